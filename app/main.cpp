@@ -1,0 +1,190 @@
+// The desktop program: the game in a 540 x 960 window, or headless for a fixed number of frames.
+#include <SDL2/SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "foundation/GameScenes.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // run until closed
+    double fixedDt = 1.0 / 45.0;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string assetsDir = "assets";
+    std::string inputScript;
+    std::string screenshot;
+    int screenshotFrame = -1;
+    std::string language;
+};
+
+const char* kUsage =
+    "usage: lanternfield [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
+    "                    [--assets DIR] [--input-script FILE] [--screenshot FILE --at-frame N]\n"
+    "                    [--language CNS|EN]\n";
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                std::cerr << "lanternfield: " << arg << " needs a value\n";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) {
+                std::cerr << "lanternfield: --frames takes a whole number of frames, 0 or more\n";
+                return std::nullopt;
+            }
+        } else if (arg == "--fixed-dt") {
+            if (!value(v) || !ParseNumber(v, o.fixedDt) || !(o.fixedDt > 0 && o.fixedDt <= 1)) {
+                std::cerr << "lanternfield: --fixed-dt takes seconds per frame, above 0 and at most 1\n";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) {
+                std::cerr << "lanternfield: --seed takes a whole number\n";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return std::nullopt;
+            o.assetsDir = v;
+        } else if (arg == "--input-script") {
+            if (!value(v)) return std::nullopt;
+            o.inputScript = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
+        } else if (arg == "--at-frame") {
+            if (!value(v) || !ParseNumber(v, o.screenshotFrame) || o.screenshotFrame < 0) {
+                std::cerr << "lanternfield: --at-frame takes a frame number, 0 or more\n";
+                return std::nullopt;
+            }
+        } else if (arg == "--language") {
+            if (!value(v) || (v != "CNS" && v != "EN")) {
+                std::cerr << "lanternfield: --language takes CNS or EN\n";
+                return std::nullopt;
+            }
+            o.language = v;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else {
+            std::cerr << "lanternfield: unknown option " << arg << "\n" << kUsage;
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        std::filesystem::path base = xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
+        o.dataDir = (base / "lanternfield").string();
+    }
+    return o;
+}
+
+void PrintLog(lf::LogType type, std::string_view message, std::string_view) {
+    FILE* out = type == lf::LogType::Log ? stdout : stderr;
+    if (type == lf::LogType::Log)
+        std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
+    else
+        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()), message.data());
+}
+
+int RunHeadless(const Options& o) {
+    // Real time advances by the fixed frame time too, so that a run repeats itself exactly.
+    for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        lf::Engine::Step(o.fixedDt);
+        if (lf::Application::QuitRequested()) break;
+    }
+    return 0;
+}
+
+int RunWindow(const Options& o) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Lanternfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    if (!window) {
+        std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
+        SDL_Quit();
+        return 1;
+    }
+    lf::Screen::SetSize(540, 960);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        SDL_Event event;
+        bool quit = false;
+        while (SDL_PollEvent(&event))
+            if (event.type == SDL_QUIT) quit = true;
+        if (quit || lf::Application::QuitRequested()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        lf::Engine::Step(static_cast<double>(now - last) / frequency);
+        last = now;
+        int fps = lf::Application::TargetFrameRate();
+        double budget = 1.0 / (fps > 0 ? fps : 60);
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
+    const Options& o = *options;
+
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataDir, ec);
+    if (ec) {
+        std::cerr << "lanternfield: cannot create the data folder " << o.dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    lf::Debug::AddListener(PrintLog);
+    lf::Application::SetPersistentDataPath(o.dataDir);
+    if (o.seedGiven) lf::Random::InitState(o.seed);
+
+    lanternfield::RegisterGameScenes();
+    if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
+    return o.headless ? RunHeadless(o) : RunWindow(o);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace lf {
+
+// A 2D placement: world = parent's world x translate(localPosition) x rotateZ(localEulerAngles.z) x
+// scale(localScale). Rotations about x and y are kept but do not take part (the board is flat); z adds up
+// through the parents. Children are kept in sibling order: the last sibling is drawn and hit in front.
+class Transform : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 LocalEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    Vector3 LossyScale() const;
+    // The object's local x and y axes in the world, normalised.
+    Vector3 Right() const;
+    Vector3 Up() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformVector(Vector3 local) const;
+
+    Transform* Parent() const { return parent_; }
+    // Moves this object under `parent` (nullptr: to the root of its scene), last among its new
+    // siblings. With worldPositionStays the world placement is kept, otherwise the local one. A parent
+    // inside this object's own subtree is refused with a log line.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A descendant by path of names ("a/b/c"), inactive ones included; nullptr when none.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // The transform an Instantiate copy starts with; a subclass (the interface's rect transform)
+    // copies itself.
+    virtual Transform* CloneTransform() const { return new Transform(*this); }
+
+    const std::vector<Transform*>& Children() const { return children_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+        Vector3 Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
+        Affine Then(const Affine& inner) const;  // this x inner
+        Affine Inverse() const;
+    };
+    Affine LocalMatrix() const;
+    Affine WorldMatrix() const;
+
+    Vector3 localPosition_;
+    Vector3 localEuler_;
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace lf

@@ -1,0 +1,370 @@
+#include "engine/routine/Routine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Scheduler.h"
+
+namespace lf {
+namespace {
+
+// Waits shorter than this end at once, like waits of zero.
+constexpr double kShortestWait = 1e-6;
+
+}  // namespace
+
+// ---- the routine type ----
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string("Routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Debug::LogException("Routine ended by an exception");
+    }
+}
+
+using detail::Awaiter;
+using detail::WaitKind;
+
+Awaiter Routine::promise_type::await_transform(NextFrame) { return {state, WaitKind::Frame}; }
+Awaiter Routine::promise_type::await_transform(EndOfFrame) { return {state, WaitKind::EndOfFrame}; }
+Awaiter Routine::promise_type::await_transform(NextFixedStep) { return {state, WaitKind::Fixed}; }
+
+Awaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
+    Awaiter a{state, WaitKind::GameTime, wait.seconds};
+    a.ready = wait.seconds < kShortestWait;
+    return a;
+}
+
+Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+    Awaiter a{state, WaitKind::RealTime, wait.seconds};
+    a.ready = wait.seconds < kShortestWait;
+    return a;
+}
+
+Awaiter Routine::promise_type::await_transform(WaitUntil wait) {
+    Awaiter a{state, WaitKind::Until};
+    a.ready = !wait.predicate || wait.predicate();
+    a.predicate = std::move(wait.predicate);
+    return a;
+}
+
+Awaiter Routine::promise_type::await_transform(WaitWhile wait) {
+    Awaiter a{state, WaitKind::While};
+    a.ready = !wait.predicate || !wait.predicate();
+    a.predicate = std::move(wait.predicate);
+    return a;
+}
+
+Awaiter Routine::promise_type::await_transform(Routine&& child) {
+    Awaiter a{state, WaitKind::Child};
+    a.other = child.Release();
+    a.ready = !a.other || !a.other->frame || a.other->started;
+    return a;
+}
+
+Awaiter Routine::promise_type::await_transform(const RoutineHandle& handle) {
+    Awaiter a{state, WaitKind::Other};
+    a.other = handle.state_.lock();
+    a.ready = !a.other || a.other->Finished() || a.other == state;
+    return a;
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        Routine dropped(std::move(*this));
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (state_ && state_->frame && !state_->started) {
+        state_->frame.destroy();
+        state_->frame = {};
+    }
+}
+
+bool RoutineHandle::IsRunning() const {
+    auto s = state_.lock();
+    return s && !s->Finished();
+}
+
+void RoutineHandle::Stop() const {
+    if (auto s = state_.lock()) detail::Scheduler::Get().Stop(s);
+}
+
+bool detail::Awaiter::await_suspend(std::coroutine_handle<>) { return Scheduler::Get().Suspend(*this); }
+
+// ---- components ----
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    std::shared_ptr<detail::RoutineState> state = routine.Release();
+    if (!state || !state->frame) return {};
+    if (destroying_ || !gameObject_ || !gameObject_->ActiveInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+                        (gameObject_ ? gameObject_->Name() : std::string()) + "' is inactive!");
+        state->frame.destroy();
+        state->frame = {};
+        return {};
+    }
+    state->owner = this;
+    std::erase_if(routines_, [](const auto& s) { return s->Finished(); });
+    routines_.push_back(state);
+    detail::Scheduler::Get().Start(state);
+    return RoutineHandle(state);
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    auto state = handle.state_.lock();
+    if (!state) return;
+    if (state->owner.Get() != this) {
+        Debug::LogWarning("StopCoroutine: the routine belongs to another component");
+        return;
+    }
+    detail::Scheduler::Get().Stop(state);
+}
+
+void Component::StopAllCoroutines() {
+    if (routines_.empty()) return;
+    auto routines = std::move(routines_);
+    routines_.clear();
+    for (auto& s : routines) detail::Scheduler::Get().Stop(s);
+}
+
+// ---- the scheduler ----
+
+namespace detail {
+
+Scheduler& Scheduler::Get() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+void Scheduler::Start(const std::shared_ptr<RoutineState>& state) { Resume(state); }
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+    if (state->Finished() || !state->frame) return;
+    std::shared_ptr<RoutineState> keep = state;
+    state->started = true;
+    state->running = true;
+    state->wait = WaitKind::None;
+    state->predicate = nullptr;
+    state->frame.resume();
+    state->running = false;
+    if (state->destroyWhenSuspended) {
+        state->destroyWhenSuspended = false;
+        DestroyFrame(*state);
+        return;
+    }
+    if (state->frame && state->frame.done()) Finish(state);
+}
+
+void Scheduler::DestroyFrame(RoutineState& state) {
+    if (!state.frame) return;
+    if (state.running) {
+        state.destroyWhenSuspended = true;
+        return;
+    }
+    auto frame = state.frame;
+    state.frame = {};
+    frame.destroy();
+}
+
+void Scheduler::Finish(const std::shared_ptr<RoutineState>& state) {
+    state->done = true;
+    DestroyFrame(*state);
+    if (auto parent = state->parent.lock(); parent && parent->child == state && state->parentWaiting) {
+        state->parentWaiting = false;
+        parent->child.reset();
+        Resume(parent);
+    }
+    auto waiters = std::move(state->waiters);
+    state->waiters.clear();
+    for (auto& [weak, waitId] : waiters) {
+        auto w = weak.lock();
+        if (w && w->waitId == waitId && w->wait == WaitKind::Other && !w->Finished()) Resume(w);
+    }
+}
+
+void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+    if (state->Finished()) return;
+    state->stopped = true;
+    if (auto child = state->child) Stop(child);
+    // Whoever waits for this routine by its handle sees it end; they go on in the next frame.
+    for (auto& [weak, waitId] : state->waiters) frameWaits_.push_back({weak, waitId, Time::FrameCount()});
+    state->waiters.clear();
+    DestroyFrame(*state);
+}
+
+bool Scheduler::Suspend(Awaiter& a) {
+    RoutineState& s = *a.self;
+    if (s.stopped) return true;  // stays suspended; its frame goes once it has returned
+    s.waitId++;
+    s.wait = a.kind;
+    Entry entry{a.self, s.waitId, Time::FrameCount()};
+    switch (a.kind) {
+        case WaitKind::Frame: frameWaits_.push_back(entry); return true;
+        case WaitKind::EndOfFrame: endWaits_.push_back(entry); return true;
+        case WaitKind::Fixed: fixedWaits_.push_back(entry); return true;
+        case WaitKind::GameTime:
+            gameTime_.push_back({Time::FrameTimeAsDouble() + a.seconds, seq_++, a.self, s.waitId});
+            std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
+            return true;
+        case WaitKind::RealTime:
+            realTime_.push_back({Time::UnscaledTimeAsDouble() + a.seconds, seq_++, a.self, s.waitId});
+            std::push_heap(realTime_.begin(), realTime_.end(), Later{});
+            return true;
+        case WaitKind::Until:
+        case WaitKind::While:
+            s.predicate = std::move(a.predicate);
+            predicateWaits_.push_back(entry);
+            return true;
+        case WaitKind::Child: {
+            std::shared_ptr<RoutineState> child = a.other;
+            child->owner = s.owner;
+            child->parent = a.self;
+            s.child = child;
+            if (Component* owner = s.owner.Get()) owner->routines_.push_back(child);
+            Resume(child);
+            if (s.stopped) return true;
+            if (child->Finished()) {
+                s.child.reset();
+                s.wait = WaitKind::None;
+                return false;
+            }
+            child->parentWaiting = true;
+            return true;
+        }
+        case WaitKind::Other:
+            a.other->waiters.emplace_back(a.self, s.waitId);
+            return true;
+        case WaitKind::None: break;
+    }
+    return false;
+}
+
+std::shared_ptr<RoutineState> Scheduler::Current(const Entry& e) {
+    auto s = e.state.lock();
+    if (!s || s->Finished() || s->waitId != e.waitId) return nullptr;
+    return s;
+}
+
+void Scheduler::RunTimed(std::vector<Timed>& heap, double now) {
+    while (!heap.empty() && heap.front().due <= now + kShortestWait) {
+        std::pop_heap(heap.begin(), heap.end(), Later{});
+        Timed t = std::move(heap.back());
+        heap.pop_back();
+        auto s = t.state.lock();
+        if (s && !s->Finished() && s->waitId == t.waitId) Resume(s);
+    }
+    // Stopped routines leave stale entries behind; drop them when they outnumber the live ones.
+    if (heap.size() > 256) {
+        size_t live = 0;
+        for (const Timed& t : heap) {
+            auto s = t.state.lock();
+            live += s && !s->Finished() && s->waitId == t.waitId;
+        }
+        if (live * 2 < heap.size()) {
+            std::erase_if(heap, [](const Timed& t) {
+                auto s = t.state.lock();
+                return !s || s->Finished() || s->waitId != t.waitId;
+            });
+            std::make_heap(heap.begin(), heap.end(), Later{});
+        }
+    }
+}
+
+void Scheduler::RunFrame() {
+    const int frame = Time::FrameCount();
+    {
+        std::vector<Entry> list = std::move(frameWaits_);
+        frameWaits_.clear();
+        std::vector<Entry> later;
+        for (const Entry& e : list) {
+            auto s = Current(e);
+            if (!s) continue;
+            if (e.frame >= frame)
+                later.push_back(e);
+            else
+                Resume(s);
+        }
+        frameWaits_.insert(frameWaits_.begin(), later.begin(), later.end());
+    }
+    RunTimed(gameTime_, Time::FrameTimeAsDouble());
+    RunTimed(realTime_, Time::UnscaledTimeAsDouble());
+    {
+        std::vector<Entry> list = std::move(predicateWaits_);
+        predicateWaits_.clear();
+        std::vector<Entry> keep;
+        for (const Entry& e : list) {
+            auto s = Current(e);
+            if (!s) continue;
+            if (e.frame >= frame) {
+                keep.push_back(e);
+                continue;
+            }
+            bool go = false;
+            try {
+                bool value = s->predicate && s->predicate();
+                go = !s->predicate || (s->wait == WaitKind::Until ? value : !value);
+            } catch (const std::exception& ex) {
+                Debug::LogException(std::string("Routine ended by an exception in its wait: ") + ex.what());
+                Stop(s);
+                continue;
+            }
+            if (go)
+                Resume(s);
+            else
+                keep.push_back(e);
+        }
+        predicateWaits_.insert(predicateWaits_.begin(), keep.begin(), keep.end());
+    }
+}
+
+void Scheduler::RunFixedStep() {
+    std::vector<Entry> list = std::move(fixedWaits_);
+    fixedWaits_.clear();
+    for (const Entry& e : list)
+        if (auto s = Current(e)) Resume(s);
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<Entry> list = std::move(endWaits_);
+    endWaits_.clear();
+    for (const Entry& e : list)
+        if (auto s = Current(e)) Resume(s);
+}
+
+void Scheduler::Reset() {
+    frameWaits_.clear();
+    fixedWaits_.clear();
+    endWaits_.clear();
+    predicateWaits_.clear();
+    gameTime_.clear();
+    realTime_.clear();
+    seq_ = 0;
+}
+
+size_t Scheduler::WaitingCount() const {
+    auto live = [](const auto& list) {
+        size_t n = 0;
+        for (const auto& e : list) {
+            auto s = e.state.lock();
+            n += s && !s->Finished() && s->waitId == e.waitId;
+        }
+        return n;
+    };
+    return live(frameWaits_) + live(fixedWaits_) + live(endWaits_) + live(predicateWaits_) + live(gameTime_) +
+           live(realTime_);
+}
+
+}  // namespace detail
+}  // namespace lf

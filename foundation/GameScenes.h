@@ -1,0 +1,12 @@
+#pragma once
+
+namespace lanternfield {
+
+// Registers every scene of the game with the engine's scene manager under its name. A scene whose
+// content is not built yet is an empty scene with its name.
+void RegisterGameScenes();
+
+// The scene the app starts in.
+inline constexpr const char* kStartScene = "FowardScene";
+
+}  // namespace lanternfield

@@ -1,0 +1,44 @@
+#include "tests/support/EngineTest.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace lf::test {
+
+LogCapture::LogCapture() {
+    id_ = Debug::AddListener([this](LogType type, std::string_view message, std::string_view) {
+        lines_.push_back({type, std::string(message)});
+    });
+}
+
+LogCapture::~LogCapture() { Debug::RemoveListener(id_); }
+
+int LogCapture::Count(std::string_view part, std::optional<LogType> type) const {
+    int n = 0;
+    for (const Line& l : lines_)
+        if ((!type || l.type == *type) && l.message.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+int LogCapture::Errors() const {
+    int n = 0;
+    for (const Line& l : lines_) n += l.type == LogType::Error || l.type == LogType::Exception;
+    return n;
+}
+
+void EngineTest::SetUp() { Engine::Reset(); }
+
+void EngineTest::TearDown() { Engine::Reset(); }
+
+void EngineTest::Step(int frames, double dt) { Engine::StepFrames(frames, dt); }
+
+void EngineTest::StepSeconds(double seconds, double dt) {
+    int frames = static_cast<int>(std::llround(seconds / dt));
+    Engine::StepFrames(frames, dt);
+}
+
+void EngineTest::SetTimeScale(float scale) { Time::SetTimeScale(scale); }
+
+}  // namespace lf::test
