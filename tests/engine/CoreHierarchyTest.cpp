@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "tests/support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+using CoreHierarchyTest = test::EngineTest;
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(CoreHierarchyTest, WorldPlacementComposesThroughParents) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform().SetLocalPosition({10, 0, 0});
+    parent->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    parent->GetTransform().SetLocalScale({2, 2, 1});
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    child->GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child->GetTransform().Position(), {10, 2, 0});
+    ExpectNear(child->GetTransform().Up(), {-1, 0, 0});
+    child->GetTransform().SetPosition({4, 6, 0});
+    ExpectNear(child->GetTransform().LocalPosition(), {3, 3, 0});
+    ExpectNear(parent->GetTransform().InverseTransformPoint({4, 6, 0}), {3, 3, 0});
+}
+
+TEST_F(CoreHierarchyTest, SetParentKeepsWorldOrLocalPlacement) {
+    GameObject* a = GameObject::Create("a");
+    a->GetTransform().SetPosition({5, 5, 0});
+    GameObject* b = GameObject::Create("b");
+    b->GetTransform().SetPosition({1, 1, 0});
+    b->GetTransform().SetParent(&a->GetTransform(), true);
+    ExpectNear(b->GetTransform().Position(), {1, 1, 0});
+    ExpectNear(b->GetTransform().LocalPosition(), {-4, -4, 0});
+    GameObject* c = GameObject::Create("c");
+    c->GetTransform().SetPosition({1, 1, 0});
+    c->GetTransform().SetParent(&a->GetTransform(), false);
+    ExpectNear(c->GetTransform().Position(), {6, 6, 0});
+}
+
+TEST_F(CoreHierarchyTest, ParentUnderOwnChildIsRefused) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->GetTransform());
+    a->GetTransform().SetParent(&b->GetTransform());
+    EXPECT_EQ(a->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(b->GetTransform().Parent(), &a->GetTransform());
+    EXPECT_EQ(log.Count("own child", LogType::Error), 1);
+}
+
+TEST_F(CoreHierarchyTest, FindByNameSeesActiveOnlyAndByPathSeesInactiveChildren) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create("Panel", &canvas->GetTransform());
+    GameObject* button = GameObject::Create("Button", &panel->GetTransform());
+    panel->SetActive(false);
+    struct Case {
+        const char* query;
+        GameObject* byGameObjectFind;
+    } cases[] = {{"Canvas", canvas}, {"Panel", nullptr}, {"Button", nullptr}, {"Canvas/Panel", nullptr},
+                 {"/Canvas", canvas}, {"Nothing", nullptr}};
+    for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.query), c.byGameObjectFind) << c.query;
+    EXPECT_EQ(canvas->GetTransform().Find("Panel/Button"), &button->GetTransform());
+    EXPECT_EQ(canvas->GetTransform().Find("Panel/Nope"), nullptr);
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    EXPECT_TRUE(button->ActiveSelf());
+}
+
+TEST_F(CoreHierarchyTest, SiblingOrderMoves) {
+    GameObject* root = GameObject::Create("root");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"a", "b", "c"}) kids.push_back(GameObject::Create(n, &root->GetTransform()));
+    auto names = [&] {
+        std::string s;
+        for (Transform* t : root->GetTransform().Children()) s += t->GetGameObject().Name();
+        return s;
+    };
+    EXPECT_EQ(names(), "abc");
+    kids[0]->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(names(), "bca");
+    kids[2]->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(names(), "cba");
+    kids[0]->GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(names(), "cab");
+    EXPECT_EQ(kids[1]->GetTransform().GetSiblingIndex(), 2);
+}
+
+struct Marker : Component {
+    int value = 0;
+};
+struct Other : Component {};
+
+TEST_F(CoreHierarchyTest, GetComponentForms) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->GetTransform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->GetTransform());
+    leaf->AddComponent<Marker>()->value = 1;
+    mid->AddComponent<Marker>()->value = 2;
+    root->AddComponent<Other>();
+    EXPECT_EQ(root->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>()->value, 2);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+    EXPECT_NE(leaf->GetComponentInParent<Other>(), nullptr);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponent<Transform>(), &root->GetTransform());
+}
+
+TEST_F(CoreHierarchyTest, InstantiateCopiesTheTree) {
+    GameObject* original = GameObject::Create("Tower");
+    original->SetTag("Tower");
+    original->SetLayer(8);
+    original->AddComponent<Marker>()->value = 5;
+    GameObject* muzzle = GameObject::Create("Muzzle", &original->GetTransform());
+    muzzle->GetTransform().SetLocalPosition({0, 1, 0});
+    muzzle->SetActive(false);
+    GameObject* holder = GameObject::Create("holder");
+    holder->GetTransform().SetPosition({3, 0, 0});
+
+    GameObject* copy = Instantiate(original, &holder->GetTransform());
+    EXPECT_EQ(copy->Name(), "Tower(Clone)");
+    EXPECT_EQ(copy->Tag(), "Tower");
+    EXPECT_EQ(copy->Layer(), 8);
+    EXPECT_EQ(copy->GetComponent<Marker>()->value, 5);
+    EXPECT_NE(copy->GetComponent<Marker>(), original->GetComponent<Marker>());
+    EXPECT_NE(copy->GetInstanceID(), original->GetInstanceID());
+    Transform* copiedMuzzle = copy->GetTransform().Find("Muzzle");
+    ASSERT_NE(copiedMuzzle, nullptr);
+    EXPECT_FALSE(copiedMuzzle->GetGameObject().ActiveSelf());
+    ExpectNear(copiedMuzzle->Position(), {3, 1, 0});
+    Marker* fromComponent = Instantiate(original->GetComponent<Marker>());
+    EXPECT_EQ(fromComponent->GetGameObject().Name(), "Tower(Clone)");
+}
+
+TEST_F(CoreHierarchyTest, TagsAndLayers) {
+    LayerMask::Define(8, "IUnit");
+    EXPECT_EQ(LayerMask::NameToLayer("IUnit"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("missing"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"IUnit", "UI", "missing"}), (1u << 8) | (1u << 5));
+    GameObject* a = GameObject::Create("a");
+    a->SetTag("Enemy");
+    GameObject::Create("b")->SetTag("Enemy");
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), a);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 2u);
+    Engine::Reset();
+    EXPECT_EQ(LayerMask::NameToLayer("IUnit"), -1);
+}
+
+}  // namespace
+}  // namespace lf
