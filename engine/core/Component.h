@@ -99,6 +99,7 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool inStartQueue_ = false;
+    bool hooksEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
     uint8_t skip_ = 0;
     int listIndex_[3] = {-1, -1, -1};

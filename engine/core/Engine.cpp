@@ -120,6 +120,8 @@ void Engine::AttachComponent(GameObject& go, Component* component) {
 }
 
 void Engine::EnableComponent(Component& c) {
+    if (c.hooksEnabled_) return;
+    c.hooksEnabled_ = true;
     World& w = W();
     for (int list = 0; list < 3; ++list) {
         if ((c.skip_ & kSkipBits[list]) || c.listIndex_[list] >= 0) continue;
@@ -143,6 +145,8 @@ void Engine::RemoveFromLists(Component& c) {
 
 void Engine::DisableComponent(Component& c) {
     RemoveFromLists(c);
+    if (!c.hooksEnabled_) return;  // OnDisable only pairs an OnEnable
+    c.hooksEnabled_ = false;
     c.OnDisable();
 }
 
@@ -201,7 +205,7 @@ void Engine::Deactivate(GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
         if (c == go.transform_) continue;
-        if (c->awoken_ && c->enabled_) DisableComponent(*c);
+        DisableComponent(*c);
         c->StopAllCoroutines();
     }
 }
@@ -299,10 +303,8 @@ void Engine::MarkSubtreeDestroying(GameObject& go, std::vector<GameObject*>& ord
 void Engine::DestroyComponentNow(Component& c) {
     if (c.destroying_) return;
     GameObject& go = *c.gameObject_;
-    bool wasActive = c.awoken_ && c.enabled_ && go.activeInHierarchy_;
     c.destroying_ = true;
-    if (wasActive) DisableComponent(c);
-    RemoveFromLists(c);
+    DisableComponent(c);
     c.StopAllCoroutines();
     if (c.awoken_) c.OnDestroy();
     c.StopAllCoroutines();

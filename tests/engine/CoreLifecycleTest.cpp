@@ -174,6 +174,23 @@ TEST_F(LifecycleJournal, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
 }
 
+TEST_F(LifecycleJournal, AwakeThatDeactivatesItsObjectLeavesLaterComponentsAsleep) {
+    struct Closer : Component {
+        void Awake() override {
+            Note("closer:Awake");
+            GetGameObject().SetActive(false);
+        }
+        void OnDisable() override { Note("closer:OnDisable"); }
+    };
+    GameObject* go = GameObject::CreateTemplate("prefab");
+    go->SetTag("later");
+    go->AddComponent<Closer>();
+    go->AddComponent<Recorder>();
+    Instantiate(go);
+    // Neither OnEnable nor OnDisable ran, so nothing is paired wrongly; the recorder is not awake yet.
+    EXPECT_EQ(journal, (std::vector<std::string>{"closer:Awake"}));
+}
+
 TEST_F(CoreLifecycleTest, RefReadsNoneAfterEachKindOfDestroy) {
     struct Case {
         const char* name;
