@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     }
     lf::Debug::AddListener(PrintLog);
     lf::Application::SetPersistentDataPath(o.dataDir);
+    lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
 
     // On the desktop our own native side plays the phone's part.
