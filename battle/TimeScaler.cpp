@@ -51,9 +51,13 @@ void TimeScaler::SetTimeScale(float targetValue) {
     Apply();
 }
 
-void TimeScaler::PauseGame(int instanceID, bool reset) { SetTimeScale(instanceID, 0, reset); }
+void TimeScaler::PauseGame(int instanceID, bool reset) {
+    SetTimeScale(instanceID, 0, reset);
+}
 
-void TimeScaler::ResumeGame(int instanceID, bool reset) { SetTimeScale(instanceID, 1, reset); }
+void TimeScaler::ResumeGame(int instanceID, bool reset) {
+    SetTimeScale(instanceID, 1, reset);
+}
 
 void TimeScaler::Apply() {
     float r = 1;
@@ -73,17 +77,27 @@ void TimeScaler::Apply() {
     lf::Time::SetTimeScale(r);
 }
 
-float TimeScaler::Speed() { return currSpeed; }
+float TimeScaler::Speed() {
+    return currSpeed;
+}
 
-bool TimeScaler::IntelligentPause() { return intelligentPause; }
+bool TimeScaler::IntelligentPause() {
+    return intelligentPause;
+}
 
 void TimeScaler::SetIntelligentPause(bool value) {
     intelligentPause = value;
     ClearTimeScale();
 }
 
-float TimeScaler::DeltaTime() { return lf::Time::DeltaTime() * currSpeed; }
+float TimeScaler::DeltaTime() {
+    return lf::Time::DeltaTime() * currSpeed;
+}
 
-bool TimeScaler::Contains(int instanceID) { return scaleDict.count(instanceID) > 0; }
+bool TimeScaler::Contains(int instanceID) {
+    return scaleDict.count(instanceID) > 0;
+}
 
-const std::map<int, float>& TimeScaler::Requests() { return scaleDict; }
+const std::map<int, float>& TimeScaler::Requests() {
+    return scaleDict;
+}

@@ -7,7 +7,7 @@
 // requests: 0 when any request is 0, else the smallest request below 1, else the largest above 1, else 1.
 // A request of exactly 1 withdraws the requester's request.
 class TimeScaler {
-public:
+  public:
     // The key of the marker entry that a clear leaves behind; no requester uses it.
     static constexpr int kClearKey = 2147483647;
 
@@ -28,7 +28,7 @@ public:
     // The filed requests by key, the clear marker included; for tests and tools.
     static const std::map<int, float>& Requests();
 
-private:
+  private:
     static void Apply();
     static void Hook();
 

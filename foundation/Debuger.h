@@ -10,7 +10,7 @@ class Object;
 // DebugEnable is set. The context object is accepted for the callers' convenience; the engine's log has
 // no place for it.
 class Debuger {
-public:
+  public:
     static bool DebugEnable;
 
     static void LogWarning(std::string_view message);

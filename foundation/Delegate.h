@@ -25,20 +25,20 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     Delegate() = default;
     Delegate(std::nullptr_t) {}  // NOLINT: implicit, an absent callback
 
     // Bound to an object and one of its methods.
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Delegate(T* target, Method method) {
+    requires std::is_member_function_pointer_v<Method> Delegate(T* target, Method method) {
         if (!target || !method) return;
         fn_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
         target_ = static_cast<const void*>(target);
         SetKey(typeid(Method), &method, sizeof(Method));
         if constexpr (std::derived_from<T, lf::Object>) {
-            life_ = lf::Ref<lf::Object>(static_cast<lf::Object*>(const_cast<std::remove_const_t<T>*>(target)));
+            life_ =
+                lf::Ref<lf::Object>(static_cast<lf::Object*>(const_cast<std::remove_const_t<T>*>(target)));
             watched_ = true;
         }
     }
@@ -52,9 +52,9 @@ public:
 
     // Any other callable; equal only to its copies.
     template <class F>
-        requires(!std::is_pointer_v<std::decay_t<F>> && !std::same_as<std::decay_t<F>, Delegate> &&
-                 !std::same_as<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable)  // NOLINT: implicit, so that a lambda can be passed where a delegate is taken
+    requires(!std::is_pointer_v<std::decay_t<F>> && !std::same_as<std::decay_t<F>, Delegate> &&
+             !std::same_as<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F&& callable)  // NOLINT: implicit, so that a lambda can be passed where a delegate is taken
         : fn_(std::forward<F>(callable)) {
         static std::atomic<std::uint64_t> next{1};
         std::uint64_t id = next++;
@@ -74,9 +74,9 @@ public:
                keySize_ == other.keySize_ && std::memcmp(key_.data(), other.key_.data(), keySize_) == 0;
     }
 
-private:
+  private:
     void SetKey(const std::type_info& type, const void* bytes, std::size_t size) {
-        static_assert(sizeof(void (Delegate::*)()) <= 32, "member pointers larger than the key");
+        static_assert(sizeof(void(Delegate::*)()) <= 32, "member pointers larger than the key");
         keyType_ = &type;
         keySize_ = size <= key_.size() ? size : key_.size();
         std::memcpy(key_.data(), bytes, keySize_);

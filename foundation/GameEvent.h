@@ -15,7 +15,7 @@
 // - An exception thrown by a listener ends the raise; the listeners after it are not called.
 template <class... Args>
 class GameEvent {
-public:
+  public:
     using Listener = Delegate<void(Args...)>;
 
     void Add(Listener listener) {
@@ -53,6 +53,6 @@ public:
     bool Empty() const { return listeners_.empty(); }
     std::size_t Count() const { return listeners_.size(); }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };

@@ -2,6 +2,6 @@
 
 // Marks an object that sends on the message bus; the bus does not look at it.
 class IMsgSender {
-public:
+  public:
     virtual ~IMsgSender() = default;
 };

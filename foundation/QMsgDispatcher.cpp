@@ -50,7 +50,9 @@ void QMsgDispatcher::UnRegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msg
     }
 }
 
-void QMsgDispatcher::UnRegisterAllGlobalMsg(lf::Ref<IMsgReceiver>) { mMsgHandlerDict().clear(); }
+void QMsgDispatcher::UnRegisterAllGlobalMsg(lf::Ref<IMsgReceiver>) {
+    mMsgHandlerDict().clear();
+}
 
 void QMsgDispatcher::SendGlobalMsg(IMsgSender*, MsgName msgName, const ParamList& paramList) {
     if (CheckStrNullOrEmpty(msgName)) return;

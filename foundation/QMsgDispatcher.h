@@ -17,7 +17,7 @@
 // Receivers are engine objects that implement IMsgReceiver, held through a weak handle: a receiver whose
 // object has been destroyed reads as absent, and the send that meets it drops its registration.
 class QMsgDispatcher {
-public:
+  public:
     using ParamList = std::vector<std::any>;
 
     struct VoidDelegate {
@@ -32,7 +32,8 @@ public:
 
     // Appends (self, callback) to the message's list; a second registration of the same receiver with an
     // equal callback is refused with a warning, an absent callback with an error.
-    static void RegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msgName, VoidDelegate::WithParams callback);
+    static void RegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msgName,
+                                  VoidDelegate::WithParams callback);
     // Removes the latest registration of `self` for the message.
     static void UnRegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msgName);
     // Empties the whole table, whoever registered; the argument is not looked at.
@@ -45,6 +46,6 @@ public:
     // The registrations of one message, in order (empty when it has none); for tests and tools.
     static std::vector<QMsgHandler> Handlers(MsgName msgName);
 
-private:
+  private:
     static std::map<MsgName, std::vector<QMsgHandler>>& mMsgHandlerDict();
 };

@@ -59,13 +59,19 @@ int SaveData::GetCurrClimbMap() {
     return found == ClimbDict->end() || found->second == -1 ? 11 : found->second;
 }
 
-bool SaveData::DailySystemIsUnlock() { return DailyProgressIndex >= 0; }
+bool SaveData::DailySystemIsUnlock() {
+    return DailyProgressIndex >= 0;
+}
 
 void SaveData::RefreshDaily(int mapIndex) {
     DailyProgressIndex = 0;
     DailyMapIndex = mapIndex;
 }
 
-void SaveData::Write() { ++writeCount; }
+void SaveData::Write() {
+    ++writeCount;
+}
 
-int SaveData::WriteCount() { return writeCount; }
+int SaveData::WriteCount() {
+    return writeCount;
+}

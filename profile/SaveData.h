@@ -11,7 +11,7 @@
 // battle records use so far (progress, challenge switch, defeat counters, climb and daily progress); the
 // save file, its sections and the remaining accessors come with the profile store.
 class SaveData {
-public:
+  public:
     // Progress: the furthest chapter and stage reached and that stage's stars.
     static int maxChapter;
     static int maxStage;
@@ -43,7 +43,7 @@ public:
     static void Write();
     static int WriteCount();
 
-private:
+  private:
     static void Reset();
     static int writeCount;
     static bool resetHooked;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Debuger.h"
 #include "foundation/QMsgDispatcher.h"
@@ -13,7 +14,7 @@ using ParamList = QMsgDispatcher::ParamList;
 
 // A receiver component that writes its name into a shared journal on each message.
 class Listener : public lf::Component, public IMsgReceiver {
-public:
+  public:
     std::string label;
     std::vector<std::string>* journal = nullptr;
     std::vector<std::size_t> sizes;
@@ -26,7 +27,7 @@ public:
 };
 
 class QMsgDispatcherTest : public lf::test::EngineTest {
-protected:
+  protected:
     Listener* Make(const std::string& label) {
         auto* l = lf::GameObject::Create(label)->AddComponent<Listener>();
         l->label = label;
@@ -68,10 +69,9 @@ TEST_F(QMsgDispatcherTest, DuplicatesAndSecondCallbacks) {
         int entries;
         int warnings;
     } steps[] = {
-        {a, false, 1, 0},
-        {a, false, 1, 1},  // same receiver, same method: refused with a warning
-        {b, false, 2, 1},  // another receiver, same method: kept
-        {a, true, 3, 1},   // same receiver, another method: kept
+        {a, false, 1, 0}, {a, false, 1, 1},  // same receiver, same method: refused with a warning
+        {b, false, 2, 1},                    // another receiver, same method: kept
+        {a, true, 3, 1},                     // same receiver, another method: kept
         {a, true, 3, 2},
     };
     for (const Step& s : steps) {
