@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "foundation/GlobalConfig.h"
 #include "foundation/LogHelper.h"
 #include "profile/SaveData.h"
 
@@ -46,6 +47,7 @@ bool Global::testMode = false;
 bool Global::noSDK = false;
 bool Global::CreateMode = false;
 bool Global::chapterOrStageLoad = false;
+std::shared_ptr<const GlobalConfig> Global::gConfig;
 
 GameEvent<int, int, bool, bool> Global::OnStageEnd;
 GameEvent<bool, bool, bool> Global::OnStageThrough;
@@ -101,6 +103,15 @@ void Global::Reset() {
     OnTowerBuild.Clear();
     OnTowerLevelUp.Clear();
     OnBoxOpen.Clear();
+    gConfig.reset();
+}
+
+const GlobalConfig* Global::GetGlobalConfig() {
+    return gConfig.get();
+}
+
+void Global::SetGlobalConfig(std::shared_ptr<const GlobalConfig> config) {
+    gConfig = std::move(config);
 }
 
 bool Global::isChallenge() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,10 @@
 #include "units/HeroClass.h"
 
 class Barrier;
+class ClimbStageCollection;
 class Enemy;
+class GlobalConfig;
+class StageConfig;
 class Tower;
 
 // The run state that outlives scene changes, the game's fixed constants, the store's product ids, the
@@ -109,6 +113,10 @@ class Global {
     static bool CreateMode;
     static bool chapterOrStageLoad;
 
+    // The tuning asset, loaded on first use and kept; a failed load is tried again at the next call.
+    static const GlobalConfig* GetGlobalConfig();
+    static void SetGlobalConfig(std::shared_ptr<const GlobalConfig> config);
+
     // The profile's challenge switch; setting it stores it and writes the profile.
     static bool isChallenge();
     static void SetIsChallenge(bool value);
@@ -164,5 +172,6 @@ class Global {
 
   private:
     static void Reset();
+    static std::shared_ptr<const GlobalConfig> gConfig;
     static bool resetHooked;
 };

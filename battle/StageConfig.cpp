@@ -1,0 +1,89 @@
+#include "battle/StageConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "foundation/Global.h"
+#include "foundation/GlobalConfig.h"
+#include "profile/SaveData.h"
+
+namespace {
+
+float DailyFactor(const std::vector<float>& list, int index, const char* listName) {
+    if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<std::size_t>(index)];
+    lf::Debug::LogError(std::string("GlobalConfig 列表越界: ") + listName + "[" + std::to_string(index) +
+                        "], 长度 " + std::to_string(list.size()));
+    return 1;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
+
+float StageConfig::ClimbFactor(const std::vector<float>& a, int floor, const char* listName) {
+    if (a.size() < 4) {
+        lf::Debug::LogError(std::string("GlobalConfig 列表越界: ") + listName + "[3], 长度 " +
+                            std::to_string(a.size()));
+        return 1;
+    }
+    const float f = static_cast<float>(floor);
+    const float denominator = a[0] * f + a[1];
+    // A curve whose first two coefficients cancel out at this floor has no value there: its top.
+    if (denominator == 0) return a[3];
+    return a[0] * f / denominator * a[2] + a[3];
+}
+
+float StageConfig::GetEnemyHpClimb() const {
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) return 1;
+    return ClimbFactor(config->ClimbEnemyHpValue, SaveData::GetCurrClimbStage(), "ClimbEnemyHpValue");
+}
+
+float StageConfig::GetBarrierHpClimb() const {
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) return 1;
+    return ClimbFactor(config->ClimbBarrierHpValue, SaveData::GetCurrClimbStage(), "ClimbBarrierHpValue");
+}
+
+float StageConfig::GetEnemyHpDaily(int dailyIndex) const {
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) return 1;
+    return DailyFactor(config->DailyEnemyHpValue, dailyIndex, "DailyEnemyHpValue");
+}
+
+float StageConfig::GetBarrierHpDaily(int dailyIndex) const {
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) return 1;
+    return DailyFactor(config->DailyBarrierHpValue, dailyIndex, "DailyBarrierHpValue");
+}
+
+void StageConfig::CollectionABRequire() {
+    ABRequireList.clear();
+    for (const std::string& id : towerIDList)
+        AddOnce(ABRequireList, Lower("ABPrefab/Tower/" + id));
+    for (const EnemyConfigHolder& wave : eConfigList)
+        for (const EnemyConfig& entry : wave.ECData)
+            AddOnce(ABRequireList, Lower("ABPrefab/Enemy/" + entry.KindId));
+    for (int y = 0; y < Global::maxRow; ++y) {
+        for (int x = 0; x < Global::maxCol; ++x) {
+            const MapPoint& cell = mapConfig.Cell(x, y);
+            if (!cell.towerID.empty()) AddOnce(ABRequireList, Lower("ABPrefab/Tower/" + cell.towerID));
+            if (cell.main == MapMain::Barrier) {
+                char digits[16];
+                std::snprintf(digits, sizeof digits, "%04d", cell.MapThree);
+                AddOnce(ABRequireList, Lower("ABMap/Chapter" + std::string(digits, 2)));
+            }
+        }
+    }
+    ABRequireList.push_back(ThemeABName);
+}
