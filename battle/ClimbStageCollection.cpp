@@ -1,5 +1,18 @@
 #include "battle/ClimbStageCollection.h"
 
+#include "engine/json/JsonReader.h"
+
+namespace {
+constexpr auto kNeed = lf::JsonReader::Need::Required;
+}  // namespace
+
+ClimbStageCollection ClimbStageCollection::Read(const lf::JsonReader& r) {
+    ClimbStageCollection c;
+    c.ClimbNormalPool = r.List<int>("ClimbNormalPool", kNeed);
+    c.ClimbBossPool = r.List<int>("ClimbBossPool", kNeed);
+    return c;
+}
+
 #include "engine/core/Random.h"
 #include "foundation/Global.h"
 

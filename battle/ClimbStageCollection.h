@@ -2,10 +2,16 @@
 
 #include <vector>
 
+namespace lf {
+class JsonReader;
+}
+
 // The map pools of the climb and daily modes (the asset "ClimbStageCollection" of "ABConfig/General"):
 // map numbers of ordinary battles and of boss battles.
 class ClimbStageCollection {
   public:
+    static ClimbStageCollection Read(const lf::JsonReader& reader);
+
     std::vector<int> ClimbNormalPool;
     std::vector<int> ClimbBossPool;
 

@@ -5,9 +5,15 @@
 
 #include "battle/MapPoint.h"
 
+namespace lf {
+class JsonReader;
+}
+
 // The board map of a stage: eleven rows of eight cells, Row1 at the top.
 class MapConfig {
   public:
+    static MapConfig Read(const lf::JsonReader& reader);
+
     static constexpr int kRows = 11;
     static constexpr int kCols = 8;
     using Row = std::array<MapPoint, kCols>;

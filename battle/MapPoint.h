@@ -4,10 +4,16 @@
 
 #include "battle/MapMain.h"
 
+namespace lf {
+class JsonReader;
+}
+
 // One cell of the board map: its main and sub kind, three kind-dependent values (barrier art variant,
 // energy level, HP level), the tower pool and hidden tower, and whether that tower was drawn.
 class MapPoint {
   public:
+    static MapPoint Read(const lf::JsonReader& reader);
+
     MapPoint() = default;
     MapPoint(MapMain main, int sub, int mapThree, int mapFour, int mapFive)
         : main(main), sub(sub), MapThree(mapThree), MapFour(mapFour), MapFive(mapFive) {}

@@ -1,5 +1,44 @@
 #include "battle/StageConfig.h"
 
+#include "engine/json/JsonReader.h"
+
+namespace {
+constexpr auto kNeed = lf::JsonReader::Need::Required;
+}  // namespace
+
+StageConfig StageConfig::Read(const lf::JsonReader& r) {
+    StageConfig s;
+    s.HiddenFighting = r.Int("HiddenFighting", s.HiddenFighting, kNeed);
+    s.gDataName = r.String("gDataName", s.gDataName, kNeed);
+    s.gEndDataName = r.String("gEndDataName", s.gEndDataName, kNeed);
+    s.towerShow = r.String("towerShow", s.towerShow, kNeed);
+    s.InitEnergy = r.Int("InitEnergy", s.InitEnergy, kNeed);
+    s.clearStageGold = r.Int("clearStageGold", s.clearStageGold, kNeed);
+    s.bprFirstPass = r.Read<BattlePassResource>("bprFirstPass", kNeed);
+    s.randomRewardList = r.ReadList<SingleRandomData>("randomRewardList", kNeed);
+    s.useGuideReward = r.Bool("useGuideReward", s.useGuideReward, kNeed);
+    s.guideRewardTypeList = r.List<AwardType>("guideRewardTypeList", kNeed);
+    s.guideRewardIDList = r.List<std::string>("guideRewardIDList", kNeed);
+    s.guideRewardCountList = r.List<int>("guideRewardCountList", kNeed);
+    s.barrierHp = r.Float("barrierHp", s.barrierHp, kNeed);
+    s.enemyHp = r.Float("enemyHp", s.enemyHp, kNeed);
+    s.barrierHpChallenge = r.Float("barrierHpChallenge", s.barrierHpChallenge, kNeed);
+    s.enemyHpChallenge = r.Float("enemyHpChallenge", s.enemyHpChallenge, kNeed);
+    s.pathList = r.ReadList<Vector4List>("pathList", kNeed);
+    const std::vector<float> offset = r.List<float>("progressBarOffest", kNeed);
+    if (r.Has("progressBarOffest") && offset.size() != 2) r.Problem("'progressBarOffest' is not two numbers");
+    for (std::size_t i = 0; i < offset.size() && i < 2; ++i) s.progressBarOffest[i] = offset[i];
+    s.mapConfig = r.Read<MapConfig>("mapConfig", kNeed);
+    s.colorBG = r.Col("colorBG", s.colorBG, kNeed);
+    s.towerIDList = r.List<std::string>("towerIDList", kNeed);
+    s.towerPoolCountList = r.List<int>("towerPoolCountList", kNeed);
+    s.eConfigList = r.ReadList<EnemyConfigHolder>("eConfigList", kNeed);
+    s.deriveConfig = r.Read<EnemyConfigHolder>("deriveConfig", kNeed);
+    s.ABRequireList = r.List<std::string>("ABRequireList", kNeed);
+    s.ThemeABName = r.String("ThemeABName", s.ThemeABName, kNeed);
+    return s;
+}
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>

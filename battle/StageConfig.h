@@ -12,10 +12,16 @@
 #include "monetisation/SingleRandomData.h"
 #include "units/EnemyConfigHolder.h"
 
+namespace lf {
+class JsonReader;
+}
+
 // The configuration of one stage: waves, paths, map, towers, start energy, HP factors, guides, rewards
 // and look. One asset per chapter and stage; the game only reads it.
 class StageConfig {
   public:
+    static StageConfig Read(const lf::JsonReader& reader);
+
     int HiddenFighting = 1500;
     std::string gDataName;
     std::string gEndDataName;

@@ -6,7 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/ClimbStageCollection.h"
+#include "battle/StageConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/text/TextFormat.h"
+#include "foundation/ABOperation.h"
 #include "foundation/GlobalConfig.h"
 #include "foundation/LogHelper.h"
 #include "profile/SaveData.h"
@@ -48,6 +55,9 @@ bool Global::noSDK = false;
 bool Global::CreateMode = false;
 bool Global::chapterOrStageLoad = false;
 std::shared_ptr<const GlobalConfig> Global::gConfig;
+std::shared_ptr<const ClimbStageCollection> Global::climbCollection;
+std::shared_ptr<const StageConfig> Global::currConfig;
+lf::DateTime Global::LoginTime;
 
 GameEvent<int, int, bool, bool> Global::OnStageEnd;
 GameEvent<bool, bool, bool> Global::OnStageThrough;
@@ -104,6 +114,9 @@ void Global::Reset() {
     OnTowerLevelUp.Clear();
     OnBoxOpen.Clear();
     gConfig.reset();
+    climbCollection.reset();
+    currConfig.reset();
+    LoginTime = lf::DateTime();
 }
 
 const GlobalConfig* Global::GetGlobalConfig() {
@@ -280,3 +293,120 @@ void Global::RemoveDailyTaskAction() {
     OnStageThrough.Clear();
     OnBoxOpen.Clear();
 }
+
+float Global::DifficultValue() {
+    if (diff == -1) {
+        const GlobalConfig* config = GetGlobalConfig();
+        if (!config || config->DifficultValueList.empty()) {
+            // Without the table no defeat run changes the HP: the neutral multiplier, looked up again next time.
+            lf::Debug::LogError("GlobalConfig 列表越界: DifficultValueList 为空");
+            return 1;
+        }
+        const auto& list = config->DifficultValueList;
+        int n = SaveData::GetProcessInfo(static_cast<SectionMap>(currChapter));
+        if (n >= static_cast<int>(list.size())) n = static_cast<int>(list.size()) - 1;
+        if (n < 0) n = 0;
+        diff = list[static_cast<std::size_t>(n)];
+    }
+    return diff;
+}
+
+void Global::SetDifficultValue(float value) { diff = value; }
+
+lf::DateTime Global::DateTimeNow() {
+    if (LoginTime.IsNever()) return lf::DateTime::Now();
+    const auto seconds = static_cast<std::int64_t>(lf::Time::UnscaledTimeAsDouble());
+    return LoginTime + lf::TimeSpan(seconds * lf::TimeSpan::kTicksPerSecond);
+}
+
+void Global::SetSelecteStage(int chapterIndex, int stageIndex, std::shared_ptr<const StageConfig> useConfig,
+                             bool savePoint, bool isClimb) {
+    currChapter = chapterIndex;
+    currStage = stageIndex;
+    currConfig = std::move(useConfig);
+    isClimbTower = isClimb;
+    if (savePoint) {
+        pointCurrChapter = chapterIndex;
+        pointCurrStage = stageIndex;
+    }
+}
+
+std::string Global::StageAssetName(int chapterIndex, int stageIndex) {
+    return lf::TextFormat::Format("{0}_{1}", lf::TextFormat::ToText(chapterIndex, "D2"),
+                                  lf::TextFormat::ToText(stageIndex, "D2"));
+}
+
+std::string Global::StageBundleName(int chapterIndex, int stageIndex) {
+    return lf::TextFormat::Format("ABStage/Chapter{0}/Stage{1}", lf::TextFormat::ToText(chapterIndex, "D2"),
+                                  lf::TextFormat::ToText(stageIndex, "D2"));
+}
+
+std::shared_ptr<const StageConfig> Global::GetStageConfig(int chapterIndex, int stageIndex) {
+    return ABOperation::Load<StageConfig>(StageAssetName(chapterIndex, stageIndex),
+                                          StageBundleName(chapterIndex, stageIndex));
+}
+
+std::shared_ptr<const StageConfig> Global::GetStageConfigWithMap(int mapValue, int& useChapter, int& useStage) {
+    MapValueToStage(mapValue, useChapter, useStage);
+    return GetStageConfig(useChapter, useStage);
+}
+
+std::shared_ptr<const StageConfig> Global::GetNextStageConfig(int& maxC, int& maxS) {
+    GetMaxChapterAndStage(maxC, maxS);
+    return GetStageConfig(maxC, maxS);
+}
+
+std::string Global::GetNextSceneMsg(bool isChallenge, bool savePoint) {
+    int chapter = 0, stage = 0;
+    std::shared_ptr<const StageConfig> config = GetNextStageConfig(chapter, stage);
+    if (config)
+        SetSelecteStage(chapter, stage, config, savePoint, false);
+    else
+        LogHelper::LogError("下一关配置信息未找到");
+    return isChallenge ? "ChallengeStage" : "NormalStage";
+}
+
+bool Global::LoadNextScene(bool isChallenge, bool savePoint) {
+    int chapter = 0, stage = 0;
+    std::shared_ptr<const StageConfig> config = GetNextStageConfig(chapter, stage);
+    if (!config) return false;
+    SetSelecteStage(chapter, stage, config, savePoint, false);
+    lf::SceneManager::LoadScene(isChallenge ? "ChallengeStage" : "NormalStage");
+    return true;
+}
+
+const ClimbStageCollection* Global::ClimbCollection() {
+    if (!climbCollection)
+        climbCollection = ABOperation::Load<ClimbStageCollection>("ClimbStageCollection", "ABConfig/General");
+    return climbCollection.get();
+}
+
+void Global::UnlockClimbSystem() {
+    SaveData::SaveClimbStage(1);
+    SaveData::SaveClimbMap(GetClimbMap(SaveData::maxChapter, SaveData::maxStage));
+}
+
+int Global::GetClimbMap(int unlockChapterIndex, int unlockStageIndex) {
+    const ClimbStageCollection* pools = ClimbCollection();
+    if (!pools) return -1;
+    const int floor = SaveData::GetCurrClimbStage();
+    int mapValue = -1;
+    if (floor < 2 || floor % 10 != 0)
+        pools->GetStageInNormalPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    else
+        pools->GetStageInBossPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    return mapValue;
+}
+
+int Global::GetDailyMap(int unlockChapterIndex, int unlockStageIndex, bool isBoss) {
+    const ClimbStageCollection* pools = ClimbCollection();
+    if (!pools) return -1;
+    int mapValue = -1;
+    if (isBoss)
+        pools->GetStageInBossPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    else
+        pools->GetStageInNormalPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    return mapValue;
+}
+
+void Global::RefreshDailySystem() { SaveData::RefreshDaily(GetDailyMap(SaveData::maxChapter, SaveData::maxStage, false)); }

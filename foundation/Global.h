@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "engine/text/DateTime.h"
 #include "foundation/GameEvent.h"
 #include "monetisation/ResourceType.h"
 #include "units/HeroClass.h"
@@ -103,6 +104,8 @@ class Global {
     static std::string PHError;
     static bool haveRestore;
     static bool feelbackTest;
+    // The server time base of DateTimeNow; the default value until the native side answers.
+    static lf::DateTime LoginTime;
     static bool LoginTimeIsReady;
     static lf::SystemLanguage DefuatLanguage;
     static bool G008Flag;
@@ -113,9 +116,40 @@ class Global {
     static bool CreateMode;
     static bool chapterOrStageLoad;
 
-    // The tuning asset, loaded on first use and kept; a failed load is tried again at the next call.
+    // The selected stage's configuration.
+    static std::shared_ptr<const StageConfig> currConfig;
+
+    // The tuning asset ("GlobalConfig" of "ABConfig/General"), loaded on first use and kept; a failed
+    // load is tried again at the next call. None while it cannot be loaded.
     static const GlobalConfig* GetGlobalConfig();
     static void SetGlobalConfig(std::shared_ptr<const GlobalConfig> config);
+
+    // The HP multiplier of the current chapter's run of defeats, looked up while diff is -1 and then kept.
+    static float DifficultValue();
+    static void SetDifficultValue(float value);
+
+    // The game's clock: the device clock until the login time is known, then the login time plus the
+    // whole real seconds since start. Pauses and speed-ups do not move it.
+    static lf::DateTime DateTimeNow();
+
+    static void SetSelecteStage(int chapterIndex, int stageIndex, std::shared_ptr<const StageConfig> useConfig,
+                                bool savePoint, bool isClimb);
+    // The asset chapter "_" stage of the bundle "ABStage/Chapter" chapter "/Stage" stage, each number with
+    // at least two digits; none when missing.
+    static std::shared_ptr<const StageConfig> GetStageConfig(int chapterIndex, int stageIndex);
+    static std::string StageAssetName(int chapterIndex, int stageIndex);
+    static std::string StageBundleName(int chapterIndex, int stageIndex);
+    static std::shared_ptr<const StageConfig> GetStageConfigWithMap(int mapValue, int& useChapter, int& useStage);
+    static std::shared_ptr<const StageConfig> GetNextStageConfig(int& maxC, int& maxS);
+    // Selects the stage after the progress and names the battle scene to load.
+    static std::string GetNextSceneMsg(bool isChallenge, bool savePoint);
+    static bool LoadNextScene(bool isChallenge, bool savePoint);
+
+    // The climb and daily map pools.
+    static void UnlockClimbSystem();
+    static int GetClimbMap(int unlockChapterIndex, int unlockStageIndex);
+    static int GetDailyMap(int unlockChapterIndex, int unlockStageIndex, bool isBoss);
+    static void RefreshDailySystem();
 
     // The profile's challenge switch; setting it stores it and writes the profile.
     static bool isChallenge();
@@ -172,6 +206,9 @@ class Global {
 
   private:
     static void Reset();
+    static const ClimbStageCollection* ClimbCollection();
+
     static std::shared_ptr<const GlobalConfig> gConfig;
+    static std::shared_ptr<const ClimbStageCollection> climbCollection;
     static bool resetHooked;
 };

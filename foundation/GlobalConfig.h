@@ -10,11 +10,17 @@
 #include "monetisation/ResourceExchange.h"
 #include "monetisation/ResourceType.h"
 
+namespace lf {
+class JsonReader;
+}
+
 // The central tuning asset ("GlobalConfig" in "ABConfig/General"): the numbers the subsystems share.
 // The values come from the asset; the defaults below stand until the asset replaces them. Read-only at
 // run time. Lookups by index log an index outside their list and answer their default.
 class GlobalConfig {
   public:
+    static GlobalConfig Read(const lf::JsonReader& reader);
+
     // Battle: camera shake.
     float duration = 0.35f;
     float strength = 1;

@@ -2,10 +2,16 @@
 
 #include <string>
 
+namespace lf {
+class JsonReader;
+}
+
 // One spawn entry of a wave: which enemy kind, when it spawns on the wave's clock, how many in a group,
 // its path, stats, rewards and skills.
 class EnemyConfig {
   public:
+    static EnemyConfig Read(const lf::JsonReader& reader);
+
     std::string InstanceId;
     std::string KindId;
     float Time = 0;

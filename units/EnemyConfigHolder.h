@@ -6,9 +6,15 @@
 
 #include "units/EnemyConfig.h"
 
+namespace lf {
+class JsonReader;
+}
+
 // One wave: its spawn entries in ascending Time order, and the times that drive its progress bar.
 class EnemyConfigHolder {
   public:
+    static EnemyConfigHolder Read(const lf::JsonReader& reader);
+
     std::int16_t StageIndex = 0;
     std::int16_t RoundIndex = 0;
     float beginTime = 0;
