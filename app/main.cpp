@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
     }
     lf::Debug::AddListener(PrintLog);
     lf::Application::SetPersistentDataPath(o.dataDir);
+    lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
 
     lanternfield::RegisterGameScenes();

@@ -1,0 +1,244 @@
+#include "engine/assets/SpriteFiles.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <system_error>
+
+#include "engine/json/JsonReader.h"
+
+namespace lf {
+namespace {
+
+void SetPicture(Sprite& sprite, std::shared_ptr<const Texture> texture) {
+    sprite.size = {static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    sprite.textureRect = {0, 0, sprite.size.x, sprite.size.y};
+    sprite.texture = std::move(texture);
+}
+
+// A file named by content, relative to the bundle folder; none when it would leave the folder.
+std::optional<std::filesystem::path> ContentPath(const std::filesystem::path& folder,
+                                                 const std::string& file) {
+    std::filesystem::path relative(file);
+    if (file.empty() || relative.is_absolute()) return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    return folder / relative;
+}
+
+// Applies a sprite declaration; `picture` is what a rect cuts from.
+void ApplyDeclaration(const JsonReader& r, Sprite& sprite, const std::shared_ptr<const Texture>& picture) {
+    sprite.pixelsPerUnit = r.Float("pixelsPerUnit", sprite.pixelsPerUnit);
+    if (!(sprite.pixelsPerUnit > 0)) {
+        r.Problem("pixelsPerUnit must be above 0; 100 is used");
+        sprite.pixelsPerUnit = 100;
+    }
+    sprite.pivot = r.Vec2("pivot", sprite.pivot);
+    if (r.Has("border")) {
+        std::vector<float> border = r.List<float>("border");
+        if (border.size() == 4)
+            std::copy(border.begin(), border.end(), sprite.border);
+        else
+            r.Problem("border of sprite '" + sprite.name + "' needs 4 numbers: left, bottom, right, top");
+    }
+    if (r.Has("rect")) {
+        std::vector<float> rect = r.List<float>("rect");
+        if (rect.size() != 4 || rect[2] <= 0 || rect[3] <= 0) {
+            r.Problem("rect of sprite '" + sprite.name + "' needs 4 numbers: x, y, width, height");
+        } else if (!picture) {
+            r.Problem("sprite '" + sprite.name + "' has a rect but no picture to cut it from");
+            sprite.size = {rect[2], rect[3]};
+        } else if (rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > static_cast<float>(picture->width) ||
+                   rect[1] + rect[3] > static_cast<float>(picture->height)) {
+            r.Problem("rect of sprite '" + sprite.name + "' lies outside its picture");
+        } else {
+            sprite.texture = picture;
+            sprite.textureRect = {rect[0], rect[1], rect[2], rect[3]};
+            sprite.size = {rect[2], rect[3]};
+        }
+    }
+    if (r.Has("size")) {
+        Vector2 size = r.Vec2("size", sprite.size);
+        if (size.x > 0 && size.y > 0)
+            sprite.size = size;
+        else
+            r.Problem("size of sprite '" + sprite.name + "' must be above 0");
+    }
+}
+
+std::optional<Json> ReadJson(AssetRequest& request, const std::filesystem::path& path) {
+    auto text = request.ReadFile(path);
+    if (!text) return std::nullopt;
+    if (text->size() >= 3 && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
+    auto parsed =
+        JsonReader::Parse(*text, "AssetStore: " + request.Location() + " (" + path.filename().string() + ")");
+    if (!parsed) request.MarkReported();
+    return parsed;
+}
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> SpriteFiles::ReadPicture(const std::filesystem::path& path,
+                                                        std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->width = rgba->w;
+    texture->height = rgba->h;
+    texture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    if (SDL_LockSurface(rgba) == 0) {
+        const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+        const size_t row = static_cast<size_t>(rgba->w) * 4;
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(texture->rgba.data() + row * y, pixels + static_cast<size_t>(rgba->pitch) * y, row);
+        SDL_UnlockSurface(rgba);
+    } else {
+        error = SDL_GetError();
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+std::shared_ptr<Sprite> SpriteFiles::LoadSprite(AssetRequest& request) {
+    auto picturePath = request.FindFile({".png"});
+    auto declarationPath = request.FindFile({".sprite.json"});
+    if (!picturePath && !declarationPath) return nullptr;
+    Sprite sprite;
+    sprite.name = request.Name();
+    if (picturePath) {
+        std::string error;
+        if (auto picture = ReadPicture(*picturePath, error)) {
+            SetPicture(sprite, std::move(picture));
+        } else {
+            request.Fail("cannot decode " + picturePath->filename().string() + ": " + error);
+            if (!declarationPath) return nullptr;
+        }
+    }
+    if (declarationPath) {
+        auto json = ReadJson(request, *declarationPath);
+        if (!json && !sprite.texture) return nullptr;
+        if (json) {
+            JsonReader reader(*json, "AssetStore: " + request.Location(), request.Strict());
+            std::shared_ptr<const Texture> picture = sprite.texture;
+            ApplyDeclaration(reader, sprite, picture);
+        }
+    }
+    return std::make_shared<Sprite>(std::move(sprite));
+}
+
+std::shared_ptr<SpriteAtlas> SpriteFiles::LoadAtlas(AssetRequest& request) {
+    auto listingPath = request.FindFile({".atlas.json"});
+    const std::filesystem::path folder = request.Folder() / request.Name();
+    std::error_code ec;
+    const bool hasFolder = std::filesystem::is_directory(folder, ec);
+    if (!listingPath && !hasFolder) return nullptr;
+
+    auto atlas = std::make_shared<SpriteAtlas>(request.Name());
+    float pixelsPerUnit = 100;
+    if (listingPath) {
+        auto json = ReadJson(request, *listingPath);
+        if (!json) return nullptr;
+        if (!json->is_object()) {
+            request.Fail("the atlas listing is not a JSON object");
+            return nullptr;
+        }
+        JsonReader r(*json, "AssetStore: " + request.Location(), request.Strict());
+        pixelsPerUnit = r.Float("pixelsPerUnit", 100);
+        std::shared_ptr<const Texture> sheet;
+        if (r.Has("texture")) {
+            std::string file = r.String("texture");
+            auto path = ContentPath(request.Folder(), file);
+            std::string error = "not a file in the bundle";
+            if (path) sheet = ReadPicture(*path, error);
+            if (!sheet) r.Problem("cannot use the sheet '" + file + "': " + error);
+        }
+        for (const std::string& name : r.List<std::string>("names")) {
+            if (name.empty()) continue;
+            Sprite sprite;
+            sprite.name = name;
+            sprite.pixelsPerUnit = pixelsPerUnit;
+            atlas->Add(std::move(sprite));
+        }
+        for (const JsonReader& entry : r.Children("sprites")) {
+            std::string name = entry.String("name", "", JsonReader::Need::Required);
+            if (name.empty()) continue;
+            Sprite sprite;
+            sprite.name = name;
+            sprite.pixelsPerUnit = pixelsPerUnit;
+            std::shared_ptr<const Texture> picture = sheet;
+            if (entry.Has("file")) {
+                std::string file = entry.String("file");
+                auto path = ContentPath(request.Folder(), file);
+                std::string error = "not a file in the bundle";
+                std::shared_ptr<const Texture> own = path ? ReadPicture(*path, error) : nullptr;
+                if (own) {
+                    SetPicture(sprite, own);
+                    picture = own;
+                } else {
+                    entry.Problem("cannot use the picture '" + file + "' of sprite '" + name + "': " + error);
+                }
+            }
+            ApplyDeclaration(entry, sprite, picture);
+            atlas->Add(std::move(sprite));
+        }
+    }
+    if (hasFolder) {
+        // Pictures and declarations by sprite name, in name order so that loads do not depend on the disk.
+        std::map<std::string, std::pair<std::filesystem::path, std::filesystem::path>> files;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            std::string file = it->path().filename().string();
+            if (EndsWith(file, ".sprite.json"))
+                files[file.substr(0, file.size() - 12)].second = it->path();
+            else if (EndsWith(file, ".png"))
+                files[file.substr(0, file.size() - 4)].first = it->path();
+        }
+        for (const auto& [name, paths] : files) {
+            Sprite sprite;
+            if (auto declared = atlas->GetSprite(name)) {
+                sprite = *declared;
+            } else {
+                sprite.name = name;
+                sprite.pixelsPerUnit = pixelsPerUnit;
+            }
+            if (!paths.first.empty()) {
+                std::string error;
+                if (auto picture = ReadPicture(paths.first, error))
+                    SetPicture(sprite, std::move(picture));
+                else
+                    request.Fail("cannot decode " + name + ".png of the atlas: " + error);
+            }
+            if (!paths.second.empty()) {
+                if (auto json = ReadJson(request, paths.second)) {
+                    JsonReader reader(*json, "AssetStore: " + request.Location() + "/" + name,
+                                      request.Strict());
+                    std::shared_ptr<const Texture> picture = sprite.texture;
+                    ApplyDeclaration(reader, sprite, picture);
+                }
+            }
+            atlas->Add(std::move(sprite));
+        }
+    }
+    return atlas;
+}
+
+}  // namespace lf

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/containers/OrderedDictionary.h"
+#include "engine/core/Math.h"
+
+namespace lf {
+
+// Parsed JSON keeps the order of the file's fields.
+using Json = nlohmann::ordered_json;
+
+class JsonReader;
+
+// A type read from JSON: it provides `static T Read(const JsonReader& reader)`.
+template <class T>
+concept JsonReadable = requires(const JsonReader& reader) {
+    { T::Read(reader) } -> std::convertible_to<T>;
+};
+
+// The one typed reader of configuration assets. Each read names a field and gives its default; the field's
+// value is used when it is there and of the right type. A wrong type, or a missing field that is
+// required, is logged with the asset's name and the field's path ("GlobalConfig: field 'waves[2].hp' ...")
+// and the default is used. Missing optional fields are quiet, except in strict mode (the content checker),
+// which reports them too. Nothing here throws.
+//
+// Types: whole numbers (an integral value in range; 3.0 counts, 3.5 does not), real numbers (any number),
+// truth values (true/false), texts, enumerations (their number), Vector2/Vector3 ({"x":..,"y":..} or
+// [x, y]), Color ({"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB(AA)"), lists of these, maps by text,
+// and nested objects of any JsonReadable type. A JSON null counts as missing.
+class JsonReader {
+  public:
+    enum class Need { Optional, Required };
+
+    // Parses text as JSON; malformed text is logged ("<asset>: malformed JSON: ...") and gives none.
+    static std::optional<Json> Parse(std::string_view text, std::string_view assetName);
+
+    // A reader over `node`, which must outlive it. `assetName` appears in every log line.
+    JsonReader(const Json& node, std::string assetName, bool strict = false);
+
+    const std::string& AssetName() const { return context_->asset; }
+    // Where this reader is within the asset: "" at the top, "waves[2]" below.
+    const std::string& Path() const { return path_; }
+    bool Strict() const { return context_->strict; }
+    // Problems logged so far by this reader and every reader derived from it.
+    int ProblemCount() const { return context_->problems; }
+
+    // The node itself; nullptr for a reader over a missing object.
+    const Json* Node() const { return node_; }
+    bool IsObject() const { return node_ && node_->is_object(); }
+    bool Has(std::string_view key) const { return Field(key) != nullptr; }
+    // The field names of this object, in file order.
+    std::vector<std::string> Keys() const;
+
+    // A field, or `fallback` when it is missing or has the wrong type.
+    template <class T>
+    T Get(std::string_view key, T fallback, Need need = Need::Optional) const {
+        const Json* field = Lookup(key, need);
+        if (!field) return fallback;
+        T value = fallback;
+        if (!Convert(*field, value, FieldPath(key))) return fallback;
+        return value;
+    }
+
+    int Int(std::string_view key, int fallback = 0, Need need = Need::Optional) const {
+        return Get<int>(key, fallback, need);
+    }
+    int64_t Int64(std::string_view key, int64_t fallback = 0, Need need = Need::Optional) const {
+        return Get<int64_t>(key, fallback, need);
+    }
+    float Float(std::string_view key, float fallback = 0, Need need = Need::Optional) const {
+        return Get<float>(key, fallback, need);
+    }
+    double Double(std::string_view key, double fallback = 0, Need need = Need::Optional) const {
+        return Get<double>(key, fallback, need);
+    }
+    bool Bool(std::string_view key, bool fallback = false, Need need = Need::Optional) const {
+        return Get<bool>(key, fallback, need);
+    }
+    std::string String(std::string_view key, std::string fallback = {}, Need need = Need::Optional) const {
+        return Get<std::string>(key, std::move(fallback), need);
+    }
+    Vector2 Vec2(std::string_view key, Vector2 fallback = {}, Need need = Need::Optional) const {
+        return Get<Vector2>(key, fallback, need);
+    }
+    Vector3 Vec3(std::string_view key, Vector3 fallback = {}, Need need = Need::Optional) const {
+        return Get<Vector3>(key, fallback, need);
+    }
+    Color Col(std::string_view key, Color fallback = Color::White(), Need need = Need::Optional) const {
+        return Get<Color>(key, fallback, need);
+    }
+    template <class E>
+    requires std::is_enum_v<E> E Enum(std::string_view key, E fallback, Need need = Need::Optional)
+    const { return Get<E>(key, fallback, need); }
+
+    // A list field; an element of the wrong type is logged and takes T's default value, so that the
+    // other elements keep their places. Not a list: logged, empty.
+    template <class T>
+    std::vector<T> List(std::string_view key, Need need = Need::Optional) const {
+        std::vector<T> out;
+        const Json* field = Lookup(key, need);
+        if (!field) return out;
+        std::string path = FieldPath(key);
+        if (!field->is_array()) {
+            WrongType(path, "a list", *field);
+            return out;
+        }
+        out.reserve(field->size());
+        for (size_t i = 0; i < field->size(); ++i) {
+            T value{};
+            if (!Convert((*field)[i], value, path + "[" + std::to_string(i) + "]")) value = T{};
+            out.push_back(std::move(value));
+        }
+        return out;
+    }
+    // An object field read as a map from text to T, in file order.
+    template <class T>
+    OrderedDictionary<std::string, T> Map(std::string_view key, Need need = Need::Optional) const {
+        OrderedDictionary<std::string, T> out;
+        const Json* field = Lookup(key, need);
+        if (!field) return out;
+        std::string path = FieldPath(key);
+        if (!field->is_object()) {
+            WrongType(path, "an object", *field);
+            return out;
+        }
+        for (const auto& [name, item] : field->items()) {
+            T value{};
+            if (Convert(item, value, path + "." + name)) out.Set(name, std::move(value));
+        }
+        return out;
+    }
+
+    // A nested object. A missing one gives a reader whose every read gives its default, quietly (the
+    // missing object itself is reported as any field is); one of another type is logged, likewise empty.
+    JsonReader Child(std::string_view key, Need need = Need::Optional) const;
+    // A list of nested objects.
+    std::vector<JsonReader> Children(std::string_view key, Need need = Need::Optional) const;
+
+    // A nested object or a list of them, read by T::Read.
+    template <JsonReadable T>
+    T Read(std::string_view key, Need need = Need::Optional) const {
+        return T::Read(Child(key, need));
+    }
+    template <JsonReadable T>
+    std::vector<T> ReadList(std::string_view key, Need need = Need::Optional) const {
+        std::vector<T> out;
+        for (const JsonReader& child : Children(key, need))
+            out.push_back(T::Read(child));
+        return out;
+    }
+
+    // Logs a problem found by the caller, with the asset's name and this reader's path.
+    void Problem(std::string_view message) const;
+
+  private:
+    struct Context {
+        std::string asset;
+        bool strict = false;
+        int problems = 0;
+    };
+    JsonReader(std::shared_ptr<Context> context, const Json* node, std::string path, bool quiet);
+
+    const Json* Field(std::string_view key) const;
+    const Json* Lookup(std::string_view key, Need need) const;
+    std::string FieldPath(std::string_view key) const;
+    void WrongType(const std::string& path, std::string_view expected, const Json& found) const;
+    void Report(const std::string& path, std::string_view message, bool error) const;
+
+    bool ConvertScalar(const Json& j, int& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, int64_t& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, float& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, double& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, bool& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, std::string& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, Vector2& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, Vector3& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, Color& out, const std::string& path) const;
+
+    template <class T>
+    bool Convert(const Json& j, T& out, const std::string& path) const {
+        if constexpr (std::is_enum_v<T>) {
+            int64_t number = 0;
+            if (!ConvertScalar(j, number, path)) return false;
+            out = static_cast<T>(number);
+            return true;
+        } else if constexpr (JsonReadable<T>) {
+            if (!j.is_object()) {
+                WrongType(path, "an object", j);
+                return false;
+            }
+            out = T::Read(JsonReader(context_, &j, path, false));
+            return true;
+        } else {
+            return ConvertScalar(j, out, path);
+        }
+    }
+
+    std::shared_ptr<Context> context_;
+    const Json* node_ = nullptr;
+    std::string path_;
+    bool quiet_ = false;  // over a missing object: reads give defaults without reports
+};
+
+}  // namespace lf
