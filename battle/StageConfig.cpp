@@ -27,7 +27,8 @@ StageConfig StageConfig::Read(const lf::JsonReader& r) {
     s.pathList = r.ReadList<Vector4List>("pathList", kNeed);
     const std::vector<float> offset = r.List<float>("progressBarOffest", kNeed);
     if (r.Has("progressBarOffest") && offset.size() != 2) r.Problem("'progressBarOffest' is not two numbers");
-    for (std::size_t i = 0; i < offset.size() && i < 2; ++i) s.progressBarOffest[i] = offset[i];
+    for (std::size_t i = 0; i < offset.size() && i < 2; ++i)
+        s.progressBarOffest[i] = offset[i];
     s.mapConfig = r.Read<MapConfig>("mapConfig", kNeed);
     s.colorBG = r.Col("colorBG", s.colorBG, kNeed);
     s.towerIDList = r.List<std::string>("towerIDList", kNeed);

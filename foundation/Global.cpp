@@ -120,6 +120,7 @@ void Global::Reset() {
 }
 
 const GlobalConfig* Global::GetGlobalConfig() {
+    if (!gConfig) gConfig = ABOperation::Load<GlobalConfig>("GlobalConfig", "ABConfig/General");
     return gConfig.get();
 }
 
@@ -298,7 +299,8 @@ float Global::DifficultValue() {
     if (diff == -1) {
         const GlobalConfig* config = GetGlobalConfig();
         if (!config || config->DifficultValueList.empty()) {
-            // Without the table no defeat run changes the HP: the neutral multiplier, looked up again next time.
+            // Without the table no defeat run changes the HP: the neutral multiplier, looked up again next
+            // time.
             lf::Debug::LogError("GlobalConfig 列表越界: DifficultValueList 为空");
             return 1;
         }
@@ -311,7 +313,9 @@ float Global::DifficultValue() {
     return diff;
 }
 
-void Global::SetDifficultValue(float value) { diff = value; }
+void Global::SetDifficultValue(float value) {
+    diff = value;
+}
 
 lf::DateTime Global::DateTimeNow() {
     if (LoginTime.IsNever()) return lf::DateTime::Now();
@@ -346,7 +350,8 @@ std::shared_ptr<const StageConfig> Global::GetStageConfig(int chapterIndex, int 
                                           StageBundleName(chapterIndex, stageIndex));
 }
 
-std::shared_ptr<const StageConfig> Global::GetStageConfigWithMap(int mapValue, int& useChapter, int& useStage) {
+std::shared_ptr<const StageConfig> Global::GetStageConfigWithMap(int mapValue, int& useChapter,
+                                                                 int& useStage) {
     MapValueToStage(mapValue, useChapter, useStage);
     return GetStageConfig(useChapter, useStage);
 }
@@ -409,4 +414,6 @@ int Global::GetDailyMap(int unlockChapterIndex, int unlockStageIndex, bool isBos
     return mapValue;
 }
 
-void Global::RefreshDailySystem() { SaveData::RefreshDaily(GetDailyMap(SaveData::maxChapter, SaveData::maxStage, false)); }
+void Global::RefreshDailySystem() {
+    SaveData::RefreshDaily(GetDailyMap(SaveData::maxChapter, SaveData::maxStage, false));
+}

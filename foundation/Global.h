@@ -132,14 +132,15 @@ class Global {
     // whole real seconds since start. Pauses and speed-ups do not move it.
     static lf::DateTime DateTimeNow();
 
-    static void SetSelecteStage(int chapterIndex, int stageIndex, std::shared_ptr<const StageConfig> useConfig,
-                                bool savePoint, bool isClimb);
+    static void SetSelecteStage(int chapterIndex, int stageIndex,
+                                std::shared_ptr<const StageConfig> useConfig, bool savePoint, bool isClimb);
     // The asset chapter "_" stage of the bundle "ABStage/Chapter" chapter "/Stage" stage, each number with
     // at least two digits; none when missing.
     static std::shared_ptr<const StageConfig> GetStageConfig(int chapterIndex, int stageIndex);
     static std::string StageAssetName(int chapterIndex, int stageIndex);
     static std::string StageBundleName(int chapterIndex, int stageIndex);
-    static std::shared_ptr<const StageConfig> GetStageConfigWithMap(int mapValue, int& useChapter, int& useStage);
+    static std::shared_ptr<const StageConfig> GetStageConfigWithMap(int mapValue, int& useChapter,
+                                                                    int& useStage);
     static std::shared_ptr<const StageConfig> GetNextStageConfig(int& maxC, int& maxS);
     // Selects the stage after the progress and names the battle scene to load.
     static std::string GetNextSceneMsg(bool isChallenge, bool savePoint);

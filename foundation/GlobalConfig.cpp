@@ -129,7 +129,6 @@ GlobalConfig GlobalConfig::Read(const lf::JsonReader& r) {
     return c;
 }
 
-
 std::string GlobalConfig::GetTowerBuildTalentID(int type) const {
     if (!InList(TowerBuildTalentNameArray, type, "TowerBuildTalentNameArray")) return {};
     return TowerBuildTalentNameArray[static_cast<std::size_t>(type)];

@@ -7,7 +7,7 @@
 // The switchable log of the game's code: every line goes to the engine's log while enableLog is set.
 // The native side's log switch sets the flag. The Format forms take composite formats ("{0}").
 class LogHelper {
-public:
+  public:
     static bool enableLog;
 
     static void Log(std::string_view message);

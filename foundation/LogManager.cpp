@@ -35,11 +35,17 @@ void LogManager::Reset() {
     clock = nullptr;
 }
 
-void LogManager::SetClock(std::function<lf::DateTime()> newClock) { clock = std::move(newClock); }
+void LogManager::SetClock(std::function<lf::DateTime()> newClock) {
+    clock = std::move(newClock);
+}
 
-std::string LogManager::Now() { return (clock ? clock() : lf::DateTime::Now()).ToString(); }
+std::string LogManager::Now() {
+    return (clock ? clock() : lf::DateTime::Now()).ToString();
+}
 
-bool LogManager::IsStarted() { return listenerId != 0; }
+bool LogManager::IsStarted() {
+    return listenerId != 0;
+}
 
 void LogManager::Init(bool isOpenFileLog, bool isOpenConsoleLog, float pushTime) {
     if (!isOpenFileLog) return;
@@ -51,9 +57,10 @@ void LogManager::Init(bool isOpenFileLog, bool isOpenConsoleLog, float pushTime)
     m_IsOpenFileLog = true;
     m_IsOpenConsoleLog = isOpenConsoleLog;
     m_pushTime = pushTime;
-    listenerId = lf::Debug::AddListener([](lf::LogType type, std::string_view message, std::string_view stackTrace) {
-        LogCallBack(message, stackTrace, type);
-    });
+    listenerId =
+        lf::Debug::AddListener([](lf::LogType type, std::string_view message, std::string_view stackTrace) {
+            LogCallBack(message, stackTrace, type);
+        });
 }
 
 void LogManager::ClearAndReCreateLogFile() {
@@ -68,9 +75,13 @@ void LogManager::ClearAndReCreateLogFile() {
     file << Now() << " : LanternfieldGame Log!" << '\n';
 }
 
-void LogManager::OpenOrCloseFileLog(bool isOpen) { m_IsOpenFileLog = isOpen; }
+void LogManager::OpenOrCloseFileLog(bool isOpen) {
+    m_IsOpenFileLog = isOpen;
+}
 
-void LogManager::OpenOrCloseConsoleLog(bool isOpen) { m_IsOpenConsoleLog = isOpen; }
+void LogManager::OpenOrCloseConsoleLog(bool isOpen) {
+    m_IsOpenConsoleLog = isOpen;
+}
 
 void LogManager::LogCallBack(std::string_view logString, std::string_view stackTrace, lf::LogType type) {
     if (type == lf::LogType::Error || type == lf::LogType::Exception) {
@@ -84,7 +95,8 @@ void LogManager::LogCallBack(std::string_view logString, std::string_view stackT
 void LogManager::LogToFile(std::string_view str) {
     if (!m_IsOpenFileLog) return;
     const std::string seconds = lf::TextFormat::ToText(lf::FormatArg(lf::Time::RealtimeSinceStartup()));
-    std::string entry = Now() + "(" + lf::TextFormat::Format("{0,-12}", seconds + ")") + " : " + std::string(str);
+    std::string entry =
+        Now() + "(" + lf::TextFormat::Format("{0,-12}", seconds + ")") + " : " + std::string(str);
     if (m_pushList.size() >= kMaxPending) {
         m_pushList.erase(m_pushList.begin());
         ++dropped;
@@ -106,7 +118,8 @@ void LogManager::OnWrite() {
         file << "(" << dropped << " 条日志因文件不可写而丢弃)" << '\n';
         dropped = 0;
     }
-    for (const std::string& entry : m_pushList) file << entry << '\n';
+    for (const std::string& entry : m_pushList)
+        file << entry << '\n';
     file.flush();
     if (file) m_pushList.clear();
 }

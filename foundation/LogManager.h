@@ -23,7 +23,7 @@
 // wait in memory, at most kMaxPending of them; older ones are dropped and the count is noted in the file
 // when it can be written again.
 class LogManager {
-public:
+  public:
     static constexpr std::size_t kMaxPending = 1000;
 
     static std::optional<std::filesystem::path> m_fileInfo;
@@ -49,7 +49,7 @@ public:
     // The local clock the time stamps read; the device clock unless a test fixes it.
     static void SetClock(std::function<lf::DateTime()> clock);
 
-private:
+  private:
     static void Reset();
     static std::string Now();
 

@@ -16,7 +16,7 @@ class Object;
 // Every line goes to the engine's log while Open is set. The context object is accepted for the callers'
 // convenience; the engine's log has no place for it. The assertion forms write nothing.
 class LogTool {
-public:
+  public:
     static bool Open;
 
     static void Log(std::string_view message);
@@ -77,6 +77,6 @@ public:
         LogEnd(TypeName(typeid(T)), t);
     }
 
-private:
+  private:
     static std::string TypeName(const std::type_info& type);
 };

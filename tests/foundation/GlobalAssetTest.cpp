@@ -34,11 +34,11 @@ TEST_F(GlobalAssetTest, DateTimeNowCountsWholeRealSecondsAfterTheLoginTime) {
         float scale;
         int seconds;  // whole real seconds since start
     } cases[] = {
-        {0, 0, 1, 0},        {49, 0.02, 1, 0},  // 0.98 s: not yet a whole second
-        {1, 0.02, 1, 1},                        // 1.00 s
-        {50, 0.02, 0, 2},                       // paused: real time runs on
-        {25, 0.02, 2, 2},                       // 2.5 s, at double speed
-        {25, 0.02, 2, 3},                       // 3.0 s: crosses midnight
+        {0, 0, 1, 0},     {49, 0.02, 1, 0},  // 0.98 s: not yet a whole second
+        {1, 0.02, 1, 1},                     // 1.00 s
+        {50, 0.02, 0, 2},                    // paused: real time runs on
+        {25, 0.02, 2, 2},                    // 2.5 s, at double speed
+        {25, 0.02, 2, 3},                    // 3.0 s: crosses midnight
     };
     for (const Case& c : cases) {
         SetTimeScale(c.scale);
@@ -54,10 +54,8 @@ TEST_F(GlobalAssetTest, StageNamesPadTheirNumbers) {
         int chapter, stage;
         const char *asset, *bundle;
     } cases[] = {
-        {1, 7, "01_07", "ABStage/Chapter01/Stage07"},
-        {1, 1, "01_01", "ABStage/Chapter01/Stage01"},
-        {12, 7, "12_07", "ABStage/Chapter12/Stage07"},
-        {5, 50, "05_50", "ABStage/Chapter05/Stage50"},
+        {1, 7, "01_07", "ABStage/Chapter01/Stage07"},         {1, 1, "01_01", "ABStage/Chapter01/Stage01"},
+        {12, 7, "12_07", "ABStage/Chapter12/Stage07"},        {5, 50, "05_50", "ABStage/Chapter05/Stage50"},
         {123, 100, "123_100", "ABStage/Chapter123/Stage100"},
     };
     for (const Case& c : cases) {
@@ -166,8 +164,8 @@ TEST_F(GlobalAssetTest, TheTuningAssetLoadsStrictlyAndIsKept) {
     lf::AssetStore::SetStrict(true);
     const GlobalConfig* config = Global::GetGlobalConfig();
     lf::AssetStore::SetStrict(false);
+    for (const auto& line : log.Lines()) ADD_FAILURE() << line.message;
     ASSERT_NE(config, nullptr);
-    EXPECT_EQ(log.Lines().size(), 0u) << log.Lines().front().message;
     EXPECT_EQ(Global::GetGlobalConfig(), config);
 }
 
@@ -188,7 +186,8 @@ TEST_F(GlobalAssetTest, TheTuningListsAreLongEnough) {
     EXPECT_GE(c->reviveRewardEnergy.size(), static_cast<std::size_t>(c->reviveLimt));
     ASSERT_EQ(c->FirstTwoChapterStages.size(), 2u);
     EXPECT_EQ(c->FirstTwoChapterStages[0] + c->FirstTwoChapterStages[1], Global::StageCountEachChapter);
-    EXPECT_EQ(c->ChapterName.size(), static_cast<std::size_t>(Global::maxChapterCount + 1));  // shown chapters
+    EXPECT_EQ(c->ChapterName.size(),
+              static_cast<std::size_t>(Global::maxChapterCount + 1));  // shown chapters
     EXPECT_EQ(c->ChapterBPPrice.size(), static_cast<std::size_t>(Global::maxChapterCount));
     EXPECT_EQ(c->towerUnlockChapterDictValue.size(), c->towerUnlockDictKey.size());
     EXPECT_EQ(c->towerUnlockStageDictValue.size(), c->towerUnlockDictKey.size());
@@ -197,8 +196,10 @@ TEST_F(GlobalAssetTest, TheTuningListsAreLongEnough) {
     EXPECT_EQ(c->SkillUnlockHeroLevelNeedList.size(), 4u);
     EXPECT_EQ(c->SkillUpHeroLevelNeedList.size(), static_cast<std::size_t>(Global::MaxHeroSkillLevel));
     EXPECT_GE(c->SkillUpResourceCostNeedList.size(), static_cast<std::size_t>(Global::MaxHeroSkillLevel - 1));
-    for (int level : c->SkillUnlockHeroLevelNeedList) EXPECT_LE(level, Global::MaxHeroLevel);
-    for (int level : c->SkillUpHeroLevelNeedList) EXPECT_LE(level, Global::MaxHeroLevel);
+    for (int level : c->SkillUnlockHeroLevelNeedList)
+        EXPECT_LE(level, Global::MaxHeroLevel);
+    for (int level : c->SkillUpHeroLevelNeedList)
+        EXPECT_LE(level, Global::MaxHeroLevel);
     EXPECT_EQ(c->UpStarAtkList.size(), static_cast<std::size_t>(Global::MaxHeroStar));
     EXPECT_EQ(c->TowerBuildTalentNameArray.size(), 3u);
     EXPECT_EQ(c->ShopMoneyToDiamond.size(), 4u);
@@ -231,7 +232,8 @@ TEST_F(GlobalAssetTest, BalanceOfTheTuning) {
     for (std::size_t i = 1; i < c->DifficultValueList.size(); ++i)
         EXPECT_LE(c->DifficultValueList[i], c->DifficultValueList[i - 1]);
     // Barriers get harder with their level; revives get dearer.
-    for (std::size_t i = 1; i < c->BarrierHpList.size(); ++i) EXPECT_GT(c->BarrierHpList[i], c->BarrierHpList[i - 1]);
+    for (std::size_t i = 1; i < c->BarrierHpList.size(); ++i)
+        EXPECT_GT(c->BarrierHpList[i], c->BarrierHpList[i - 1]);
     for (std::size_t i = 1; i < c->reviveNeedDiamond.size(); ++i)
         EXPECT_GT(c->reviveNeedDiamond[i], c->reviveNeedDiamond[i - 1]);
     // The hidden difficulty stays near 1 for the deficits stages are built for.
@@ -257,9 +259,12 @@ TEST_F(GlobalAssetTest, BalanceOfTheTuning) {
     // The climb's normal pool holds the stage the climb starts on when no map was saved.
     const auto pools = lf::AssetStore::Load<ClimbStageCollection>("ABConfig/General", "ClimbStageCollection");
     ASSERT_TRUE(pools);
-    EXPECT_NE(std::find(pools->ClimbNormalPool.begin(), pools->ClimbNormalPool.end(), 11), pools->ClimbNormalPool.end());
-    for (int m : pools->ClimbBossPool) EXPECT_TRUE(c->IsBossStage((m - 1) / 50 + 1, (m - 1) % 50 + 1)) << m;
-    for (int m : pools->ClimbNormalPool) EXPECT_FALSE(c->IsBossStage((m - 1) / 50 + 1, (m - 1) % 50 + 1)) << m;
+    EXPECT_NE(std::find(pools->ClimbNormalPool.begin(), pools->ClimbNormalPool.end(), 11),
+              pools->ClimbNormalPool.end());
+    for (int m : pools->ClimbBossPool)
+        EXPECT_TRUE(c->IsBossStage((m - 1) / 50 + 1, (m - 1) % 50 + 1)) << m;
+    for (int m : pools->ClimbNormalPool)
+        EXPECT_FALSE(c->IsBossStage((m - 1) / 50 + 1, (m - 1) % 50 + 1)) << m;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 namespace {
 
 class LogManagerTest : public lf::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         dir = std::filesystem::temp_directory_path() /
@@ -39,7 +39,8 @@ protected:
     std::vector<std::string> Lines() const {
         std::ifstream in(File());
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
 
@@ -56,10 +57,10 @@ TEST_F(LogManagerTest, GoldenFileUnderAFixedClock) {
     lf::Debug::Log("plain");
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "03/01/2024 09:05:00 : LanternfieldGame Log!",
-                           "03/01/2024 09:05:00(5.5)        : careful",
-                           "03/01/2024 09:05:00(5.5)        : Error : broken",
-                           "03/01/2024 09:05:00(5.5)        : ",
-                           "03/01/2024 09:05:00(5.5)        : plain",
+                           "03/01/2024 09:05:00(5.5)         : careful",
+                           "03/01/2024 09:05:00(5.5)         : Error : broken",
+                           "03/01/2024 09:05:00(5.5)         : ",
+                           "03/01/2024 09:05:00(5.5)         : plain",
                        }));
 }
 
@@ -69,8 +70,11 @@ TEST_F(LogManagerTest, SecondsArePaddedButNeverCut) {
         int frames;
         double dt;
         const char* seconds;
-    } cases[] = {{0, 0, "0)          "}, {1, 0.25, "0.25)       "}, {40, 0.25, "10.25)      "},
-                 {1, 12345.5, "12355.75)   "}, {1, 1234567.25, "1246923)    "}};
+    } cases[] = {{0, 0, "0)          "},
+                 {1, 0.25, "0.25)       "},
+                 {40, 0.25, "10.25)      "},
+                 {1, 12345.5, "12355.75)   "},
+                 {1, 1234567.25, "1246923)    "}};
     std::vector<std::string> expected = {std::string(kStamp) + " : LanternfieldGame Log!"};
     for (const Case& c : cases) {
         if (c.frames) Step(c.frames, c.dt);
@@ -137,7 +141,8 @@ TEST_F(LogManagerTest, EntriesWaitWhileTheFileIsGoneAndAreBounded) {
     EXPECT_NE(lines[1].find(": after"), std::string::npos);
 
     std::filesystem::remove(File());
-    for (std::size_t i = 0; i < LogManager::kMaxPending + 5; ++i) lf::Debug::Log("line " + std::to_string(i));
+    for (std::size_t i = 0; i < LogManager::kMaxPending + 5; ++i)
+        lf::Debug::Log("line " + std::to_string(i));
     EXPECT_EQ(LogManager::m_pushList.size(), LogManager::kMaxPending);
     { std::ofstream(File()) << ""; }
     lf::Debug::Log("back");
