@@ -42,6 +42,7 @@ std::optional<Vector2> RectTransformUtility::ScreenCenterOf(const GameObject& ob
     const Transform& t = object.GetTransform();
     if (auto* rt = dynamic_cast<const RectTransform*>(&t)) {
         if (Canvas* canvas = object.GetComponentInParent<Canvas>()) {
+            Canvas::ForceUpdateCanvases();  // an element made this frame has no place on the screen yet
             Vector2 c = rt->GetRect().Center();
             return canvas->WorldToScreen(rt->TransformPoint({c.x, c.y, 0}));
         }
