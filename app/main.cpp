@@ -121,7 +121,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (o.dataDir.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        std::filesystem::path base = xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
+        std::filesystem::path base =
+            xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
         o.dataDir = (base / "lanternfield").string();
     }
     return o;
@@ -132,7 +133,8 @@ void PrintLog(lf::LogType type, std::string_view message, std::string_view) {
     if (type == lf::LogType::Log)
         std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
     else
-        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()), message.data());
+        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()),
+                     message.data());
 }
 
 // The window's size: the 720 x 1280 reference at three quarters. Headless runs draw at the same size, so
@@ -160,7 +162,8 @@ bool AfterFrame(const Options& o, bool& shotTaken) {
 
 int Finish(const Options& o, bool shotTaken) {
     if (!o.screenshot.empty() && !shotTaken) {
-        std::cerr << "lanternfield: the run ended before frame " << ScreenshotFrame(o) << "; no screenshot written\n";
+        std::cerr << "lanternfield: the run ended before frame " << ScreenshotFrame(o)
+                  << "; no screenshot written\n";
         return 1;
     }
     return 0;
@@ -189,14 +192,16 @@ int RunWindow(const Options& o) {
         std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
         return 1;
     }
-    std::shared_ptr<lf::SdlWindowRenderer> window = lf::SdlWindowRenderer::Open("Lanternfield", kWidth, kHeight);
+    std::shared_ptr<lf::SdlWindowRenderer> window =
+        lf::SdlWindowRenderer::Open("Lanternfield", kWidth, kHeight);
     if (!window) {
         std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
         SDL_Quit();
         return 1;
     }
     lf::FrameRenderer::SetBackend(window);
-    if (std::shared_ptr<lf::AudioBackend> mixer = lf::SdlMixerAudioBackend::Open()) lf::AudioSystem::SetBackend(mixer);
+    if (std::shared_ptr<lf::AudioBackend> mixer = lf::SdlMixerAudioBackend::Open())
+        lf::AudioSystem::SetBackend(mixer);
     bool shotTaken = false;
     int status = 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -241,7 +246,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
     if (ec) {
-        std::cerr << "lanternfield: cannot create the data folder " << o.dataDir << ": " << ec.message() << "\n";
+        std::cerr << "lanternfield: cannot create the data folder " << o.dataDir << ": " << ec.message()
+                  << "\n";
         return 1;
     }
     lf::Debug::AddListener(PrintLog);

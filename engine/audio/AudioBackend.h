@@ -9,7 +9,7 @@ class AudioClip;
 // Where sounds go. Each play is a voice with an id; the audio sources tell the backend when a voice
 // stops (its clip ended, or it was stopped), so a backend keeps no clock of its own.
 class AudioBackend {
-public:
+  public:
     struct PlayRequest {
         int voice = 0;
         std::shared_ptr<const AudioClip> clip;

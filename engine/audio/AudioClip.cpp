@@ -12,7 +12,9 @@
 namespace lf {
 namespace {
 
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 
 // Length of an Ogg Vorbis stream: the last page's granule position over the sample rate.
 bool OggLength(const std::vector<uint8_t>& b, float& length, int& rate, int& channels) {
@@ -29,7 +31,8 @@ bool OggLength(const std::vector<uint8_t>& b, float& length, int& rate, int& cha
     for (size_t i = b.size() >= 14 ? b.size() - 14 : 0;; --i) {
         if (std::memcmp(&b[i], "OggS", 4) == 0) {
             uint64_t granule = 0;
-            for (int k = 7; k >= 0; --k) granule = (granule << 8) | b[i + 6 + k];
+            for (int k = 7; k >= 0; --k)
+                granule = (granule << 8) | b[i + 6 + k];
             length = static_cast<float>(static_cast<double>(granule) / rate);
             return true;
         }
@@ -60,7 +63,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<uint8_t> bytes) {
     auto clip = std::make_shared<AudioClip>();
     clip->name_ = std::move(name);
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(&bytes[8], "WAVE", 4) == 0) {
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(&bytes[8], "WAVE", 4) == 0) {
         SDL_AudioSpec spec;
         Uint8* buffer = nullptr;
         Uint32 size = 0;

@@ -11,7 +11,7 @@ namespace lf {
 // the mixer) and its format. A clip without a file is silent with a nominal length, so timing that waits
 // for a sound to end works the same with and without sound files.
 class AudioClip {
-public:
+  public:
     static constexpr float kNominalLength = 1.0f;
 
     // A silent clip of `length` seconds.
@@ -29,7 +29,7 @@ public:
     int Channels() const { return channels_; }
     const std::vector<uint8_t>& FileBytes() const { return bytes_; }
 
-private:
+  private:
     std::string name_;
     float length_ = kNominalLength;
     int frequency_ = 0;

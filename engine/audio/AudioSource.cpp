@@ -30,12 +30,14 @@ bool AudioSource::Over(const Voice& v) const {
 
 void AudioSource::SetVolume(float v) {
     volume_ = Mathf::Clamp01(v);
-    for (const Voice& voice : voices_) AudioSystem::Backend().SetVolume(voice.id, EffectiveVolume(voice));
+    for (const Voice& voice : voices_)
+        AudioSystem::Backend().SetVolume(voice.id, EffectiveVolume(voice));
 }
 
 void AudioSource::SetMute(bool v) {
     mute_ = v;
-    for (const Voice& voice : voices_) AudioSystem::Backend().SetVolume(voice.id, EffectiveVolume(voice));
+    for (const Voice& voice : voices_)
+        AudioSystem::Backend().SetVolume(voice.id, EffectiveVolume(voice));
 }
 
 void AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, bool loop, float volumeScale, bool main) {
@@ -67,7 +69,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 }
 
 void AudioSource::Stop() {
-    for (const Voice& v : voices_) AudioSystem::Backend().Stop(v.id);
+    for (const Voice& v : voices_)
+        AudioSystem::Backend().Stop(v.id);
     voices_.clear();
     mainVoice_ = 0;
     paused_ = false;
@@ -78,7 +81,8 @@ void AudioSource::Pause() {
     EndFinished();
     paused_ = true;
     pausedAt_ = Time::UnscaledTimeAsDouble();
-    for (const Voice& v : voices_) AudioSystem::Backend().Pause(v.id);
+    for (const Voice& v : voices_)
+        AudioSystem::Backend().Pause(v.id);
 }
 
 void AudioSource::UnPause() {
@@ -123,7 +127,8 @@ float AudioSource::PlaybackTime() const {
 
 int AudioSource::VoiceCount() const {
     int n = 0;
-    for (const Voice& v : voices_) n += !Over(v);
+    for (const Voice& v : voices_)
+        n += !Over(v);
     return n;
 }
 
@@ -131,7 +136,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Update() {
     if (!paused_) EndFinished();

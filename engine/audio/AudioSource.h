@@ -18,7 +18,7 @@ namespace lf {
 // the source or its object stops it. PlayOneShot adds a voice of its own that neither Stop of the main
 // clip nor another one-shot cuts, except Stop() itself, which ends every voice of the source.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& other);
 
@@ -49,18 +49,18 @@ public:
     // Voices sounding now, one-shots included.
     int VoiceCount() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct Voice {
         int id = 0;
         std::shared_ptr<const AudioClip> clip;
         bool loop = false;
         float volumeScale = 1;
-        double start = 0;   // real time
+        double start = 0;  // real time
         double pausedFor = 0;
     };
     double Elapsed(const Voice& v) const;

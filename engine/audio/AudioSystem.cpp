@@ -17,7 +17,9 @@ std::shared_ptr<AudioBackend>& Current() {
 
 }  // namespace
 
-AudioBackend& AudioSystem::Backend() { return *Current(); }
+AudioBackend& AudioSystem::Backend() {
+    return *Current();
+}
 
 void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) {
     Current() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();

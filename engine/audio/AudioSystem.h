@@ -10,7 +10,7 @@ namespace lf {
 // The active audio backend. A clean engine plays into a fresh counting null backend; the desktop program
 // installs SDL2_mixer when there is a sound device.
 class AudioSystem {
-public:
+  public:
     static AudioBackend& Backend();
     static void SetBackend(std::shared_ptr<AudioBackend> backend);
     // Installs a fresh counting backend and returns it (for tests).

@@ -10,7 +10,7 @@ namespace lf {
 
 // Plays nothing and counts: plays (also per clip name), stops, pauses, resumes and the voices sounding.
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     void Play(const PlayRequest& request) override;
     void Stop(int voice) override;
     void Pause(int voice) override;
@@ -27,7 +27,7 @@ public:
     float Volume(int voice) const;
     const PlayRequest* LastPlay() const { return plays_ ? &last_ : nullptr; }
 
-private:
+  private:
     int plays_ = 0, stops_ = 0, pauses_ = 0, resumes_ = 0;
     std::map<std::string, int> byName_;
     std::set<int> active_;

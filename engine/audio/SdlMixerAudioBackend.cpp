@@ -44,7 +44,8 @@ void SdlMixerAudioBackend::Play(const PlayRequest& r) {
     auto it = chunks_.find(r.clip.get());
     if (it == chunks_.end()) {
         const auto& bytes = r.clip->FileBytes();
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) Debug::LogWarning("Sound " + r.clip->Name() + " cannot be played: " + Mix_GetError());
         it = chunks_.emplace(r.clip.get(), std::make_pair(r.clip, chunk)).first;
     }
@@ -75,7 +76,8 @@ void SdlMixerAudioBackend::Resume(int voice) {
 }
 
 void SdlMixerAudioBackend::SetVolume(int voice, float volume) {
-    if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (int c = ChannelOf(voice); c >= 0)
+        Mix_Volume(c, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 }  // namespace lf

@@ -11,7 +11,7 @@ namespace lf {
 
 // Plays clips with SDL2_mixer, one mixer channel a voice. Silent clips take no channel.
 class SdlMixerAudioBackend : public AudioBackend {
-public:
+  public:
     // Opens the audio device; nullptr (with a log line) when there is none.
     static std::unique_ptr<SdlMixerAudioBackend> Open();
     ~SdlMixerAudioBackend() override;
@@ -24,7 +24,7 @@ public:
     void Resume(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-private:
+  private:
     SdlMixerAudioBackend() = default;
     int ChannelOf(int voice) const;
 

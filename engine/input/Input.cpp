@@ -125,7 +125,8 @@ int FingerFor(int64_t sdlId, bool create) {
         if (id == sdlId) return finger;
     if (!create) return -1;
     int next = 1;
-    while (std::any_of(map.begin(), map.end(), [next](const auto& p) { return p.second == next; })) ++next;
+    while (std::any_of(map.begin(), map.end(), [next](const auto& p) { return p.second == next; }))
+        ++next;
     map.push_back({sdlId, next});
     return next;
 }
@@ -137,10 +138,13 @@ void Input::Install() {
     if (installed) return;
     installed = true;
     S();
-    Engine::AddHook(FramePhase::Input, [] { Update(); }, 0);
+    Engine::AddHook(
+        FramePhase::Input, [] { Update(); }, 0);
 }
 
-int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
@@ -151,14 +155,28 @@ Touch Input::GetTouch(int index) {
     return t[index];
 }
 
-const std::vector<Touch>& Input::Touches() { return S().touches; }
+const std::vector<Touch>& Input::Touches() {
+    return S().touches;
+}
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().buttons[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().downs[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().ups[b]; }
-Vector2 Input::MousePosition() { return S().mouse; }
-bool Input::GetKey(int keycode) { return S().keys.count(keycode) > 0; }
-bool Input::GetKeyDown(int keycode) { return S().keysDown.count(keycode) > 0; }
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < 3 && S().buttons[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < 3 && S().downs[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < 3 && S().ups[b];
+}
+Vector2 Input::MousePosition() {
+    return S().mouse;
+}
+bool Input::GetKey(int keycode) {
+    return S().keys.count(keycode) > 0;
+}
+bool Input::GetKeyDown(int keycode) {
+    return S().keysDown.count(keycode) > 0;
+}
 
 void Input::HandleSdlEvent(const SDL_Event& ev) {
     auto finger = [&](float nx, float ny) {
@@ -173,16 +191,19 @@ void Input::HandleSdlEvent(const SDL_Event& ev) {
             if (ev.button.button == SDL_BUTTON_LEFT)
                 Push({down ? RawEvent::Kind::Down : RawEvent::Kind::Up, 0, p});
             else if (ev.button.button == SDL_BUTTON_RIGHT || ev.button.button == SDL_BUTTON_MIDDLE)
-                Push({RawEvent::Kind::Button, down ? 1 : 0, p, true, ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2});
+                Push({RawEvent::Kind::Button, down ? 1 : 0, p, true,
+                      ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2});
             break;
         }
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-            Push({Find(0) ? RawEvent::Kind::Move : RawEvent::Kind::Hover, 0,
+            Push({Find(0) ? RawEvent::Kind::Move : RawEvent::Kind::Hover,
+                  0,
                   {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}});
             break;
         case SDL_FINGERDOWN:
-            Push({RawEvent::Kind::Down, FingerFor(ev.tfinger.fingerId, true), finger(ev.tfinger.x, ev.tfinger.y)});
+            Push({RawEvent::Kind::Down, FingerFor(ev.tfinger.fingerId, true),
+                  finger(ev.tfinger.x, ev.tfinger.y)});
             break;
         case SDL_FINGERMOTION:
             if (int f = FingerFor(ev.tfinger.fingerId, false); f > 0)
@@ -204,10 +225,18 @@ void Input::HandleSdlEvent(const SDL_Event& ev) {
     }
 }
 
-void Input::InjectPointerDown(Vector2 p, int finger) { Push({RawEvent::Kind::Down, finger, p}); }
-void Input::InjectPointerMove(Vector2 p, int finger) { Push({RawEvent::Kind::Move, finger, p}); }
-void Input::InjectPointerUp(Vector2 p, int finger) { Push({RawEvent::Kind::Up, finger, p}); }
-void Input::InjectPointerUp(int finger) { Push({RawEvent::Kind::Up, finger, {}, false}); }
+void Input::InjectPointerDown(Vector2 p, int finger) {
+    Push({RawEvent::Kind::Down, finger, p});
+}
+void Input::InjectPointerMove(Vector2 p, int finger) {
+    Push({RawEvent::Kind::Move, finger, p});
+}
+void Input::InjectPointerUp(Vector2 p, int finger) {
+    Push({RawEvent::Kind::Up, finger, p});
+}
+void Input::InjectPointerUp(int finger) {
+    Push({RawEvent::Kind::Up, finger, {}, false});
+}
 void Input::InjectKey(int keycode, bool down) {
     Push({down ? RawEvent::Kind::KeyDown : RawEvent::Kind::KeyUp, keycode, {}, false});
 }
@@ -229,7 +258,9 @@ void Input::SetScript(std::shared_ptr<InputScript> script) {
     S().script = std::move(script);
 }
 
-InputScript* Input::Script() { return S().script.get(); }
+InputScript* Input::Script() {
+    return S().script.get();
+}
 
 bool Input::LoadScript(const std::string& path) {
     std::shared_ptr<InputScript> script = InputScript::Load(path);
@@ -241,12 +272,15 @@ bool Input::LoadScript(const std::string& path) {
 void Input::Update() {
     State& s = S();
     // Fingers lifted last frame are gone; the rest stand still until they move.
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    for (int b = 0; b < 3; ++b) s.downs[b] = s.ups[b] = false;
+    for (int b = 0; b < 3; ++b)
+        s.downs[b] = s.ups[b] = false;
     s.keysDown.clear();
     if (auto script = s.script) script->Advance();
     size_t taken = 0;

@@ -29,7 +29,7 @@ struct Touch {
 // a release that arrive together are seen in two frames. The left mouse button is also finger 0, so
 // code that reads touches works with the mouse; SDL's touch-emulated mouse events are ignored.
 class Input {
-public:
+  public:
     // Joins the frame (once; the interface and the desktop program call it).
     static void Install();
 

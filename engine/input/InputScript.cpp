@@ -19,7 +19,8 @@ std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> out;
     std::istringstream in{std::string(line)};
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -42,12 +43,16 @@ bool Whole(const std::string& s, int& out) {
 std::string Rest(std::string_view line, int skip) {
     size_t i = 0;
     for (int w = 0; w < skip; ++w) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
     }
     std::string_view rest = line.substr(std::min(i, line.size()));
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
+        rest.remove_prefix(1);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
+        rest.remove_suffix(1);
     return std::string(rest);
 }
 
@@ -60,14 +65,16 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view line =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNo;
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         auto bad = [&](const std::string& why) {
-            Debug::LogWarning(script->name_ + " line " + std::to_string(lineNo) + ": " + why + "; line skipped");
+            Debug::LogWarning(script->name_ + " line " + std::to_string(lineNo) + ": " + why +
+                              "; line skipped");
         };
         Action a;
         a.line = lineNo;
@@ -97,7 +104,9 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
         };
         bool ok = true;
         if (verb == "tap" || verb == "press" || verb == "move") {
-            a.kind = verb == "tap" ? Action::Kind::Tap : verb == "press" ? Action::Kind::Press : Action::Kind::Move;
+            a.kind = verb == "tap"     ? Action::Kind::Tap
+                     : verb == "press" ? Action::Kind::Press
+                                       : Action::Kind::Move;
             ok = n == 2 && pointAt(3, a.from);
             a.hasPosition = true;
         } else if (verb == "release") {
@@ -142,7 +151,8 @@ std::shared_ptr<InputScript> InputScript::Load(const std::string& path) {
 }
 
 Vector2 InputScript::ToScreen(Vector2 r) {
-    return {r.x * static_cast<float>(Screen::Width()) / 720.0f, r.y * static_cast<float>(Screen::Height()) / 1280.0f};
+    return {r.x * static_cast<float>(Screen::Width()) / 720.0f,
+            r.y * static_cast<float>(Screen::Height()) / 1280.0f};
 }
 
 void InputScript::Advance() {
@@ -150,7 +160,8 @@ void InputScript::Advance() {
     for (auto it = drags_.begin(); it != drags_.end();) {
         it->step++;
         if (it->step <= it->frames) {
-            Input::InjectPointerMove(ToScreen(Vector2::Lerp(it->from, it->to, static_cast<float>(it->step) / it->frames)));
+            Input::InjectPointerMove(
+                ToScreen(Vector2::Lerp(it->from, it->to, static_cast<float>(it->step) / it->frames)));
             ++it;
         } else {
             Input::InjectPointerUp(ToScreen(it->to));
@@ -174,7 +185,8 @@ void InputScript::Advance() {
     actions_.resize(next_);
     actions_.insert(actions_.end(), issued.begin(), issued.end());
     actions_.insert(actions_.end(), rest.begin(), rest.end());
-    for (size_t k = 0; k < issued.size(); ++k) Issue(actions_[next_ + k]);
+    for (size_t k = 0; k < issued.size(); ++k)
+        Issue(actions_[next_ + k]);
     next_ += issued.size();
 }
 
@@ -205,7 +217,8 @@ void InputScript::Issue(const Action& a) {
             GameObject* go = GameObject::Find(a.path);
             std::optional<Vector2> at = go ? RectTransformUtility::ScreenCenterOf(*go) : std::nullopt;
             if (!at) {
-                Debug::LogError(name_ + " line " + std::to_string(a.line) + ": no active object at \"" + a.path + "\"");
+                Debug::LogError(name_ + " line " + std::to_string(a.line) + ": no active object at \"" +
+                                a.path + "\"");
                 break;
             }
             Input::InjectPointerDown(*at);

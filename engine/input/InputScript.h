@@ -25,7 +25,7 @@ namespace lf {
 // origin top left, y down), scaled to the screen; objects are found by root path among active objects
 // when their action is due, and pressed at their screen centre. Bad lines are logged and skipped.
 class InputScript {
-public:
+  public:
     struct Action {
         enum class Kind { Tap, Press, Move, Release, Drag, TapObject, PressObject };
         Kind kind = Kind::Tap;
@@ -50,7 +50,7 @@ public:
     // Issues the actions due this frame; Input::Update calls it.
     void Advance();
 
-private:
+  private:
     struct Drag {
         Vector2 from, to;
         int frames = 1;

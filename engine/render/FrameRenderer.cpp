@@ -38,7 +38,8 @@ Code& C() {
     if (!code.hooked) {
         code.hooked = true;
         Engine::AddResetHandler([] { S() = State{}; });
-        Engine::AddHook(FramePhase::Draw, [] { FrameRenderer::RenderFrame(); }, 1000);
+        Engine::AddHook(
+            FramePhase::Draw, [] { FrameRenderer::RenderFrame(); }, 1000);
     }
     return code;
 }
@@ -50,9 +51,13 @@ void FrameRenderer::SetBackend(std::shared_ptr<Renderer> backend) {
     S().backend = std::move(backend);
 }
 
-Renderer* FrameRenderer::Backend() { return S().backend.get(); }
+Renderer* FrameRenderer::Backend() {
+    return S().backend.get();
+}
 
-void FrameRenderer::SetMainViewProvider(ViewProvider provider) { C().provider = std::move(provider); }
+void FrameRenderer::SetMainViewProvider(ViewProvider provider) {
+    C().provider = std::move(provider);
+}
 
 View FrameRenderer::DefaultView() {
     View v;
@@ -76,8 +81,12 @@ void FrameRenderer::AddPassSource(PassSource source, int order) {
     sources.insert(at, Source{order, std::move(source)});
 }
 
-void FrameRenderer::SetClearColor(Color color) { S().clear = color; }
-Color FrameRenderer::ClearColor() { return S().clear; }
+void FrameRenderer::SetClearColor(Color color) {
+    S().clear = color;
+}
+Color FrameRenderer::ClearColor() {
+    return S().clear;
+}
 
 void FrameRenderer::RenderFrame() {
     Code& code = C();
@@ -87,13 +96,18 @@ void FrameRenderer::RenderFrame() {
     View view = MainView();
     RenderSystem::Collect(s.list, view);
     std::vector<Source> sources = code.sources;
-    for (auto& src : sources) src.fn(s.list, view);
+    for (auto& src : sources)
+        src.fn(s.list, view);
     s.list.Sort();
     s.backend->Render(s.list, s.clear);
     s.frames++;
 }
 
-const DrawList& FrameRenderer::LastList() { return S().list; }
-int FrameRenderer::FramesRendered() { return S().frames; }
+const DrawList& FrameRenderer::LastList() {
+    return S().list;
+}
+int FrameRenderer::FramesRendered() {
+    return S().frames;
+}
 
 }  // namespace lf

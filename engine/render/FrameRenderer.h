@@ -19,7 +19,7 @@ namespace lf {
 // when it returns none) the default view is used: orthographic size 6.4 centred at (0, 0) on the screen's
 // size.
 class FrameRenderer {
-public:
+  public:
     using ViewProvider = std::function<std::optional<View>()>;
     // A pass source adds its items to the list; it is given the main view.
     using PassSource = std::function<void(DrawList& list, const View& mainView)>;

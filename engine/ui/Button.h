@@ -8,11 +8,11 @@ namespace lf {
 // A control that calls its click listeners on a tap (press and release over it, no drag, no long press)
 // while it is interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<>& OnClick() { return onClick_; }
     void OnPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     UiEvent<> onClick_;
 };
 

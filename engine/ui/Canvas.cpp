@@ -33,8 +33,9 @@ Registry& R() {
 
 void Canvas::Awake() {
     if (!GetRectTransform())
-        Debug::LogError("Canvas on \"" + GetGameObject().Name() +
-                        "\" needs a RectTransform: create the object with GameObject::CreateWith<RectTransform>");
+        Debug::LogError(
+            "Canvas on \"" + GetGameObject().Name() +
+            "\" needs a RectTransform: create the object with GameObject::CreateWith<RectTransform>");
 }
 
 void Canvas::OnEnable() {
@@ -43,11 +44,17 @@ void Canvas::OnEnable() {
     R().canvases.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(R().canvases, this); }
+void Canvas::OnDisable() {
+    std::erase(R().canvases, this);
+}
 
-const std::vector<Canvas*>& Canvas::All() { return R().canvases; }
+const std::vector<Canvas*>& Canvas::All() {
+    return R().canvases;
+}
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
@@ -119,7 +126,8 @@ std::vector<Canvas*> Canvas::DrawOrder() {
     std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
         auto key = [](const Canvas* c) {
             const Canvas& root = c->RootCanvas();
-            return std::tuple(root.mode_ == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortOrder_, c->enableSeq_);
+            return std::tuple(root.mode_ == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortOrder_,
+                              c->enableSeq_);
         };
         return key(a) < key(b);
     });

@@ -24,7 +24,7 @@ class RectTransform;
 // 2^lerp(log2(w / refW), log2(h / refH), match), so match 0 follows the width and 1 the height.
 // The canvas's object must be created with a RectTransform.
 class Canvas : public Component {
-public:
+  public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
     using ViewProvider = std::function<std::optional<View>()>;
 
@@ -71,12 +71,12 @@ public:
     // Places this root canvas's rectangle on the screen.
     void PlaceRoot();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     int sortOrder_ = 0;
     bool overrideSorting_ = false;

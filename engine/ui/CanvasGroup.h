@@ -8,7 +8,7 @@ namespace lf {
 // controls below are interactable, and whether its graphics take pointer hits at all (blocksRaycasts
 // false lets taps through to what is behind). ignoreParentGroups stops the groups above from counting.
 class CanvasGroup : public Component {
-public:
+  public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a; }
     bool Interactable() const { return interactable_; }
@@ -21,7 +21,7 @@ public:
     // Whether the groups from `go` upwards let controls there be used.
     static bool GroupsAllowInteraction(const class GameObject& go);
 
-private:
+  private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

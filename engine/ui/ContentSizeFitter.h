@@ -7,7 +7,7 @@ namespace lf {
 // Sizes its own rectangle to the min or preferred size of the layout elements on the object (a layout
 // group's children, a text's lines), per axis.
 class ContentSizeFitter : public Component {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return fit_[0]; }
@@ -18,7 +18,7 @@ public:
     // Applies the fit on one axis (0: width, 1: height); the canvas update calls it.
     void Fit(int axis);
 
-private:
+  private:
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
 

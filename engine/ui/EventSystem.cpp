@@ -45,19 +45,23 @@ GameObject* FrontMost(Vector2 screen) {
 
 void UpdateHover(PointerState& p, GameObject* hit) {
     std::vector<Ref<GameObject>> now;
-    for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent()) now.emplace_back(&t->GetGameObject());
+    for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+        now.emplace_back(&t->GetGameObject());
     auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* go) {
-        return std::any_of(list.begin(), list.end(), [go](const Ref<GameObject>& r) { return r.Get() == go; });
+        return std::any_of(list.begin(), list.end(),
+                           [go](const Ref<GameObject>& r) { return r.Get() == go; });
     };
     std::vector<Ref<GameObject>> before = p.hovered;
     p.hovered = now;
     p.data.pointerEnter = hit;
     for (const Ref<GameObject>& old : before)
         if (GameObject* go = old.Get(); go && !contains(now, go))
-            ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
     for (auto it = now.rbegin(); it != now.rend(); ++it)
         if (GameObject* go = it->Get(); go && !contains(before, go))
-            ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
 }
 
 void Press(PointerState& p, const Touch& t) {
@@ -91,13 +95,15 @@ void Hold(PointerState& p, const Touch& t) {
     GameObject* hit = FrontMost(t.position);
     d.pointerCurrentRaycast = hit;
     UpdateHover(p, hit);
-    if (Vector2::Distance(d.position, d.pressPosition) >= EventSystem::PixelDragThreshold()) p.movedFar = true;
+    if (Vector2::Distance(d.position, d.pressPosition) >= EventSystem::PixelDragThreshold())
+        p.movedFar = true;
     if (GameObject* drag = d.pointerDrag.Get(); drag && !d.dragging && p.movedFar) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
         if (d.pointerPress.Get() != drag) {
             if (GameObject* press = d.pointerPress.Get())
-                ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+                ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                          [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
             d.eligibleForClick = false;
             d.pointerPress = nullptr;
             d.rawPointerPress = nullptr;
@@ -110,7 +116,8 @@ void Hold(PointerState& p, const Touch& t) {
         Time::UnscaledTimeAsDouble() - d.pressTime + 1e-9 >= EventSystem::LongPressTime()) {
         d.longPressed = true;
         d.eligibleForClick = false;
-        ExecuteEvents::Execute<ILongPressHandler>(p.longPressTarget.Get(), [&](ILongPressHandler& h) { h.OnLongPress(d); });
+        ExecuteEvents::Execute<ILongPressHandler>(p.longPressTarget.Get(),
+                                                  [&](ILongPressHandler& h) { h.OnLongPress(d); });
     }
 }
 
@@ -124,7 +131,8 @@ void Release(PointerState& p, const Touch& t, bool canceled) {
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     GameObject* clickTaker = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (!canceled && d.eligibleForClick && d.pointerPress && d.pointerPress.Get() == clickTaker)
-        ExecuteEvents::Execute<IPointerClickHandler>(clickTaker, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::Execute<IPointerClickHandler>(clickTaker,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     if (d.dragging)
         if (GameObject* drag = d.pointerDrag.Get())
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
@@ -136,15 +144,31 @@ void Release(PointerState& p, const Touch& t, bool canceled) {
 
 }  // namespace
 
-bool EventSystem::Enabled() { return S().enabled; }
-void EventSystem::SetEnabled(bool enabled) { S().enabled = enabled; }
-float EventSystem::DragThreshold() { return S().dragThreshold; }
-void EventSystem::SetDragThreshold(float px) { S().dragThreshold = px; }
-float EventSystem::PixelDragThreshold() { return S().dragThreshold * static_cast<float>(Screen::Height()) / 1280.0f; }
-float EventSystem::LongPressTime() { return S().longPress; }
-void EventSystem::SetLongPressTime(float seconds) { S().longPress = seconds; }
+bool EventSystem::Enabled() {
+    return S().enabled;
+}
+void EventSystem::SetEnabled(bool enabled) {
+    S().enabled = enabled;
+}
+float EventSystem::DragThreshold() {
+    return S().dragThreshold;
+}
+void EventSystem::SetDragThreshold(float px) {
+    S().dragThreshold = px;
+}
+float EventSystem::PixelDragThreshold() {
+    return S().dragThreshold * static_cast<float>(Screen::Height()) / 1280.0f;
+}
+float EventSystem::LongPressTime() {
+    return S().longPress;
+}
+void EventSystem::SetLongPressTime(float seconds) {
+    S().longPress = seconds;
+}
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) { return UiSystem::Raycast(screen); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+    return UiSystem::Raycast(screen);
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     std::optional<Vector2> at;

@@ -19,7 +19,7 @@ namespace lf {
 // Enter and exit follow the element under the finger while it is down.
 // The drag threshold is given in reference pixels (720 x 1280) and scales with the screen's height.
 class EventSystem {
-public:
+  public:
     static bool Enabled();
     static void SetEnabled(bool enabled);
 

@@ -7,7 +7,7 @@ namespace lf {
 
 // Delivery of pointer events to handler components.
 class ExecuteEvents {
-public:
+  public:
     // Calls `fn` on every active, enabled component of `go` that implements T; true when there was one.
     template <class T, class F>
     static bool Execute(GameObject* go, F&& fn) {
@@ -15,7 +15,8 @@ public:
         bool any = false;
         std::vector<T*> targets;
         for (const auto& c : go->Components())
-            if (T* t = dynamic_cast<T*>(c.get()); t && c->Alive() && c->IsActiveAndEnabled()) targets.push_back(t);
+            if (T* t = dynamic_cast<T*>(c.get()); t && c->Alive() && c->IsActiveAndEnabled())
+                targets.push_back(t);
         for (T* t : targets) {
             fn(*t);
             any = true;

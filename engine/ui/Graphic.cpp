@@ -6,7 +6,9 @@
 
 namespace lf {
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
 
 Canvas* Graphic::GetCanvas() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
@@ -25,8 +27,10 @@ bool Graphic::ContainsScreenPoint(Vector2 screen, const Canvas& canvas) const {
 ScreenQuad Graphic::QuadOf(Rect r, const Canvas& canvas) const {
     const Transform& t = GetTransform();
     ScreenQuad q;
-    Vector3 local[4] = {{r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}, {r.XMin(), r.YMin(), 0}};
-    for (int i = 0; i < 4; ++i) q.corners[i] = canvas.WorldToScreen(t.TransformPoint(local[i]));
+    Vector3 local[4] = {
+        {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}, {r.XMin(), r.YMin(), 0}};
+    for (int i = 0; i < 4; ++i)
+        q.corners[i] = canvas.WorldToScreen(t.TransformPoint(local[i]));
     return q;
 }
 

@@ -23,7 +23,7 @@ struct GraphicDrawContext {
 // The base of everything drawn on a canvas: a colour, a tint set by controls, and whether it takes
 // pointer hits (raycastTarget): a graphic that takes hits blocks what is behind it, even when transparent.
 class Graphic : public Component {
-public:
+  public:
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     void SetAlpha(float a) { color_.a = a; }
@@ -41,7 +41,7 @@ public:
     // Whether the screen point falls on this graphic's rectangle.
     bool ContainsScreenPoint(Vector2 screen, const Canvas& canvas) const;
 
-protected:
+  protected:
     // The screen quad of a rectangle in this graphic's local space.
     ScreenQuad QuadOf(Rect local, const Canvas& canvas) const;
     // A draw item with the common fields set: pass, colour with alpha and tint, clip.
@@ -49,7 +49,7 @@ protected:
     // Screen pixels per local unit, measured along the local y axis.
     float PixelScale(const Canvas& canvas) const;
 
-private:
+  private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;

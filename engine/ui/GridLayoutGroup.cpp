@@ -8,7 +8,9 @@
 namespace lf {
 namespace {
 
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 
 int Fit(float size, float padding, float cell, float spacing) {
     return std::max(1, static_cast<int>(std::floor((size - padding + spacing + 0.001f) / (cell + spacing))));

@@ -7,7 +7,7 @@ namespace lf {
 // Children in cells of one size, filled row by row (or column by column) from a start corner. The
 // number of columns is fixed, follows a fixed number of rows, or is as many as fit the width.
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -25,10 +25,10 @@ public:
 
     void SetLayout(int axis) override;
 
-protected:
+  protected:
     Sizes Calc(int axis) const override;
 
-private:
+  private:
     // Columns and rows for `n` children in the current rectangle.
     void CellCounts(int n, int& columns, int& rows) const;
 

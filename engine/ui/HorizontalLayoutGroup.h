@@ -6,7 +6,7 @@ namespace lf {
 
 // Children in a row, left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 

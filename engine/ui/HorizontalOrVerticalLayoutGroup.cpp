@@ -77,7 +77,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         else
             perFlexible = surplus / total.flexible;
     }
-    float lerp = total.min == total.preferred ? 1.0f : Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
+    float lerp = total.min == total.preferred
+                     ? 1.0f
+                     : Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
     for (RectTransform* child : children) {
         Sizes c = ChildSizes(*child, axis);
         float childSize = c.min + (c.preferred - c.min) * lerp + c.flexible * perFlexible;

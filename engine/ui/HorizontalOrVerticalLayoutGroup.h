@@ -10,7 +10,7 @@ namespace lf {
 // fills the inner size when flexible, else takes its preferred size. Sizes are set only on the axes the
 // group controls; otherwise a child keeps its size and is only placed.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
     bool ChildControlWidth() const { return control_[0]; }
@@ -24,11 +24,11 @@ public:
 
     void SetLayout(int axis) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     Sizes Calc(int axis) const override;
 
-private:
+  private:
     Sizes ChildSizes(const RectTransform& child, int axis) const;
 
     bool vertical_;

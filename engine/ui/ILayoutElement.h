@@ -5,7 +5,7 @@ namespace lf {
 // What a component tells layouts about its object's size; -1 means "no say". Of several on one object
 // the highest priority with a say wins, equal priorities take the largest value.
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     virtual float MinWidth() const { return -1; }
     virtual float PreferredWidth() const { return -1; }

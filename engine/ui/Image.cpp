@@ -16,8 +16,8 @@ void Image::Populate(const GraphicDrawContext& context) {
     RectTransform* rt = GetRectTransform();
     if (!rt || !context.canvas) return;
     Rect r = rt->GetRect();
-    if (preserveAspect_ && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0 && r.width > 0 && r.height > 0 &&
-        (type_ == Type::Simple || type_ == Type::Filled)) {
+    if (preserveAspect_ && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0 && r.width > 0 &&
+        r.height > 0 && (type_ == Type::Simple || type_ == Type::Filled)) {
         float aspect = sprite_->size.x / sprite_->size.y;
         if (r.width / r.height > aspect) {
             float w = r.height * aspect;

@@ -13,7 +13,7 @@ namespace lf {
 // the sprite's border; preserveAspect fits the sprite's proportions inside the rectangle; grey draws
 // through the grey material. The preferred size is the sprite's native size.
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left.
@@ -43,7 +43,7 @@ public:
     float PreferredWidth() const override { return sprite_ ? sprite_->size.x : 0; }
     float PreferredHeight() const override { return sprite_ ? sprite_->size.y : 0; }
 
-private:
+  private:
     std::shared_ptr<const Sprite> sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;

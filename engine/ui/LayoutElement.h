@@ -8,7 +8,7 @@ namespace lf {
 // Sizes set by hand for layouts (priority 1, over the sizes the graphics report); -1 leaves a size to
 // the others. ignoreLayout takes the object out of its parent's layout group.
 class LayoutElement : public Component, public ILayoutElement {
-public:
+  public:
     bool IgnoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
     void SetMinWidth(float v) { minWidth_ = v; }
@@ -27,7 +27,7 @@ public:
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
 
-private:
+  private:
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;

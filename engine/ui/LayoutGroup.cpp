@@ -6,7 +6,9 @@
 
 namespace lf {
 
-RectTransform* LayoutGroup::Own() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* LayoutGroup::Own() const {
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;

@@ -19,7 +19,7 @@ struct RectOffset {
 // as its own preferred size. Layouts run in the canvas update, widths over the whole tree first, then
 // heights, so that a text's height follows the width its layout gave it.
 class LayoutGroup : public Component, public ILayoutElement {
-public:
+  public:
     RectOffset Padding() const { return padding_; }
     void SetPadding(RectOffset p) { padding_ = p; }
     TextAnchor ChildAlignment() const { return alignment_; }
@@ -35,7 +35,7 @@ public:
     float PreferredHeight() const override { return Calc(1).preferred; }
     float FlexibleHeight() const override { return Calc(1).flexible; }
 
-protected:
+  protected:
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;
     };
@@ -43,7 +43,9 @@ protected:
 
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform* Own() const;
-    float PaddingOn(int axis) const { return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom; }
+    float PaddingOn(int axis) const {
+        return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+    }
     float PaddingStart(int axis) const { return axis == 0 ? padding_.left : padding_.top; }
     // 0, 0.5 or 1: where the alignment puts spare room on an axis (y measured from the top).
     float AlignmentOn(int axis) const;
@@ -52,7 +54,7 @@ protected:
     // Puts a child at `pos` from the top-left corner on an axis, sized when size >= 0.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size = -1);
 
-private:
+  private:
     RectOffset padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
 };

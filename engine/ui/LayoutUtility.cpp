@@ -36,12 +36,14 @@ float LayoutUtility::GetMinSize(const RectTransform& rt, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rt, int axis) {
-    float pref = Query(rt, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); });
+    float pref = Query(
+        rt, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); });
     return std::max(pref, GetMinSize(rt, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rt, int axis) {
-    return Query(rt, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); });
+    return Query(
+        rt, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); });
 }
 
 }  // namespace lf

@@ -11,9 +11,9 @@ namespace lf {
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
-    Vector2 delta;          // movement since the previous frame
+    Vector2 delta;  // movement since the previous frame
     Vector2 pressPosition;
-    double pressTime = 0;   // real time of the press
+    double pressTime = 0;  // real time of the press
     bool dragging = false;
     bool eligibleForClick = false;
     bool longPressed = false;
@@ -21,7 +21,7 @@ struct PointerEventData {
     Ref<GameObject> pointerPressRaycast;    // the front-most element under the press
     Ref<GameObject> pointerPress;           // the object that took the press (or the click)
     Ref<GameObject> rawPointerPress;
-    Ref<GameObject> pointerDrag;            // the object that takes the drag
+    Ref<GameObject> pointerDrag;  // the object that takes the drag
     Ref<GameObject> pointerEnter;
 };
 

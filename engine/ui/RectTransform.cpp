@@ -5,7 +5,9 @@
 namespace lf {
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ Vector2 RectTransform::AnchorReference() const {
     if (!parent) return {};
     Rect pr = parent->GetRect();
     Vector2 ps{pr.width, pr.height};
-    Vector2 at{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x, anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    Vector2 at{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+               anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return Vector2{pr.x, pr.y} + Mul(ps, at);
 }
 
@@ -80,11 +83,17 @@ void RectTransform::SetPivot(Vector2 v) {
     Place();
 }
 
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+}
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
-Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta_, Vector2{1, 1} - pivot_); }
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(sizeDelta_, Vector2{1, 1} - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - OffsetMin();
@@ -139,7 +148,8 @@ void RectTransform::GetLocalCorners(Vector3 out[4]) const {
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     GetLocalCorners(out);
-    for (int i = 0; i < 4; ++i) out[i] = TransformPoint(out[i]);
+    for (int i = 0; i < 4; ++i)
+        out[i] = TransformPoint(out[i]);
 }
 
 void RectTransform::SetDrivenSize(bool driven, Vector2 size) {

@@ -16,7 +16,7 @@ namespace lf {
 // change of the local position by anyone else (a tween) moves anchoredPosition by the same amount at the
 // next canvas update. So a parent's new size moves anchored children, as the anchors promise.
 class RectTransform : public Transform {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -64,7 +64,7 @@ public:
 
     Transform* CloneTransform() const override { return new RectTransform(*this); }
 
-private:
+  private:
     Vector2 AnchorReference() const;
     void Place();
 

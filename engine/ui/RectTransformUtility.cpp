@@ -32,7 +32,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const View* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                                        const View* camera) {
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.GetRect().Contains(local);
 }

@@ -113,7 +113,9 @@ void ScrollRect::SetContentPosition(Vector2 p) {
     c->SetAnchoredPosition(p);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !content_) return;
@@ -138,7 +140,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     NotifyIfChanged();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

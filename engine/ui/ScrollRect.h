@@ -18,7 +18,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* Content() const { return content_.Get(); }
@@ -57,11 +57,11 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct Bounds {
         Vector2 min, max;
         Vector2 Size() const { return max - min; }

@@ -9,14 +9,18 @@ void Selectable::Awake() {
     if (!target_) target_ = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { UpdateTint(); }
+void Selectable::OnEnable() {
+    UpdateTint();
+}
 
 void Selectable::OnDisable() {
     pressed_ = inside_ = false;
     if (Graphic* g = target_.Get()) g->SetTint(Color::White());
 }
 
-void Selectable::LateUpdate() { UpdateTint(); }
+void Selectable::LateUpdate() {
+    UpdateTint();
+}
 
 void Selectable::SetInteractable(bool v) {
     interactable_ = v;

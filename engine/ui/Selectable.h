@@ -14,7 +14,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-public:
+  public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool v);
     // Interactable, enabled and allowed by every canvas group above.
@@ -33,14 +33,14 @@ public:
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
     void UpdateTint();
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool inside_ = false;

@@ -10,7 +10,9 @@
 
 namespace lf {
 
-std::string Text::ShownText() const { return richText_ ? TextLayout::StripRichText(text_) : text_; }
+std::string Text::ShownText() const {
+    return richText_ ? TextLayout::StripRichText(text_) : text_;
+}
 
 int Text::ResolvedFontSize() const {
     if (!bestFit_) return fontSize_;
@@ -27,12 +29,15 @@ std::vector<TextLayout::Line> Text::Lines() const {
     return TextLayout::Break(ShownText(), static_cast<float>(ResolvedFontSize()), width > 0 ? width : 0);
 }
 
-float Text::PreferredWidth() const { return TextLayout::Width(ShownText(), static_cast<float>(fontSize_)); }
+float Text::PreferredWidth() const {
+    return TextLayout::Width(ShownText(), static_cast<float>(fontSize_));
+}
 
 float Text::PreferredHeight() const {
     RectTransform* rt = GetRectTransform();
     float width = rt && hOverflow_ == HorizontalOverflow::Wrap ? rt->GetRect().width : 0;
-    size_t lines = TextLayout::Break(ShownText(), static_cast<float>(fontSize_), width > 0 ? width : 0).size();
+    size_t lines =
+        TextLayout::Break(ShownText(), static_cast<float>(fontSize_), width > 0 ? width : 0).size();
     return static_cast<float>(lines) * TextLayout::LineHeight(static_cast<float>(fontSize_), lineSpacing_);
 }
 

@@ -16,7 +16,7 @@ using TextAnchor = TextAlign;
 // so sizes are the same headless and in the window. The preferred width is the widest line unwrapped;
 // the preferred height is the number of lines at the current width.
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
 
@@ -55,7 +55,7 @@ public:
 
     void Populate(const GraphicDrawContext& context) override;
 
-private:
+  private:
     std::string text_;
     std::string font_ = "NotoSansCJK";
     int fontSize_ = 24;

@@ -102,7 +102,8 @@ std::vector<TextLayout::Line> TextLayout::Break(std::string_view text, float siz
         // The next unbreakable piece: a run of non-space ASCII, or a single other character.
         size_t j = i + 1;
         if (c < 0x80 && c != ' ')
-            while (j < cps.size() && cps[j] < 0x80 && cps[j] != ' ' && cps[j] != '\n') ++j;
+            while (j < cps.size() && cps[j] < 0x80 && cps[j] != ' ' && cps[j] != '\n')
+                ++j;
         std::string piece;
         float w = 0;
         for (size_t k = i; k < j; ++k) {
@@ -135,14 +136,15 @@ std::vector<TextLayout::Line> TextLayout::Break(std::string_view text, float siz
     return lines;
 }
 
-int TextLayout::BestFit(std::string_view text, int minSize, int maxSize, float width, float height, float lineSpacing,
-                        bool wrap) {
+int TextLayout::BestFit(std::string_view text, int minSize, int maxSize, float width, float height,
+                        float lineSpacing, bool wrap) {
     if (maxSize < minSize) std::swap(minSize, maxSize);
     for (int size = maxSize; size > minSize; --size) {
         float s = static_cast<float>(size);
         std::vector<Line> lines = Break(text, s, wrap ? width : 0);
         float w = 0;
-        for (const Line& l : lines) w = std::max(w, l.width);
+        for (const Line& l : lines)
+            w = std::max(w, l.width);
         if (w <= width + 1e-3f && lines.size() * LineHeight(s, lineSpacing) <= height + 1e-3f) return size;
     }
     return minSize;

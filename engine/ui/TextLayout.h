@@ -11,7 +11,7 @@ namespace lf {
 // other characters 0.6) and a line is 1.2 sizes high (times the line spacing). Lines break at '\n', and
 // when wrapping, between words or before any full-width character; a word longer than a line is cut.
 class TextLayout {
-public:
+  public:
     struct Line {
         std::string text;
         float width = 0;
@@ -23,8 +23,8 @@ public:
     // maxWidth <= 0: no wrapping.
     static std::vector<Line> Break(std::string_view text, float size, float maxWidth);
     // The largest size in [minSize, maxSize] at which the text fits the box; minSize when none does.
-    static int BestFit(std::string_view text, int minSize, int maxSize, float width, float height, float lineSpacing,
-                       bool wrap);
+    static int BestFit(std::string_view text, int minSize, int maxSize, float width, float height,
+                       float lineSpacing, bool wrap);
     // Drops <b>, <i>, <color=...>, <size=...> and their closing tags.
     static std::string StripRichText(std::string_view text);
     // Splits UTF-8 into code points (a bad byte reads as U+FFFD).

@@ -28,13 +28,18 @@ void Toggle::OnDisable() {
     if (ToggleGroup* g = group_.Get()) g->Unregister(this);
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     ToggleGroup* group = group_.Get();
     // The last toggle of a group that must keep one on stays on.
-    if (!on && isOn_ && group && IsActiveAndEnabled() && !group->AllowSwitchOff() && group->ActiveToggles().size() <= 1)
+    if (!on && isOn_ && group && IsActiveAndEnabled() && !group->AllowSwitchOff() &&
+        group->ActiveToggles().size() <= 1)
         return;
     if (on == isOn_) return;
     isOn_ = on;

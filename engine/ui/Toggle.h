@@ -11,7 +11,7 @@ class ToggleGroup;
 // An on/off control: a tap flips it (within a group, a tap turns it on and the others off). The
 // checkmark graphic is enabled while on. onValueChanged gets the new value on every change.
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -24,11 +24,11 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(bool on, bool notify);
 
     bool isOn_ = true;

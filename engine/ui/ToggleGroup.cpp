@@ -10,7 +10,9 @@ void ToggleGroup::Register(Toggle* t) {
     if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
 }
 
-void ToggleGroup::Unregister(Toggle* t) { std::erase(toggles_, t); }
+void ToggleGroup::Unregister(Toggle* t) {
+    std::erase(toggles_, t);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* on) {
     std::vector<Toggle*> copy = toggles_;
@@ -23,7 +25,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* on) {
         }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
@@ -36,10 +40,13 @@ void ToggleGroup::SetAllTogglesOff() {
     bool keep = allowSwitchOff_;
     allowSwitchOff_ = true;
     std::vector<Toggle*> copy = toggles_;
-    for (Toggle* t : copy) t->SetIsOn(false);
+    for (Toggle* t : copy)
+        t->SetIsOn(false);
     allowSwitchOff_ = keep;
 }
 
-void ToggleGroup::OnDestroy() { toggles_.clear(); }
+void ToggleGroup::OnDestroy() {
+    toggles_.clear();
+}
 
 }  // namespace lf

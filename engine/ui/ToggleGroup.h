@@ -10,7 +10,7 @@ class Toggle;
 
 // Keeps at most one of its toggles on; with allowSwitchOff false a tap cannot turn the last one off.
 class ToggleGroup : public Component {
-public:
+  public:
     ToggleGroup() = default;
     ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
 
@@ -25,10 +25,10 @@ public:
     void Unregister(Toggle* t);
     void NotifyToggleOn(Toggle* t);
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     bool allowSwitchOff_ = false;
     std::vector<Toggle*> toggles_;  // removed by each toggle on disable
 };

@@ -14,16 +14,19 @@ namespace lf {
 // so a window that goes away leaves no call behind.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     int AddListener(std::function<void(Args...)> fn) { return Add(nullptr, std::move(fn)); }
-    int AddListener(const Object& owner, std::function<void(Args...)> fn) { return Add(&owner, std::move(fn)); }
+    int AddListener(const Object& owner, std::function<void(Args...)> fn) {
+        return Add(&owner, std::move(fn));
+    }
     void RemoveListener(int id) {
         std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
     int ListenerCount() const {
         int n = 0;
-        for (const Listener& l : listeners_) n += !l.owned || (l.owner && l.owner->alive);
+        for (const Listener& l : listeners_)
+            n += !l.owned || (l.owner && l.owner->alive);
         return n;
     }
     // Calls every listener present when the call began, in the order they were added.
@@ -36,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         int id;
         bool owned;

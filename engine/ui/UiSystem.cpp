@@ -67,7 +67,8 @@ void WalkNode(Transform& t, const Canvas& owner, WalkState st, bool isRoot, F& v
     for (Mask* m : go.GetComponents<Mask>())
         if (m->IsActiveAndEnabled()) mask = m;
     bool rectMask = false;
-    for (RectMask2D* m : go.GetComponents<RectMask2D>()) rectMask |= m->IsActiveAndEnabled();
+    for (RectMask2D* m : go.GetComponents<RectMask2D>())
+        rectMask |= m->IsActiveAndEnabled();
     for (Graphic* g : go.GetComponents<Graphic>())
         if (g->IsActiveAndEnabled()) visit(*g, st, !(mask && !mask->ShowMaskGraphic()));
     if (mask || rectMask) {
@@ -78,7 +79,8 @@ void WalkNode(Transform& t, const Canvas& owner, WalkState st, bool isRoot, F& v
         }
     }
     std::vector<Transform*> children = t.Children();
-    for (Transform* child : children) WalkNode(*child, owner, st, false, visit);
+    for (Transform* child : children)
+        WalkNode(*child, owner, st, false, visit);
 }
 
 template <class F>
@@ -87,8 +89,10 @@ void WalkCanvas(const Canvas& canvas, F&& visit) {
     // A nested canvas in its own pass still takes the groups above it.
     if (!canvas.IsRootCanvas()) {
         std::vector<const Transform*> chain;
-        for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent()) chain.push_back(t);
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) ApplyGroups((*it)->GetGameObject(), st);
+        for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
+            chain.push_back(t);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            ApplyGroups((*it)->GetGameObject(), st);
     }
     WalkNode(canvas.GetTransform(), canvas, st, true, visit);
 }
@@ -100,9 +104,12 @@ void UiSystem::Install() {
     if (installed) return;
     installed = true;
     Input::Install();
-    Engine::AddHook(FramePhase::Input, [] { Canvas::ForceUpdateCanvases(); }, 10);
-    Engine::AddHook(FramePhase::Input, [] { EventSystem::Process(); }, 20);
-    Engine::AddHook(FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); }, 0);
+    Engine::AddHook(
+        FramePhase::Input, [] { Canvas::ForceUpdateCanvases(); }, 10);
+    Engine::AddHook(
+        FramePhase::Input, [] { EventSystem::Process(); }, 20);
+    Engine::AddHook(
+        FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); }, 0);
     FrameRenderer::AddPassSource([](DrawList& list, const View&) { Collect(list); }, 100);
 }
 

@@ -25,7 +25,7 @@ struct RaycastResult {
 // canvases and lets the event system route the pointers; at FramePhase::Draw it updates them again and
 // hands every canvas's graphics to the frame renderer, back to front. Installed by the first canvas.
 class UiSystem {
-public:
+  public:
     static void Install();
 
     // Every graphic that takes hits under the point, front-most first: canvases from the front, and within

@@ -6,7 +6,7 @@ namespace lf {
 
 // Children in a column, top to bottom.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

@@ -14,7 +14,7 @@ namespace lf {
 namespace {
 
 class AudioSourceTest : public test::EngineTest {
-protected:
+  protected:
     std::shared_ptr<NullAudioBackend> backend;
     void SetUp() override {
         EngineTest::SetUp();
@@ -36,7 +36,8 @@ TEST_F(AudioSourceTest, AClipEndsAfterItsLengthOfRealTime) {
         bool playing;
     };
     // A 1 s clip started in the first frame, frames of 0.02 s.
-    const Case cases[] = {{1, 0.98, true}, {1, 1.0, false}, {0, 0.98, true}, {0, 1.0, false}, {3, 0.98, true}};
+    const Case cases[] = {
+        {1, 0.98, true}, {1, 1.0, false}, {0, 0.98, true}, {0, 1.0, false}, {3, 0.98, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " after " << c.after);
         Engine::Reset();
@@ -127,7 +128,9 @@ TEST_F(AudioSourceTest, MuteVolumeAndMissingClips) {
     EXPECT_EQ(backend->Plays("bgm"), 1);
 }
 
-void Put16(std::vector<uint8_t>& v, uint16_t x) { v.insert(v.end(), {uint8_t(x), uint8_t(x >> 8)}); }
+void Put16(std::vector<uint8_t>& v, uint16_t x) {
+    v.insert(v.end(), {uint8_t(x), uint8_t(x >> 8)});
+}
 void Put32(std::vector<uint8_t>& v, uint32_t x) {
     v.insert(v.end(), {uint8_t(x), uint8_t(x >> 8), uint8_t(x >> 16), uint8_t(x >> 24)});
 }

@@ -24,7 +24,7 @@ namespace {
 
 // A world object drawn as a sprite without art, one world unit square.
 class Marker : public Component, public Drawable {
-public:
+  public:
     void Submit(DrawList& list, const View& view) override {
         DrawItem item;
         auto sprite = std::make_shared<Sprite>();
@@ -36,15 +36,17 @@ public:
         list.Add(item);
     }
 
-protected:
+  protected:
     void OnEnable() override { RenderSystem::Register(this); }
     void OnDisable() override { RenderSystem::Unregister(this); }
 };
 
-RectTransform& RtOf(GameObject* go) { return dynamic_cast<RectTransform&>(go->GetTransform()); }
+RectTransform& RtOf(GameObject* go) {
+    return dynamic_cast<RectTransform&>(go->GetTransform());
+}
 
 class RenderScreenshotTest : public test::EngineTest {
-protected:
+  protected:
     static constexpr int kW = 360, kH = 640;
     std::shared_ptr<SoftwareRenderer> renderer;
 
@@ -133,7 +135,8 @@ TEST_F(RenderScreenshotTest, WhatTheScreenshotShows) {
     EXPECT_EQ(renderer->PixelAt(180, 20), 0xCC4D4DFFu);  // the back canvas's bar
     // The world marker sits at the screen centre in its name's colour.
     Color marker = ColorFromName("Tower/Arrow");
-    uint32_t expected = (uint32_t(std::lround(marker.r * 255)) << 24) | (uint32_t(std::lround(marker.g * 255)) << 16) |
+    uint32_t expected = (uint32_t(std::lround(marker.r * 255)) << 24) |
+                        (uint32_t(std::lround(marker.g * 255)) << 16) |
                         (uint32_t(std::lround(marker.b * 255)) << 8) | 0xFF;
     EXPECT_EQ(renderer->PixelAt(180, 300), expected);
     // A radial fill of 0.3 from the bottom, clockwise, covers the lower left of its square (x 150..210,
@@ -143,7 +146,8 @@ TEST_F(RenderScreenshotTest, WhatTheScreenshotShows) {
     if (FontLibrary::Available()) {
         int inked = 0;
         for (int y = 505; y < 535; ++y)
-            for (int x = 215; x < 315; ++x) inked += renderer->PixelAt(x, y) != 0x33994DFFu;
+            for (int x = 215; x < 315; ++x)
+                inked += renderer->PixelAt(x, y) != 0x33994DFFu;
         EXPECT_GT(inked, 100);
     }
 

@@ -25,7 +25,7 @@ class Recorder : public Component,
                  public IDragHandler,
                  public IEndDragHandler,
                  public ILongPressHandler {
-public:
+  public:
     std::vector<std::string> events;
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
     void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
@@ -37,7 +37,7 @@ public:
 };
 
 class UiDragLongPressTest : public test::EngineTest {
-protected:
+  protected:
     Recorder* MakeTarget() {
         GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();
@@ -48,7 +48,8 @@ protected:
     }
     std::string Joined(const Recorder& r) {
         std::string s;
-        for (const std::string& e : r.events) s += (s.empty() ? "" : " ") + e;
+        for (const std::string& e : r.events)
+            s += (s.empty() ? "" : " ") + e;
         return s;
     }
 };
@@ -139,7 +140,7 @@ TEST_F(UiDragLongPressTest, MovingAwayCancelsTheLongPress) {
 
 // A button inside something that drags (a list) loses the tap once the finger drags.
 class DragCatcher : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     int begins = 0;
     void OnBeginDrag(PointerEventData&) override { ++begins; }
     void OnDrag(PointerEventData&) override {}

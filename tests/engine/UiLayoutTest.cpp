@@ -19,10 +19,12 @@
 namespace lf {
 namespace {
 
-RectTransform& RtOf(GameObject* go) { return dynamic_cast<RectTransform&>(go->GetTransform()); }
+RectTransform& RtOf(GameObject* go) {
+    return dynamic_cast<RectTransform&>(go->GetTransform());
+}
 
 class UiLayoutTest : public test::EngineTest {
-protected:
+  protected:
     GameObject* canvas = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
@@ -60,9 +62,21 @@ TEST_F(UiLayoutTest, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}, {-100, -50, 200, 100}},
         {"top right corner", {1, 1}, {1, 1}, {1, 1}, {200, 100}, {-10, -20}, {150, 520, 200, 100}},
-        {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -80}, {0, 0}, {-340, -600, 680, 1200}},
+        {"stretched with a margin",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-40, -80},
+         {0, 0},
+         {-340, -600, 680, 1200}},
         {"a bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 0}, {-360, -640, 720, 150}},
-        {"pivot at the bottom left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}, {10, 10}, {10, 10, 50, 50}},
+        {"pivot at the bottom left",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {50, 50},
+         {10, 10},
+         {10, 10, 50, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +115,8 @@ TEST_F(UiLayoutTest, CanvasScaleFollowsWidthOrHeight) {
         float scale;
     };
     const Case cases[] = {
-        {720, 1280, 0, 1}, {540, 960, 0, 0.75f}, {1080, 2340, 0, 1.5f}, {1080, 2340, 1, 2340.0f / 1280},
+        {720, 1280, 0, 1},        {540, 960, 0, 0.75f},
+        {1080, 2340, 0, 1.5f},    {1080, 2340, 1, 2340.0f / 1280},
         {1080, 1920, 0.5f, 1.5f},
     };
     for (const Case& c : cases) {
@@ -182,13 +197,29 @@ TEST_F(UiLayoutTest, GridFillsRowsFromItsStartCorner) {
     };
     // Grid 400 x 400, cells 100 x 80, spacing 10 x 20, seven children: three columns fit.
     const Case cases[] = {
-        {GridLayoutGroup::Constraint::FixedColumnCount, 3, GridLayoutGroup::Corner::UpperLeft, 4, {-90, 100}, 280},
-        {GridLayoutGroup::Constraint::FixedColumnCount, 3, GridLayoutGroup::Corner::UpperRight, 0, {20, 200}, 280},
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         3,
+         GridLayoutGroup::Corner::UpperLeft,
+         4,
+         {-90, 100},
+         280},
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         3,
+         GridLayoutGroup::Corner::UpperRight,
+         0,
+         {20, 200},
+         280},
         {GridLayoutGroup::Constraint::Flexible, 0, GridLayoutGroup::Corner::UpperLeft, 4, {-90, 100}, 280},
-        {GridLayoutGroup::Constraint::FixedRowCount, 2, GridLayoutGroup::Corner::UpperLeft, 6, {20, 100}, 180},
+        {GridLayoutGroup::Constraint::FixedRowCount,
+         2,
+         GridLayoutGroup::Corner::UpperLeft,
+         6,
+         {20, 100},
+         180},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "constraint " << static_cast<int>(c.constraint) << " index " << c.index);
+        SCOPED_TRACE(testing::Message()
+                     << "constraint " << static_cast<int>(c.constraint) << " index " << c.index);
         GameObject* grid = Child("Grid", canvas, {400, 400});
         auto* g = grid->AddComponent<GridLayoutGroup>();
         g->SetCellSize({100, 80});
@@ -197,7 +228,8 @@ TEST_F(UiLayoutTest, GridFillsRowsFromItsStartCorner) {
         if (c.count) g->SetConstraintCount(c.count);
         g->SetStartCorner(c.corner);
         GameObject* children[7];
-        for (int i = 0; i < 7; ++i) children[i] = Child("Cell" + std::to_string(i), grid);
+        for (int i = 0; i < 7; ++i)
+            children[i] = Child("Cell" + std::to_string(i), grid);
         Rect r = InCanvas(children[c.index]);
         EXPECT_NEAR(r.x, c.topLeft.x, 0.01f);
         EXPECT_NEAR(r.YMax(), c.topLeft.y, 0.01f);
@@ -221,7 +253,7 @@ TEST_F(UiLayoutTest, TextMeasuresTheSameEverywhere) {
         {"金币x100", 30, 0, 30 * 2 + 15 * 4, 1},
         {"one two three", 20, 70, 70, 2},  // words do not break
         {"one two three", 20, 60, 50, 3},
-        {"一二三四五六", 20, 50, 40, 3},     // full-width characters break anywhere
+        {"一二三四五六", 20, 50, 40, 3},  // full-width characters break anywhere
         {"a\nbb\n", 20, 0, 20, 3},
         {"<color=#ff0000>红</color>", 20, 0, 20, 1},
     };
@@ -230,7 +262,8 @@ TEST_F(UiLayoutTest, TextMeasuresTheSameEverywhere) {
         std::string shown = TextLayout::StripRichText(c.text);
         std::vector<TextLayout::Line> lines = TextLayout::Break(shown, c.size, c.maxWidth);
         float widest = 0;
-        for (const auto& l : lines) widest = std::max(widest, l.width);
+        for (const auto& l : lines)
+            widest = std::max(widest, l.width);
         EXPECT_NEAR(widest, c.width, 1e-3f);
         EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
     }

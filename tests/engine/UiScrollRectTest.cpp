@@ -11,11 +11,13 @@
 namespace lf {
 namespace {
 
-RectTransform& RtOf(GameObject* go) { return dynamic_cast<RectTransform&>(go->GetTransform()); }
+RectTransform& RtOf(GameObject* go) {
+    return dynamic_cast<RectTransform&>(go->GetTransform());
+}
 
 // A vertical list: a 400 x 600 view centred on the screen over a 400 x 2000 content pinned to its top.
 class UiScrollRectTest : public test::EngineTest {
-protected:
+  protected:
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     std::vector<Vector2> changes;

@@ -34,7 +34,9 @@ Canvas* MakeCanvas(const std::string& name, int sortOrder = 0) {
     return c;
 }
 
-RectTransform* Rt(Component* c) { return dynamic_cast<RectTransform*>(&c->GetTransform()); }
+RectTransform* Rt(Component* c) {
+    return dynamic_cast<RectTransform*>(&c->GetTransform());
+}
 
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, Vector2 size = {200, 100}) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
@@ -47,7 +49,7 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, Vect
 
 // Counts down and up on the button it sits on.
 class PressProbe : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     int* downs = nullptr;
     int* ups = nullptr;
     void OnPointerDown(PointerEventData&) override { ++*downs; }
@@ -79,10 +81,8 @@ TEST_F(UiTapRoutingTest, TapsGoToTheFrontMostElementThatTakesThem) {
          },
          centre, centre, 1, 0, true, true},
         {"a group that does not take taps over the board leaves the tap to the board",
-         [](Scene& s) {
-             s.a->GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-         },
-         centre, centre, 0, 0, false, false},
+         [](Scene& s) { s.a->GetGameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, centre,
+         centre, 0, 0, false, false},
         {"a non-interactable group blocks the tap but clicks nothing",
          [](Scene& s) { s.a->GetGameObject().AddComponent<CanvasGroup>()->SetInteractable(false); }, centre,
          centre, 0, 0, true, true},
@@ -90,9 +90,12 @@ TEST_F(UiTapRoutingTest, TapsGoToTheFrontMostElementThatTakesThem) {
         {"begun on the board, ended over the interface", [](Scene&) {}, board, centre, 0, 0, false, true},
         {"an inactive element", [](Scene& s) { s.a->GetGameObject().SetActive(false); }, centre, centre, 0, 0,
          false, false},
-        {"a disabled button still blocks but does not click", [](Scene& s) { s.a->SetEnabled(false); }, centre,
-         centre, 0, 0, true, true},
-        {"the last sibling is in front", [](Scene& s) { s.b = MakeButton("B", &s.canvas->GetTransform(), {50, 0}); },
+        {"a disabled button still blocks but does not click", [](Scene& s) { s.a->SetEnabled(false); },
+         centre, centre, 0, 0, true, true},
+        {"the last sibling is in front",
+         [](Scene& s) {
+             s.b = MakeButton("B", &s.canvas->GetTransform(), {50, 0});
+         },
          centre, centre, 0, 1, true, true},
         {"a child graphic passes the tap to its button",
          [](Scene& s) {
@@ -114,7 +117,12 @@ TEST_F(UiTapRoutingTest, TapsGoToTheFrontMostElementThatTakesThem) {
              mask->AddComponent<RectMask2D>();
              s.a->GetTransform().SetParent(&mask->GetTransform(), false);
          },
-         {440, 640}, {440, 640}, 0, 0, false, false},
+         {440, 640},
+         {440, 640},
+         0,
+         0,
+         false,
+         false},
         {"inside the mask the child still takes the tap",
          [](Scene& s) {
              GameObject* mask = GameObject::CreateWith<RectTransform>("Mask", &s.canvas->GetTransform());
@@ -122,7 +130,12 @@ TEST_F(UiTapRoutingTest, TapsGoToTheFrontMostElementThatTakesThem) {
              mask->AddComponent<RectMask2D>();
              s.a->GetTransform().SetParent(&mask->GetTransform(), false);
          },
-         {380, 640}, {380, 640}, 1, 0, true, true},
+         {380, 640},
+         {380, 640},
+         1,
+         0,
+         true,
+         true},
     };
     for (const TapCase& c : cases) {
         SCOPED_TRACE(c.name);

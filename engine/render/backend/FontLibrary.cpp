@@ -23,7 +23,8 @@ struct Library {
     std::map<int, TTF_Font*> fonts;
     // Least recently used first.
     std::list<std::string> order;
-    std::unordered_map<std::string, std::pair<std::shared_ptr<const TextBitmap>, std::list<std::string>::iterator>>
+    std::unordered_map<std::string,
+                       std::pair<std::shared_ptr<const TextBitmap>, std::list<std::string>::iterator>>
         cache;
 };
 
@@ -77,7 +78,8 @@ TTF_Font* FontAt(int size) {
 std::string FontLibrary::FindCjkFont() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (const char* env = std::getenv("LANTERNFIELD_FONT"); env && *env && fs::is_regular_file(env, ec)) return env;
+    if (const char* env = std::getenv("LANTERNFIELD_FONT"); env && *env && fs::is_regular_file(env, ec))
+        return env;
     const char* known[] = {
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
@@ -93,7 +95,8 @@ std::string FontLibrary::FindCjkFont() {
         for (auto it = fs::recursive_directory_iterator("/usr/share/fonts", ec); !ec && it != fs::end(it);
              it.increment(ec)) {
             std::string name = it->path().filename().string();
-            if ((name.find("NotoSansCJK") != std::string::npos && name.find("Regular") != std::string::npos) ||
+            if ((name.find("NotoSansCJK") != std::string::npos &&
+                 name.find("Regular") != std::string::npos) ||
                 name.rfind("wqy-", 0) == 0)
                 found.push_back(it->path().string());
         }
@@ -113,7 +116,8 @@ bool FontLibrary::Available() {
     if (lib.path.empty() && !lib.warned) {
         lib.warned = true;
         Debug::LogError(
-            "No CJK-capable font found (looked for Noto Sans CJK and WenQuanYi under /usr/share/fonts): texts "
+            "No CJK-capable font found (looked for Noto Sans CJK and WenQuanYi under /usr/share/fonts): "
+            "texts "
             "are drawn as boxes. Install the Debian package fonts-noto-cjk, or set LANTERNFIELD_FONT to a "
             ".ttf/.ttc file.");
     }
@@ -141,10 +145,11 @@ std::shared_ptr<const TextBitmap> FontLibrary::Render(const std::string& utf8, i
                 bitmap->alpha.resize(static_cast<size_t>(argb->w) * argb->h);
                 SDL_LockSurface(argb);
                 for (int y = 0; y < argb->h; ++y) {
-                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                        static_cast<size_t>(y) * argb->pitch);
+                    const auto* row = reinterpret_cast<const uint32_t*>(
+                        static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
                     for (int x = 0; x < argb->w; ++x)
-                        bitmap->alpha[static_cast<size_t>(y) * argb->w + x] = static_cast<uint8_t>(row[x] >> 24);
+                        bitmap->alpha[static_cast<size_t>(y) * argb->w + x] =
+                            static_cast<uint8_t>(row[x] >> 24);
                 }
                 SDL_UnlockSurface(argb);
                 SDL_FreeSurface(argb);

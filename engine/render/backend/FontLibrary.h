@@ -18,7 +18,7 @@ struct TextBitmap {
 // Noto Sans CJK (its simplified-Chinese face) or WenQuanYi under /usr/share/fonts. Without one, Available
 // is false and the first use logs how to install one. Rendering needs no display.
 class FontLibrary {
-public:
+  public:
     // The font file in use; empty when none was found.
     static const std::string& FontPath();
     static bool Available();

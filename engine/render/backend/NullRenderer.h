@@ -8,7 +8,7 @@ namespace lf {
 
 // A backend that keeps no pixels: it counts frames and remembers how many items the last one had.
 class NullRenderer : public Renderer {
-public:
+  public:
     NullRenderer(int width, int height) : width_(width), height_(height) {}
 
     int Width() const override { return width_; }
@@ -19,7 +19,7 @@ public:
     int Frames() const { return frames_; }
     size_t LastItemCount() const { return lastItems_; }
 
-private:
+  private:
     int width_;
     int height_;
     int frames_ = 0;

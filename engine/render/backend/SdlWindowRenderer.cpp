@@ -12,10 +12,12 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Open(const std::string& ti
         return nullptr;
     }
     std::unique_ptr<SdlWindowRenderer> r(new SdlWindowRenderer(width, height));
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    r->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (r->window_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, 0);
     if (r->renderer_)
-        r->texture_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        r->texture_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                        width, height);
     if (!r->texture_) {
         Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;

@@ -14,7 +14,7 @@ namespace lf {
 // The desktop window: each frame is drawn by the software rasteriser and shown through an SDL2 texture, so
 // the window shows exactly what a headless screenshot of the same frame holds.
 class SdlWindowRenderer : public SoftwareRenderer {
-public:
+  public:
     // Opens a window of `width` x `height` pixels; nullptr (with a log line) when there is no display.
     static std::unique_ptr<SdlWindowRenderer> Open(const std::string& title, int width, int height);
     ~SdlWindowRenderer() override;
@@ -24,7 +24,7 @@ public:
     void Render(const DrawList& list, Color clear) override;
     SDL_Window* Window() const { return window_; }
 
-private:
+  private:
     SdlWindowRenderer(int width, int height) : SoftwareRenderer(width, height) {}
 
     SDL_Window* window_ = nullptr;

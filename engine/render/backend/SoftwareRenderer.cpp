@@ -9,18 +9,23 @@
 namespace lf {
 namespace {
 
-int To8(float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+int To8(float v) {
+    return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 
 Color Greyed(Color c) {
     float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return {l, l, l, c.a};
 }
 
-Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 uint32_t Hash(const std::string& s) {
     uint32_t h = 2166136261u;
-    for (unsigned char ch : s) h = (h ^ ch) * 16777619u;
+    for (unsigned char ch : s)
+        h = (h ^ ch) * 16777619u;
     return h;
 }
 
@@ -99,7 +104,9 @@ std::string FirstCodePoints(const std::string& s, int n) {
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(static_cast<size_t>(width_) * height_ * 4) {}
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4) {}
 
 uint32_t SoftwareRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -108,8 +115,10 @@ uint32_t SoftwareRenderer::PixelAt(int x, int y) const {
 }
 
 std::string SoftwareRenderer::ShortLabel(const std::string& name) {
-    std::string last = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-    bool ascii = std::all_of(last.begin(), last.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string last =
+        name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+    bool ascii =
+        std::all_of(last.begin(), last.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return FirstCodePoints(last, ascii ? 4 : 2);
 }
 
@@ -118,7 +127,8 @@ void SoftwareRenderer::Blend(int x, int y, Color c, int coverage) {
     if (a <= 0) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     int src[3] = {To8(c.r), To8(c.g), To8(c.b)};
-    for (int i = 0; i < 3; ++i) p[i] = static_cast<uint8_t>((src[i] * a + p[i] * (255 - a) + 127) / 255);
+    for (int i = 0; i < 3; ++i)
+        p[i] = static_cast<uint8_t>((src[i] * a + p[i] * (255 - a) + 127) / 255);
     p[3] = static_cast<uint8_t>(a + (p[3] * (255 - a) + 127) / 255);
 }
 
@@ -136,7 +146,8 @@ SoftwareRenderer::Box SoftwareRenderer::ClipBox(const DrawItem& item) const {
 void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
                     static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(c, c + 4, &pixels_[i]);
+    for (size_t i = 0; i < pixels_.size(); i += 4)
+        std::copy(c, c + 4, &pixels_[i]);
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
@@ -165,12 +176,15 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
         minX = std::min(minX, q[i].x), maxX = std::max(maxX, q[i].x);
         minY = std::min(minY, q[i].y), maxY = std::max(maxY, q[i].y);
     }
-    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX))), x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY))), y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)));
+    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX))),
+        x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY))),
+        y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)));
     if (x0 >= x1 || y0 >= y1) return;
 
     const Sprite* sprite = item.sprite.get();
-    const Texture* tex = sprite && sprite->texture && sprite->texture->width > 0 ? sprite->texture.get() : nullptr;
+    const Texture* tex =
+        sprite && sprite->texture && sprite->texture->width > 0 ? sprite->texture.get() : nullptr;
     bool art = item.kind == DrawItem::Kind::Sprite && tex;
     int shape = 3;  // panel
     Color base = item.color;
@@ -184,7 +198,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
     float borderWidth = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
 
     Rect tr = art ? sprite->textureRect : Rect{};
-    if (art && (tr.width <= 0 || tr.height <= 0)) tr = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    if (art && (tr.width <= 0 || tr.height <= 0))
+        tr = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};
 
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -226,7 +241,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
             float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
             Color ink = lum > 0.6f ? Color{0.1f, 0.1f, 0.12f, base.a} : Color{1, 1, 1, base.a};
             int size = static_cast<int>(std::clamp(std::min(w * 0.3f, h * 0.4f), 8.0f, 28.0f));
-            Box box{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX), static_cast<int>(maxY)};
+            Box box{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
+                    static_cast<int>(maxY)};
             DrawString(label, size, ink, box, 1, clip, nullptr, 0);
         }
     }
@@ -241,14 +257,15 @@ void SoftwareRenderer::DrawText(const DrawItem& item) {
     }
     int col = static_cast<int>(item.align) % 3;  // left, centre, right
     Color c = item.grey ? Greyed(item.color) : item.color;
-    Box box{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)), static_cast<int>(std::lround(maxX)),
-            static_cast<int>(std::lround(maxY))};
+    Box box{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
+            static_cast<int>(std::lround(maxX)), static_cast<int>(std::lround(maxY))};
     int ow = static_cast<int>(std::lround(item.outlineWidth));
-    DrawString(item.label, item.fontSize, c, box, col, ClipBox(item), ow > 0 ? &item.outlineColor : nullptr, ow);
+    DrawString(item.label, item.fontSize, c, box, col, ClipBox(item), ow > 0 ? &item.outlineColor : nullptr,
+               ow);
 }
 
-void SoftwareRenderer::DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
-                                  const Color* outline, int outlineWidth) {
+void SoftwareRenderer::DrawString(const std::string& text, int size, Color color, Box box, int alignX,
+                                  const Box& clip, const Color* outline, int outlineWidth) {
     if (text.empty() || size <= 0) return;
     std::shared_ptr<const TextBitmap> bm = FontLibrary::Render(text, size);
     int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
@@ -259,12 +276,14 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
         int th = std::min(bh, size);
         int ty = box.y0 + (bh - th) / 2;
         for (int y = std::max(clip.y0, ty); y < std::min(clip.y1, ty + th); ++y)
-            for (int x = std::max(clip.x0, box.x0); x < std::min(clip.x1, box.x1); ++x) Blend(x, y, faint, 255);
+            for (int x = std::max(clip.x0, box.x0); x < std::min(clip.x1, box.x1); ++x)
+                Blend(x, y, faint, 255);
         return;
     }
     // Shrink a line wider than its box so that it stays inside.
     float scale = bw > 0 && bm->width > bw ? static_cast<float>(bw) / bm->width : 1.0f;
-    int dw = std::max(1, static_cast<int>(bm->width * scale)), dh = std::max(1, static_cast<int>(bm->height * scale));
+    int dw = std::max(1, static_cast<int>(bm->width * scale)),
+        dh = std::max(1, static_cast<int>(bm->height * scale));
     int dx = alignX == 0 ? box.x0 : alignX == 2 ? box.x1 - dw : box.x0 + (bw - dw) / 2;
     int dy = box.y0 + (bh - dh) / 2;
     auto stamp = [&](int ox, int oy, Color ink) {
@@ -283,7 +302,8 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
     };
     if (outline && outlineWidth > 0) {
         static const int dirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-        for (const auto& d : dirs) stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
+        for (const auto& d : dirs)
+            stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
     }
     stamp(0, 0, color);
 }
@@ -299,8 +319,10 @@ void SoftwareRenderer::DrawLine(const DrawItem& item) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
-    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX - r))), x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX + r)));
-    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY - r))), y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY + r)));
+    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX - r))),
+        x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX + r)));
+    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY - r))),
+        y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY + r)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Vector2 p{x + 0.5f, y + 0.5f};
@@ -317,6 +339,8 @@ void SoftwareRenderer::DrawLine(const DrawItem& item) {
     }
 }
 
-bool SoftwareRenderer::SavePng(const std::string& path) { return PngWriter::Write(path, width_, height_, pixels_); }
+bool SoftwareRenderer::SavePng(const std::string& path) {
+    return PngWriter::Write(path, width_, height_, pixels_);
+}
 
 }  // namespace lf

@@ -12,7 +12,7 @@ namespace lf {
 // always gives the same bytes. Sprites with art are sampled nearest; sprites without art are shapes in
 // ColorFromName(name) with a short label; panels are rounded rectangles; texts come from FontLibrary.
 class SoftwareRenderer : public Renderer {
-public:
+  public:
     SoftwareRenderer(int width, int height);
 
     int Width() const override { return width_; }
@@ -27,7 +27,7 @@ public:
     // The label drawn on a sprite without art: the last part of its name, at most four characters.
     static std::string ShortLabel(const std::string& name);
 
-protected:
+  protected:
     struct Box {
         int x0, y0, x1, y1;  // pixels, half open
     };
