@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TemplatePath.h"
 
 namespace lf {
 namespace {
@@ -36,6 +37,34 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 }  // namespace
+
+ScrollRect::ScrollRect(const ScrollRect& o)
+    : Component(o),
+      IInitializePotentialDragHandler(o),
+      IBeginDragHandler(o),
+      IDragHandler(o),
+      IEndDragHandler(o),
+      content_(o.content_),
+      viewport_(o.viewport_),
+      horizontal_(o.horizontal_),
+      vertical_(o.vertical_),
+      movement_(o.movement_),
+      elasticity_(o.elasticity_),
+      inertia_(o.inertia_),
+      deceleration_(o.deceleration_),
+      onValueChanged_(o.onValueChanged_) {
+    contentPath_ = TemplatePath::Between(o.GetTransform(), o.content_.Get());
+    viewportPath_ = TemplatePath::Between(o.GetTransform(), o.viewport_.Get());
+}
+
+void ScrollRect::Awake() {
+    if (contentPath_)
+        content_ = dynamic_cast<RectTransform*>(TemplatePath::Resolve(GetTransform(), contentPath_));
+    if (viewportPath_)
+        viewport_ = dynamic_cast<RectTransform*>(TemplatePath::Resolve(GetTransform(), viewportPath_));
+    contentPath_.reset();
+    viewportPath_.reset();
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;

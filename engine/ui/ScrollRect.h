@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -20,6 +23,9 @@ class ScrollRect : public Component,
                    public IEndDragHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    ScrollRect() = default;
+    ScrollRect(const ScrollRect& other);
 
     RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* c) { content_ = c; }
@@ -58,6 +64,7 @@ class ScrollRect : public Component,
     void OnEndDrag(PointerEventData& e) override;
 
   protected:
+    void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -76,6 +83,7 @@ class ScrollRect : public Component,
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
+    std::optional<std::string> contentPath_, viewportPath_;  // set in a copy
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movement_ = MovementType::Elastic;

@@ -2,10 +2,29 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TemplatePath.h"
 
 namespace lf {
 
+Selectable::Selectable(const Selectable& o)
+    : Component(o),
+      IPointerDownHandler(o),
+      IPointerUpHandler(o),
+      IPointerEnterHandler(o),
+      IPointerExitHandler(o),
+      interactable_(o.interactable_),
+      target_(o.target_),
+      pressedColor_(o.pressedColor_),
+      disabledColor_(o.disabledColor_) {
+    targetPath_ = TemplatePath::Between(o.GetTransform(), o.target_ ? &o.target_->GetTransform() : nullptr);
+}
+
 void Selectable::Awake() {
+    if (targetPath_) {
+        Transform* t = TemplatePath::Resolve(GetTransform(), targetPath_);
+        target_ = t ? t->GetGameObject().GetComponent<Graphic>() : nullptr;
+        targetPath_.reset();
+    }
     if (!target_) target_ = GetComponent<Graphic>();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
@@ -15,6 +18,9 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
   public:
+    Selectable() = default;
+    Selectable(const Selectable& other);
+
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool v);
     // Interactable, enabled and allowed by every canvas group above.
@@ -45,6 +51,7 @@ class Selectable : public Component,
     bool pressed_ = false;
     bool inside_ = false;
     Ref<Graphic> target_;
+    std::optional<std::string> targetPath_;  // set in a copy: where the target is under the copy
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
 };

@@ -1,8 +1,30 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/TemplatePath.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace lf {
+
+Toggle::Toggle(const Toggle& o)
+    : Selectable(o),
+      IPointerClickHandler(o),
+      isOn_(o.isOn_),
+      checkmark_(o.checkmark_),
+      group_(o.group_),
+      onValueChanged_(o.onValueChanged_) {
+    checkmarkPath_ =
+        TemplatePath::Between(o.GetTransform(), o.checkmark_ ? &o.checkmark_->GetTransform() : nullptr);
+}
+
+void Toggle::Awake() {
+    Selectable::Awake();
+    if (checkmarkPath_) {
+        Transform* t = TemplatePath::Resolve(GetTransform(), checkmarkPath_);
+        checkmark_ = t ? t->GetGameObject().GetComponent<Graphic>() : nullptr;
+        checkmarkPath_.reset();
+    }
+}
 
 void Toggle::SetCheckmark(Graphic* g) {
     checkmark_ = g;

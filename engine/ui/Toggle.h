@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -12,6 +15,9 @@ class ToggleGroup;
 // checkmark graphic is enabled while on. onValueChanged gets the new value on every change.
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
+    Toggle() = default;
+    Toggle(const Toggle& other);
+
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -25,6 +31,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& e) override;
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -33,6 +40,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     bool isOn_ = true;
     Ref<Graphic> checkmark_;
+    std::optional<std::string> checkmarkPath_;  // set in a copy
     Ref<ToggleGroup> group_;
     UiEvent<bool> onValueChanged_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/support/EngineTest.h"
@@ -116,6 +117,29 @@ TEST_F(UiControlsTest, ACameraCanvasLiesInTheWorld) {
     GameObject* unit = GameObject::Create("Unit");
     unit->GetTransform().SetPosition({1, 1, 0});
     EXPECT_EQ(*RectTransformUtility::ScreenCenterOf(*unit), (Vector2{460, 540}));
+}
+
+// A window made once as a template and copied: its controls refer to their own copies' parts.
+TEST_F(UiControlsTest, CopiesOfATemplateReferToTheirOwnParts) {
+    GameObject* window = GameObject::CreateTemplate("Window", new RectTransform());
+    GameObject* list = GameObject::CreateWith<RectTransform>("scrList", &window->GetTransform());
+    GameObject* content = GameObject::CreateWith<RectTransform>("Content", &list->GetTransform());
+    ScrollRect* scroll = list->AddComponent<ScrollRect>();
+    scroll->SetContent(&RtOf(content));
+    GameObject* btn = GameObject::CreateWith<RectTransform>("btnClose", &window->GetTransform());
+    GameObject* face = GameObject::CreateWith<RectTransform>("Face", &btn->GetTransform());
+    Image* faceImage = face->AddComponent<Image>();
+    Button* button = btn->AddComponent<Button>();
+    button->SetTargetGraphic(faceImage);
+
+    GameObject* copy = Instantiate(window, &canvas->GetTransform());
+    auto* copiedScroll = copy->GetTransform().Find("scrList")->GetGameObject().GetComponent<ScrollRect>();
+    auto* copiedButton = copy->GetTransform().Find("btnClose")->GetGameObject().GetComponent<Button>();
+    ASSERT_TRUE(copiedScroll && copiedButton);
+    EXPECT_EQ(copiedScroll->Content(), copy->GetTransform().Find("scrList/Content"));
+    EXPECT_EQ(copiedButton->TargetGraphic(),
+              copy->GetTransform().Find("btnClose/Face")->GetGameObject().GetComponent<Image>());
+    EXPECT_EQ(scroll->Content(), &RtOf(content));
 }
 
 }  // namespace
