@@ -26,6 +26,13 @@ struct Library {
     std::unordered_map<std::string,
                        std::pair<std::shared_ptr<const TextBitmap>, std::list<std::string>::iterator>>
         cache;
+
+    // Fonts stay open for the whole run and close at its end.
+    ~Library() {
+        for (auto& [size, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        if (ttfReady) TTF_Quit();
+    }
 };
 
 constexpr size_t kCacheSize = 512;
