@@ -1,6 +1,7 @@
 // The desktop program: the game in a 540 x 960 window, or headless for a fixed number of frames.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +14,20 @@
 #include <system_error>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DesktopNativeSide.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/backend/NullRenderer.h"
+#include "engine/render/backend/SdlWindowRenderer.h"
+#include "engine/render/backend/SoftwareRenderer.h"
 #include "foundation/GameScenes.h"
 
 namespace {
@@ -130,13 +139,54 @@ void PrintLog(lf::LogType type, std::string_view message, std::string_view) {
                      message.data());
 }
 
+// The window's size: the 720 x 1280 reference at three quarters. Headless runs draw at the same size, so
+// a screenshot looks the same in both.
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// The frame (counted from 1, as Time::FrameCount) whose picture --screenshot writes: --at-frame, else
+// the last frame of a --frames run, else the first.
+int ScreenshotFrame(const Options& o) {
+    if (o.screenshotFrame >= 0) return std::max(1, o.screenshotFrame);
+    return o.frames > 0 ? o.frames : 1;
+}
+
+// After each frame: writes the screenshot when its frame has just been drawn. False when writing failed.
+bool AfterFrame(const Options& o, bool& shotTaken) {
+    if (o.screenshot.empty() || shotTaken || lf::Time::FrameCount() != ScreenshotFrame(o)) return true;
+    shotTaken = true;
+    lf::Renderer* backend = lf::FrameRenderer::Backend();
+    if (!backend || !backend->SavePng(o.screenshot)) return false;
+    std::cout << "lanternfield: wrote " << o.screenshot << " (frame " << lf::Time::FrameCount() << ", "
+              << backend->Width() << " x " << backend->Height() << ")\n";
+    return true;
+}
+
+int Finish(const Options& o, bool shotTaken) {
+    if (!o.screenshot.empty() && !shotTaken) {
+        std::cerr << "lanternfield: the run ended before frame " << ScreenshotFrame(o)
+                  << "; no screenshot written\n";
+        return 1;
+    }
+    return 0;
+}
+
 int RunHeadless(const Options& o) {
+    // Pixels are kept only when a screenshot is asked for.
+    if (o.screenshot.empty())
+        lf::FrameRenderer::SetBackend(std::make_shared<lf::NullRenderer>(kWidth, kHeight));
+    else
+        lf::FrameRenderer::SetBackend(std::make_shared<lf::SoftwareRenderer>(kWidth, kHeight));
+    bool shotTaken = false;
     // Real time advances by the fixed frame time too, so that a run repeats itself exactly.
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
         lf::Engine::Step(o.fixedDt);
+        if (!AfterFrame(o, shotTaken)) return 1;
         if (lf::Application::QuitRequested()) break;
+        // An endless headless run with a screenshot ends once it is written.
+        if (o.frames < 0 && shotTaken) break;
     }
-    return 0;
+    return Finish(o, shotTaken);
 }
 
 int RunWindow(const Options& o) {
@@ -144,33 +194,48 @@ int RunWindow(const Options& o) {
         std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Lanternfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    std::shared_ptr<lf::SdlWindowRenderer> window =
+        lf::SdlWindowRenderer::Open("Lanternfield", kWidth, kHeight);
     if (!window) {
         std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
         SDL_Quit();
         return 1;
     }
-    lf::Screen::SetSize(540, 960);
+    lf::FrameRenderer::SetBackend(window);
+    if (std::shared_ptr<lf::AudioBackend> mixer = lf::SdlMixerAudioBackend::Open())
+        lf::AudioSystem::SetBackend(mixer);
+    bool shotTaken = false;
+    int status = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        Uint64 begin = SDL_GetPerformanceCounter();
         SDL_Event event;
         bool quit = false;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) quit = true;
+            lf::Input::HandleSdlEvent(event);
+        }
         if (quit || lf::Application::QuitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         lf::Engine::Step(static_cast<double>(now - last) / frequency);
         last = now;
+        if (!AfterFrame(o, shotTaken)) {
+            status = 1;
+            break;
+        }
+        // The frame rate is capped at the application's target (60 when none is set).
         int fps = lf::Application::TargetFrameRate();
         double budget = 1.0 / (fps > 0 ? fps : 60);
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / frequency;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
-    SDL_DestroyWindow(window);
+    if (status == 0) status = Finish(o, shotTaken);
+    lf::FrameRenderer::SetBackend(nullptr);
+    lf::AudioSystem::SetBackend(nullptr);
+    window.reset();
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -191,6 +256,11 @@ int main(int argc, char** argv) {
     lf::Application::SetPersistentDataPath(o.dataDir);
     lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
+    if (o.language == "CNS") lf::Application::SetSystemLanguage(lf::SystemLanguage::ChineseSimplified);
+    if (o.language == "EN") lf::Application::SetSystemLanguage(lf::SystemLanguage::English);
+    lf::Screen::SetSize(kWidth, kHeight);
+    lf::Input::Install();
+    if (!o.inputScript.empty() && !lf::Input::LoadScript(o.inputScript)) return 1;
 
     // On the desktop our own native side plays the phone's part.
     lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(o.dataDir));

@@ -46,8 +46,20 @@ struct DrawItem {
     float fillAmount = 1;  // Sprite/Panel: the shown part (filled images)
     int fontSize = 24;     // Text
     TextAlign align = TextAlign::MiddleCenter;
-    std::vector<Vector2> points;  // Line: the polyline in screen pixels
-    float width = 1;              // Line: thickness in pixels
+    std::vector<Vector2> points;            // Line: the polyline in screen pixels
+    float width = 1;                        // Line: thickness in pixels
+
+    // How a filled image shows `fillAmount` of its quad: a strip from one edge (origin 0: left/bottom,
+    // 1: right/top) or a sweep about the centre (origin 0..3: bottom, right, top, left).
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool sliced = false;                    // Sprite: stretched as nine slices by the sprite's border
+    bool clip = false;                      // drawn only inside clipRect (interface masks)
+    Rect clipRect;                          // screen pixels: x, y of the top-left corner, y down
+    Color outlineColor = Color::Black();    // Text: outline colour when outlineWidth > 0
+    float outlineWidth = 0;                 // Text: outline thickness in pixels
 };
 
 // The frame's draw items, filled by the drawables and sorted before the backend draws them.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lf {
+
+// Writes 8-bit RGBA pixels (rows top to bottom) as a PNG. The image data is deflated in stored blocks:
+// no compression, but no dependency, and the same pixels always give the same bytes.
+class PngWriter {
+  public:
+    static std::vector<uint8_t> Encode(int width, int height, const std::vector<uint8_t>& rgba);
+    // False (with a log line) when the file cannot be written or the pixels do not match the size.
+    static bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+};
+
+}  // namespace lf

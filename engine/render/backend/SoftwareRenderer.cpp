@@ -1,0 +1,346 @@
+#include "engine/render/backend/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/backend/FontLibrary.h"
+#include "engine/render/backend/PngWriter.h"
+
+namespace lf {
+namespace {
+
+int To8(float v) {
+    return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+
+Color Greyed(Color c) {
+    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+
+Color Darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : s)
+        h = (h ^ ch) * 16777619u;
+    return h;
+}
+
+// Inside a shape of size w x h at local pixel (x, y), shrunk by `inset` pixels.
+bool InShape(int shape, float x, float y, float w, float h, float inset) {
+    switch (shape) {
+        case 1: {  // ellipse
+            float rx = w / 2 - inset, ry = h / 2 - inset;
+            if (rx <= 0 || ry <= 0) return false;
+            float dx = (x - w / 2) / rx, dy = (y - h / 2) / ry;
+            return dx * dx + dy * dy <= 1;
+        }
+        case 2: {  // diamond
+            float rx = w / 2 - inset, ry = h / 2 - inset;
+            if (rx <= 0 || ry <= 0) return false;
+            return std::fabs(x - w / 2) / rx + std::fabs(y - h / 2) / ry <= 1;
+        }
+        default: {  // rounded rectangle; shape 3 is the panel with a smaller radius
+            float r = std::min(w, h) * (shape == 3 ? 0.12f : 0.22f);
+            if (shape == 3) r = std::min(r, 14.0f);
+            float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
+            if (x < x0 || y < y0 || x > x1 || y > y1) return false;
+            float rr = std::max(0.0f, r - inset);
+            float cx = std::clamp(x, x0 + rr, x1 - rr), cy = std::clamp(y, y0 + rr, y1 - rr);
+            float dx = x - cx, dy = y - cy;
+            return dx * dx + dy * dy <= rr * rr;
+        }
+    }
+}
+
+bool InFill(const DrawItem& item, float u, float v) {
+    float f = item.fillAmount;
+    if (f >= 1) return true;
+    if (f <= 0) return false;
+    float up = 1 - v;  // 0 at the bottom
+    switch (item.fillMethod) {
+        case DrawItem::FillMethod::Horizontal:
+            return item.fillOrigin == 1 ? u >= 1 - f : u <= f;
+        case DrawItem::FillMethod::Vertical:
+            return item.fillOrigin == 1 ? up >= 1 - f : up <= f;
+        case DrawItem::FillMethod::Radial360: {
+            static const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+            float start = starts[std::clamp(item.fillOrigin, 0, 3)];
+            float a = std::atan2(up - 0.5f, u - 0.5f) * Mathf::Rad2Deg;
+            float delta = item.fillClockwise ? start - a : a - start;
+            delta = std::fmod(delta + 720.0f, 360.0f);
+            return delta <= f * 360.0f;
+        }
+    }
+    return true;
+}
+
+// Nine-slice mapping of one axis: local pixel `p` of `size` onto sprite pixels of `spriteSize` with
+// borders `lo` and `hi`.
+float Slice(float p, float size, float spriteSize, float lo, float hi) {
+    if (lo + hi >= size) return p / size * spriteSize;
+    if (p < lo) return p;
+    if (p > size - hi) return spriteSize - (size - p);
+    float mid = size - lo - hi, spriteMid = spriteSize - lo - hi;
+    return lo + (p - lo) / mid * spriteMid;
+}
+
+// The number of code points of a UTF-8 text, and its first `n` of them.
+std::string FirstCodePoints(const std::string& s, int n) {
+    size_t i = 0;
+    int count = 0;
+    while (i < s.size() && count < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        i += len;
+        ++count;
+    }
+    return s.substr(0, std::min(i, s.size()));
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4) {}
+
+uint32_t SoftwareRenderer::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+std::string SoftwareRenderer::ShortLabel(const std::string& name) {
+    std::string last =
+        name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+    bool ascii =
+        std::all_of(last.begin(), last.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return FirstCodePoints(last, ascii ? 4 : 2);
+}
+
+void SoftwareRenderer::Blend(int x, int y, Color c, int coverage) {
+    int a = To8(c.a) * coverage / 255;
+    if (a <= 0) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    int src[3] = {To8(c.r), To8(c.g), To8(c.b)};
+    for (int i = 0; i < 3; ++i)
+        p[i] = static_cast<uint8_t>((src[i] * a + p[i] * (255 - a) + 127) / 255);
+    p[3] = static_cast<uint8_t>(a + (p[3] * (255 - a) + 127) / 255);
+}
+
+SoftwareRenderer::Box SoftwareRenderer::ClipBox(const DrawItem& item) const {
+    Box b{0, 0, width_, height_};
+    if (item.clip) {
+        b.x0 = std::max(b.x0, static_cast<int>(std::floor(item.clipRect.x)));
+        b.y0 = std::max(b.y0, static_cast<int>(std::floor(item.clipRect.y)));
+        b.x1 = std::min(b.x1, static_cast<int>(std::ceil(item.clipRect.x + item.clipRect.width)));
+        b.y1 = std::min(b.y1, static_cast<int>(std::ceil(item.clipRect.y + item.clipRect.height)));
+    }
+    return b;
+}
+
+void SoftwareRenderer::Render(const DrawList& list, Color clear) {
+    uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
+                    static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
+    for (size_t i = 0; i < pixels_.size(); i += 4)
+        std::copy(c, c + 4, &pixels_[i]);
+    for (const DrawItem& item : list.Items()) {
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+            case DrawItem::Kind::Panel:
+                DrawQuad(item);
+                break;
+            case DrawItem::Kind::Text:
+                DrawText(item);
+                break;
+            case DrawItem::Kind::Line:
+                DrawLine(item);
+                break;
+        }
+    }
+}
+
+void SoftwareRenderer::DrawQuad(const DrawItem& item) {
+    const Vector2* q = item.quad.corners;
+    Vector2 ex = q[1] - q[0], ey = q[3] - q[0];
+    float det = ex.x * ey.y - ex.y * ey.x;
+    if (std::fabs(det) < 1e-4f) return;
+    float w = ex.Magnitude(), h = ey.Magnitude();
+    Box clip = ClipBox(item);
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, q[i].x), maxX = std::max(maxX, q[i].x);
+        minY = std::min(minY, q[i].y), maxY = std::max(maxY, q[i].y);
+    }
+    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX))),
+        x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY))),
+        y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    const Sprite* sprite = item.sprite.get();
+    const Texture* tex =
+        sprite && sprite->texture && sprite->texture->width > 0 ? sprite->texture.get() : nullptr;
+    bool art = item.kind == DrawItem::Kind::Sprite && tex;
+    int shape = 3;  // panel
+    Color base = item.color;
+    if (item.kind == DrawItem::Kind::Sprite && !art) {
+        std::string name = sprite ? sprite->name : item.label;
+        shape = item.sliced ? 3 : static_cast<int>(Hash(name) % 3);
+        base = ColorFromName(name) * item.color;
+    }
+    if (item.grey) base = Greyed(base);
+    Color border = Darker(base, 0.7f);
+    float borderWidth = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+
+    Rect tr = art ? sprite->textureRect : Rect{};
+    if (art && (tr.width <= 0 || tr.height <= 0))
+        tr = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Vector2 d{x + 0.5f - q[0].x, y + 0.5f - q[0].y};
+            float u = (d.x * ey.y - d.y * ey.x) / det;
+            float v = (ex.x * d.y - ex.y * d.x) / det;
+            if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+            if (!InFill(item, u, v)) continue;
+            float lx = u * w, ly = v * h;
+            if (art) {
+                float sx, sy;
+                if (item.sliced) {
+                    // border: left, bottom, right, top
+                    sx = Slice(lx, w, tr.width, sprite->border[0], sprite->border[2]);
+                    sy = Slice(ly, h, tr.height, sprite->border[3], sprite->border[1]);
+                } else {
+                    sx = u * tr.width;
+                    sy = v * tr.height;
+                }
+                int tx = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
+                int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
+                const uint8_t* t = &tex->rgba[(static_cast<size_t>(ty) * tex->width + tx) * 4];
+                Color c{t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f};
+                c = c * item.color;
+                if (item.grey) c = Greyed(c);
+                Blend(x, y, c, 255);
+                continue;
+            }
+            if (!InShape(shape, lx, ly, w, h, 0)) continue;
+            bool inner = InShape(shape, lx, ly, w, h, borderWidth);
+            Blend(x, y, inner ? base : border, 255);
+        }
+    }
+
+    // A sprite without art carries its short label.
+    if (item.kind == DrawItem::Kind::Sprite && !art && w >= 12 && h >= 10) {
+        std::string label = item.label.empty() && sprite ? ShortLabel(sprite->name) : item.label;
+        if (!label.empty()) {
+            float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+            Color ink = lum > 0.6f ? Color{0.1f, 0.1f, 0.12f, base.a} : Color{1, 1, 1, base.a};
+            int size = static_cast<int>(std::clamp(std::min(w * 0.3f, h * 0.4f), 8.0f, 28.0f));
+            Box box{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
+                    static_cast<int>(maxY)};
+            DrawString(label, size, ink, box, 1, clip, nullptr, 0);
+        }
+    }
+}
+
+void SoftwareRenderer::DrawText(const DrawItem& item) {
+    const Vector2* q = item.quad.corners;
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, q[i].x), maxX = std::max(maxX, q[i].x);
+        minY = std::min(minY, q[i].y), maxY = std::max(maxY, q[i].y);
+    }
+    int col = static_cast<int>(item.align) % 3;  // left, centre, right
+    Color c = item.grey ? Greyed(item.color) : item.color;
+    Box box{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
+            static_cast<int>(std::lround(maxX)), static_cast<int>(std::lround(maxY))};
+    int ow = static_cast<int>(std::lround(item.outlineWidth));
+    DrawString(item.label, item.fontSize, c, box, col, ClipBox(item), ow > 0 ? &item.outlineColor : nullptr,
+               ow);
+}
+
+void SoftwareRenderer::DrawString(const std::string& text, int size, Color color, Box box, int alignX,
+                                  const Box& clip, const Color* outline, int outlineWidth) {
+    if (text.empty() || size <= 0) return;
+    std::shared_ptr<const TextBitmap> bm = FontLibrary::Render(text, size);
+    int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    if (!bm || bm->width == 0) {
+        // No font: a faint bar where the text would be.
+        if (FontLibrary::Available()) return;
+        Color faint{color.r, color.g, color.b, color.a * 0.35f};
+        int th = std::min(bh, size);
+        int ty = box.y0 + (bh - th) / 2;
+        for (int y = std::max(clip.y0, ty); y < std::min(clip.y1, ty + th); ++y)
+            for (int x = std::max(clip.x0, box.x0); x < std::min(clip.x1, box.x1); ++x)
+                Blend(x, y, faint, 255);
+        return;
+    }
+    // Shrink a line wider than its box so that it stays inside.
+    float scale = bw > 0 && bm->width > bw ? static_cast<float>(bw) / bm->width : 1.0f;
+    int dw = std::max(1, static_cast<int>(bm->width * scale)),
+        dh = std::max(1, static_cast<int>(bm->height * scale));
+    int dx = alignX == 0 ? box.x0 : alignX == 2 ? box.x1 - dw : box.x0 + (bw - dw) / 2;
+    int dy = box.y0 + (bh - dh) / 2;
+    auto stamp = [&](int ox, int oy, Color ink) {
+        for (int y = 0; y < dh; ++y) {
+            int py = dy + y + oy;
+            if (py < clip.y0 || py >= clip.y1) continue;
+            int sy = std::min(bm->height - 1, static_cast<int>(y / scale));
+            for (int x = 0; x < dw; ++x) {
+                int px = dx + x + ox;
+                if (px < clip.x0 || px >= clip.x1) continue;
+                int sx = std::min(bm->width - 1, static_cast<int>(x / scale));
+                int a = bm->alpha[static_cast<size_t>(sy) * bm->width + sx];
+                if (a) Blend(px, py, ink, a);
+            }
+        }
+    };
+    if (outline && outlineWidth > 0) {
+        static const int dirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        for (const auto& d : dirs)
+            stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
+    }
+    stamp(0, 0, color);
+}
+
+void SoftwareRenderer::DrawLine(const DrawItem& item) {
+    if (item.points.size() < 2) return;
+    Box clip = ClipBox(item);
+    float r = std::max(0.5f, item.width / 2);
+    Color c = item.grey ? Greyed(item.color) : item.color;
+    // Each pixel once, even where segments meet.
+    float minX = item.points[0].x, maxX = minX, minY = item.points[0].y, maxY = minY;
+    for (const Vector2& p : item.points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX - r))),
+        x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX + r)));
+    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY - r))),
+        y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY + r)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Vector2 p{x + 0.5f, y + 0.5f};
+            for (size_t i = 0; i + 1 < item.points.size(); ++i) {
+                Vector2 a = item.points[i], b = item.points[i + 1], ab = b - a;
+                float len2 = ab.SqrMagnitude();
+                float t = len2 > 0 ? Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2) : 0;
+                if ((a + ab * t - p).SqrMagnitude() <= r * r) {
+                    Blend(x, y, c, 255);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool SoftwareRenderer::SavePng(const std::string& path) {
+    return PngWriter::Write(path, width_, height_, pixels_);
+}
+
+}  // namespace lf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace lf {
+
+// Draws into an RGBA buffer in memory, one sample a pixel, with integer blending, so that the same list
+// always gives the same bytes. Sprites with art are sampled nearest; sprites without art are shapes in
+// ColorFromName(name) with a short label; panels are rounded rectangles; texts come from FontLibrary.
+class SoftwareRenderer : public Renderer {
+  public:
+    SoftwareRenderer(int width, int height);
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Render(const DrawList& list, Color clear) override;
+    bool SavePng(const std::string& path) override;
+
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // The pixel at (x, y) as 0xRRGGBBAA; 0 outside.
+    uint32_t PixelAt(int x, int y) const;
+
+    // The label drawn on a sprite without art: the last part of its name, at most four characters.
+    static std::string ShortLabel(const std::string& name);
+
+  protected:
+    struct Box {
+        int x0, y0, x1, y1;  // pixels, half open
+    };
+    void DrawQuad(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    void DrawLine(const DrawItem& item);
+    void DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
+                    const Color* outline, int outlineWidth);
+    void Blend(int x, int y, Color c, int coverage);
+    Box ClipBox(const DrawItem& item) const;
+
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace lf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace lf {
+
+// Children in a row (or a column) with spacing. Along the row, a child gets between its min and
+// preferred size as room allows, and spare room goes to flexible children (force expand makes every
+// child flexible); without flexible children the row sits where the alignment puts it. Across, a child
+// fills the inner size when flexible, else takes its preferred size. Sizes are set only on the axes the
+// group controls; otherwise a child keeps its size and is only placed.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+  public:
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float s) { spacing_ = s; }
+    bool ChildControlWidth() const { return control_[0]; }
+    bool ChildControlHeight() const { return control_[1]; }
+    void SetChildControlWidth(bool v) { control_[0] = v; }
+    void SetChildControlHeight(bool v) { control_[1] = v; }
+    bool ChildForceExpandWidth() const { return expand_[0]; }
+    bool ChildForceExpandHeight() const { return expand_[1]; }
+    void SetChildForceExpandWidth(bool v) { expand_[0] = v; }
+    void SetChildForceExpandHeight(bool v) { expand_[1] = v; }
+
+    void SetLayout(int axis) override;
+
+  protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    Sizes Calc(int axis) const override;
+
+  private:
+    Sizes ChildSizes(const RectTransform& child, int axis) const;
+
+    bool vertical_;
+    float spacing_ = 0;
+    bool control_[2] = {false, false};
+    bool expand_[2] = {true, true};
+};
+
+}  // namespace lf

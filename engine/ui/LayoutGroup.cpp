@@ -1,0 +1,58 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace lf {
+
+RectTransform* LayoutGroup::Own() const {
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* t : GetTransform().Children()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (!rt || !rt->GetGameObject().ActiveInHierarchy()) continue;
+        bool ignore = false;
+        for (LayoutElement* e : rt->GetGameObject().GetComponents<LayoutElement>())
+            ignore |= e->Enabled() && e->IgnoreLayout();
+        if (!ignore) out.push_back(rt);
+    }
+    return out;
+}
+
+float LayoutGroup::AlignmentOn(int axis) const {
+    int a = static_cast<int>(alignment_);
+    return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(int axis, float required) const {
+    RectTransform* rt = Own();
+    float available = rt ? (axis == 0 ? rt->GetRect().width : rt->GetRect().height) : 0;
+    float surplus = available - (required + PaddingOn(axis));
+    return PaddingStart(axis) + surplus * AlignmentOn(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    Vector2 amin = child.AnchorMin(), amax = child.AnchorMax();
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+    } else {
+        amin.y = amax.y = 1;
+    }
+    child.SetAnchors(amin, amax);
+    Vector2 sd = child.SizeDelta();
+    if (size >= 0) (axis == 0 ? sd.x : sd.y) = size;
+    child.SetSizeDelta(sd);
+    float s = axis == 0 ? sd.x : sd.y;
+    Vector2 p = child.AnchoredPosition();
+    if (axis == 0)
+        p.x = pos + s * child.Pivot().x;
+    else
+        p.y = -pos - s * (1 - child.Pivot().y);
+    child.SetAnchoredPosition(p);
+}
+
+}  // namespace lf

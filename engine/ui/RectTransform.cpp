@@ -1,0 +1,161 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace lf {
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+}  // namespace
+
+Vector2 RectTransform::ParentSize() const {
+    if (driven_) return {};
+    if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->Size();
+    return {};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = driven_ ? drivenSize_ : Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    if (driven_) return {};
+    auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    if (!parent) return {};
+    Rect pr = parent->GetRect();
+    Vector2 ps{pr.width, pr.height};
+    Vector2 at{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+               anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    return Vector2{pr.x, pr.y} + Mul(ps, at);
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    // An outside move of the local position counts as a move of the anchored position.
+    return anchoredPosition_ + (LocalPosition().XY() - placedLocal_);
+}
+
+void RectTransform::Refresh() {
+    if (driven_) {
+        placedLocal_ = LocalPosition().XY();
+        return;
+    }
+    anchoredPosition_ = AnchoredPosition();
+    Place();
+}
+
+void RectTransform::Place() {
+    Vector2 local = AnchorReference() + anchoredPosition_;
+    SetLocalPosition({local.x, local.y, LocalPosition().z});
+    placedLocal_ = local;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    anchoredPosition_ = v;
+    if (!driven_) Place();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    anchoredPosition_ = AnchoredPosition();
+    anchorMin_ = v;
+    Place();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    anchoredPosition_ = AnchoredPosition();
+    anchorMax_ = v;
+    Place();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    anchoredPosition_ = AnchoredPosition();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Place();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    anchoredPosition_ = AnchoredPosition();
+    pivot_ = v;
+    Place();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    sizeDelta_ = v;
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(sizeDelta_, Vector2{1, 1} - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 change = v - OffsetMin();
+    sizeDelta_ -= change;
+    SetAnchoredPosition(AnchoredPosition() + Mul(change, Vector2{1, 1} - pivot_));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 change = v - OffsetMax();
+    sizeDelta_ += change;
+    SetAnchoredPosition(AnchoredPosition() + Mul(change, pivot_));
+}
+
+void RectTransform::Stretch() {
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {0, 0};
+    SetAnchoredPosition({0, 0});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 parent = ParentSize();
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    bool far = edge == Edge::Right || edge == Edge::Top;
+    Vector2 pos = AnchoredPosition();
+    if (horizontal) {
+        anchorMin_.x = anchorMax_.x = far ? 1.0f : 0.0f;
+        sizeDelta_.x = size;
+        pos.x = far ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
+    } else {
+        anchorMin_.y = anchorMax_.y = far ? 1.0f : 0.0f;
+        sizeDelta_.y = size;
+        pos.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
+    }
+    SetAnchoredPosition(pos);
+}
+
+void RectTransform::GetLocalCorners(Vector3 out[4]) const {
+    Rect r = GetRect();
+    out[0] = {r.XMin(), r.YMin(), 0};
+    out[1] = {r.XMin(), r.YMax(), 0};
+    out[2] = {r.XMax(), r.YMax(), 0};
+    out[3] = {r.XMax(), r.YMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    GetLocalCorners(out);
+    for (int i = 0; i < 4; ++i)
+        out[i] = TransformPoint(out[i]);
+}
+
+void RectTransform::SetDrivenSize(bool driven, Vector2 size) {
+    driven_ = driven;
+    drivenSize_ = size;
+    if (driven) placedLocal_ = LocalPosition().XY();
+}
+
+}  // namespace lf

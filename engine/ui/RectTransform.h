@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace lf {
+
+// The placement of an interface element: a rectangle relative to its parent's rectangle.
+//
+// Anchors (0..1 in the parent's rectangle) give the reference box; sizeDelta is the size beyond the
+// anchors' span; pivot (0..1 in this rectangle) is the point that anchoredPosition places, measured from
+// the point of the anchor box at the pivot's proportions. Offsets are the corners relative to the anchor
+// corners. All in canvas units (reference pixels, y up).
+//
+// The base Transform's local position is kept in step: writing anchoredPosition moves it at once, and a
+// change of the local position by anyone else (a tween) moves anchoredPosition by the same amount at the
+// next canvas update. So a parent's new size moves anchored children, as the anchors promise.
+class RectTransform : public Transform {
+  public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other) = default;
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector2 AnchoredPosition() const;
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
+
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetSizeDelta(Vector2 v);
+    void SetAnchoredPosition(Vector2 v);
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+    // Stretches over the whole parent: anchors 0..1, offsets 0.
+    void Stretch();
+
+    // The rectangle in local space (relative to the pivot).
+    Rect GetRect() const;
+    Vector2 Size() const { return {GetRect().width, GetRect().height}; }
+    // The size the parent's rectangle gives (zero without a rect parent, unless a canvas sets it).
+    Vector2 ParentSize() const;
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+    void GetLocalCorners(Vector3 out[4]) const;
+
+    // Takes in an outside change of the local position and places the transform from its anchored
+    // position in the parent's current rectangle. The canvas update calls it top down.
+    void Refresh();
+
+    // A canvas root: its size is set by the canvas, not by the parent.
+    void SetDrivenSize(bool driven, Vector2 size = {});
+    bool HasDrivenSize() const { return driven_; }
+
+    Transform* CloneTransform() const override { return new RectTransform(*this); }
+
+  private:
+    Vector2 AnchorReference() const;
+    void Place();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
+    Vector2 anchoredPosition_;
+    Vector2 placedLocal_;  // the local position this class last wrote
+    bool driven_ = false;
+    Vector2 drivenSize_;
+};
+
+}  // namespace lf

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextLayout.h"
+
+namespace lf {
+
+using TextAnchor = TextAlign;
+
+// A text in the rectangle: font name, size, colour, alignment, wrapping, best fit between a minimum and
+// a maximum size, and (with an Outline component on the object) an outline. Measuring follows TextLayout,
+// so sizes are the same headless and in the window. The preferred width is the widest line unwrapped;
+// the preferred height is the number of lines at the current width.
+class Text : public Graphic, public ILayoutElement {
+  public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    const std::string& Font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size; }
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    bool RichText() const { return richText_; }
+    void SetRichText(bool v) { richText_ = v; }
+    HorizontalOverflow GetHorizontalOverflow() const { return hOverflow_; }
+    void SetHorizontalOverflow(HorizontalOverflow o) { hOverflow_ = o; }
+    VerticalOverflow GetVerticalOverflow() const { return vOverflow_; }
+    void SetVerticalOverflow(VerticalOverflow o) { vOverflow_ = o; }
+    bool ResizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool v) { bestFit_ = v; }
+    int ResizeTextMinSize() const { return minSize_; }
+    void SetResizeTextMinSize(int s) { minSize_ = s; }
+    int ResizeTextMaxSize() const { return maxSize_; }
+    void SetResizeTextMaxSize(int s) { maxSize_ = s; }
+
+    // The text as shown: rich-text tags dropped.
+    std::string ShownText() const;
+    // The size drawn at: the font size, or the best fit in the rectangle.
+    int ResolvedFontSize() const;
+    // The lines as drawn in the current rectangle.
+    std::vector<TextLayout::Line> Lines() const;
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    void Populate(const GraphicDrawContext& context) override;
+
+  private:
+    std::string text_;
+    std::string font_ = "NotoSansCJK";
+    int fontSize_ = 24;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1;
+    bool richText_ = true;
+    HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
+    bool bestFit_ = false;
+    int minSize_ = 10;
+    int maxSize_ = 40;
+};
+
+}  // namespace lf

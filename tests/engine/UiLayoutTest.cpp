@@ -1,0 +1,317 @@
+#include <cmath>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+RectTransform& RtOf(GameObject* go) {
+    return dynamic_cast<RectTransform&>(go->GetTransform());
+}
+
+class UiLayoutTest : public test::EngineTest {
+  protected:
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = GameObject::CreateWith<RectTransform>("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    GameObject* Child(const std::string& name, GameObject* parent, Vector2 size = {100, 100}) {
+        GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent->GetTransform());
+        RtOf(go).SetSizeDelta(size);
+        return go;
+    }
+    // The rectangle in the canvas's space (canvas units, origin at the canvas centre, y up).
+    Rect InCanvas(GameObject* go) {
+        Canvas::ForceUpdateCanvases();
+        Vector3 c[4];
+        RtOf(go).GetWorldCorners(c);
+        Vector3 lo = RtOf(canvas).InverseTransformPoint(c[0]), hi = RtOf(canvas).InverseTransformPoint(c[2]);
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+};
+
+void ExpectRect(Rect actual, Rect expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    EXPECT_NEAR(actual.width, expected.width, 0.01f);
+    EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
+
+TEST_F(UiLayoutTest, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Rect expected;  // in the canvas, whose rectangle is (-360, -640) to (360, 640)
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}, {-100, -50, 200, 100}},
+        {"top right corner", {1, 1}, {1, 1}, {1, 1}, {200, 100}, {-10, -20}, {150, 520, 200, 100}},
+        {"stretched with a margin",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {-40, -80},
+         {0, 0},
+         {-340, -600, 680, 1200}},
+        {"a bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 0}, {-360, -640, 720, 150}},
+        {"pivot at the bottom left",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {50, 50},
+         {10, 10},
+         {10, 10, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = Child(c.name, canvas);
+        RectTransform& rt = RtOf(go);
+        rt.SetAnchors(c.anchorMin, c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetSizeDelta(c.sizeDelta);
+        rt.SetAnchoredPosition(c.anchoredPosition);
+        ExpectRect(InCanvas(go), c.expected);
+    }
+}
+
+TEST_F(UiLayoutTest, OffsetsAndParentResizeKeepTheAnchorsPromise) {
+    GameObject* panel = Child("Panel", canvas, {400, 400});
+    GameObject* bar = Child("Bar", panel);
+    RectTransform& rt = RtOf(bar);
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetOffsetMin({10, -60});
+    rt.SetOffsetMax({-10, 0});
+    ExpectRect(InCanvas(bar), {-190, 140, 380, 60});
+    // The panel grows: the bar stays at its top, as wide as the panel less the margins.
+    RtOf(panel).SetSizeDelta({600, 500});
+    ExpectRect(InCanvas(bar), {-290, 190, 580, 60});
+    // A move of the local position (a tween) counts as a move of the anchored position.
+    rt.SetLocalPosition(rt.LocalPosition() + Vector3{0, -30, 0});
+    ExpectRect(InCanvas(bar), {-290, 160, 580, 60});
+    EXPECT_NEAR(rt.AnchoredPosition().y, -30, 1e-4f);
+}
+
+TEST_F(UiLayoutTest, CanvasScaleFollowsWidthOrHeight) {
+    struct Case {
+        int w, h;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {720, 1280, 0, 1},        {540, 960, 0, 0.75f},
+        {1080, 2340, 0, 1.5f},    {1080, 2340, 1, 2340.0f / 1280},
+        {1080, 1920, 0.5f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
+        Screen::SetSize(c.w, c.h);
+        Canvas* cv = canvas->GetComponent<Canvas>();
+        cv->SetMatchWidthOrHeight(c.match);
+        EXPECT_NEAR(cv->ScaleFactor(), c.scale, 1e-4f);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(RtOf(canvas).Size().x * c.scale, c.w, 0.01f);
+        EXPECT_NEAR(RtOf(canvas).Size().y * c.scale, c.h, 0.01f);
+    }
+    Screen::SetSize(720, 1280);
+}
+
+TEST_F(UiLayoutTest, VerticalLayoutSizesAndPlacesItsChildren) {
+    struct Case {
+        const char* name;
+        bool control, expand;
+        TextAnchor align;
+        Rect second;  // the second child, in the canvas
+    };
+    // Group 300 x 400 centred, padding 10 all round, spacing 5; children 100 x 50 with preferred height 60.
+    const Case cases[] = {
+        {"placed only, upper left", false, false, TextAnchor::UpperLeft, {-140, 85, 100, 50}},
+        {"placed only, middle centre", false, false, TextAnchor::MiddleCenter, {-50, -52.5f, 100, 50}},
+        {"sizes controlled, not expanded", true, false, TextAnchor::UpperLeft, {-140, 65, 100, 60}},
+        {"sizes controlled and expanded", true, true, TextAnchor::UpperLeft, {-140, -190, 280, 187.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* group = Child(c.name, canvas, {300, 400});
+        auto* layout = group->AddComponent<VerticalLayoutGroup>();
+        layout->SetPadding({10, 10, 10, 10});
+        layout->SetSpacing(5);
+        layout->SetChildControlWidth(c.control);
+        layout->SetChildControlHeight(c.control);
+        layout->SetChildForceExpandWidth(c.expand);
+        layout->SetChildForceExpandHeight(c.expand);
+        layout->SetChildAlignment(c.align);
+        GameObject* children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = Child("Item" + std::to_string(i), group, {100, 50});
+            auto* e = children[i]->AddComponent<LayoutElement>();
+            e->SetPreferredWidth(100);
+            e->SetPreferredHeight(60);
+        }
+        ExpectRect(InCanvas(children[1]), c.second);
+        group->SetActive(false);
+    }
+}
+
+TEST_F(UiLayoutTest, HorizontalLayoutSkipsInactiveAndIgnoredChildren) {
+    GameObject* row = Child("Row", canvas, {500, 100});
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(10);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    GameObject* a = Child("A", row, {80, 40});
+    GameObject* hidden = Child("Hidden", row, {80, 40});
+    hidden->SetActive(false);
+    GameObject* ignored = Child("Ignored", row, {80, 40});
+    ignored->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    GameObject* b = Child("B", row, {80, 40});
+    ExpectRect(InCanvas(a), {-250, 10, 80, 40});
+    ExpectRect(InCanvas(b), {-160, 10, 80, 40});
+    EXPECT_NEAR(layout->PreferredWidth(), 170, 1e-4f);
+}
+
+TEST_F(UiLayoutTest, GridFillsRowsFromItsStartCorner) {
+    struct Case {
+        GridLayoutGroup::Constraint constraint;
+        int count;
+        GridLayoutGroup::Corner corner;
+        int index;
+        Vector2 topLeft;  // of child `index`, in the canvas
+        float preferredHeight;
+    };
+    // Grid 400 x 400, cells 100 x 80, spacing 10 x 20, seven children: three columns fit.
+    const Case cases[] = {
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         3,
+         GridLayoutGroup::Corner::UpperLeft,
+         4,
+         {-90, 100},
+         280},
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         3,
+         GridLayoutGroup::Corner::UpperRight,
+         0,
+         {20, 200},
+         280},
+        {GridLayoutGroup::Constraint::Flexible, 0, GridLayoutGroup::Corner::UpperLeft, 4, {-90, 100}, 280},
+        {GridLayoutGroup::Constraint::FixedRowCount,
+         2,
+         GridLayoutGroup::Corner::UpperLeft,
+         6,
+         {20, 100},
+         180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "constraint " << static_cast<int>(c.constraint) << " index " << c.index);
+        GameObject* grid = Child("Grid", canvas, {400, 400});
+        auto* g = grid->AddComponent<GridLayoutGroup>();
+        g->SetCellSize({100, 80});
+        g->SetSpacing({10, 20});
+        g->SetConstraint(c.constraint);
+        if (c.count) g->SetConstraintCount(c.count);
+        g->SetStartCorner(c.corner);
+        GameObject* children[7];
+        for (int i = 0; i < 7; ++i)
+            children[i] = Child("Cell" + std::to_string(i), grid);
+        Rect r = InCanvas(children[c.index]);
+        EXPECT_NEAR(r.x, c.topLeft.x, 0.01f);
+        EXPECT_NEAR(r.YMax(), c.topLeft.y, 0.01f);
+        EXPECT_NEAR(r.width, 100, 0.01f);
+        EXPECT_NEAR(g->PreferredHeight(), c.preferredHeight, 0.01f);
+        grid->SetActive(false);
+    }
+}
+
+TEST_F(UiLayoutTest, TextMeasuresTheSameEverywhere) {
+    struct Case {
+        const char* text;
+        float size;
+        float maxWidth;
+        float width;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Start", 20, 0, 50, 1},
+        {"开始游戏", 20, 0, 80, 1},
+        {"金币x100", 30, 0, 30 * 2 + 15 * 4, 1},
+        {"one two three", 20, 70, 70, 2},  // words do not break
+        {"one two three", 20, 60, 50, 3},
+        {"一二三四五六", 20, 50, 40, 3},  // full-width characters break anywhere
+        {"a\nbb\n", 20, 0, 20, 3},
+        {"<color=#ff0000>红</color>", 20, 0, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string shown = TextLayout::StripRichText(c.text);
+        std::vector<TextLayout::Line> lines = TextLayout::Break(shown, c.size, c.maxWidth);
+        float widest = 0;
+        for (const auto& l : lines)
+            widest = std::max(widest, l.width);
+        EXPECT_NEAR(widest, c.width, 1e-3f);
+        EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
+    }
+}
+
+TEST_F(UiLayoutTest, BestFitAndPreferredSizesOfAText) {
+    GameObject* label = Child("Label", canvas, {200, 60});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("一二三四五六七八");  // 8 full-width characters
+    text->SetFontSize(40);
+    EXPECT_NEAR(text->PreferredWidth(), 320, 1e-3f);
+    EXPECT_NEAR(text->PreferredHeight(), 2 * 48, 1e-3f);  // wraps to 5 + 3 at 200 wide
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(10);
+    text->SetResizeTextMaxSize(40);
+    // 25: one line of 200; 26 would need two lines of 62.4.
+    EXPECT_EQ(text->ResolvedFontSize(), 25);
+    EXPECT_EQ(text->Lines().size(), 1u);
+
+    // A fitter with a vertical layout grows the content to the texts' heights.
+    GameObject* content = Child("Content", canvas, {300, 10});
+    auto* v = content->AddComponent<VerticalLayoutGroup>();
+    v->SetChildControlWidth(true);
+    v->SetChildControlHeight(true);
+    v->SetChildForceExpandHeight(false);
+    v->SetSpacing(10);
+    content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (const char* line : {"短", "这一行的字很多所以要折成两行"}) {
+        GameObject* row = Child(line, content, {10, 10});
+        Text* t = row->AddComponent<Text>();
+        t->SetText(line);
+        t->SetFontSize(20);
+    }
+    // Rows at 300 wide: 1 line (24) and 14 characters of 20 = 280, 1 line (24) -> 24 + 10 + 24.
+    EXPECT_NEAR(InCanvas(content).height, 58, 0.01f);
+}
+
+TEST_F(UiLayoutTest, NativeSizeAndPreserveAspect) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "icon_gold";
+    sprite->size = {64, 32};
+    GameObject* go = Child("Icon", canvas, {10, 10});
+    Image* image = go->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+    ExpectRect(InCanvas(go), {-32, -16, 64, 32});
+    EXPECT_NEAR(image->PreferredWidth(), 64, 1e-4f);
+}
+
+}  // namespace
+}  // namespace lf
