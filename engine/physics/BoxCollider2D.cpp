@@ -13,11 +13,10 @@ void BoxCollider2D::SetSize(Vector2 size) {
 }
 
 ColliderShape BoxCollider2D::ComputeShape() const {
-    const Transform& t = GetTransform();
-    Vector3 scale = t.LossyScale();
+    Vector2 scale;
     ColliderShape s;
     s.kind = ColliderShape::Kind::Box;
-    s.center = t.TransformPoint(Vector3(Offset())).XY();
+    WorldPlacement(Offset(), s.center, scale);
     s.half = {size_.x * 0.5f * std::fabs(scale.x), size_.y * 0.5f * std::fabs(scale.y)};
     return s;
 }

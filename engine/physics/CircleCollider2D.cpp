@@ -12,11 +12,10 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 ColliderShape CircleCollider2D::ComputeShape() const {
-    const Transform& t = GetTransform();
-    Vector3 scale = t.LossyScale();
+    Vector2 scale;
     ColliderShape s;
     s.kind = ColliderShape::Kind::Circle;
-    s.center = t.TransformPoint(Vector3(Offset())).XY();
+    WorldPlacement(Offset(), s.center, scale);
     s.radius = radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
     return s;
 }

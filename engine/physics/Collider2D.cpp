@@ -36,6 +36,24 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return map && map->HasTile(map->WorldToCell({point.x, point.y, 0}));
 }
 
+void Collider2D::WorldPlacement(Vector2 local, Vector2& world, Vector2& scale) const {
+    Vector2 p = local, s{1, 1};
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+        if (t->LocalEulerAngles().z != 0) {
+            const Transform& self = GetTransform();
+            world = self.TransformPoint(Vector3(local)).XY();
+            Vector3 lossy = self.LossyScale();
+            scale = {lossy.x, lossy.y};
+            return;
+        }
+        Vector3 ls = t->LocalScale(), lp = t->LocalPosition();
+        p = {lp.x + ls.x * p.x, lp.y + ls.y * p.y};
+        s = {s.x * ls.x, s.y * ls.y};
+    }
+    world = p;
+    scale = s;
+}
+
 void Collider2D::OnEnable() { detail::PhysicsWorld::Get().Add(*this); }
 void Collider2D::OnDisable() { detail::PhysicsWorld::Get().Remove(*this); }
 

@@ -55,6 +55,9 @@ protected:
     void OnDisable() override;
     // Shapes call this when their size changes, so the next step tests them again.
     void MarkShapeChanged();
+    // The world position of a local point of the object and the object's world scale (x, y).
+    // Transforms without rotation, the usual case on the board, take a short path.
+    void WorldPlacement(Vector2 local, Vector2& world, Vector2& scale) const;
 
 private:
     friend class detail::PhysicsWorld;

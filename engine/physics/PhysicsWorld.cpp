@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -138,15 +139,20 @@ void PhysicsWorld::Reset() {
     for (Body& b : bodies_)
         if (b.collider) b.collider->body_ = -1;
     bodies_.clear();
+    hot_.clear();
+    stamps_.clear();
     free_.clear();
     dirty_.clear();
     notices_.clear();
     for (auto& layer : cells_) layer.clear();
     std::fill(std::begin(masks_), std::end(masks_), 0xFFFFFFFFu);
     std::fill(std::begin(layerCounts_), std::end(layerCounts_), 0);
+    std::fill(std::begin(lastChange_), std::end(lastChange_), 0);
+    stepStamp_ = 0;
     present_ = 0;
     area_ = {-20, -20, 40, 40};
     cellSize_ = 1;
+    inverseCell_ = 1;
     nx_ = ny_ = 40;
     liveBodies_ = 0;
     contactCount_ = 0;
@@ -168,6 +174,8 @@ void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
         masks_[a] |= 1u << b;
         masks_[b] |= 1u << a;
     }
+    LayerChanged(a);
+    LayerChanged(b);
     // Pairs that were overlapping on now-ignored layers end at the next step.
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i].collider && (bodies_[i].layer == a || bodies_[i].layer == b)) MarkDirty(static_cast<int>(i));
@@ -192,6 +200,7 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     }
     area_ = area;
     cellSize_ = cellSize;
+    inverseCell_ = 1 / cellSize;
     nx_ = std::max(1, static_cast<int>(std::ceil(area.width / cellSize)));
     ny_ = std::max(1, static_cast<int>(std::ceil(area.height / cellSize)));
     for (auto& layer : cells_) layer.clear();
@@ -199,6 +208,7 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
         Body& b = bodies_[i];
         if (!b.collider) continue;
         b.gridLayer = -1;
+        b.margin = -1;
         Regrid(static_cast<int>(i));
     }
 }
@@ -210,14 +220,14 @@ std::vector<std::vector<int>>& PhysicsWorld::Cells(int layer) {
 }
 
 int PhysicsWorld::CellX(float x) const {
-    float v = (x - area_.x) / cellSize_;
+    float v = (x - area_.x) * inverseCell_;
     if (!(v >= 0)) return 0;  // also NaN
     if (v >= nx_) return nx_ - 1;
     return static_cast<int>(v);
 }
 
 int PhysicsWorld::CellY(float y) const {
-    float v = (y - area_.y) / cellSize_;
+    float v = (y - area_.y) * inverseCell_;
     if (!(v >= 0)) return 0;
     if (v >= ny_) return ny_ - 1;
     return static_cast<int>(v);
@@ -273,6 +283,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
     } else {
         index = static_cast<int>(bodies_.size());
         bodies_.emplace_back();
+        hot_.emplace_back();
+        stamps_.emplace_back();
     }
     Body& b = bodies_[index];
     b = Body{};
@@ -283,7 +295,9 @@ void PhysicsWorld::Add(Collider2D& collider) {
     b.layer = std::clamp(b.object->Layer(), 0, 31);
     b.trigger = collider.IsTrigger();
     collider.body_ = index;
+    UpdateHot(index);
     if (layerCounts_[b.layer]++ == 0) present_ |= 1u << b.layer;
+    LayerChanged(b.layer);
     ++liveBodies_;
     Regrid(index);
     MarkDirty(index);
@@ -303,6 +317,7 @@ void PhysicsWorld::RemoveSilently(Collider2D& collider) {
         --contactCount_;
     }
     if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
+    LayerChanged(b.layer);
     --liveBodies_;
     b = Body{};
     free_.push_back(index);
@@ -353,10 +368,13 @@ bool PhysicsWorld::RefreshBody(int index) {
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
         if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
     }
+    lastChange_[b.layer] = stepStamp_;
+    lastChange_[layer] = stepStamp_;
     b.shape = shape;
     b.layer = layer;
     b.trigger = trigger;
     b.tilemapVersion = version;
+    UpdateHot(index);
     Regrid(index);
     MarkDirty(index);
     return true;
@@ -365,6 +383,17 @@ bool PhysicsWorld::RefreshBody(int index) {
 void PhysicsWorld::Sync() {
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+}
+
+void PhysicsWorld::UpdateHot(int index) {
+    const Body& b = bodies_[index];
+    Hot& h = hot_[index];
+    h.center = b.shape.center;
+    h.extent = b.shape.kind == Kind::Circle ? Vector2{b.shape.radius, b.shape.radius} : b.shape.half;
+    h.kind = static_cast<uint8_t>(b.shape.kind);
+    h.trigger = b.trigger;
+    h.layer = static_cast<uint8_t>(b.layer);
+    h.object = b.object->GetInstanceID();
 }
 
 // ---- overlap tests ----
@@ -400,37 +429,113 @@ void PhysicsWorld::EraseContact(int a, int b) {
         }
 }
 
+inline bool PhysicsWorld::HotOverlap(const Hot& a, const Hot& b) {
+    constexpr uint8_t circle = static_cast<uint8_t>(Kind::Circle);
+    if (a.kind == circle && b.kind == circle) {
+        Vector2 d = a.center - b.center;
+        float rr = a.extent.x + b.extent.x;
+        return d.x * d.x + d.y * d.y <= rr * rr;
+    }
+    if (a.kind == circle) return CircleBox(a.center, a.extent.x, b.center - b.extent, b.center + b.extent);
+    if (b.kind == circle) return CircleBox(b.center, b.extent.x, a.center - a.extent, a.center + a.extent);
+    return BoxBox(a.center - a.extent, a.center + a.extent, b.center - b.extent, b.center + b.extent);
+}
+
 void PhysicsWorld::TestPairs(int index) {
     Body& a = bodies_[index];
     a.dirty = false;
     if (!a.collider) return;
     uint32_t stamp = ++stamp_;
+    Stamps* stamps = stamps_.data();
+    const Hot* hot = hot_.data();
+    const Hot self = hot[index];
+    const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
+    stamps[index].done = stepStamp_;
+    stamps[index].visit = stamp;
+    if (++testedInLayer_[a.layer] == layerCounts_[a.layer]) settled_ |= 1u << a.layer;
     // The current partners, so the new overlaps can be told apart from the old in one pass.
-    for (const Contact& c : a.contacts) bodies_[c.other].mark = stamp;
+    for (const Contact& c : a.contacts) stamps[c.other].mark = stamp;
     scratch_.clear();
-    uint32_t layers = masks_[a.layer] & present_;
+    // A circle that moved less than its margin since the last full search keeps its pairs with the
+    // layers that have not changed since.
+    uint32_t skip = 0;
+    const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
+    if (circle && a.margin >= 0 && a.marginRadius == self.extent.x && a.marginTrigger == self.trigger &&
+        a.mcx0 == a.cx0 && a.mcx1 == a.cx1 && a.mcy0 == a.cy0 && a.mcy1 == a.cy1 &&
+        (self.center - a.anchor).SqrMagnitude() < a.margin * a.margin) {
+        uint32_t candidates = a.marginLayers;
+        while (candidates) {
+            int layer = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            if (lastChange_[layer] <= a.marginStep) skip |= 1u << layer;
+        }
+    }
+    // Layers whose every body has been tested in this step have nothing left to say to this one.
+    uint32_t layers = masks_[a.layer] & present_ & ~settled_ & ~skip;
+    uint32_t quiet = 0;  // layers searched in full that did not change in this step
+    float margin = std::numeric_limits<float>::infinity();
     while (layers) {
         int layer = std::countr_zero(layers);
         layers &= layers - 1;
         const auto& cells = cells_[layer];
         if (cells.empty()) continue;
+        const bool still = circle && lastChange_[layer] < stepStamp_;
+        if (still) quiet |= 1u << layer;
         for (int cy = a.cy0; cy <= a.cy1; ++cy)
             for (int cx = a.cx0; cx <= a.cx1; ++cx)
                 for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
-                    Body& b = bodies_[j];
-                    if (b.visit == stamp) continue;
-                    b.visit = stamp;
-                    if (j == index || (!a.trigger && !b.trigger) || b.object == a.object) continue;
-                    if (BodiesOverlap(a, b)) {
-                        b.hit = stamp;
+                    Stamps& st = stamps[j];
+                    if (st.visit == stamp) continue;
+                    st.visit = stamp;
+                    // A body tested earlier in this step has settled its pair with this one already.
+                    if (st.done == stepStamp_) continue;
+                    const Hot& other = hot[j];
+                    if (!self.trigger && !other.trigger) continue;
+                    bool overlap;
+                    if (!tiled && other.kind == static_cast<uint8_t>(Kind::Circle) && circle) {
+                        Vector2 d = self.center - other.center;
+                        float rr = self.extent.x + other.extent.x;
+                        float dd = d.x * d.x + d.y * d.y;
+                        overlap = dd <= rr * rr;
+                        // Only pairs whose gap may be below the margin so far need the square root.
+                        if (still) {
+                            float hi = rr + margin, lo = rr - margin;
+                            if (dd < hi * hi && (lo <= 0 || dd > lo * lo))
+                                margin = std::min(margin, std::fabs(std::sqrt(dd) - rr));
+                        }
+                    } else {
+                        overlap = tiled || other.kind == static_cast<uint8_t>(Kind::Tilemap)
+                                      ? BodiesOverlap(a, bodies_[j])
+                                      : HotOverlap(self, other);
+                        if (still) margin = 0;
+                    }
+                    if (overlap && other.object != self.object) {
+                        st.hit = stamp;
                         scratch_.push_back(j);
                     }
                 }
     }
+    if (circle && !skip) {
+        a.margin = quiet ? margin : -1;
+        a.anchor = self.center;
+        a.marginRadius = self.extent.x;
+        a.marginTrigger = self.trigger;
+        a.mcx0 = a.cx0;
+        a.mcx1 = a.cx1;
+        a.mcy0 = a.cy0;
+        a.mcy1 = a.cy1;
+        a.marginLayers = quiet;
+        a.marginStep = stepStamp_;
+    } else if (circle) {
+        a.marginLayers = skip;  // layers searched again are no longer covered by the margin
+    } else {
+        a.margin = -1;
+    }
     // Ended pairs first, then new ones, each in a stable order.
     for (size_t k = 0; k < a.contacts.size();) {
         Contact c = a.contacts[k];
-        if (bodies_[c.other].hit == stamp) {
+        if (stamps[c.other].hit == stamp || stamps[c.other].done == stepStamp_ ||
+            (skip & (1u << hot_[c.other].layer))) {
             ++k;
             continue;
         }
@@ -441,7 +546,7 @@ void PhysicsWorld::TestPairs(int index) {
             notices_.push_back({index, c.other, a.collider, bodies_[c.other].collider, false, false});
     }
     for (int j : scratch_) {
-        if (bodies_[j].mark == stamp) continue;
+        if (stamps[j].mark == stamp) continue;
         a.contacts.push_back({j, false});
         bodies_[j].contacts.push_back({index, false});
         ++contactCount_;
@@ -461,8 +566,12 @@ void PhysicsWorld::Step() {
         if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
     std::vector<int> dirty;
     dirty.swap(dirty_);
+    ++stepStamp_;
+    settled_ = 0;
+    std::fill(std::begin(testedInLayer_), std::end(testedInLayer_), 0);
     for (int index : dirty)
         if (bodies_[index].dirty) TestPairs(index);
+    settled_ = 0;
     Deliver();
     stepping_ = false;
 }
@@ -497,13 +606,46 @@ void PhysicsWorld::Dispatch(Collider2D* self, Collider2D* other, bool enter) {
 void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
     GameObject& go = self->GetGameObject();
     if (go.IsDestroyPending()) return;
-    Ref<Collider2D> keepSelf(self), keepOther(other);
     const auto& components = go.Components();
-    for (size_t k = 0; k < components.size(); ++k) {
-        Component* c = components[k].get();
-        if (!c->Alive()) continue;
-        auto* listener = dynamic_cast<ITriggerListener*>(c);
-        if (!listener) continue;
+    // The listeners of a registered collider's object are kept and checked against the component ids,
+    // which are never reused; others are looked up afresh.
+    ITriggerListener* found[16];
+    size_t count = 0;
+    int index = self->body_;
+    bool cached = false;
+    if (index >= 0) {
+        Body& b = bodies_[index];
+        cached = b.componentIds.size() == components.size();
+        for (size_t k = 0; cached && k < components.size(); ++k)
+            cached = components[k]->GetInstanceID() == b.componentIds[k];
+        if (!cached) {
+            b.componentIds.clear();
+            b.listeners.clear();
+            for (const auto& c : components) {
+                b.componentIds.push_back(c->GetInstanceID());
+                if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) b.listeners.push_back(l);
+            }
+            cached = true;
+        }
+        if (b.listeners.size() <= std::size(found)) {
+            count = b.listeners.size();
+            std::copy(b.listeners.begin(), b.listeners.end(), found);
+        } else {
+            cached = false;
+        }
+    }
+    std::vector<ITriggerListener*> slow;
+    ITriggerListener** list = found;
+    if (!cached) {
+        for (const auto& c : components)
+            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) slow.push_back(l);
+        list = slow.data();
+        count = slow.size();
+    }
+    Ref<Collider2D> keepSelf(self), keepOther(other);
+    for (size_t k = 0; k < count; ++k) {
+        ITriggerListener* listener = list[k];
+        if (!dynamic_cast<Component*>(listener)->Alive()) continue;
         if (enter)
             listener->OnTriggerEnter2D(other);
         else
@@ -527,10 +669,9 @@ void PhysicsWorld::Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<i
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
                 for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
-                    Body& b = bodies_[j];
-                    if (b.visit == stamp) continue;
-                    b.visit = stamp;
-                    if (!queriesHitTriggers && b.trigger) continue;
+                    if (stamps_[j].visit == stamp) continue;
+                    stamps_[j].visit = stamp;
+                    if (!queriesHitTriggers && bodies_[j].trigger) continue;
                     out.push_back(j);
                 }
     }

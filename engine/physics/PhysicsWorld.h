@@ -11,6 +11,7 @@
 namespace lf {
 
 class GameObject;
+class ITriggerListener;
 
 namespace detail {
 
@@ -68,10 +69,34 @@ private:
         bool dirty = false;
         int gridLayer = -1;
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
-        uint32_t visit = 0;
-        uint32_t mark = 0;
-        uint32_t hit = 0;
         std::vector<Contact> contacts;
+        // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
+        // (unchanged since step `marginStep`) can change; negative: none known.
+        float margin = -1;
+        Vector2 anchor;
+        float marginRadius = 0;
+        bool marginTrigger = false;
+        int mcx0 = 0, mcy0 = 0, mcx1 = -1, mcy1 = -1;
+        uint32_t marginLayers = 0;
+        uint32_t marginStep = 0;
+        // The listeners of its object, and the component ids they were read from.
+        std::vector<int> componentIds;
+        std::vector<ITriggerListener*> listeners;
+    };
+    // What the pair loop reads of every candidate, kept apart from the bodies so it stays in cache.
+    struct Hot {
+        Vector2 center;
+        Vector2 extent;  // circle: (radius, radius); box and tile map: half extents
+        int object = 0;  // the object's instance id
+        uint8_t kind = 0;
+        uint8_t layer = 0;
+        bool trigger = false;
+    };
+    struct Stamps {
+        uint32_t visit = 0;  // seen by the current search
+        uint32_t mark = 0;   // a partner of the body under test
+        uint32_t hit = 0;    // overlaps the body under test
+        uint32_t done = 0;   // its pairs were tested in the current step
     };
     struct Notice {
         int a, b;
@@ -86,9 +111,12 @@ private:
     void Unbucket(int index);
     void MarkDirty(int index);
     void TestPairs(int index);
+    void UpdateHot(int index);
+    static bool HotOverlap(const Hot& a, const Hot& b);
     void Deliver();
     void Dispatch(Collider2D* self, Collider2D* other, bool enter);
-    static void Notify(Collider2D* self, Collider2D* other, bool enter);
+    void Notify(Collider2D* self, Collider2D* other, bool enter);
+    void LayerChanged(int layer) { lastChange_[layer] = stepStamp_ + 1; }
     Contact* FindContact(int a, int b);
     void EraseContact(int a, int b);
     bool BodiesOverlap(const Body& a, const Body& b) const;
@@ -99,6 +127,12 @@ private:
     std::vector<std::vector<int>>& Cells(int layer);
 
     std::vector<Body> bodies_;
+    std::vector<Hot> hot_;
+    std::vector<Stamps> stamps_;
+    uint32_t stepStamp_ = 0;
+    uint32_t settled_ = 0;  // layers whose bodies were all tested in the step under way
+    int testedInLayer_[32] = {};
+    uint32_t lastChange_[32] = {};  // the last step in which a body of the layer changed
     std::vector<int> free_;
     std::vector<int> dirty_;
     std::vector<Notice> notices_;
@@ -109,6 +143,7 @@ private:
     uint32_t present_ = 0;
     Rect area_{-20, -20, 40, 40};
     float cellSize_ = 1;
+    float inverseCell_ = 1;
     int nx_ = 40, ny_ = 40;
     uint32_t stamp_ = 0;
     int liveBodies_ = 0;
