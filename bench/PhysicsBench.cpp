@@ -6,8 +6,8 @@
 // triggers of radius 2. Layers: units meet towers and projectiles; nothing else meets.
 //   heavy: 200 units, 200 projectiles, 40 towers      light: 80 units, 30 projectiles, 60 towers
 // Each Box2D run also reports how many times slower it was than ours on the same board ("x_ours").
-#include <box2d/box2d.h>
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,9 +40,10 @@ constexpr BoardSize kLight{"light", 80, 30, 60};
 
 // The shared motion: both physics layers are fed the same positions every frame.
 class Board {
-public:
+  public:
     explicit Board(const BoardSize& size) : rng_(1234) {
-        const Vector2 road[] = {{-2, 1.5f}, {7, 1.5f}, {7, 4.5f}, {1, 4.5f}, {1, 7.5f}, {7, 7.5f}, {7, 10.5f}, {9, 10.5f}};
+        const Vector2 road[] = {{-2, 1.5f}, {7, 1.5f}, {7, 4.5f},  {1, 4.5f},
+                                {1, 7.5f},  {7, 7.5f}, {7, 10.5f}, {9, 10.5f}};
         for (size_t i = 0; i + 1 < std::size(road); ++i) {
             legs_.push_back({road[i], road[i + 1], length_});
             length_ += Vector2::Distance(road[i], road[i + 1]);
@@ -52,12 +53,15 @@ public:
             for (int x = 0; x < 8; ++x)
                 if (y % 3 != 1) seats.push_back({x + 0.5f, y + 0.5f});
         std::shuffle(seats.begin(), seats.end(), rng_);
-        for (int i = 0; i < size.towers; ++i) towers.push_back(seats[static_cast<size_t>(i) % seats.size()]);
-        for (int i = 0; i < size.units; ++i) progress_.push_back(length_ * i / size.units);
+        for (int i = 0; i < size.towers; ++i)
+            towers.push_back(seats[static_cast<size_t>(i) % seats.size()]);
+        for (int i = 0; i < size.units; ++i)
+            progress_.push_back(length_ * i / size.units);
         units.resize(progress_.size());
         bullets.resize(size.bullets);
         flights_.resize(size.bullets);
-        for (size_t i = 0; i < flights_.size(); ++i) Launch(i, static_cast<float>(i) / size.bullets * 1.5f);
+        for (size_t i = 0; i < flights_.size(); ++i)
+            Launch(i, static_cast<float>(i) / size.bullets * 1.5f);
         Advance(0);
     }
 
@@ -77,7 +81,7 @@ public:
 
     std::vector<Vector2> towers, units, bullets;
 
-private:
+  private:
     struct Leg {
         Vector2 a, b;
         float start;
@@ -117,19 +121,21 @@ std::map<std::string, double>& OursPerStep() {
 }
 
 class CountingListener : public Component, public ITriggerListener {
-public:
+  public:
     explicit CountingListener(long* count) : count_(count) {}
     void OnTriggerEnter2D(Collider2D*) override { ++*count_; }
     void OnTriggerExit2D(Collider2D*) override { ++*count_; }
 
-private:
+  private:
     long* count_;
 };
 
 void BM_PhysicsOurs(benchmark::State& state, BoardSize size) {
     Engine::Reset();
     Physics2D::SetGrid({-2, -2, 12, 15}, 1);
-    for (auto [a, b] : {std::pair{kUnitLayer, kUnitLayer}, {kBulletLayer, kBulletLayer}, {kTowerLayer, kTowerLayer},
+    for (auto [a, b] : {std::pair{kUnitLayer, kUnitLayer},
+                        {kBulletLayer, kBulletLayer},
+                        {kTowerLayer, kTowerLayer},
                         {kBulletLayer, kTowerLayer}})
         Physics2D::IgnoreLayerCollision(a, b);
     Board board(size);
@@ -142,28 +148,34 @@ void BM_PhysicsOurs(benchmark::State& state, BoardSize size) {
         if (listens) go->AddComponent<CountingListener>(&notices);
         return &go->GetTransform();
     };
-    for (Vector2 p : board.towers) make("tower", p, kRange, kTowerLayer, true, true);
+    for (Vector2 p : board.towers)
+        make("tower", p, kRange, kTowerLayer, true, true);
     std::vector<Transform*> units, bullets;
-    for (Vector2 p : board.units) units.push_back(make("unit", p, kUnitRadius, kUnitLayer, false, false));
-    for (Vector2 p : board.bullets) bullets.push_back(make("bullet", p, kBulletRadius, kBulletLayer, true, true));
+    for (Vector2 p : board.units)
+        units.push_back(make("unit", p, kUnitRadius, kUnitLayer, false, false));
+    for (Vector2 p : board.bullets)
+        bullets.push_back(make("bullet", p, kBulletRadius, kBulletLayer, true, true));
     Physics2D::Simulate();
     notices = 0;
     auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         board.Advance(kDt);
-        for (size_t i = 0; i < units.size(); ++i) units[i]->SetPosition(board.units[i]);
-        for (size_t i = 0; i < bullets.size(); ++i) bullets[i]->SetPosition(board.bullets[i]);
+        for (size_t i = 0; i < units.size(); ++i)
+            units[i]->SetPosition(board.units[i]);
+        for (size_t i = 0; i < bullets.size(); ++i)
+            bullets[i]->SetPosition(board.bullets[i]);
         Physics2D::Simulate();
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     OursPerStep()[size.name] = seconds / static_cast<double>(state.iterations());
-    state.counters["notices_per_step"] = static_cast<double>(notices) / static_cast<double>(state.iterations());
+    state.counters["notices_per_step"] =
+        static_cast<double>(notices) / static_cast<double>(state.iterations());
     state.counters["pairs"] = Physics2D::ContactCount();
     Engine::Reset();
 }
 
 class Box2DListener : public b2ContactListener {
-public:
+  public:
     long count = 0;
     void BeginContact(b2Contact*) override { ++count; }
     void EndContact(b2Contact*) override { ++count; }
@@ -193,27 +205,32 @@ void BM_PhysicsBox2D(benchmark::State& state, BoardSize size) {
         body->CreateFixture(&fixture);
         return body;
     };
-    uint16 unitBit = category(kUnitLayer), bulletBit = category(kBulletLayer), towerBit = category(kTowerLayer);
+    uint16 unitBit = category(kUnitLayer), bulletBit = category(kBulletLayer),
+           towerBit = category(kTowerLayer);
     // Units and projectiles move, so they are dynamic bodies placed each step (Box2D pairs a sensor with a
     // static body only when the other side is dynamic).
-    for (Vector2 p : board.towers) make(p, kRange, kTowerLayer, true, b2_staticBody, unitBit);
+    for (Vector2 p : board.towers)
+        make(p, kRange, kTowerLayer, true, b2_staticBody, unitBit);
     std::vector<b2Body*> units, bullets;
     for (Vector2 p : board.units)
         units.push_back(make(p, kUnitRadius, kUnitLayer, false, b2_dynamicBody, towerBit | bulletBit));
-    for (Vector2 p : board.bullets) bullets.push_back(make(p, kBulletRadius, kBulletLayer, true, b2_dynamicBody, unitBit));
+    for (Vector2 p : board.bullets)
+        bullets.push_back(make(p, kBulletRadius, kBulletLayer, true, b2_dynamicBody, unitBit));
     world->Step(kDt, 8, 3);
     listener.count = 0;
     auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         board.Advance(kDt);
-        for (size_t i = 0; i < units.size(); ++i) units[i]->SetTransform({board.units[i].x, board.units[i].y}, 0);
+        for (size_t i = 0; i < units.size(); ++i)
+            units[i]->SetTransform({board.units[i].x, board.units[i].y}, 0);
         for (size_t i = 0; i < bullets.size(); ++i)
             bullets[i]->SetTransform({board.bullets[i].x, board.bullets[i].y}, 0);
         world->Step(kDt, 8, 3);
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     double perStep = seconds / static_cast<double>(state.iterations());
-    state.counters["notices_per_step"] = static_cast<double>(listener.count) / static_cast<double>(state.iterations());
+    state.counters["notices_per_step"] =
+        static_cast<double>(listener.count) / static_cast<double>(state.iterations());
     state.counters["pairs"] = world->GetContactCount();
     if (auto it = OursPerStep().find(size.name); it != OursPerStep().end() && it->second > 0)
         state.counters["x_ours"] = perStep / it->second;

@@ -7,7 +7,7 @@ namespace lf {
 // A box of `Size` centred on the offset point, scaled by the object's world scale. Boxes stay aligned to
 // the world axes: the board never turns its units, so rotation is not applied to them.
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vector2 size) : size_(size) {}
     BoxCollider2D(const BoxCollider2D&) = default;
@@ -17,7 +17,7 @@ public:
 
     ColliderShape ComputeShape() const override;
 
-private:
+  private:
     Vector2 size_{1, 1};
 };
 

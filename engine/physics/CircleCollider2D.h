@@ -7,7 +7,7 @@ namespace lf {
 // A circle of `Radius` around the offset point. The radius grows with the larger of the object's x and y
 // world scales.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     CircleCollider2D() = default;
     explicit CircleCollider2D(float radius) : radius_(radius) {}
     CircleCollider2D(const CircleCollider2D&) = default;
@@ -17,7 +17,7 @@ public:
 
     ColliderShape ComputeShape() const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

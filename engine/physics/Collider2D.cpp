@@ -23,12 +23,17 @@ void Collider2D::SetTrigger(bool trigger) {
     MarkShapeChanged();
 }
 
-Vector2 Collider2D::BoundsMin() const { return detail::PhysicsWorld::Get().ShapeOf(*this).Min(); }
-Vector2 Collider2D::BoundsMax() const { return detail::PhysicsWorld::Get().ShapeOf(*this).Max(); }
+Vector2 Collider2D::BoundsMin() const {
+    return detail::PhysicsWorld::Get().ShapeOf(*this).Min();
+}
+Vector2 Collider2D::BoundsMax() const {
+    return detail::PhysicsWorld::Get().ShapeOf(*this).Max();
+}
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
     ColliderShape s = ComputeShape();
-    if (s.kind == ColliderShape::Kind::Circle) return (point - s.center).SqrMagnitude() <= s.radius * s.radius;
+    if (s.kind == ColliderShape::Kind::Circle)
+        return (point - s.center).SqrMagnitude() <= s.radius * s.radius;
     Vector2 mn = s.Min(), mx = s.Max();
     if (point.x < mn.x || point.x > mx.x || point.y < mn.y || point.y > mx.y) return false;
     if (s.kind == ColliderShape::Kind::Box) return true;
@@ -54,8 +59,12 @@ void Collider2D::WorldPlacement(Vector2 local, Vector2& world, Vector2& scale) c
     scale = s;
 }
 
-void Collider2D::OnEnable() { detail::PhysicsWorld::Get().Add(*this); }
-void Collider2D::OnDisable() { detail::PhysicsWorld::Get().Remove(*this); }
+void Collider2D::OnEnable() {
+    detail::PhysicsWorld::Get().Add(*this);
+}
+void Collider2D::OnDisable() {
+    detail::PhysicsWorld::Get().Remove(*this);
+}
 
 void Collider2D::MarkShapeChanged() {
     if (body_ >= 0) detail::PhysicsWorld::Get().Refresh(*this);

@@ -28,7 +28,7 @@ struct ColliderShape {
 // overlapping pair produces one enter notice, and one exit notice when it ends (by moving, a change of
 // size, or disabling or destroying either collider). No rigid body is needed on either side.
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     Vector2 Offset() const { return offset_; }
@@ -47,7 +47,7 @@ public:
     // A tile-map collider's tiles; nullptr for other shapes.
     virtual const Tilemap* GetTilemap() const { return nullptr; }
 
-protected:
+  protected:
     Collider2D() = default;
     Collider2D(const Collider2D& other);
 
@@ -59,7 +59,7 @@ protected:
     // Transforms without rotation, the usual case on the board, take a short path.
     void WorldPlacement(Vector2 local, Vector2& world, Vector2& scale) const;
 
-private:
+  private:
     friend class detail::PhysicsWorld;
 
     Vector2 offset_;

@@ -9,7 +9,7 @@ class Collider2D;
 // (enabled or not, so that a notice can switch a component on), except on objects being destroyed.
 // `other` is the collider of the other object; it is valid for the call, keep a Ref to hold it longer.
 class ITriggerListener {
-public:
+  public:
     virtual ~ITriggerListener() = default;
     virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }

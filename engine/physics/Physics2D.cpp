@@ -5,7 +5,9 @@
 namespace lf {
 namespace {
 
-detail::PhysicsWorld& World() { return detail::PhysicsWorld::Get(); }
+detail::PhysicsWorld& World() {
+    return detail::PhysicsWorld::Get();
+}
 
 ColliderShape Circle(Vector2 center, float radius) {
     ColliderShape s;
@@ -25,17 +27,35 @@ ColliderShape Box(Vector2 center, Vector2 size) {
 
 }  // namespace
 
-void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) { World().SetIgnore(layer1, layer2, ignore); }
-bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) { return World().Ignored(layer1, layer2); }
-uint32_t Physics2D::GetLayerCollisionMask(int layer) { return World().Mask(layer); }
-void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) { World().SetMask(layer, mask); }
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    World().SetIgnore(layer1, layer2, ignore);
+}
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return World().Ignored(layer1, layer2);
+}
+uint32_t Physics2D::GetLayerCollisionMask(int layer) {
+    return World().Mask(layer);
+}
+void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
+    World().SetMask(layer, mask);
+}
 
-bool Physics2D::QueriesHitTriggers() { return World().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool hit) { World().queriesHitTriggers = hit; }
+bool Physics2D::QueriesHitTriggers() {
+    return World().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    World().queriesHitTriggers = hit;
+}
 
-void Physics2D::SetGrid(Rect area, float cellSize) { World().SetGrid(area, cellSize); }
-Rect Physics2D::GridArea() { return World().GridArea(); }
-float Physics2D::GridCellSize() { return World().CellSize(); }
+void Physics2D::SetGrid(Rect area, float cellSize) {
+    World().SetGrid(area, cellSize);
+}
+Rect Physics2D::GridArea() {
+    return World().GridArea();
+}
+float Physics2D::GridCellSize() {
+    return World().CellSize();
+}
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     auto hits = World().Cast(origin, 0, direction, distance, layerMask, false);
@@ -76,7 +96,9 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::vector<Co
     return static_cast<int>(results.size());
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) { return OverlapCircle(point, 0, layerMask); }
+Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
     return OverlapCircleAll(point, 0, layerMask);
@@ -94,13 +116,25 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
     return out;
 }
 
-bool Physics2D::IsTouching(const Collider2D* a, const Collider2D* b) { return World().Touching(a, b); }
-std::vector<Collider2D*> Physics2D::GetContacts(const Collider2D* collider) { return World().Contacts(collider); }
+bool Physics2D::IsTouching(const Collider2D* a, const Collider2D* b) {
+    return World().Touching(a, b);
+}
+std::vector<Collider2D*> Physics2D::GetContacts(const Collider2D* collider) {
+    return World().Contacts(collider);
+}
 
-void Physics2D::Simulate() { World().Step(); }
-void Physics2D::SyncTransforms() { World().Sync(); }
+void Physics2D::Simulate() {
+    World().Step();
+}
+void Physics2D::SyncTransforms() {
+    World().Sync();
+}
 
-int Physics2D::ColliderCount() { return World().BodyCount(); }
-int Physics2D::ContactCount() { return World().ContactCount(); }
+int Physics2D::ColliderCount() {
+    return World().BodyCount();
+}
+int Physics2D::ContactCount() {
+    return World().ContactCount();
+}
 
 }  // namespace lf

@@ -21,7 +21,7 @@ class Collider2D;
 // collider's shape from its transform and tests only those that moved, against the grids of the layers
 // theirs meets, keeping one overlap list per collider.
 class Physics2D {
-public:
+  public:
     static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
     static constexpr uint32_t DefaultRaycastLayers = ~(1u << 2);  // all but "Ignore Raycast"
     static constexpr float Infinity = std::numeric_limits<float>::infinity();

@@ -16,7 +16,9 @@ namespace {
 
 using Kind = ColliderShape::Kind;
 
-float Clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float Clampf(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 bool CircleCircle(Vector2 c1, float r1, Vector2 c2, float r2) {
     float rr = r1 + r2;
@@ -33,7 +35,8 @@ bool BoxBox(Vector2 amin, Vector2 amax, Vector2 bmin, Vector2 bmax) {
 }
 
 bool SimpleOverlap(const ColliderShape& a, const ColliderShape& b) {
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) return CircleCircle(a.center, a.radius, b.center, b.radius);
+    if (a.kind == Kind::Circle && b.kind == Kind::Circle)
+        return CircleCircle(a.center, a.radius, b.center, b.radius);
     if (a.kind == Kind::Circle) return CircleBox(a.center, a.radius, b.Min(), b.Max());
     if (b.kind == Kind::Circle) return CircleBox(b.center, b.radius, a.Min(), a.Max());
     return BoxBox(a.Min(), a.Max(), b.Min(), b.Max());
@@ -62,7 +65,8 @@ bool CastCircle(Vector2 o, Vector2 d, float maxT, float R, Vector2 c, float r, f
     return true;
 }
 
-bool CastBox(Vector2 o, Vector2 d, float maxT, float R, Vector2 bmin, Vector2 bmax, float& t, Vector2& normal) {
+bool CastBox(Vector2 o, Vector2 d, float maxT, float R, Vector2 bmin, Vector2 bmax, float& t,
+             Vector2& normal) {
     Vector2 closest{Clampf(o.x, bmin.x, bmax.x), Clampf(o.y, bmin.y, bmax.y)};
     if ((o - closest).SqrMagnitude() <= R * R) {
         t = 0;
@@ -111,7 +115,8 @@ bool ForTilesIn(const Tilemap& map, Vector2 min, Vector2 max, Fn&& fn) {
         for (int x = x0; x <= x1; ++x) {
             if (!map.HasTile({x, y, 0})) continue;
             Vector3 c0 = map.CellToWorld({x, y, 0}), c1 = map.CellToWorld({x + 1, y + 1, 0});
-            Vector2 tmin{std::min(c0.x, c1.x), std::min(c0.y, c1.y)}, tmax{std::max(c0.x, c1.x), std::max(c0.y, c1.y)};
+            Vector2 tmin{std::min(c0.x, c1.x), std::min(c0.y, c1.y)},
+                tmax{std::max(c0.x, c1.x), std::max(c0.y, c1.y)};
             if (fn(tmin, tmax)) return true;
         }
     return false;
@@ -144,7 +149,8 @@ void PhysicsWorld::Reset() {
     free_.clear();
     dirty_.clear();
     notices_.clear();
-    for (auto& layer : cells_) layer.clear();
+    for (auto& layer : cells_)
+        layer.clear();
     std::fill(std::begin(masks_), std::end(masks_), 0xFFFFFFFFu);
     std::fill(std::begin(layerCounts_), std::end(layerCounts_), 0);
     std::fill(std::begin(lastChange_), std::end(lastChange_), 0);
@@ -178,7 +184,8 @@ void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
     LayerChanged(b);
     // Pairs that were overlapping on now-ignored layers end at the next step.
     for (size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i].collider && (bodies_[i].layer == a || bodies_[i].layer == b)) MarkDirty(static_cast<int>(i));
+        if (bodies_[i].collider && (bodies_[i].layer == a || bodies_[i].layer == b))
+            MarkDirty(static_cast<int>(i));
 }
 
 bool PhysicsWorld::Ignored(int a, int b) const {
@@ -186,11 +193,14 @@ bool PhysicsWorld::Ignored(int a, int b) const {
     return !(masks_[a] & (1u << b));
 }
 
-uint32_t PhysicsWorld::Mask(int layer) const { return layer >= 0 && layer < 32 ? masks_[layer] : 0; }
+uint32_t PhysicsWorld::Mask(int layer) const {
+    return layer >= 0 && layer < 32 ? masks_[layer] : 0;
+}
 
 void PhysicsWorld::SetMask(int layer, uint32_t mask) {
     if (layer < 0 || layer >= 32) return;
-    for (int other = 0; other < 32; ++other) SetIgnore(layer, other, !(mask & (1u << other)));
+    for (int other = 0; other < 32; ++other)
+        SetIgnore(layer, other, !(mask & (1u << other)));
 }
 
 void PhysicsWorld::SetGrid(Rect area, float cellSize) {
@@ -203,7 +213,8 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     inverseCell_ = 1 / cellSize;
     nx_ = std::max(1, static_cast<int>(std::ceil(area.width / cellSize)));
     ny_ = std::max(1, static_cast<int>(std::ceil(area.height / cellSize)));
-    for (auto& layer : cells_) layer.clear();
+    for (auto& layer : cells_)
+        layer.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Body& b = bodies_[i];
         if (!b.collider) continue;
@@ -262,7 +273,8 @@ void PhysicsWorld::Regrid(int index) {
     b.cy0 = cy0;
     b.cy1 = cy1;
     for (int cy = cy0; cy <= cy1; ++cy)
-        for (int cx = cx0; cx <= cx1; ++cx) cells[static_cast<size_t>(cy) * nx_ + cx].push_back(index);
+        for (int cx = cx0; cx <= cx1; ++cx)
+            cells[static_cast<size_t>(cy) * nx_ + cx].push_back(index);
 }
 
 // ---- bodies ----
@@ -363,7 +375,8 @@ bool PhysicsWorld::RefreshBody(int index) {
     if (const Tilemap* map = c->GetTilemap()) version = map->Version();
     int layer = std::clamp(b.object->Layer(), 0, 31);
     bool trigger = c->IsTrigger();
-    if (shape == b.shape && layer == b.layer && trigger == b.trigger && version == b.tilemapVersion) return false;
+    if (shape == b.shape && layer == b.layer && trigger == b.trigger && version == b.tilemapVersion)
+        return false;
     if (layer != b.layer) {
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
         if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
@@ -454,7 +467,8 @@ void PhysicsWorld::TestPairs(int index) {
     stamps[index].visit = stamp;
     if (++testedInLayer_[a.layer] == layerCounts_[a.layer]) settled_ |= 1u << a.layer;
     // The current partners, so the new overlaps can be told apart from the old in one pass.
-    for (const Contact& c : a.contacts) stamps[c.other].mark = stamp;
+    for (const Contact& c : a.contacts)
+        stamps[c.other].mark = stamp;
     scratch_.clear();
     // A circle that moved less than its margin since the last full search keeps its pairs with the
     // layers that have not changed since.
@@ -747,13 +761,15 @@ void PhysicsWorld::Overlap(const ColliderShape& shape, uint32_t mask, std::vecto
     for (int j : candidates) {
         const Body& b = bodies_[j];
         if (!ShapeOverlapsBody(shape, b)) continue;
-        found.push_back({(b.shape.center - shape.center).SqrMagnitude(), b.collider->GetInstanceID(), b.collider});
+        found.push_back(
+            {(b.shape.center - shape.center).SqrMagnitude(), b.collider->GetInstanceID(), b.collider});
     }
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
         return x.distance != y.distance ? x.distance < y.distance : x.id < y.id;
     });
     size_t count = firstOnly ? std::min<size_t>(1, found.size()) : found.size();
-    for (size_t k = 0; k < count; ++k) out.push_back(found[k].collider);
+    for (size_t k = 0; k < count; ++k)
+        out.push_back(found[k].collider);
 }
 
 bool PhysicsWorld::Touching(const Collider2D* a, const Collider2D* b) const {
@@ -766,7 +782,8 @@ bool PhysicsWorld::Touching(const Collider2D* a, const Collider2D* b) const {
 std::vector<Collider2D*> PhysicsWorld::Contacts(const Collider2D* collider) const {
     std::vector<Collider2D*> out;
     if (!collider || collider->body_ < 0) return out;
-    for (const Contact& c : bodies_[collider->body_].contacts) out.push_back(bodies_[c.other].collider);
+    for (const Contact& c : bodies_[collider->body_].contacts)
+        out.push_back(bodies_[c.other].collider);
     return out;
 }
 

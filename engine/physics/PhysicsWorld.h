@@ -19,7 +19,7 @@ namespace detail {
 // the overlap list of each body and the notices of the step under way. Bodies hold raw collider
 // pointers; a collider leaves the world in its OnDisable (and, as a safety net, its destructor).
 class PhysicsWorld {
-public:
+  public:
     static PhysicsWorld& Get();
 
     void Add(Collider2D& collider);
@@ -54,7 +54,7 @@ public:
 
     void Reset();
 
-private:
+  private:
     struct Contact {
         int other;
         bool announced;  // its enter notice has been delivered, so its end owes an exit

@@ -13,7 +13,9 @@ void TilemapCollider2D::Awake() {
         Debug::LogWarning("TilemapCollider2D on \"" + GetGameObject().Name() + "\" has no Tilemap beside it");
 }
 
-const Tilemap* TilemapCollider2D::GetTilemap() const { return GetComponent<Tilemap>(); }
+const Tilemap* TilemapCollider2D::GetTilemap() const {
+    return GetComponent<Tilemap>();
+}
 
 ColliderShape TilemapCollider2D::ComputeShape() const {
     ColliderShape s;

@@ -10,14 +10,14 @@ class Tilemap;
 // A collider made of the set cells of the Tilemap on the same object: each set tile is a box of one
 // cell. It follows the map as tiles are set and cleared (read at each physics step).
 class TilemapCollider2D : public Collider2D {
-public:
+  public:
     TilemapCollider2D() = default;
     TilemapCollider2D(const TilemapCollider2D&) = default;
 
     ColliderShape ComputeShape() const override;
     const Tilemap* GetTilemap() const override;
 
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -15,8 +15,12 @@ void Grid::SetCellSize(Vector3 size) {
     cellSize_ = size;
 }
 
-Vector3Int Grid::WorldToCell(Vector3 world) const { return WorldToCell(GetTransform(), cellSize_, world); }
-Vector3 Grid::CellToWorld(Vector3Int cell) const { return CellToWorld(GetTransform(), cellSize_, cell); }
+Vector3Int Grid::WorldToCell(Vector3 world) const {
+    return WorldToCell(GetTransform(), cellSize_, world);
+}
+Vector3 Grid::CellToWorld(Vector3Int cell) const {
+    return CellToWorld(GetTransform(), cellSize_, cell);
+}
 Vector3 Grid::GetCellCenterWorld(Vector3Int cell) const {
     return GetTransform().TransformPoint({(cell.x + 0.5f) * cellSize_.x, (cell.y + 0.5f) * cellSize_.y, 0});
 }

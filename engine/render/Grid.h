@@ -9,7 +9,7 @@ namespace lf {
 // The cell layout shared by the tile maps below it: cells of `CellSize` world units in the grid's own
 // space, cell (0, 0) with its lower-left corner at the grid's origin.
 class Grid : public Component {
-public:
+  public:
     Grid() = default;
     Grid(const Grid&) = default;
 
@@ -26,7 +26,7 @@ public:
     static Vector3Int WorldToCell(const Transform& space, Vector3 cellSize, Vector3 world);
     static Vector3 CellToWorld(const Transform& space, Vector3 cellSize, Vector3Int cell);
 
-private:
+  private:
     Vector3 cellSize_{1, 1, 0};
 };
 

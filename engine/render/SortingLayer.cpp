@@ -19,7 +19,9 @@ std::map<std::string, int, std::less<>>& Layers() {
 
 }  // namespace
 
-void SortingLayer::Define(std::string name, int value) { Layers()[std::move(name)] = value; }
+void SortingLayer::Define(std::string name, int value) {
+    Layers()[std::move(name)] = value;
+}
 
 int SortingLayer::ValueOf(std::string_view name) {
     auto& layers = Layers();
@@ -27,7 +29,9 @@ int SortingLayer::ValueOf(std::string_view name) {
     return it == layers.end() ? 0 : it->second;
 }
 
-bool SortingLayer::Exists(std::string_view name) { return Layers().contains(name); }
+bool SortingLayer::Exists(std::string_view name) {
+    return Layers().contains(name);
+}
 
 void SortingLayer::Reset() {
     auto& layers = Layers();

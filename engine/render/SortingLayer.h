@@ -9,7 +9,7 @@ namespace lf {
 // "Default" has value 0; the game defines its own with Define (a larger value draws in front).
 // Unknown names read as "Default".
 class SortingLayer {
-public:
+  public:
     static void Define(std::string name, int value);
     static int ValueOf(std::string_view name);
     static bool Exists(std::string_view name);

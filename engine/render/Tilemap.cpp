@@ -34,7 +34,9 @@ std::shared_ptr<const Tile> Tilemap::GetTile(Vector3Int cell) const {
     return it == tiles_.end() ? nullptr : it->second.tile;
 }
 
-bool Tilemap::HasTile(Vector3Int cell) const { return tiles_.contains({cell.y, cell.x}); }
+bool Tilemap::HasTile(Vector3Int cell) const {
+    return tiles_.contains({cell.y, cell.x});
+}
 
 void Tilemap::ClearAllTiles() {
     if (tiles_.empty()) return;
@@ -45,7 +47,8 @@ void Tilemap::ClearAllTiles() {
 std::vector<Vector3Int> Tilemap::UsedCells() const {
     std::vector<Vector3Int> cells;
     cells.reserve(tiles_.size());
-    for (const auto& [key, cell] : tiles_) cells.push_back({key.second, key.first, 0});
+    for (const auto& [key, cell] : tiles_)
+        cells.push_back({key.second, key.first, 0});
     return cells;
 }
 
@@ -77,15 +80,23 @@ Vector3 Tilemap::CellSize() const {
     return {1, 1, 0};
 }
 
-Vector3Int Tilemap::WorldToCell(Vector3 world) const { return Grid::WorldToCell(GetTransform(), CellSize(), world); }
-Vector3 Tilemap::CellToWorld(Vector3Int cell) const { return Grid::CellToWorld(GetTransform(), CellSize(), cell); }
+Vector3Int Tilemap::WorldToCell(Vector3 world) const {
+    return Grid::WorldToCell(GetTransform(), CellSize(), world);
+}
+Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
+    return Grid::CellToWorld(GetTransform(), CellSize(), cell);
+}
 Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {
     Vector3 size = CellSize();
     return GetTransform().TransformPoint({(cell.x + 0.5f) * size.x, (cell.y + 0.5f) * size.y, 0});
 }
 
-void Tilemap::OnEnable() { RenderSystem::Register(this); }
-void Tilemap::OnDisable() { RenderSystem::Unregister(this); }
+void Tilemap::OnEnable() {
+    RenderSystem::Register(this);
+}
+void Tilemap::OnDisable() {
+    RenderSystem::Unregister(this);
+}
 
 void Tilemap::Submit(DrawList& list, const View& view) {
     Vector3 size = CellSize();
@@ -98,7 +109,8 @@ void Tilemap::Submit(DrawList& list, const View& view) {
         item.layer = layer;
         item.order = sortingOrder_;
         Vector3 corners[4] = {{x, y + size.y, 0}, {x + size.x, y + size.y, 0}, {x + size.x, y, 0}, {x, y, 0}};
-        for (int i = 0; i < 4; ++i) item.quad.corners[i] = view.WorldToScreen(t.TransformPoint(corners[i]).XY());
+        for (int i = 0; i < 4; ++i)
+            item.quad.corners[i] = view.WorldToScreen(t.TransformPoint(corners[i]).XY());
         item.sprite = cell.tile->sprite;
         item.color = cell.tile->color * cell.color * color_;
         item.label = cell.tile->name;

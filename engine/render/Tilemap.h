@@ -18,7 +18,7 @@ namespace lf {
 // are laid out in the tile map's own space. A whole-map colour tints every tile. It draws itself in the
 // world pass, one quad per set tile, with its sorting layer and order.
 class Tilemap : public Component, public Drawable {
-public:
+  public:
     Tilemap() = default;
     Tilemap(const Tilemap& other);
 
@@ -54,11 +54,11 @@ public:
 
     void Submit(DrawList& list, const View& view) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Cell {
         std::shared_ptr<const Tile> tile;
         Color color = Color::White();

@@ -18,7 +18,7 @@ namespace {
 
 // Writes "<own object> enter|exit <other object>" into a shared journal.
 class Journal : public Component, public ITriggerListener {
-public:
+  public:
     explicit Journal(std::vector<std::string>* lines) : lines_(lines) {}
     std::function<void(Collider2D*)> onEnter;
 
@@ -30,12 +30,12 @@ public:
         lines_->push_back(GetGameObject().Name() + " exit " + other->GetGameObject().Name());
     }
 
-private:
+  private:
     std::vector<std::string>* lines_;
 };
 
 class PhysicsTriggerTest : public test::EngineTest {
-protected:
+  protected:
     // A range trigger of radius 1 at the origin, heard by a journal.
     CircleCollider2D* MakeTower(const char* name = "tower", Vector3 at = {}) {
         GameObject* go = GameObject::Create(name);
@@ -97,14 +97,32 @@ struct EndCase {
 
 TEST_F(PhysicsTriggerTest, EveryWayAPairEndsAndBeginsAgain) {
     const EndCase cases[] = {
-        {"move out", [](auto*, auto* u) { u->GetTransform().SetPosition({5, 0, 0}); }, false,
-         [](auto*, auto* u) { u->GetTransform().SetPosition({0.5f, 0, 0}); }},
+        {"move out",
+         [](auto*, auto* u) {
+             u->GetTransform().SetPosition({5, 0, 0});
+         },
+         false,
+         [](auto*, auto* u) {
+             u->GetTransform().SetPosition({0.5f, 0, 0});
+         }},
         {"radius shrinks", [](auto* t, auto*) { t->SetRadius(0.2f); }, false,
          [](auto* t, auto*) { t->SetRadius(1.0f); }},
-        {"scale shrinks", [](auto* t, auto*) { t->GetTransform().SetLocalScale({0.2f, 0.2f, 1}); }, false,
-         [](auto* t, auto*) { t->GetTransform().SetLocalScale({1, 1, 1}); }},
-        {"offset moves away", [](auto* t, auto*) { t->SetOffset({-3, 0}); }, false,
-         [](auto* t, auto*) { t->SetOffset({0, 0}); }},
+        {"scale shrinks",
+         [](auto* t, auto*) {
+             t->GetTransform().SetLocalScale({0.2f, 0.2f, 1});
+         },
+         false,
+         [](auto* t, auto*) {
+             t->GetTransform().SetLocalScale({1, 1, 1});
+         }},
+        {"offset moves away",
+         [](auto* t, auto*) {
+             t->SetOffset({-3, 0});
+         },
+         false,
+         [](auto* t, auto*) {
+             t->SetOffset({0, 0});
+         }},
         {"trigger flag off", [](auto* t, auto*) { t->SetTrigger(false); }, false,
          [](auto* t, auto*) { t->SetTrigger(true); }},
         {"unit collider disabled", [](auto*, auto* u) { u->SetEnabled(false); }, true,
@@ -113,7 +131,11 @@ TEST_F(PhysicsTriggerTest, EveryWayAPairEndsAndBeginsAgain) {
          [](auto* t, auto*) { t->SetEnabled(true); }},
         {"unit object deactivated", [](auto*, auto* u) { u->GetGameObject().SetActive(false); }, true,
          [](auto*, auto* u) { u->GetGameObject().SetActive(true); }},
-        {"layers ignored", [](auto*, auto* u) { u->GetGameObject().SetLayer(9); Physics2D::IgnoreLayerCollision(0, 9); },
+        {"layers ignored",
+         [](auto*, auto* u) {
+             u->GetGameObject().SetLayer(9);
+             Physics2D::IgnoreLayerCollision(0, 9);
+         },
          false, [](auto*, auto*) { Physics2D::IgnoreLayerCollision(0, 9, false); }},
     };
     for (const EndCase& c : cases) {
