@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 
 namespace lf {
 namespace {
@@ -71,6 +72,7 @@ View FrameRenderer::DefaultView() {
 View FrameRenderer::MainView() {
     if (const auto& p = C().provider)
         if (std::optional<View> v = p()) return *v;
+    if (Camera* camera = Camera::Main()) return camera->GetView();
     return DefaultView();
 }
 

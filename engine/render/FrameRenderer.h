@@ -15,8 +15,8 @@ namespace lf {
 // and hands it to the active backend. Without a backend nothing is collected or drawn.
 //
 // The main camera: a provider returns the view of the scene's main camera, or none when there is no
-// camera. The camera module installs its provider with SetMainViewProvider; until one is installed (or
-// when it returns none) the default view is used: orthographic size 6.4 centred at (0, 0) on the screen's
+// camera: the provider given to SetMainViewProvider when there is one (and it gives a view), else the
+// view of Camera::Main(), else the default view: orthographic size 6.4 centred at (0, 0) on the screen's
 // size.
 class FrameRenderer {
   public:

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/NullRenderer.h"
@@ -183,6 +184,19 @@ TEST_F(RenderScreenshotTest, TheMainViewComesFromTheCameraProvider) {
     EXPECT_GT(null->LastItemCount(), 4u);
     EXPECT_FALSE(null->SavePng("unused.png"));
     EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(RenderScreenshotTest, WithoutAProviderTheMainCameraGivesTheView) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->GetTransform().SetPosition({2, 1, -10});
+    go->AddComponent<Camera>()->SetOrthographicSize(5);
+    View view = FrameRenderer::MainView();
+    EXPECT_FLOAT_EQ(view.center.x, 2);
+    EXPECT_FLOAT_EQ(view.center.y, 1);
+    EXPECT_FLOAT_EQ(view.orthoSize, 5);
+    go->SetActive(false);
+    EXPECT_FLOAT_EQ(FrameRenderer::MainView().orthoSize, 6.4f);
 }
 
 }  // namespace
