@@ -102,6 +102,7 @@ void Engine::Register(std::unique_ptr<GameObject> object, Transform* parent, boo
         go.scene_ = parent->GetGameObject().scene_;
         parent->children_.push_back(go.transform_);
         go.transform_->parent_ = parent;
+        go.transform_->MarkDirty();
     } else if (!asTemplate) {
         go.scene_ = w.activeScene.get();
         go.scene_->roots_.push_back(go.transform_);
@@ -230,6 +231,7 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
     auto& oldSiblings = SiblingList(t);
     std::erase(oldSiblings, &t);
     t.parent_ = parent;
+    t.MarkDirty();
     Scene* scene = parent ? parent->GetGameObject().scene_ : (go.scene_ ? go.scene_ : W().activeScene.get());
     if (parent)
         parent->children_.push_back(&t);
@@ -242,8 +244,8 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
         t.SetEulerAngles(worldEuler);
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-        t.localScale_ = {safeDiv(lossy.x, parentScale.x), safeDiv(lossy.y, parentScale.y),
-                         safeDiv(lossy.z, parentScale.z)};
+        t.SetLocalScale({safeDiv(lossy.x, parentScale.x), safeDiv(lossy.y, parentScale.y),
+                         safeDiv(lossy.z, parentScale.z)});
     }
     Propagate(go, parent ? parent->GetGameObject().activeInHierarchy_ : go.scene_ != nullptr);
 }
@@ -410,6 +412,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
             if (child->GetGameObject().destroying_) continue;
             GameObject* cc = copyTree(child->GetGameObject());
             cc->transform_->parent_ = raw->transform_;
+            cc->transform_->MarkDirty();
             raw->transform_->children_.push_back(cc->transform_);
         }
         return raw;
@@ -419,6 +422,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
     Scene* scene = parent ? parent->GetGameObject().scene_ : W().activeScene.get();
     if (parent) {
         root->transform_->parent_ = parent;
+        root->transform_->MarkDirty();
         parent->children_.push_back(root->transform_);
     } else {
         scene->roots_.push_back(root->transform_);

@@ -60,11 +60,18 @@ Transform::Affine Transform::LocalMatrix() const {
     return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-    Affine m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = p->LocalMatrix().Then(m);
-    return m;
+const Transform::Affine& Transform::WorldMatrix() const {
+    if (worldDirty_) {
+        world_ = parent_ ? parent_->WorldMatrix().Then(LocalMatrix()) : LocalMatrix();
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+void Transform::MarkDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 Vector3 Transform::Position() const {
@@ -72,7 +79,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
+    SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -84,7 +91,7 @@ Vector3 Transform::EulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 world) {
     float parentZ = parent_ ? parent_->EulerAngles().z : 0.0f;
-    localEuler_ = {world.x, world.y, world.z - parentZ};
+    SetLocalEulerAngles({world.x, world.y, world.z - parentZ});
 }
 
 Vector3 Transform::LossyScale() const {
@@ -103,7 +110,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {
-    Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     return {m.a * local.x + m.b * local.y, m.c * local.x + m.d * local.y, m.sz * local.z};
 }
 

@@ -18,11 +18,20 @@ class Transform : public Component {
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     Vector3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        localEuler_ = e;
+        MarkDirty();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -74,13 +83,18 @@ class Transform : public Component {
         Affine Inverse() const;
     };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    const Affine& WorldMatrix() const;
+    // The world matrix is cached. A dirty transform's descendants are all dirty too, so marking stops at
+    // the first one that already is.
+    void MarkDirty();
 
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Affine world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace lf
