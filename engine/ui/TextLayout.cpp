@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
+
 namespace lf {
 namespace {
 
@@ -11,47 +13,12 @@ bool Wide(char32_t c) {
            (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-void Encode(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::vector<char32_t> TextLayout::Decode(std::string_view s) {
     std::vector<char32_t> out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
-        bool bad = false;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) bad = true;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        out.push_back(bad ? 0xFFFD : cp);
-        i += bad ? 1 : len;
-    }
+    for (size_t i = 0; i < s.size();) out.push_back(Utf8::Next(s, i));
     return out;
 }
 
@@ -107,7 +74,7 @@ std::vector<TextLayout::Line> TextLayout::Break(std::string_view text, float siz
         std::string piece;
         float w = 0;
         for (size_t k = i; k < j; ++k) {
-            Encode(piece, cps[k]);
+            piece += Utf8::Encode(cps[k]);
             w += Advance(cps[k], size);
         }
         if (maxWidth > 0 && cur.width + w > maxWidth + 1e-3f && !(c == ' ')) {
@@ -117,7 +84,7 @@ std::vector<TextLayout::Line> TextLayout::Break(std::string_view text, float siz
                 for (size_t k = i; k < j; ++k) {
                     float a = Advance(cps[k], size);
                     if (cur.width + a > maxWidth + 1e-3f && !cur.text.empty()) push();
-                    Encode(cur.text, cps[k]);
+                    cur.text += Utf8::Encode(cps[k]);
                     cur.width += a;
                 }
                 i = j;
