@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
@@ -37,15 +38,7 @@ struct State {
     std::vector<std::pair<int64_t, int>> sdlFingers;  // SDL finger id -> our finger id
 };
 
-State& S() {
-    static State s;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { s = State{}; });
-    }
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 Touch* Find(int finger) {
     for (Touch& t : S().touches)

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Time.h"
 
 namespace lf {
@@ -23,18 +24,10 @@ struct Bridge {
 };
 
 Bridge& B() {
-    static Bridge bridge;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] {
-            bridge.side.reset();
-            bridge.queue.clear();
-        });
-        Engine::AddHook(
-            FramePhase::Input, [] { Native::DeliverCallbacks(); }, -100);
-    }
-    return bridge;
+    // Callbacks are delivered first thing in each frame, before input.
+    [[maybe_unused]] static const int hook =
+        Engine::AddHook(FramePhase::Input, [] { Native::DeliverCallbacks(); }, -100);
+    return ModuleState<Bridge>();
 }
 
 }  // namespace

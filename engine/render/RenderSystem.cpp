@@ -1,42 +1,38 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ModuleState.h"
 #include "engine/render/Renderer.h"
 
 namespace lf {
 namespace {
 
 // Drawables unregister themselves on disable, so the list never holds a destroyed one.
-std::vector<Drawable*>& Drawables() {
-    static std::vector<Drawable*> drawables;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { drawables.clear(); });
-    }
-    return drawables;
-}
+struct Drawables {
+    std::vector<Drawable*> list;
+};
+
+std::vector<Drawable*>& List() { return ModuleState<Drawables>().list; }
 
 }  // namespace
 
 void RenderSystem::Register(Drawable* drawable) {
-    auto& list = Drawables();
+    auto& list = List();
     if (std::find(list.begin(), list.end(), drawable) == list.end()) list.push_back(drawable);
 }
 
 void RenderSystem::Unregister(Drawable* drawable) {
-    std::erase(Drawables(), drawable);
+    std::erase(List(), drawable);
 }
 
 void RenderSystem::Collect(DrawList& list, const View& view) {
-    std::vector<Drawable*> copy = Drawables();
+    std::vector<Drawable*> copy = List();
     for (Drawable* d : copy)
         d->Submit(list, view);
 }
 
 size_t RenderSystem::Count() {
-    return Drawables().size();
+    return List().size();
 }
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -19,15 +20,7 @@ struct Registry {
     uint64_t nextSeq = 1;
 };
 
-Registry& R() {
-    static Registry r;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { r = Registry{}; });
-    }
-    return r;
-}
+Registry& R() { return ModuleState<Registry>(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
@@ -28,15 +29,7 @@ struct State {
     std::map<int, PointerState> pointers;
 };
 
-State& S() {
-    static State s;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { s = State{}; });
-    }
-    return s;
-}
+State& S() { return ModuleState<State>(); }
 
 GameObject* FrontMost(Vector2 screen) {
     std::vector<RaycastResult> hits = UiSystem::Raycast(screen);
