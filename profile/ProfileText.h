@@ -60,13 +60,6 @@ class ProfileText {
         if (std::optional<int> number = ParseInt(text)) return static_cast<E>(*number);
         return std::nullopt;
     }
-    // Only a member name in the exact case; numbers are refused.
-    template <class E>
-    static std::optional<E> ParseMemberName(std::string_view text) {
-        for (const auto& [member, name] : ProfileEnumNames<E>::items)
-            if (name == text) return member;
-        return std::nullopt;
-    }
 };
 
 template <>

@@ -76,7 +76,7 @@ template <class K>
 void LoadCounts(const Entries& dict, std::optional<lf::OrderedDictionary<K, int>>& table) {
     table.emplace();
     for (const auto& [entryKey, fields] : dict) {
-        std::optional<K> key = ProfileText::ParseMemberName<K>(entryKey);
+        std::optional<K> key = ProfileText::ParseEnum<K>(entryKey);
         if (!key) {
             Flag(TextFormat::Format("无效资源数量 {0}", entryKey));
             continue;
@@ -105,8 +105,10 @@ int CountOf(const std::optional<lf::OrderedDictionary<K, int>>& table, const K& 
     return table ? table->ValueOr(key, fallback) : fallback;
 }
 
+// The pieces of a "_" list; an empty text is an empty list.
 std::vector<int> ParseIntPieces(std::string_view text, std::string_view where) {
     std::vector<int> values;
+    if (text.empty()) return values;
     for (const std::string& piece : ProfileText::Split(text, '_')) {
         if (std::optional<int> value = ProfileText::ParseInt(piece))
             values.push_back(*value);
@@ -215,6 +217,7 @@ int SaveData::writeCount = 0;
 bool SaveData::fileRejected = false;
 int SaveData::lastLoadResult = 0;
 SaveData::FileReplacer SaveData::fileReplacer;
+bool SaveData::syncToDisk = true;
 SaveData::TalentListsProvider SaveData::talentListsProvider;
 
 bool SaveData::resetHooked = (lf::Engine::AddResetHandler(&SaveData::Reset), true);
@@ -301,6 +304,7 @@ void SaveData::Reset() {
     fileRejected = false;
     lastLoadResult = 0;
     fileReplacer = nullptr;
+    syncToDisk = true;
     talentListsProvider = nullptr;
 }
 
@@ -345,6 +349,10 @@ void SaveData::SetFileReplacer(FileReplacer replacer) {
     fileReplacer = std::move(replacer);
 }
 
+void SaveData::SetSyncToDisk(bool sync) {
+    syncToDisk = sync;
+}
+
 void SaveData::SetTalentListsProvider(TalentListsProvider provider) {
     talentListsProvider = std::move(provider);
 }
@@ -371,7 +379,7 @@ bool SaveData::WriteFileSafely(const std::filesystem::path& target, const std::s
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     ok = std::fflush(file) == 0 && ok;
 #if defined(__unix__) || defined(__APPLE__)
-    ok = ::fsync(::fileno(file)) == 0 && ok;
+    if (syncToDisk) ok = ::fsync(::fileno(file)) == 0 && ok;
 #endif
     ok = std::fclose(file) == 0 && ok;
 
@@ -383,7 +391,7 @@ bool SaveData::WriteFileSafely(const std::filesystem::path& target, const std::s
     }
 #if defined(__unix__) || defined(__APPLE__)
     // Make the rename itself durable.
-    int folder = ::open(target.parent_path().string().c_str(), O_RDONLY);
+    int folder = syncToDisk ? ::open(target.parent_path().string().c_str(), O_RDONLY) : -1;
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -877,7 +885,7 @@ void SaveData::LoadProcessInfo(const Entries& dict) {
         } else if (entryKey == "UnlockNode") {
             unlockNodeDict.emplace();
             for (const auto& [key, text] : fields) {
-                std::optional<UnlockNode> node = ProfileText::ParseMemberName<UnlockNode>(key);
+                std::optional<UnlockNode> node = ProfileText::ParseEnum<UnlockNode>(key);
                 std::optional<bool> flag = ProfileText::ParseBool(text);
                 if (node && flag)
                     unlockNodeDict->Set(*node, *flag);
@@ -1125,10 +1133,11 @@ void SaveData::LoadHeroLevel(const Entries& dict) {
         }
         if (entryKey == "UnlockSuit") {
             for (const auto& [key, text] : fields) {
-                std::optional<HeroClass> hero = ProfileText::ParseMemberName<HeroClass>(key);
+                std::optional<HeroClass> hero = ProfileText::ParseEnum<HeroClass>(key);
                 if (!hero) continue;
                 std::vector<int> list;
-                for (const std::string& piece : ProfileText::Split(text, '_')) {
+                for (const std::string& piece :
+                     text.empty() ? std::vector<std::string>{} : ProfileText::Split(text, '_')) {
                     std::optional<int> value = ProfileText::ParseInt(piece);
                     if (!value) {
                         Flag(TextFormat::Format("无效英雄时装 {0}:{1}", key, text));
@@ -1142,7 +1151,7 @@ void SaveData::LoadHeroLevel(const Entries& dict) {
             }
             continue;
         }
-        std::optional<HeroClass> hero = ProfileText::ParseMemberName<HeroClass>(entryKey);
+        std::optional<HeroClass> hero = ProfileText::ParseEnum<HeroClass>(entryKey);
         if (!hero) {
             Flag(TextFormat::Format("无效英雄存档 {0}", entryKey));
             continue;
@@ -1166,7 +1175,8 @@ void SaveData::LoadHeroLevel(const Entries& dict) {
                     Flag(TextFormat::Format("无效英雄时装 {0}:{1}", entryKey, text));
             } else if (key == "RewardGet") {
                 std::vector<int>& list = (*levelUpRewardGetDict)[*hero];
-                for (const std::string& piece : ProfileText::Split(text, '_')) {
+                for (const std::string& piece :
+                     text.empty() ? std::vector<std::string>{} : ProfileText::Split(text, '_')) {
                     if (std::optional<int> got = ProfileText::ParseInt(piece))
                         list.push_back(*got);
                     else
@@ -1652,8 +1662,7 @@ void SaveData::LoadDailyTask(const Entries& dict) {
         TaskSave task;
         task.ID = entryKey;
         if (const std::string* state = FieldOf(fields, "DailyTaskState"))
-            task.taskStatus =
-                ProfileText::ParseMemberName<DailyTaskState>(*state).value_or(DailyTaskState::None);
+            task.taskStatus = ProfileText::ParseEnum<DailyTaskState>(*state).value_or(DailyTaskState::None);
         if (const std::string* text = FieldOf(fields, "Value")) {
             std::optional<int> value = ProfileText::ParseInt(*text);
             if (!value) Debug::Log(TextFormat::Format("无效存档数值 {0}:Value:{1}", entryKey, *text));
@@ -1706,8 +1715,7 @@ void SaveData::WriteADPointInfo(Sections& saveData) {
 
 void SaveData::LoadBattlePassInfo(const Entries& dict) {
     for (const auto& [entryKey, fields] : dict) {
-        BattlePassType pass =
-            ProfileText::ParseMemberName<BattlePassType>(entryKey).value_or(BattlePassType::none);
+        BattlePassType pass = ProfileText::ParseEnum<BattlePassType>(entryKey).value_or(BattlePassType::none);
         BPGetInfomation record;
         if (const std::string* text = FieldOf(fields, "SuperGet"); text && !text->empty())
             record.SuperGet = ParseIntPieces(*text, "SuperGet");

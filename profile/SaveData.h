@@ -190,6 +190,10 @@ class SaveData {
     using FileReplacer =
         std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)>;
     static void SetFileReplacer(FileReplacer replacer);
+    // Whether a write also asks the system to put the file on the disk before the rename (on by default).
+    // Off, the rename still replaces "Data" only with a complete file, but a power loss may lose the
+    // newest write; tests that write hundreds of files turn it off for speed.
+    static void SetSyncToDisk(bool sync);
 
     // The talent catalogue's lists that the fighting power counts. The tower subsystem installs the
     // provider; without one, talents add nothing.
@@ -343,6 +347,7 @@ class SaveData {
     static bool fileRejected;
     static int lastLoadResult;
     static FileReplacer fileReplacer;
+    static bool syncToDisk;
     static TalentListsProvider talentListsProvider;
     static bool resetHooked;
 };

@@ -33,8 +33,11 @@ TEST_F(CountsAndSaleTest, CountReadersSkipAndFlagBadEntries) {
 
     SaveData::loadError = false;
     ProfileJson::Entries counters;
-    counters["2"].Set("Value", "1");  // a number is not a member name
+    counters["2"].Set("Value", "1");  // a decimal number reads as its value
+    counters["Chest"].Set("Value", "1");
     SaveData::LoadADRelatedCount(counters);
+    EXPECT_EQ(SaveData::GetADRelatedCount(AdRelatedContent::ChestADCount), 1);
+    EXPECT_EQ(log.Count("无效资源数量 Chest"), 1);
     EXPECT_TRUE(SaveData::loadError);
 }
 

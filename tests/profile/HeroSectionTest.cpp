@@ -93,6 +93,21 @@ TEST_F(HeroSectionTest, WriterRowsAndExpIsDropped) {
     EXPECT_EQ(ProfileJson::Serialize(sections).find("SkillLevel"), std::string::npos);
 }
 
+TEST_F(HeroSectionTest, EmptyRewardListAndNumberedHeroReadBack) {
+    ASSERT_EQ(SaveData::Load(), 0);
+    SaveData::SaveHeroLevel(HeroClass::Girl, 3, false);
+    SaveData::SaveHeroLevel(static_cast<HeroClass>(7), 1, false);  // no member: written as "7"
+    SaveData::levelUpRewardGetDict.emplace();
+    SaveData::levelUpRewardGetDict->Set(HeroClass::Girl, {});
+    SaveData::appVersion = "2.8";
+    SaveData::Write();
+    EXPECT_NE(Read().find(R"("7":{"Level":"1"})"), std::string::npos);
+    Restart();
+    EXPECT_EQ(SaveData::Load(), 1);
+    EXPECT_TRUE(SaveData::levelUpRewardGetDict->Find(HeroClass::Girl)->empty());
+    EXPECT_TRUE(SaveData::CheckHeroUnlock(static_cast<HeroClass>(7)));
+}
+
 TEST_F(HeroSectionTest, GuardedSettersRefuseWithTheirLines) {
     ASSERT_EQ(SaveData::Load(), 0);
     SaveData::SaveDefaultSuit();
