@@ -354,6 +354,10 @@ TEST_F(ProfileFileTest, SeedingMakesTheFirstStartProfile) {
     EXPECT_EQ(SaveData::currHero, HeroClass::Girl);
     EXPECT_EQ(SaveData::firstChapterStatus, 1);
     EXPECT_TRUE(SaveData::IsNewBoy());
+    const DateTime firstLogin = SaveData::GetFirstLoginTime();
+    SaveData::SaveFistLoginTime();  // a second stamp is refused
+    EXPECT_EQ(log.Count("初次登陆时间已设置", lf::LogType::Error), 1);
+    EXPECT_EQ(SaveData::GetFirstLoginTime(), firstLogin);
     EXPECT_EQ(SaveData::appVersion, "3.0");
     const std::string text = Read();
     EXPECT_EQ(text.substr(text.rfind('|') + 1), "3.0");
