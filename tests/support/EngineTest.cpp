@@ -1,9 +1,12 @@
 #include "tests/support/EngineTest.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "tests/support/TempDir.h"
 
 namespace lf::test {
 
@@ -31,12 +34,22 @@ int LogCapture::Errors() const {
     return n;
 }
 
+namespace {
+// Each test's persistent data folder: the profile loads (and creates) its save file there on first use,
+// so no test reads or writes a file in the working folder.
+std::optional<TempDir> dataFolder;
+}  // namespace
+
 void EngineTest::SetUp() {
     Engine::Reset();
+    dataFolder.emplace();
+    Application::SetPersistentDataPath(dataFolder->Str());
 }
 
 void EngineTest::TearDown() {
     Engine::Reset();
+    Application::SetPersistentDataPath(".");
+    dataFolder.reset();
 }
 
 void EngineTest::Step(int frames, double dt) {
