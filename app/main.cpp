@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DesktopNativeSide.h"
 #include "foundation/GameScenes.h"
 
 namespace {
@@ -112,7 +114,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (o.dataDir.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        std::filesystem::path base = xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
+        std::filesystem::path base =
+            xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
         o.dataDir = (base / "lanternfield").string();
     }
     return o;
@@ -123,7 +126,8 @@ void PrintLog(lf::LogType type, std::string_view message, std::string_view) {
     if (type == lf::LogType::Log)
         std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
     else
-        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()), message.data());
+        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()),
+                     message.data());
 }
 
 int RunHeadless(const Options& o) {
@@ -140,7 +144,8 @@ int RunWindow(const Options& o) {
         std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Lanternfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Lanternfield", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
     if (!window) {
         std::cerr << "lanternfield: cannot open a window (" << SDL_GetError() << "); try --headless\n";
         SDL_Quit();
@@ -178,7 +183,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
     if (ec) {
-        std::cerr << "lanternfield: cannot create the data folder " << o.dataDir << ": " << ec.message() << "\n";
+        std::cerr << "lanternfield: cannot create the data folder " << o.dataDir << ": " << ec.message()
+                  << "\n";
         return 1;
     }
     lf::Debug::AddListener(PrintLog);
@@ -186,6 +192,8 @@ int main(int argc, char** argv) {
     lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
 
+    // On the desktop our own native side plays the phone's part.
+    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(o.dataDir));
     lanternfield::RegisterGameScenes();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
     return o.headless ? RunHeadless(o) : RunWindow(o);

@@ -10,26 +10,28 @@ namespace lf {
 namespace {
 
 class Spinner : public Component {
-public:
+  public:
     float angle = 0;
 
-protected:
+  protected:
     void Update() override { angle += 1.5f; }
 };
 
 void BM_Frame10kUpdates(benchmark::State& state) {
     Engine::Reset();
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) GameObject::Create("spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < count; ++i)
+        GameObject::Create("spinner")->AddComponent<Spinner>();
     Engine::Step(0.02);  // Start runs in the first frame
-    for (auto _ : state) Engine::Step(0.02);
+    for (auto _ : state)
+        Engine::Step(0.02);
     state.SetItemsProcessed(state.iterations() * count);
     Engine::Reset();
 }
 BENCHMARK(BM_Frame10kUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 class Waiter : public Component {
-public:
+  public:
     int ticks = 0;
     Routine Tick(double period) {
         for (;;) {
@@ -47,7 +49,8 @@ void BM_Frame10kRoutinesOnGameTime(benchmark::State& state) {
         // Periods from 0.1 s to 1.1 s: every frame some routines wake and wait again.
         w->StartCoroutine(w->Tick(0.1 + (i % 50) * 0.02));
     }
-    for (auto _ : state) Engine::Step(0.02);
+    for (auto _ : state)
+        Engine::Step(0.02);
     state.SetItemsProcessed(state.iterations() * count);
     Engine::Reset();
 }

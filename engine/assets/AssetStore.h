@@ -31,7 +31,8 @@ concept DeclaresAssetType = requires {
 // named by its path ("ABConfig/General"), an asset a file in it named after the asset with an extension
 // ("GlobalConfig.json"). Loads are typed: Load<T>(bundle, name) asks the loader registered for T. Built in:
 //   - configuration assets: any type with `static T Read(const JsonReader&)` reads <name>.json; a file
-//     whose top object carries "$type" is of that type only (checked against T::kAssetType if T has one);
+//     whose top object carries a "$type" text is of that type only, compared with TypeName<T>() (the
+//     type's kAssetType when it declares one, else its name without namespaces);
 //   - TextAsset (<name>.txt, .json, .csv, .bytes); Sprite and SpriteAtlas (see SpriteFiles.h);
 //   - templates: builders registered in code under "bundle/name", loaded with LoadTemplate.
 // Other modules register loaders of their own types with RegisterLoader (audio clips, skeleton data).

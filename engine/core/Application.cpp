@@ -22,20 +22,48 @@ AppState& S() {
 
 }  // namespace
 
-const std::string& Application::PersistentDataPath() { return S().dataPath; }
-void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
-const std::string& Application::Version() { return S().version; }
-void Application::SetVersion(std::string version) { S().version = std::move(version); }
-SystemLanguage Application::GetSystemLanguage() { return S().language; }
-void Application::SetSystemLanguage(SystemLanguage language) { S().language = language; }
-int Application::TargetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-int Application::SleepTimeout() { return S().sleepTimeout; }
-void Application::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
-void Application::Vibrate() { S().vibrations++; }
-int Application::VibrationCount() { return S().vibrations; }
-void Application::Quit() { S().quit = true; }
-bool Application::QuitRequested() { return S().quit; }
+const std::string& Application::PersistentDataPath() {
+    return S().dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    S().dataPath = std::move(path);
+}
+const std::string& Application::Version() {
+    return S().version;
+}
+void Application::SetVersion(std::string version) {
+    S().version = std::move(version);
+}
+SystemLanguage Application::GetSystemLanguage() {
+    return S().language;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+    S().language = language;
+}
+int Application::TargetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+int Application::SleepTimeout() {
+    return S().sleepTimeout;
+}
+void Application::SetSleepTimeout(int timeout) {
+    S().sleepTimeout = timeout;
+}
+void Application::Vibrate() {
+    S().vibrations++;
+}
+int Application::VibrationCount() {
+    return S().vibrations;
+}
+void Application::Quit() {
+    S().quit = true;
+}
+bool Application::QuitRequested() {
+    return S().quit;
+}
 
 // Keeps the data folder, version and screen, which belong to the host rather than to a run.
 void Application::Reset() {
@@ -46,8 +74,12 @@ void Application::Reset() {
     s.quit = false;
 }
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
+int Screen::Width() {
+    return S().width;
+}
+int Screen::Height() {
+    return S().height;
+}
 void Screen::SetSize(int width, int height) {
     S().width = width;
     S().height = height;

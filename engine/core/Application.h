@@ -4,12 +4,20 @@
 
 namespace lf {
 
-enum class SystemLanguage { Unknown, ChineseSimplified, ChineseTraditional, Chinese, English, Japanese, Korean };
+enum class SystemLanguage {
+    Unknown,
+    ChineseSimplified,
+    ChineseTraditional,
+    Chinese,
+    English,
+    Japanese,
+    Korean
+};
 
 // What the game asks of the device and the app: data folder, version, language, frame rate, sleep
 // timeout and vibration. The desktop program and tests set these; the engine only keeps them.
 class Application {
-public:
+  public:
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
     static const std::string& Version();
@@ -35,7 +43,7 @@ public:
 
 // The screen in pixels.
 class Screen {
-public:
+  public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);

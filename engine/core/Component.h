@@ -31,7 +31,7 @@ class Scheduler;
 // - OnDestroy when it (or its object) is destroyed, after OnDisable, if it was ever awake.
 // Routines belong to a component and stop when its object is deactivated or destroyed.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject_; }
@@ -65,7 +65,7 @@ public:
     void CancelInvoke(std::string_view name);
     bool IsInvoking(std::string_view name) const;
 
-protected:
+  protected:
     Component();
     // Copies belong to Instantiate: the copy gets a new id, no object and no routines yet.
     Component(const Component& other);
@@ -79,7 +79,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Transform;
@@ -99,6 +99,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool inStartQueue_ = false;
+    bool hooksEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
     uint8_t skip_ = 0;
     int listIndex_[3] = {-1, -1, -1};

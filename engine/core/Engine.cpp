@@ -41,9 +41,9 @@ struct DelayedDestroy {
 
 // Everything the engine keeps between frames.
 struct World {
-    std::vector<std::unique_ptr<GameObject>> objects;   // by slot; null where freed
-    std::vector<std::unique_ptr<Object>> graveyard;     // destroyed, freed at the end of the frame
-    std::vector<Component*> lists[3];                   // Update, FixedUpdate, LateUpdate; null holes
+    std::vector<std::unique_ptr<GameObject>> objects;  // by slot; null where freed
+    std::vector<std::unique_ptr<Object>> graveyard;    // destroyed, freed at the end of the frame
+    std::vector<Component*> lists[3];                  // Update, FixedUpdate, LateUpdate; null holes
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
@@ -120,6 +120,8 @@ void Engine::AttachComponent(GameObject& go, Component* component) {
 }
 
 void Engine::EnableComponent(Component& c) {
+    if (c.hooksEnabled_) return;
+    c.hooksEnabled_ = true;
     World& w = W();
     for (int list = 0; list < 3; ++list) {
         if ((c.skip_ & kSkipBits[list]) || c.listIndex_[list] >= 0) continue;
@@ -143,6 +145,8 @@ void Engine::RemoveFromLists(Component& c) {
 
 void Engine::DisableComponent(Component& c) {
     RemoveFromLists(c);
+    if (!c.hooksEnabled_) return;  // OnDisable only pairs an OnEnable
+    c.hooksEnabled_ = false;
     c.OnDisable();
 }
 
@@ -201,7 +205,7 @@ void Engine::Deactivate(GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
         if (c == go.transform_) continue;
-        if (c->awoken_ && c->enabled_) DisableComponent(*c);
+        DisableComponent(*c);
         c->StopAllCoroutines();
     }
 }
@@ -246,7 +250,8 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
 
 void Engine::SetScene(GameObject& go, Scene* scene) {
     go.scene_ = scene;
-    for (Transform* child : go.GetTransform().Children()) SetScene(child->GetGameObject(), scene);
+    for (Transform* child : go.GetTransform().Children())
+        SetScene(child->GetGameObject(), scene);
 }
 
 void Engine::MoveSibling(Transform& t, int index) {
@@ -291,16 +296,15 @@ void Engine::DestroyNow(Object& object) {
 void Engine::MarkSubtreeDestroying(GameObject& go, std::vector<GameObject*>& order) {
     go.destroying_ = true;
     order.push_back(&go);
-    for (Transform* child : go.GetTransform().Children()) MarkSubtreeDestroying(child->GetGameObject(), order);
+    for (Transform* child : go.GetTransform().Children())
+        MarkSubtreeDestroying(child->GetGameObject(), order);
 }
 
 void Engine::DestroyComponentNow(Component& c) {
     if (c.destroying_) return;
     GameObject& go = *c.gameObject_;
-    bool wasActive = c.awoken_ && c.enabled_ && go.activeInHierarchy_;
     c.destroying_ = true;
-    if (wasActive) DisableComponent(c);
-    RemoveFromLists(c);
+    DisableComponent(c);
     c.StopAllCoroutines();
     if (c.awoken_) c.OnDestroy();
     c.StopAllCoroutines();
@@ -349,7 +353,8 @@ void Engine::DestroyObjectNow(GameObject& go) {
         }
         g->MarkDestroyed();
         w.liveObjects--;
-        if (g->slot_ >= 0 && g->slot_ < static_cast<int>(w.objects.size()) && w.objects[g->slot_].get() == g) {
+        if (g->slot_ >= 0 && g->slot_ < static_cast<int>(w.objects.size()) &&
+            w.objects[g->slot_].get() == g) {
             w.graveyard.push_back(std::move(w.objects[g->slot_]));
             g->slot_ = -1;
         }
@@ -438,11 +443,15 @@ std::vector<GameObject*> Engine::FindObjects(const std::function<bool(GameObject
     return found;
 }
 
-int Engine::ObjectCount() { return W().liveObjects; }
+int Engine::ObjectCount() {
+    return W().liveObjects;
+}
 
 // ---- scenes ----
 
-Scene& Engine::ActiveScene() { return *W().activeScene; }
+Scene& Engine::ActiveScene() {
+    return *W().activeScene;
+}
 
 void Engine::MoveToDontDestroy(GameObject& go) {
     GameObject* root = &go.GetTransform().Root().GetGameObject();
@@ -458,7 +467,8 @@ void Engine::ReplaceScene(const std::string& name) {
     // Destroying may create objects (a service making its object on first use): repeat, bounded.
     for (int round = 0; round < 16 && !w.activeScene->roots_.empty(); ++round) {
         std::vector<Transform*> roots = w.activeScene->roots_;
-        for (Transform* t : roots) DestroyObjectNow(t->GetGameObject());
+        for (Transform* t : roots)
+            DestroyObjectNow(t->GetGameObject());
     }
     w.retiredScenes.push_back(std::move(w.activeScene));
     w.activeScene = std::make_unique<Scene>(name);
@@ -466,9 +476,10 @@ void Engine::ReplaceScene(const std::string& name) {
 
 // ---- invokes ----
 
-void Engine::AddInvoke(Component& owner, std::string name, double delay, double rate, std::function<void()> fn) {
-    W().invokes.push_back({Ref<Component>(&owner), std::move(name), Time::FrameTimeAsDouble() + std::max(0.0, delay),
-                           rate, std::move(fn)});
+void Engine::AddInvoke(Component& owner, std::string name, double delay, double rate,
+                       std::function<void()> fn) {
+    W().invokes.push_back({Ref<Component>(&owner), std::move(name),
+                           Time::FrameTimeAsDouble() + std::max(0.0, delay), rate, std::move(fn)});
 }
 
 void Engine::CancelInvokes(const Component& owner, const std::string* name) {
@@ -510,7 +521,8 @@ void Engine::RunHooks(FramePhase phase) {
     std::vector<std::function<void()>> calls;
     for (const Hook& h : R().hooks)
         if (h.phase == phase) calls.push_back(h.fn);
-    for (auto& fn : calls) fn();
+    for (auto& fn : calls)
+        fn();
 }
 
 void Engine::RunStarts() {
@@ -621,10 +633,13 @@ void Engine::Step(double realDelta) {
 }
 
 void Engine::StepFrames(int frames, double realDelta) {
-    for (int i = 0; i < frames; ++i) Step(realDelta);
+    for (int i = 0; i < frames; ++i)
+        Step(realDelta);
 }
 
-bool Engine::InFrame() { return W().inFrame; }
+bool Engine::InFrame() {
+    return W().inFrame;
+}
 
 void Engine::Reset() {
     World& w = W();
@@ -636,19 +651,22 @@ void Engine::Reset() {
     for (Scene* scene : {w.activeScene.get(), w.keptScene.get()}) {
         for (int round = 0; round < 16 && !scene->roots_.empty(); ++round) {
             std::vector<Transform*> roots = scene->roots_;
-            for (Transform* t : roots) DestroyObjectNow(t->GetGameObject());
+            for (Transform* t : roots)
+                DestroyObjectNow(t->GetGameObject());
         }
     }
     for (int round = 0; round < 16 && w.liveObjects > 0; ++round) {
         std::vector<GameObject*> rest;
         for (auto& o : w.objects)
             if (o && !o->destroying_ && !o->transform_->parent_) rest.push_back(o.get());
-        for (GameObject* g : rest) DestroyObjectNow(*g);
+        for (GameObject* g : rest)
+            DestroyObjectNow(*g);
     }
     detail::Scheduler::Get().Reset();
     w.graveyard.clear();
     w.objects.clear();
-    for (auto& list : w.lists) list.clear();
+    for (auto& list : w.lists)
+        list.clear();
     w.startQueue.clear();
     w.destroyQueue.clear();
     w.delayedDestroys.clear();
@@ -667,10 +685,13 @@ void Engine::Reset() {
     LayerMask::Reset();
     SceneManager::ResetRegistry();
     std::vector<std::function<void()>> handlers = R().resetHandlers;
-    for (auto& h : handlers) h();
+    for (auto& h : handlers)
+        h();
 }
 
-void Engine::AddResetHandler(std::function<void()> handler) { R().resetHandlers.push_back(std::move(handler)); }
+void Engine::AddResetHandler(std::function<void()> handler) {
+    R().resetHandlers.push_back(std::move(handler));
+}
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     Registry& r = R();
@@ -692,6 +713,8 @@ void Engine::RequestScene(const std::string& name) {
     w.scenePending = true;
 }
 
-bool Engine::ScenePending() { return W().scenePending; }
+bool Engine::ScenePending() {
+    return W().scenePending;
+}
 
 }  // namespace lf

@@ -16,11 +16,11 @@ class Scene;
 
 // Where engine modules (input, physics, tweens, drawing) join the frame.
 enum class FramePhase {
-    Input,      // first in the frame, before Start
-    FixedStep,  // in each fixed step, after FixedUpdate and before the routines waiting for it
-    Update,     // after the components' Update, before invokes and routines
-    LateUpdate, // after the components' LateUpdate
-    Draw,       // after destruction and scene change, before end-of-frame routines
+    Input,       // first in the frame, before Start
+    FixedStep,   // in each fixed step, after FixedUpdate and before the routines waiting for it
+    Update,      // after the components' Update, before invokes and routines
+    LateUpdate,  // after the components' LateUpdate
+    Draw,        // after destruction and scene change, before end-of-frame routines
 };
 
 // The engine's runtime: the object table, the frame loop and the lists it walks. A frame runs:
@@ -29,7 +29,7 @@ enum class FramePhase {
 // on a frame, on time or on a predicate; LateUpdate; destruction of what was destroyed this frame and a
 // requested scene change; drawing; end-of-frame routines.
 class Engine {
-public:
+  public:
     // Runs one frame of `realDelta` seconds of real time.
     static void Step(double realDelta);
     static void StepFrames(int frames, double realDelta);
@@ -48,7 +48,7 @@ public:
     // Number of live objects (templates included); for tests and benchmarks.
     static int ObjectCount();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
@@ -77,7 +77,8 @@ private:
     static void RequestScene(const std::string& name);
     static bool ScenePending();
 
-    static void AddInvoke(Component& owner, std::string name, double delay, double rate, std::function<void()> fn);
+    static void AddInvoke(Component& owner, std::string name, double delay, double rate,
+                          std::function<void()> fn);
     static void CancelInvokes(const Component& owner, const std::string* name);
     static bool HasInvoke(const Component& owner, std::string_view name);
 

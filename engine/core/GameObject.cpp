@@ -38,15 +38,20 @@ GameObject* GameObject::CreateTemplate(std::string name, Transform* transform) {
     return raw;
 }
 
-void GameObject::Attach(Component* component) { Engine::AttachComponent(*this, component); }
+void GameObject::Attach(Component* component) {
+    Engine::AttachComponent(*this, component);
+}
 
-void GameObject::SetActive(bool active) { Engine::SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    Engine::SetActive(*this, active);
+}
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (nameOrPath.find('/') == std::string_view::npos)
         return Engine::FindObject([&](GameObject& go) { return go.Name() == nameOrPath; });
     std::string_view path = nameOrPath;
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

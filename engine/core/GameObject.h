@@ -17,7 +17,7 @@ class Scene;
 // An object in a scene: a transform, further components, a tag, a layer and an active flag. Objects are
 // owned by the engine and freed after the frame in which they are destroyed; keep them in a Ref.
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // A new active object at the root of the active scene, or under `parent`.
@@ -51,7 +51,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* cast = dynamic_cast<T*>(c.get()); cast && c->Alive() && !c->destroying_) found.push_back(cast);
+            if (auto* cast = dynamic_cast<T*>(c.get()); cast && c->Alive() && !c->destroying_)
+                found.push_back(cast);
         return found;
     }
     // This object first, then its descendants depth first; inactive ones only when asked.
@@ -99,7 +100,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
 
@@ -110,7 +111,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (T* c : GetComponents<T>()) found.push_back(c);
+        for (T* c : GetComponents<T>())
+            found.push_back(c);
         for (Transform* child : transform_->Children())
             child->GetGameObject().CollectInChildren(found, includeInactive);
     }
@@ -152,8 +154,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr)
 GameObject* Instantiate(const GameObject* original, Vector3 position, Transform* parent = nullptr);
 // Copies the object of `original` and gives the copy's component of the same place.
 template <class T>
-    requires std::derived_from<T, Component>
-T* Instantiate(const T* original, Transform* parent = nullptr) {
+requires std::derived_from<T, Component> T* Instantiate(const T* original, Transform* parent = nullptr) {
     if (!original) return nullptr;
     const GameObject& source = original->GetGameObject();
     GameObject* copy = Instantiate(&source, parent);

@@ -10,7 +10,7 @@ namespace lf {
 // The 32 object layers with their names, and masks over them. Layers 0 ("Default"), 2 ("Ignore Raycast")
 // and 5 ("UI") are named from the start; the game names its own with Define.
 class LayerMask {
-public:
+  public:
     static constexpr int Count = 32;
 
     static void Define(int layer, std::string name);

@@ -26,26 +26,40 @@ Listeners& State() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Debug::Write(LogType type, std::string_view message) {
     Listeners& state = State();
     // A listener that logs (a file that cannot be written, say) must not recurse without end.
     if (state.writing) return;
     state.writing = true;
-    for (const Entry& e : state.entries) e.listener(type, message, {});
+    for (const Entry& e : state.entries)
+        e.listener(type, message, {});
     state.writing = false;
 }
 
@@ -61,6 +75,8 @@ void Debug::RemoveListener(int id) {
     std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
 }
 
-void Debug::ResetListeners() { State().entries.clear(); }
+void Debug::ResetListeners() {
+    State().entries.clear();
+}
 
 }  // namespace lf

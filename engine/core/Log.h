@@ -14,7 +14,7 @@ const char* LogTypeName(LogType type);
 // adds a console printer, the file log of the game adds itself, tests add a capture. A listener may not
 // add or remove listeners while it is being called.
 class Debug {
-public:
+  public:
     using Listener = std::function<void(LogType type, std::string_view message, std::string_view stackTrace)>;
 
     static void Log(std::string_view message);

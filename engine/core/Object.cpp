@@ -14,6 +14,8 @@ Object::Object(std::string name)
 
 Object::Object(const Object& other) : Object(other.name_) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
 }  // namespace lf

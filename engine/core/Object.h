@@ -15,7 +15,7 @@ struct LifeToken {
 // The base of every engine object: game objects, transforms and components. Each has an instance id that
 // is never reused in the process, so ids can key tables across scene loads.
 class Object {
-public:
+  public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
@@ -29,7 +29,7 @@ public:
 
     const std::shared_ptr<detail::LifeToken>& LifeToken() const { return token_; }
 
-protected:
+  protected:
     Object();
     explicit Object(std::string name);
     // A copy is a new object: it takes the name, but gets a new id and its own life.
@@ -37,7 +37,7 @@ protected:
 
     void MarkDestroyed() { token_->alive = false; }
 
-private:
+  private:
     static int NextId();
 
     int id_;

@@ -33,9 +33,13 @@ Pcg32& Rng() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Rng().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Rng().Seed(seed);
+}
 
-uint32_t Random::NextUInt() { return Rng().Next(); }
+uint32_t Random::NextUInt() {
+    return Rng().Next();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -7,7 +7,7 @@ namespace lf {
 // The engine's seedable random numbers (a PCG32 stream), shared by the whole game so that a seeded
 // headless run repeats itself.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     // An integer in [minInclusive, maxExclusive); minInclusive when maxExclusive <= minInclusive.
     static int Range(int minInclusive, int maxExclusive);

@@ -12,20 +12,20 @@ namespace lf {
 // none once its object is destroyed. Everything kept across frames is held by a Ref, never by a raw pointer.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: implicit, so that `ref = nullptr` reads naturally
 
     // From an engine object that is (or implements) a T.
     template <class U>
-        requires std::derived_from<U, Object> && std::convertible_to<U*, T*>
-    Ref(U* object)  // NOLINT: implicit, a Ref is taken wherever a pointer is given
+    requires std::derived_from<U, Object> && std::convertible_to<U*, T*> Ref(
+        U* object)  // NOLINT: implicit, a Ref is taken wherever a pointer is given
         : token_(object ? object->LifeToken() : nullptr), ptr_(object) {}
 
     // From another Ref whose type converts.
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT: implicit, like pointer conversions
+    requires std::convertible_to<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT: implicit, like pointer conversions
         : token_(other.token_), ptr_(other.Get() ? static_cast<T*>(other.ptr_) : nullptr) {
         if (!ptr_) token_.reset();
     }
@@ -59,7 +59,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
 

@@ -26,13 +26,18 @@ SceneRegistry& Reg() {
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> roots;
     roots.reserve(roots_.size());
-    for (Transform* t : roots_) roots.push_back(&t->GetGameObject());
+    for (Transform* t : roots_)
+        roots.push_back(&t->GetGameObject());
     return roots;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { Reg().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    Reg().builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return Reg().builders.find(name) != Reg().builders.end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Reg().builders.find(name) != Reg().builders.end();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
@@ -53,13 +58,18 @@ bool SceneManager::LoadSceneImmediate(std::string_view name) {
     Scene& scene = GetActiveScene();
     if (builder) builder(scene);
     auto listeners = Reg().loaded;
-    for (auto& [id, fn] : listeners) fn(scene);
+    for (auto& [id, fn] : listeners)
+        fn(scene);
     return true;
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::ActiveScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::ActiveScene();
+}
 
-bool SceneManager::IsLoadPending() { return Engine::ScenePending(); }
+bool SceneManager::IsLoadPending() {
+    return Engine::ScenePending();
+}
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->Alive()) return;

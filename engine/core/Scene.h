@@ -12,13 +12,13 @@ class Transform;
 
 // A loaded scene: its name and its root objects in sibling order.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     std::vector<GameObject*> RootObjects() const;
     const std::vector<Transform*>& Roots() const { return roots_; }
 
-private:
+  private:
     friend class Engine;
     std::string name_;
     std::vector<Transform*> roots_;
@@ -28,7 +28,7 @@ private:
 // end of the frame; objects marked with DontDestroyOnLoad are kept. An unknown name is logged and changes
 // nothing.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(std::string name, Builder builder);
@@ -48,7 +48,7 @@ public:
     static int AddSceneLoaded(std::function<void(Scene&)> listener);
     static void RemoveSceneLoaded(int id);
 
-private:
+  private:
     friend class Engine;
     static void ResetRegistry();
 };

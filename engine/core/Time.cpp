@@ -23,17 +23,37 @@ Clock& C() {
 
 }  // namespace
 
-float Time::DeltaTime() { return C().inFixed ? FixedDeltaTime : C().delta; }
-float Time::UnscaledDeltaTime() { return C().unscaledDelta; }
-double Time::TimeAsDouble() { return C().inFixed ? C().fixedTime : C().time; }
-double Time::UnscaledTimeAsDouble() { return C().unscaledTime; }
-double Time::FixedTimeAsDouble() { return C().fixedTime; }
-double Time::FrameTimeAsDouble() { return C().time; }
-int Time::FrameCount() { return C().frame; }
-float Time::TimeScale() { return C().scale; }
-void Time::SetTimeScale(float scale) { C().scale = std::max(0.0f, scale); }
+float Time::DeltaTime() {
+    return C().inFixed ? FixedDeltaTime : C().delta;
+}
+float Time::UnscaledDeltaTime() {
+    return C().unscaledDelta;
+}
+double Time::TimeAsDouble() {
+    return C().inFixed ? C().fixedTime : C().time;
+}
+double Time::UnscaledTimeAsDouble() {
+    return C().unscaledTime;
+}
+double Time::FixedTimeAsDouble() {
+    return C().fixedTime;
+}
+double Time::FrameTimeAsDouble() {
+    return C().time;
+}
+int Time::FrameCount() {
+    return C().frame;
+}
+float Time::TimeScale() {
+    return C().scale;
+}
+void Time::SetTimeScale(float scale) {
+    C().scale = std::max(0.0f, scale);
+}
 
-void Time::Reset() { C() = Clock{}; }
+void Time::Reset() {
+    C() = Clock{};
+}
 
 void Time::BeginFrame(double realDelta) {
     Clock& c = C();
@@ -46,8 +66,12 @@ void Time::BeginFrame(double realDelta) {
     c.time += gameDelta;
 }
 
-void Time::SetInFixedStep(bool inFixed) { C().inFixed = inFixed; }
+void Time::SetInFixedStep(bool inFixed) {
+    C().inFixed = inFixed;
+}
 
-void Time::AdvanceFixed() { C().fixedTime += FixedDeltaTime; }
+void Time::AdvanceFixed() {
+    C().fixedTime += FixedDeltaTime;
+}
 
 }  // namespace lf

@@ -6,7 +6,7 @@ namespace lf {
 // game delta = min(real delta, MaximumDeltaTime) x time scale; real (unscaled) time is not scaled.
 // Inside a fixed step, DeltaTime reads the fixed step.
 class Time {
-public:
+  public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
     static float TimeSinceStart() { return static_cast<float>(TimeAsDouble()); }
@@ -25,7 +25,7 @@ public:
     static constexpr float FixedDeltaTime = 0.02f;
     static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
 
-private:
+  private:
     friend class Engine;
     static void Reset();
     static void BeginFrame(double realDelta);

@@ -62,11 +62,14 @@ Transform::Affine Transform::LocalMatrix() const {
 
 Transform::Affine Transform::WorldMatrix() const {
     Affine m = LocalMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix().Then(m);
+    for (const Transform* p = parent_; p; p = p->parent_)
+        m = p->LocalMatrix().Then(m);
     return m;
 }
 
-Vector3 Transform::Position() const { return WorldMatrix().Apply({}); }
+Vector3 Transform::Position() const {
+    return WorldMatrix().Apply({});
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
@@ -74,7 +77,8 @@ void Transform::SetPosition(Vector3 world) {
 
 Vector3 Transform::EulerAngles() const {
     Vector3 e = localEuler_;
-    for (const Transform* p = parent_; p; p = p->parent_) e.z += p->localEuler_.z;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        e.z += p->localEuler_.z;
     return e;
 }
 
@@ -85,13 +89,18 @@ void Transform::SetEulerAngles(Vector3 world) {
 
 Vector3 Transform::LossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = Vector3::Scale(s, p->localScale_);
     return s;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return WorldMatrix().Apply(local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return WorldMatrix().Apply(local);
+}
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldMatrix().Inverse().Apply(world); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return WorldMatrix().Inverse().Apply(world);
+}
 
 Vector3 Transform::TransformVector(Vector3 local) const {
     Affine m = WorldMatrix();
@@ -110,7 +119,8 @@ Vector3 Transform::Up() const {
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -154,10 +164,16 @@ int Transform::GetSiblingIndex() const {
     return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
 }
 
-void Transform::SetSiblingIndex(int index) { Engine::MoveSibling(*this, index); }
+void Transform::SetSiblingIndex(int index) {
+    Engine::MoveSibling(*this, index);
+}
 
-void Transform::SetAsLastSibling() { Engine::MoveSibling(*this, -1); }
+void Transform::SetAsLastSibling() {
+    Engine::MoveSibling(*this, -1);
+}
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) { Engine::Reparent(*this, parent, worldPositionStays); }
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    Engine::Reparent(*this, parent, worldPositionStays);
+}
 
 }  // namespace lf

@@ -12,7 +12,7 @@ namespace lf {
 // scale(localScale). Rotations about x and y are kept but do not take part (the board is flat); z adds up
 // through the parents. Children are kept in sibling order: the last sibling is drawn and hit in front.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& other);
     ~Transform() override;
@@ -61,13 +61,15 @@ public:
 
     const std::vector<Transform*>& Children() const { return children_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
-        Vector3 Apply(Vector3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
+        Vector3 Apply(Vector3 p) const {
+            return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz};
+        }
         Affine Then(const Affine& inner) const;  // this x inner
         Affine Inverse() const;
     };

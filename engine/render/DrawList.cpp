@@ -13,7 +13,8 @@ DrawItem& DrawList::Add(DrawItem item) {
 
 void DrawList::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.pass, a.layer, a.order, a.sequence) < std::tie(b.pass, b.layer, b.order, b.sequence);
+        return std::tie(a.pass, a.layer, a.order, a.sequence) <
+               std::tie(b.pass, b.layer, b.order, b.sequence);
     });
 }
 

@@ -15,7 +15,17 @@ struct ScreenQuad {
     Vector2 corners[4];  // top-left, top-right, bottom-right, bottom-left
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // One thing to draw. Items are drawn in the order of their sort key, back to front:
 // (pass, layer, order, sequence). World items are pass 0, each interface canvas its own later pass.
@@ -28,27 +38,27 @@ struct DrawItem {
     int order = 0;
     uint64_t sequence = 0;
 
-    ScreenQuad quad;                        // Sprite, Panel, Text: where
-    std::shared_ptr<const Sprite> sprite;   // Sprite: what (none: a shape coloured from `label`)
+    ScreenQuad quad;                       // Sprite, Panel, Text: where
+    std::shared_ptr<const Sprite> sprite;  // Sprite: what (none: a shape coloured from `label`)
     Color color = Color::White();
-    std::string label;                      // Sprite without art: the short label; Text: the text
-    bool grey = false;                      // drawn through the grey material
-    float fillAmount = 1;                   // Sprite/Panel: the shown part (filled images)
-    int fontSize = 24;                      // Text
+    std::string label;     // Sprite without art: the short label; Text: the text
+    bool grey = false;     // drawn through the grey material
+    float fillAmount = 1;  // Sprite/Panel: the shown part (filled images)
+    int fontSize = 24;     // Text
     TextAlign align = TextAlign::MiddleCenter;
-    std::vector<Vector2> points;            // Line: the polyline in screen pixels
-    float width = 1;                        // Line: thickness in pixels
+    std::vector<Vector2> points;  // Line: the polyline in screen pixels
+    float width = 1;              // Line: thickness in pixels
 };
 
 // The frame's draw items, filled by the drawables and sorted before the backend draws them.
 class DrawList {
-public:
+  public:
     DrawItem& Add(DrawItem item);
     void Sort();
     void Clear();
     const std::vector<DrawItem>& Items() const { return items_; }
 
-private:
+  private:
     std::vector<DrawItem> items_;
     uint64_t next_ = 0;
 };

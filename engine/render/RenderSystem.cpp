@@ -25,13 +25,18 @@ void RenderSystem::Register(Drawable* drawable) {
     if (std::find(list.begin(), list.end(), drawable) == list.end()) list.push_back(drawable);
 }
 
-void RenderSystem::Unregister(Drawable* drawable) { std::erase(Drawables(), drawable); }
+void RenderSystem::Unregister(Drawable* drawable) {
+    std::erase(Drawables(), drawable);
+}
 
 void RenderSystem::Collect(DrawList& list, const View& view) {
     std::vector<Drawable*> copy = Drawables();
-    for (Drawable* d : copy) d->Submit(list, view);
+    for (Drawable* d : copy)
+        d->Submit(list, view);
 }
 
-size_t RenderSystem::Count() { return Drawables().size(); }
+size_t RenderSystem::Count() {
+    return Drawables().size();
+}
 
 }  // namespace lf

@@ -8,7 +8,7 @@ namespace lf {
 
 // A drawing backend: null (tests), software into pixels (screenshots), or the SDL2 window.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -30,25 +30,27 @@ struct View {
     float PixelsPerUnit() const { return screenHeight / (2 * orthoSize); }
     Vector2 WorldToScreen(Vector2 world) const {
         float ppu = PixelsPerUnit();
-        return {(world.x - center.x) * ppu + screenWidth / 2.0f, screenHeight / 2.0f - (world.y - center.y) * ppu};
+        return {(world.x - center.x) * ppu + screenWidth / 2.0f,
+                screenHeight / 2.0f - (world.y - center.y) * ppu};
     }
     Vector2 ScreenToWorld(Vector2 screen) const {
         float ppu = PixelsPerUnit();
-        return {(screen.x - screenWidth / 2.0f) / ppu + center.x, (screenHeight / 2.0f - screen.y) / ppu + center.y};
+        return {(screen.x - screenWidth / 2.0f) / ppu + center.x,
+                (screenHeight / 2.0f - screen.y) / ppu + center.y};
     }
 };
 
 // A component that draws into the world pass through a camera's view. Drawables add themselves to the
 // render system when enabled and leave it when disabled.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual void Submit(DrawList& list, const View& view) = 0;
 };
 
 // The drawables of the world, in the order they were enabled.
 class RenderSystem {
-public:
+  public:
     static void Register(Drawable* drawable);
     static void Unregister(Drawable* drawable);
     static void Collect(DrawList& list, const View& view);

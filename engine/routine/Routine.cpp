@@ -33,9 +33,15 @@ void Routine::promise_type::unhandled_exception() {
 using detail::Awaiter;
 using detail::WaitKind;
 
-Awaiter Routine::promise_type::await_transform(NextFrame) { return {state, WaitKind::Frame}; }
-Awaiter Routine::promise_type::await_transform(EndOfFrame) { return {state, WaitKind::EndOfFrame}; }
-Awaiter Routine::promise_type::await_transform(NextFixedStep) { return {state, WaitKind::Fixed}; }
+Awaiter Routine::promise_type::await_transform(NextFrame) {
+    return {state, WaitKind::Frame};
+}
+Awaiter Routine::promise_type::await_transform(EndOfFrame) {
+    return {state, WaitKind::EndOfFrame};
+}
+Awaiter Routine::promise_type::await_transform(NextFixedStep) {
+    return {state, WaitKind::Fixed};
+}
 
 Awaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
     Awaiter a{state, WaitKind::GameTime, wait.seconds};
@@ -101,7 +107,9 @@ void RoutineHandle::Stop() const {
     if (auto s = state_.lock()) detail::Scheduler::Get().Stop(s);
 }
 
-bool detail::Awaiter::await_suspend(std::coroutine_handle<>) { return Scheduler::Get().Suspend(*this); }
+bool detail::Awaiter::await_suspend(std::coroutine_handle<>) {
+    return Scheduler::Get().Suspend(*this);
+}
 
 // ---- components ----
 
@@ -136,7 +144,8 @@ void Component::StopAllCoroutines() {
     if (routines_.empty()) return;
     auto routines = std::move(routines_);
     routines_.clear();
-    for (auto& s : routines) detail::Scheduler::Get().Stop(s);
+    for (auto& s : routines)
+        detail::Scheduler::Get().Stop(s);
 }
 
 // ---- the scheduler ----
@@ -148,7 +157,9 @@ Scheduler& Scheduler::Get() {
     return scheduler;
 }
 
-void Scheduler::Start(const std::shared_ptr<RoutineState>& state) { Resume(state); }
+void Scheduler::Start(const std::shared_ptr<RoutineState>& state) {
+    Resume(state);
+}
 
 void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     if (state->Finished() || !state->frame) return;
@@ -199,7 +210,8 @@ void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     state->stopped = true;
     if (auto child = state->child) Stop(child);
     // Whoever waits for this routine by its handle sees it end; they go on in the next frame.
-    for (auto& [weak, waitId] : state->waiters) frameWaits_.push_back({weak, waitId, Time::FrameCount()});
+    for (auto& [weak, waitId] : state->waiters)
+        frameWaits_.push_back({weak, waitId, Time::FrameCount()});
     state->waiters.clear();
     DestroyFrame(*state);
 }
@@ -211,9 +223,15 @@ bool Scheduler::Suspend(Awaiter& a) {
     s.wait = a.kind;
     Entry entry{a.self, s.waitId, Time::FrameCount()};
     switch (a.kind) {
-        case WaitKind::Frame: frameWaits_.push_back(entry); return true;
-        case WaitKind::EndOfFrame: endWaits_.push_back(entry); return true;
-        case WaitKind::Fixed: fixedWaits_.push_back(entry); return true;
+        case WaitKind::Frame:
+            frameWaits_.push_back(entry);
+            return true;
+        case WaitKind::EndOfFrame:
+            endWaits_.push_back(entry);
+            return true;
+        case WaitKind::Fixed:
+            fixedWaits_.push_back(entry);
+            return true;
         case WaitKind::GameTime:
             gameTime_.push_back({Time::FrameTimeAsDouble() + a.seconds, seq_++, a.self, s.waitId});
             std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
@@ -246,7 +264,8 @@ bool Scheduler::Suspend(Awaiter& a) {
         case WaitKind::Other:
             a.other->waiters.emplace_back(a.self, s.waitId);
             return true;
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
     }
     return false;
 }

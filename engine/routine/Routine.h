@@ -36,8 +36,8 @@ enum class WaitKind { None, Frame, EndOfFrame, Fixed, GameTime, RealTime, Until,
 struct RoutineState {
     std::coroutine_handle<> frame;
     Ref<Component> owner;
-    std::weak_ptr<RoutineState> parent;      // the routine that awaits this one inline
-    std::shared_ptr<RoutineState> child;     // the routine this one awaits inline
+    std::weak_ptr<RoutineState> parent;   // the routine that awaits this one inline
+    std::shared_ptr<RoutineState> child;  // the routine this one awaits inline
     std::vector<std::pair<std::weak_ptr<RoutineState>, uint64_t>> waiters;  // awaiting by handle
     WaitKind wait = WaitKind::None;
     uint64_t waitId = 0;  // grows with each wait; queue entries of older waits are stale
@@ -64,7 +64,7 @@ class RoutineHandle;
 // routine, where it runs to its end as a part of the awaiting one. A routine never started is dropped
 // unrun.
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<detail::RoutineState> state = std::make_shared<detail::RoutineState>();
 
@@ -94,7 +94,7 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-private:
+  private:
     friend class Component;
     friend struct promise_type;
     explicit Routine(std::shared_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
@@ -105,12 +105,12 @@ private:
 
 // A started routine. Empty when the start was refused.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool IsRunning() const;
     void Stop() const;
 
-private:
+  private:
     friend class Component;
     friend struct Routine::promise_type;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}

@@ -10,7 +10,7 @@ namespace lf::detail {
 // Keeps the routines that wait and resumes them in the frame's routine phases. Coroutine frames are
 // destroyed only when they are not executing, so a routine may stop itself or its owner.
 class Scheduler {
-public:
+  public:
     static Scheduler& Get();
 
     void Start(const std::shared_ptr<RoutineState>& state);
@@ -25,7 +25,7 @@ public:
 
     size_t WaitingCount() const;
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<RoutineState> state;
         uint64_t waitId;

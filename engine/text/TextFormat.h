@@ -54,7 +54,7 @@ class FormatArg {
 // Composite formatting, culture-invariant, in the manner of .NET's String.Format:
 //   "{index[,alignment][:format]}" places argument `index`; a positive alignment pads on the left to that
 //   many characters (right-aligned), a negative one pads on the right; "{{" and "}}" are literal braces.
-// Numeric formats (letter case of the letter does not matter, the digits are the precision):
+// Numeric formats (the letter's case does not matter; up to two digits after it give the precision):
 //   D  integers only: at least that many digits, "-" before a negative value ("D2": 7 -> "07").
 //   F  fixed point, default 2 decimals ("F1": 2.25 -> "2.3").
 //   N  like F with "," between groups of three ("N0": 1234.5 -> "1,235").

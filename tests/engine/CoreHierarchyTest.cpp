@@ -62,9 +62,10 @@ TEST_F(CoreHierarchyTest, FindByNameSeesActiveOnlyAndByPathSeesInactiveChildren)
     struct Case {
         const char* query;
         GameObject* byGameObjectFind;
-    } cases[] = {{"Canvas", canvas}, {"Panel", nullptr}, {"Button", nullptr}, {"Canvas/Panel", nullptr},
-                 {"/Canvas", canvas}, {"Nothing", nullptr}};
-    for (const Case& c : cases) EXPECT_EQ(GameObject::Find(c.query), c.byGameObjectFind) << c.query;
+    } cases[] = {{"Canvas", canvas},        {"Panel", nullptr},  {"Button", nullptr},
+                 {"Canvas/Panel", nullptr}, {"/Canvas", canvas}, {"Nothing", nullptr}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GameObject::Find(c.query), c.byGameObjectFind) << c.query;
     EXPECT_EQ(canvas->GetTransform().Find("Panel/Button"), &button->GetTransform());
     EXPECT_EQ(canvas->GetTransform().Find("Panel/Nope"), nullptr);
     EXPECT_FALSE(button->ActiveInHierarchy());
@@ -74,10 +75,12 @@ TEST_F(CoreHierarchyTest, FindByNameSeesActiveOnlyAndByPathSeesInactiveChildren)
 TEST_F(CoreHierarchyTest, SiblingOrderMoves) {
     GameObject* root = GameObject::Create("root");
     std::vector<GameObject*> kids;
-    for (const char* n : {"a", "b", "c"}) kids.push_back(GameObject::Create(n, &root->GetTransform()));
+    for (const char* n : {"a", "b", "c"})
+        kids.push_back(GameObject::Create(n, &root->GetTransform()));
     auto names = [&] {
         std::string s;
-        for (Transform* t : root->GetTransform().Children()) s += t->GetGameObject().Name();
+        for (Transform* t : root->GetTransform().Children())
+            s += t->GetGameObject().Name();
         return s;
     };
     EXPECT_EQ(names(), "abc");

@@ -18,14 +18,16 @@ using CoreLifecycleTest = test::EngineTest;
 
 std::vector<std::string> journal;
 
-void Note(const std::string& what) { journal.push_back(what); }
+void Note(const std::string& what) {
+    journal.push_back(what);
+}
 
 // Records every hook it receives under its object's name.
 class Recorder : public Component {
-public:
+  public:
     std::function<void(Recorder&)> onUpdate;
 
-protected:
+  protected:
     void Awake() override { Note(Tag() + ":Awake"); }
     void OnEnable() override { Note(Tag() + ":OnEnable"); }
     void Start() override { Note(Tag() + ":Start"); }
@@ -46,7 +48,7 @@ Recorder* MakeRecorder(const std::string& tag, Transform* parent = nullptr) {
 }
 
 class LifecycleJournal : public CoreLifecycleTest {
-protected:
+  protected:
     void SetUp() override {
         CoreLifecycleTest::SetUp();
         journal.clear();
@@ -54,7 +56,7 @@ protected:
 };
 
 class Waiter : public Component {
-public:
+  public:
     Routine Frames() {
         for (;;) {
             co_await NextFrame{};
@@ -92,14 +94,15 @@ TEST_F(LifecycleJournal, OneFrameRunsItsPhasesInOrder) {
     journal.clear();
 
     Step(1, 0.02);  // exactly one fixed step
-    for (int id : ids) Engine::RemoveHook(id);
+    for (int id : ids)
+        Engine::RemoveHook(id);
 
     // The object destroyed with Destroy lives through the frame and goes at its end.
     std::vector<std::string> expected = {
-        "hook:Input",         "r:Start",          "doomed:Start",      "r:FixedUpdate",
-        "doomed:FixedUpdate", "hook:FixedStep",   "routine:FixedStep", "r:Update",
-        "doomed:Update",      "hook:Update",      "routine:NextFrame", "r:LateUpdate",
-        "doomed:LateUpdate",  "hook:LateUpdate",  "doomed:OnDisable",  "doomed:OnDestroy",
+        "hook:Input",         "r:Start",           "doomed:Start",      "r:FixedUpdate",
+        "doomed:FixedUpdate", "hook:FixedStep",    "routine:FixedStep", "r:Update",
+        "doomed:Update",      "hook:Update",       "routine:NextFrame", "r:LateUpdate",
+        "doomed:LateUpdate",  "hook:LateUpdate",   "doomed:OnDisable",  "doomed:OnDestroy",
         "hook:Draw",          "routine:EndOfFrame"};
     EXPECT_EQ(journal, expected);
 }
@@ -156,7 +159,8 @@ TEST_F(LifecycleJournal, DeactivatingParentDisablesChildrenAndDestroyingDisables
     parent->GetGameObject().SetActive(true);
     journal.clear();
     DestroyImmediate(&parent->GetGameObject());
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
 }
 
 TEST_F(LifecycleJournal, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
@@ -168,6 +172,23 @@ TEST_F(LifecycleJournal, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
     r->SetEnabled(true);
     Step(1, 0.01);
     EXPECT_EQ(journal, (std::vector<std::string>{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(LifecycleJournal, AwakeThatDeactivatesItsObjectLeavesLaterComponentsAsleep) {
+    struct Closer : Component {
+        void Awake() override {
+            Note("closer:Awake");
+            GetGameObject().SetActive(false);
+        }
+        void OnDisable() override { Note("closer:OnDisable"); }
+    };
+    GameObject* go = GameObject::CreateTemplate("prefab");
+    go->SetTag("later");
+    go->AddComponent<Closer>();
+    go->AddComponent<Recorder>();
+    Instantiate(go);
+    // Neither OnEnable nor OnDisable ran, so nothing is paired wrongly; the recorder is not awake yet.
+    EXPECT_EQ(journal, (std::vector<std::string>{"closer:Awake"}));
 }
 
 TEST_F(CoreLifecycleTest, RefReadsNoneAfterEachKindOfDestroy) {
@@ -241,7 +262,8 @@ TEST_F(CoreLifecycleTest, InstanceIdsAreNeverReused) {
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(SceneManager::LoadSceneImmediate("S"));
         GameObject* go = SceneManager::GetActiveScene().RootObjects().at(0);
-        for (const auto& c : go->Components()) EXPECT_TRUE(seen.insert(c->GetInstanceID()).second);
+        for (const auto& c : go->Components())
+            EXPECT_TRUE(seen.insert(c->GetInstanceID()).second);
         EXPECT_TRUE(seen.insert(go->GetInstanceID()).second);
         GameObject* extra = GameObject::Create("extra");
         EXPECT_TRUE(seen.insert(extra->GetInstanceID()).second);

@@ -13,10 +13,10 @@ namespace {
 using CoreSceneTest = test::EngineTest;
 
 class Service : public Component {
-public:
+  public:
     static inline int destroyed = 0;
 
-protected:
+  protected:
     void OnDestroy() override { ++destroyed; }
 };
 
@@ -24,7 +24,9 @@ void BuildMenu(Scene&) {
     GameObject::Create("MenuRoot");
     GameObject::Create("Canvas");
 }
-void BuildBattle(Scene&) { GameObject::Create("BattleRoot"); }
+void BuildBattle(Scene&) {
+    GameObject::Create("BattleRoot");
+}
 
 TEST_F(CoreSceneTest, SceneChangeAtEndOfFrameKeepsOnlyWhatOutlivesScenes) {
     SceneManager::Register("Menu", BuildMenu);

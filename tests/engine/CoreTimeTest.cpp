@@ -53,9 +53,11 @@ TEST_F(CoreTimeTest, FixedStepsFollowGameTime) {
 TEST_F(CoreTimeTest, RandomRangesAndSeeds) {
     Random::InitState(7);
     std::vector<int> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 100));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::Range(0, 100));
     Random::InitState(7);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 100), first[i]);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::Range(0, 100), first[i]);
 
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(5, 3), 5);
@@ -81,7 +83,8 @@ struct Invoker : Component {
 TEST_F(CoreTimeTest, InvokesRunOnGameTimeAndCancel) {
     auto* inv = GameObject::Create("inv")->AddComponent<Invoker>();
     inv->Invoke("Once", 0.1f, [inv] { inv->calls.push_back("once@" + std::to_string(Time::FrameCount())); });
-    inv->InvokeRepeating("Tick", 0.0f, 0.2f, [inv] { inv->calls.push_back("tick@" + std::to_string(Time::FrameCount())); });
+    inv->InvokeRepeating("Tick", 0.0f, 0.2f,
+                         [inv] { inv->calls.push_back("tick@" + std::to_string(Time::FrameCount())); });
     EXPECT_TRUE(inv->IsInvoking("Tick"));
     Step(4);
     EXPECT_EQ(inv->calls, (std::vector<std::string>{"tick@1"}));

@@ -15,19 +15,22 @@ namespace {
 using RoutineTest = test::EngineTest;
 
 class Host : public Component {
-public:
+  public:
     std::vector<std::string> events;
 
     Routine Once(std::function<Routine(Host&)> body) { co_await body(*this); }
 };
 
-Host* MakeHost(const char* name = "host") { return GameObject::Create(name)->AddComponent<Host>(); }
+Host* MakeHost(const char* name = "host") {
+    return GameObject::Create(name)->AddComponent<Host>();
+}
 
 // The frame in which a routine resumes after one wait, counted from the frame after it started.
 int FramesUntilResume(Host* host, std::function<Routine(int&)> make, int maxFrames = 400) {
     int resumedAt = -1;
     host->StartCoroutine(make(resumedAt));
-    for (int i = 1; i <= maxFrames && resumedAt < 0; ++i) Engine::Step(0.02);
+    for (int i = 1; i <= maxFrames && resumedAt < 0; ++i)
+        Engine::Step(0.02);
     return resumedAt;
 }
 
@@ -54,13 +57,13 @@ TEST_F(RoutineTest, WaitsEndOnTheirClockAtEveryTimeScale) {
         {2, true, 1.0, 50},  {0, true, 1.0, 50},  {1, false, 0.1, 5},  {0.5f, false, 0.1, 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << (c.realTime ? " real " : " game ") << c.seconds);
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.scale << (c.realTime ? " real " : " game ") << c.seconds);
         Engine::Reset();
         SetTimeScale(c.scale);
         Host* host = MakeHost();
-        int got = FramesUntilResume(host, [&](int& at) {
-            return c.realTime ? RealWait(c.seconds, at) : GameWait(c.seconds, at);
-        });
+        int got = FramesUntilResume(
+            host, [&](int& at) { return c.realTime ? RealWait(c.seconds, at) : GameWait(c.seconds, at); });
         EXPECT_EQ(got, c.frame);
     }
 }
@@ -129,7 +132,8 @@ TEST_F(RoutineTest, PredicateIsCheckedOnceAFrameAfterUpdate) {
 
 Routine Child(std::vector<std::string>& log, int frames) {
     log.push_back("child begins");
-    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    for (int i = 0; i < frames; ++i)
+        co_await NextFrame{};
     log.push_back("child ends at " + std::to_string(Time::FrameCount()));
 }
 
@@ -177,7 +181,7 @@ TEST_F(RoutineTest, RoutinesStopOnDeactivateDestroyAndHandle) {
     struct Case {
         How how;
         bool keepsRunning;
-    } cases[] = {{How::Deactivate, false}, {How::Destroy, false},  {How::DestroyImmediate, false},
+    } cases[] = {{How::Deactivate, false}, {How::Destroy, false}, {How::DestroyImmediate, false},
                  {How::Handle, false},     {How::StopAll, false}, {How::DisableComponent, true}};
     for (Case c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));
@@ -188,12 +192,24 @@ TEST_F(RoutineTest, RoutinesStopOnDeactivateDestroyAndHandle) {
         Step(2);
         ASSERT_EQ(ticks, 2);
         switch (c.how) {
-            case How::Deactivate: host->GetGameObject().SetActive(false); break;
-            case How::Destroy: Destroy(&host->GetGameObject()); break;
-            case How::DestroyImmediate: DestroyImmediate(&host->GetGameObject()); break;
-            case How::Handle: host->StopCoroutine(h); break;
-            case How::StopAll: host->StopAllCoroutines(); break;
-            case How::DisableComponent: host->SetEnabled(false); break;
+            case How::Deactivate:
+                host->GetGameObject().SetActive(false);
+                break;
+            case How::Destroy:
+                Destroy(&host->GetGameObject());
+                break;
+            case How::DestroyImmediate:
+                DestroyImmediate(&host->GetGameObject());
+                break;
+            case How::Handle:
+                host->StopCoroutine(h);
+                break;
+            case How::StopAll:
+                host->StopAllCoroutines();
+                break;
+            case How::DisableComponent:
+                host->SetEnabled(false);
+                break;
         }
         Step(3);
         // Destroy lets the routine run through its last frame; the others stop it at once.
@@ -241,7 +257,8 @@ TEST_F(RoutineTest, RoutineMayDestroyItsOwnObject) {
 TEST_F(RoutineTest, ChildStopsWithItsParent) {
     Host* host = MakeHost();
     int childTicks = 0;
-    RoutineHandle h = host->StartCoroutine([](int& ticks) -> Routine { co_await Counter(ticks); }(childTicks));
+    RoutineHandle h =
+        host->StartCoroutine([](int& ticks) -> Routine { co_await Counter(ticks); }(childTicks));
     Step(2);
     host->StopCoroutine(h);
     Step(2);
@@ -265,7 +282,8 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
 TEST_F(RoutineTest, EndOfFrameResumesAfterDrawingOfTheSameFrame) {
     Host* host = MakeHost();
     std::vector<std::string> order;
-    int hook = Engine::AddHook(FramePhase::Draw, [&] { order.push_back("draw " + std::to_string(Time::FrameCount())); });
+    int hook = Engine::AddHook(FramePhase::Draw,
+                               [&] { order.push_back("draw " + std::to_string(Time::FrameCount())); });
     host->StartCoroutine([](std::vector<std::string>& order) -> Routine {
         co_await NextFrame{};
         co_await EndOfFrame{};

@@ -13,7 +13,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Debug::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    Debug::RemoveListener(id_);
+}
 
 int LogCapture::Count(std::string_view part, std::optional<LogType> type) const {
     int n = 0;
@@ -24,21 +26,30 @@ int LogCapture::Count(std::string_view part, std::optional<LogType> type) const 
 
 int LogCapture::Errors() const {
     int n = 0;
-    for (const Line& l : lines_) n += l.type == LogType::Error || l.type == LogType::Exception;
+    for (const Line& l : lines_)
+        n += l.type == LogType::Error || l.type == LogType::Exception;
     return n;
 }
 
-void EngineTest::SetUp() { Engine::Reset(); }
+void EngineTest::SetUp() {
+    Engine::Reset();
+}
 
-void EngineTest::TearDown() { Engine::Reset(); }
+void EngineTest::TearDown() {
+    Engine::Reset();
+}
 
-void EngineTest::Step(int frames, double dt) { Engine::StepFrames(frames, dt); }
+void EngineTest::Step(int frames, double dt) {
+    Engine::StepFrames(frames, dt);
+}
 
 void EngineTest::StepSeconds(double seconds, double dt) {
     int frames = static_cast<int>(std::llround(seconds / dt));
     Engine::StepFrames(frames, dt);
 }
 
-void EngineTest::SetTimeScale(float scale) { Time::SetTimeScale(scale); }
+void EngineTest::SetTimeScale(float scale) {
+    Time::SetTimeScale(scale);
+}
 
 }  // namespace lf::test

@@ -13,7 +13,7 @@ namespace lf::test {
 
 // Captures the engine's log while it lives.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogType type;
         std::string message;
@@ -31,14 +31,14 @@ public:
     int Errors() const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<Line> lines_;
 };
 
 // A clean headless engine for each test, stepped frame by frame on a manual clock.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 0.02;  // seconds of real time per frame unless a test says otherwise
 
     void SetUp() override;
