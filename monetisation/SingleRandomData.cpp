@@ -12,7 +12,6 @@ SingleRandomData SingleRandomData::Read(const lf::JsonReader& r) {
     d.MinValue = r.Int("MinValue", d.MinValue, kNeed);
     d.MaxValue = r.Int("MaxValue", d.MaxValue, kNeed);
     d.Weight = r.Int("Weight", d.Weight, kNeed);
-    // A working field that every draw rewrites; assets need not carry it.
-    d.CacluteWeight = r.Int("CacluteWeight", d.CacluteWeight);
+    // CacluteWeight is a working field that every draw rewrites; assets do not carry it.
     return d;
 }

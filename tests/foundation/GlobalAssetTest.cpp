@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <set>
+#include <string>
 
 #include "battle/ClimbStageCollection.h"
 #include "battle/StageConfig.h"
@@ -160,11 +162,14 @@ TEST_F(GlobalAssetTest, ClimbAndDailyMapsComeFromThePools) {
     EXPECT_NE(SaveData::DailyMapIndex % 10, 0);
 }
 
-TEST_F(GlobalAssetTest, TheTuningAssetLoadsStrictlyAndIsKept) {
+TEST_F(GlobalAssetTest, TheBundleLoadsStrictlyAndTheTuningIsKept) {
     lf::AssetStore::SetStrict(true);
     const GlobalConfig* config = Global::GetGlobalConfig();
+    EXPECT_TRUE(lf::AssetStore::Load<ClimbStageCollection>("ABConfig/General", "ClimbStageCollection"));
+    EXPECT_TRUE(Global::GetStageConfig(1, 1));
     lf::AssetStore::SetStrict(false);
-    for (const auto& line : log.Lines()) ADD_FAILURE() << line.message;
+    for (const auto& line : log.Lines())
+        ADD_FAILURE() << line.message;
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(Global::GetGlobalConfig(), config);
 }
@@ -210,6 +215,27 @@ TEST_F(GlobalAssetTest, TheTuningListsAreLongEnough) {
     EXPECT_EQ(c->ADFortuneCount.size(), 6u);
     EXPECT_EQ(c->propCostArray.size(), 3u);
     EXPECT_EQ(c->fightPreparePropList.size(), 3u);
+    // Contents read by position.
+    const AwardType emergency[] = {AwardType::Prop, AwardType::Prop, AwardType::Energy};
+    const char* emergencyKeys[] = {"1", "3", ""};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c->emergencyGiftContent[i].awardType, emergency[i]) << i;
+        EXPECT_EQ(c->emergencyGiftContent[i].rewardThingType, emergencyKeys[i]) << i;
+        EXPECT_GT(c->emergencyGiftContent[i].addValue, 0) << i;
+    }
+    const AwardType newBoy[] = {AwardType::Gold, AwardType::Diamond, AwardType::Prop, AwardType::Prop};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(c->newBoyGiftContent[i].awardType, newBoy[i]) << i;
+    EXPECT_EQ(c->newBoyGiftContent[2].rewardThingType, "1");
+    EXPECT_EQ(c->newBoyGiftContent[3].rewardThingType, "3");
+    // The diamond packs give what their product ids say.
+    const float gems[] = {200, 420, 2300, 5000};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c->ShopMoneyToDiamond[i].GetResource, ResourceType::Diamond);
+        EXPECT_FLOAT_EQ(c->ShopMoneyToDiamond[i].GetCount, gems[i]);
+        EXPECT_NE(Global::skuArray[i].find("." + std::to_string(static_cast<int>(gems[i])) + "gems."),
+                  std::string::npos);
+    }
     EXPECT_FALSE(c->DifficultValueList.empty());
     EXPECT_FALSE(c->BarrierHpList.empty());
     EXPECT_FALSE(c->EnergyList.empty());
