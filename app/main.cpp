@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DesktopNativeSide.h"
 #include "foundation/GameScenes.h"
+#include "foundation/Global.h"
 
 namespace {
 
@@ -192,8 +194,9 @@ int main(int argc, char** argv) {
     lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
 
-    // On the desktop our own native side plays the phone's part.
-    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(o.dataDir));
+    // On the desktop our own native side plays the phone's part and sells the game's 21 products.
+    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
+        o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
     lanternfield::RegisterGameScenes();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
     return o.headless ? RunHeadless(o) : RunWindow(o);

@@ -6,6 +6,8 @@ int SaveData::maxChapter = 1;
 int SaveData::maxStage = 0;
 int SaveData::maxStageStatus = 0;
 bool SaveData::challengeOn = false;
+bool SaveData::useBGM = true;
+bool SaveData::useVibrate = true;
 std::optional<std::map<SectionMap, int>> SaveData::sectionProcessDict;
 std::optional<std::map<std::string, int>> SaveData::ClimbDict;
 int SaveData::DailyProgressIndex = -1;
@@ -19,6 +21,8 @@ void SaveData::Reset() {
     maxStage = 0;
     maxStageStatus = 0;
     challengeOn = false;
+    useBGM = true;
+    useVibrate = true;
     sectionProcessDict.reset();
     ClimbDict.reset();
     DailyProgressIndex = -1;

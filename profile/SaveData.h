@@ -18,6 +18,9 @@ class SaveData {
     static int maxStageStatus;
     // The game page's challenge switch.
     static bool challengeOn;
+    // The settings: music and vibration (on for a new profile).
+    static bool useBGM;
+    static bool useVibrate;
     // Per chapter: defeats, and exits after more than 60 seconds of play, since the last victory.
     static std::optional<std::map<SectionMap, int>> sectionProcessDict;
     // The climb mode's values under "Floor", "Award" and "Map".
