@@ -532,9 +532,10 @@ void SDKInterface::BaseInfo() {
 }
 
 void SDKInterface::TrackTokenSimple(UMTrackToken event, OrderedDictionary<std::string, std::string>& map) {
+    if (NoSDK()) return;
     if (!map.Add("Token", std::string(UMTrackTokenName(event))))
         Debug::LogError("TrackTokenSimple: the event map already holds \"Token\"");
-    if (NoSDK() || !Native::Available()) return;
+    if (!Native::Available()) return;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : map)
         json[key] = value;

@@ -212,7 +212,8 @@ TEST_F(StoreCallbacksTest, AlreadyOwnedGrantsButReportsFailure) {
     EXPECT_EQ(SaveData::WriteCount(), writes + 1);
     EXPECT_FALSE(Global::inPurchase);
     EXPECT_EQ(Global::PHResult, 0);
-    EXPECT_EQ(LastArgument("GiveAlreadyOwned"), std::optional<std::optional<std::string>>(std::optional<std::string>()));
+    EXPECT_EQ(LastArgument("GiveAlreadyOwned"),
+              std::optional<std::optional<std::string>>(std::optional<std::string>()));
 }
 
 TEST_F(StoreCallbacksTest, RedeliveryGrantsWithoutTouchingThePurchaseFlags) {
