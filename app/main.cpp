@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +30,7 @@
 #include "engine/render/backend/SdlWindowRenderer.h"
 #include "engine/render/backend/SoftwareRenderer.h"
 #include "foundation/GameScenes.h"
+#include "foundation/Global.h"
 
 namespace {
 
@@ -262,8 +264,9 @@ int main(int argc, char** argv) {
     lf::Input::Install();
     if (!o.inputScript.empty() && !lf::Input::LoadScript(o.inputScript)) return 1;
 
-    // On the desktop our own native side plays the phone's part.
-    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(o.dataDir));
+    // On the desktop our own native side plays the phone's part and sells the game's 21 products.
+    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
+        o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
     lanternfield::RegisterGameScenes();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
     return o.headless ? RunHeadless(o) : RunWindow(o);
