@@ -9,13 +9,20 @@
 
 std::string ConfigComponent::HeroClassName(HeroClass heroClass) {
     switch (heroClass) {
-        case HeroClass::None: return "None";
-        case HeroClass::Girl: return "Girl";
-        case HeroClass::Hero2: return "Hero2";
-        case HeroClass::Hero3: return "Hero3";
-        case HeroClass::Hero4: return "Hero4";
-        case HeroClass::Hero5: return "Hero5";
-        case HeroClass::End: return "End";
+        case HeroClass::None:
+            return "None";
+        case HeroClass::Girl:
+            return "Girl";
+        case HeroClass::Hero2:
+            return "Hero2";
+        case HeroClass::Hero3:
+            return "Hero3";
+        case HeroClass::Hero4:
+            return "Hero4";
+        case HeroClass::Hero5:
+            return "Hero5";
+        case HeroClass::End:
+            return "End";
     }
     return std::to_string(static_cast<int>(heroClass));
 }
@@ -47,7 +54,8 @@ const std::array<std::shared_ptr<HeroSkill>, 4>& ConfigComponent::LoadHeroConfig
     return heroskillConfig;
 }
 
-std::shared_ptr<HeroSkill> ConfigComponent::LoadHeroSkillConfig(HeroClass heroClass, const std::string& skillId) {
+std::shared_ptr<HeroSkill> ConfigComponent::LoadHeroSkillConfig(HeroClass heroClass,
+                                                                const std::string& skillId) {
     return ABOperation::Load<HeroSkill>(skillId, HeroBundle(heroClass), true);
 }
 

@@ -9,7 +9,8 @@ void DownloadComponent::DownLoadResouce(int chapter, int stageIndex, std::functi
     StartCoroutine(OpenDownload(chapter, stageIndex, std::move(onEndAction)));
 }
 
-void DownloadComponent::DownLoadStage(int chapterIndex, int stageIndex, std::function<void(int)> endCallback) {
+void DownloadComponent::DownLoadStage(int chapterIndex, int stageIndex,
+                                      std::function<void(int)> endCallback) {
     endCallBack = std::move(endCallback);
     stageLocation = "abstage/" + lf::TextFormat::Format("{0:D2}/{1:D2}", chapterIndex, stageIndex);
 }
@@ -19,7 +20,8 @@ void DownloadComponent::onEnd(bool obj, const std::string& sc) {
     if (endCallBack) endCallBack(obj ? kSucceeded : kFailed);
 }
 
-lf::Routine DownloadComponent::OpenDownload(int chapterIndex, int stageIndex, std::function<void()> onEndAction) {
+lf::Routine DownloadComponent::OpenDownload(int chapterIndex, int stageIndex,
+                                            std::function<void()> onEndAction) {
     status = kWaiting;
     lf::Ref<DownloadComponent> self(this);
     DownLoadStage(chapterIndex, stageIndex, [self](int result) {

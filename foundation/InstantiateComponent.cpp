@@ -31,7 +31,8 @@ lf::Routine InstantiateComponent::CreateObjQueue() {
                 co_await lf::NextFrame{};
             }
             if (!tempCreate.prefab) {
-                lf::Debug::LogError("InstantiateComponent: an order's template is gone; the order is dropped");
+                lf::Debug::LogError(
+                    "InstantiateComponent: an order's template is gone; the order is dropped");
                 break;
             }
             tempObj = lf::Instantiate(tempCreate.prefab.Get(), tempCreate.objParent.Get());

@@ -45,8 +45,9 @@ class InstantiateComponent : public lf::Component {
     lf::RoutineHandle Instantiate(const T* prefab, lf::Transform* transParent, int needNum,
                                   std::shared_ptr<std::vector<lf::Ref<T>>> folderList, bool waitFrame,
                                   std::function<void(T*)> ac) {
-        return StartCoroutine(CreateObjList<T>(lf::Ref<T>(const_cast<T*>(prefab)), lf::Ref<lf::Transform>(transParent),
-                                               needNum, std::move(folderList), std::move(ac), waitFrame));
+        return StartCoroutine(CreateObjList<T>(lf::Ref<T>(const_cast<T*>(prefab)),
+                                               lf::Ref<lf::Transform>(transParent), needNum,
+                                               std::move(folderList), std::move(ac), waitFrame));
     }
 
     InstantiateComponent() = default;

@@ -38,7 +38,8 @@ std::shared_ptr<Pool> ObjectPoolManager::CreatePool(std::string_view path, int i
     PoolInfo info;
     info.poolName = GetPoolName(path);
     const size_t slash = path.rfind('/');
-    const std::string_view bundle = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    const std::string_view bundle =
+        slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
     info.prefab = ABOperation::Load<lf::GameObject>(info.poolName, bundle, true);
     info.initialSize = initialNum;
     return std::make_shared<Pool>(std::move(info), PoolParent());

@@ -26,8 +26,8 @@ lf::Routine PoolManager::DestoryAllRecycle() {
     }
 }
 
-lf::GameObject* PoolManager::Get(const lf::GameObject* prefab, lf::Transform* parent, const std::string& replace,
-                                 bool reset) {
+lf::GameObject* PoolManager::Get(const lf::GameObject* prefab, lf::Transform* parent,
+                                 const std::string& replace, bool reset) {
     if (!prefab) return nullptr;
     lf::GameObject* copy = nullptr;
     if (reset) {
@@ -57,7 +57,8 @@ lf::GameObject* PoolManager::GetBullet(int id, const lf::GameObject* prefab, lf:
     if (auto it = bulletQueue.find(id); it != bulletQueue.end()) {
         auto& queue = it->second;
         // Projectiles destroyed while queued (with their parent) are passed over.
-        while (!queue.empty() && !queue.front()) queue.pop_front();
+        while (!queue.empty() && !queue.front())
+            queue.pop_front();
         if (!queue.empty()) {
             lf::GameObject* bullet = queue.front().Get();
             queue.pop_front();

@@ -27,12 +27,12 @@ lf::Routine ResouceMgrComponent::StartCheckResouce() {
 }
 
 std::shared_ptr<const lf::Sprite> ResouceMgrComponent::GetSingleSprite(const std::string& spName,
-                                                                      const std::string& folderName) {
+                                                                       const std::string& folderName) {
     return ABOperation::Load<lf::Sprite>(spName, "ABAtlas/" + folderName, true);
 }
 
 std::shared_ptr<const lf::Sprite> ResouceMgrComponent::GetSprite(const std::string& spName,
-                                                                const std::string& spAtlas) {
+                                                                 const std::string& spAtlas) {
     if (auto it = atlasDict.find(spAtlas); it != atlasDict.end()) {
         tempAtlas = it->second;
     } else {

@@ -22,7 +22,8 @@ class ResouceMgrComponent : public lf::Component {
     std::shared_ptr<const lf::Sprite> tempSprite;
 
     // The sprite asset `spName` of the bundle "ABAtlas/" + folderName; not cached.
-    std::shared_ptr<const lf::Sprite> GetSingleSprite(const std::string& spName, const std::string& folderName);
+    std::shared_ptr<const lf::Sprite> GetSingleSprite(const std::string& spName,
+                                                      const std::string& folderName);
     // The sprite `spName` of the atlas `spAtlas` (cached, from "ABAtlas/" + spAtlas); each use stamps the
     // atlas. A missing atlas or sprite is logged and gives none.
     std::shared_ptr<const lf::Sprite> GetSprite(const std::string& spName, const std::string& spAtlas);

@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-
 // Which design side the screen is matched on.
 enum class ScalerModel { Width = 0, Height = 1 };
 

@@ -6,7 +6,8 @@ bool Yielders::Enabled = true;
 int Yielders::_internalCounter = 0;
 std::shared_ptr<const lf::EndOfFrame> Yielders::_endOfFrame = std::make_shared<lf::EndOfFrame>();
 std::shared_ptr<const lf::NextFixedStep> Yielders::_fixedUpdate = std::make_shared<lf::NextFixedStep>();
-std::map<float, std::shared_ptr<const lf::WaitForSeconds>, Yielders::Lengths> Yielders::_waitForSecondsYielders;
+std::map<float, std::shared_ptr<const lf::WaitForSeconds>, Yielders::Lengths>
+    Yielders::_waitForSecondsYielders;
 
 void Yielders::HookReset() {
     static bool hooked = false;
@@ -37,7 +38,8 @@ std::shared_ptr<const lf::WaitForSeconds> Yielders::GetWaitForSeconds(float seco
     if (!Enabled) return std::make_shared<lf::WaitForSeconds>(lf::WaitForSeconds{seconds});
     auto it = _waitForSecondsYielders.find(seconds);
     if (it == _waitForSecondsYielders.end())
-        it = _waitForSecondsYielders.emplace(seconds, std::make_shared<lf::WaitForSeconds>(lf::WaitForSeconds{seconds}))
+        it = _waitForSecondsYielders
+                 .emplace(seconds, std::make_shared<lf::WaitForSeconds>(lf::WaitForSeconds{seconds}))
                  .first;
     return it->second;
 }

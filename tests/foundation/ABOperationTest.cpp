@@ -58,7 +58,8 @@ TEST_F(ABOperationTest, KeepsNothingBetweenLoads) {
 TEST_F(ABOperationTest, LoadsTemplatesAsRefs) {
     lf::AssetStore::RegisterTemplate("ABPrefab/UI/CommonPrefab", "uiCommonProp",
                                      [] { return lf::GameObject::CreateTemplate("uiCommonProp"); });
-    lf::Ref<lf::GameObject> prefab = ABOperation::Load<lf::GameObject>("uiCommonProp", "ABPrefab/UI/CommonPrefab");
+    lf::Ref<lf::GameObject> prefab =
+        ABOperation::Load<lf::GameObject>("uiCommonProp", "ABPrefab/UI/CommonPrefab");
     ASSERT_TRUE(prefab);
     EXPECT_TRUE(prefab->IsTemplate());
     EXPECT_FALSE(ABOperation::Load<lf::GameObject>("nothing", "ABPrefab/UI/CommonPrefab"));
@@ -97,7 +98,8 @@ TEST_F(ABOperationTest, LogsEachEnableAndDisable) {
 }
 
 // Atlas listings name one sprite after the place they were read from, so a test sees which one answered.
-void WriteAtlas(const lf::test::AssetsTestFolder& folder, const std::string& bundle, const std::string& name) {
+void WriteAtlas(const lf::test::AssetsTestFolder& folder, const std::string& bundle,
+                const std::string& name) {
     std::string marker = bundle;
     for (char& c : marker)
         if (c == '/') c = '_';
@@ -119,9 +121,12 @@ TEST_F(ABOperationTest, AtlasRequestsRouteByTag) {
         const char* tag;
         const char* from;  // the bundle that answers; empty: none
     } cases[] = {
-        {"MapAtlas", "ABAtlas_MapAtlas"},   {"GeneralAtlas", "ABAtlas_GeneralAtlas"},
-        {"Chapter03", "ABMap_Chapter03"},   {"Theme03", "ABMap_Theme03"},
-        {"MainAtlas", "ABAtlas_MainAtlas"}, {"Chapter09", ""},
+        {"MapAtlas", "ABAtlas_MapAtlas"},
+        {"GeneralAtlas", "ABAtlas_GeneralAtlas"},
+        {"Chapter03", "ABMap_Chapter03"},
+        {"Theme03", "ABMap_Theme03"},
+        {"MainAtlas", "ABAtlas_MainAtlas"},
+        {"Chapter09", ""},
         {"NoSuchAtlas", ""},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,8 @@ TEST_F(ConfigComponentTest, HeroSkillAssetNames) {
     };
     for (const Case& c : cases)
         for (const char* name : c.names)
-            folder.Write(std::string(c.bundle) + "/" + name + ".json", std::string(R"({"Id": ")") + name + "\"}");
+            folder.Write(std::string(c.bundle) + "/" + name + ".json",
+                         std::string(R"({"Id": ")") + name + "\"}");
     for (const Case& c : cases) {
         const auto& skills = config->LoadHeroConfig(c.hero);
         for (int k = 0; k < 4; ++k) {
@@ -47,7 +48,8 @@ TEST_F(ConfigComponentTest, HeroSkillAssetNames) {
 
 TEST_F(ConfigComponentTest, MissingSkillLeavesItsElementEmptyAndTheArrayIsShared) {
     for (const char* name : {"HS3001", "HS3002", "HS3004"})
-        folder.Write(std::string("ABPrefab/Hero/Hero3/") + name + ".json", std::string(R"({"Id": ")") + name + "\"}");
+        folder.Write(std::string("ABPrefab/Hero/Hero3/") + name + ".json",
+                     std::string(R"({"Id": ")") + name + "\"}");
     folder.Write("ABPrefab/Hero/Girl/HS1003.json", R"({"Id": "HS1003"})");
     const auto& hero3 = config->LoadHeroConfig(HeroClass::Hero3);
     EXPECT_TRUE(hero3[0] && hero3[1] && hero3[3]);

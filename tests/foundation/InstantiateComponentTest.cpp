@@ -19,7 +19,8 @@ class InstantiateComponentTest : public lf::test::EngineTest {
         parent = lf::GameObject::Create("Parent");
         service = lf::GameObject::Create("ComponentMgr")->AddComponent<InstantiateComponent>();
     }
-    CreateObj Order(int createNum, int weight, std::shared_ptr<std::vector<lf::Ref<lf::GameObject>>> list) const {
+    CreateObj Order(int createNum, int weight,
+                    std::shared_ptr<std::vector<lf::Ref<lf::GameObject>>> list) const {
         CreateObj order;
         order.prefab = prefab;
         order.Scale = {2, 2, 1};
@@ -103,10 +104,11 @@ TEST_F(InstantiateComponentTest, FullListIsShownAndTrimmedAndPausedTimeHoldsTheQ
 
 TEST_F(InstantiateComponentTest, FillListCallsBackForEachItemAcrossFrames) {
     auto list = std::make_shared<std::vector<lf::Ref<PrefabBase>>>();
-    list->emplace_back(lf::GameObject::Create("Existing", &parent->GetTransform())->AddComponent<PrefabBase>());
+    list->emplace_back(
+        lf::GameObject::Create("Existing", &parent->GetTransform())->AddComponent<PrefabBase>());
     std::vector<int> frames;
-    service->Instantiate<PrefabBase>(prefab->GetComponent<PrefabBase>(), &parent->GetTransform(), 3, list, true,
-                                     [&](PrefabBase*) { frames.push_back(lf::Time::FrameCount()); });
+    service->Instantiate<PrefabBase>(prefab->GetComponent<PrefabBase>(), &parent->GetTransform(), 3, list,
+                                     true, [&](PrefabBase*) { frames.push_back(lf::Time::FrameCount()); });
     EXPECT_EQ(frames.size(), 1u);  // the existing item, at once
     Step(3);
     ASSERT_EQ(list->size(), 3u);
@@ -116,8 +118,8 @@ TEST_F(InstantiateComponentTest, FillListCallsBackForEachItemAcrossFrames) {
 
     // A longer list: items past the need are hidden, the first ones called back without waiting.
     int calls = 0;
-    service->Instantiate<PrefabBase>(prefab->GetComponent<PrefabBase>(), &parent->GetTransform(), 1, list, false,
-                                     [&](PrefabBase*) { ++calls; });
+    service->Instantiate<PrefabBase>(prefab->GetComponent<PrefabBase>(), &parent->GetTransform(), 1, list,
+                                     false, [&](PrefabBase*) { ++calls; });
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE((*list)[0]->GetGameObject().ActiveSelf());
     EXPECT_FALSE((*list)[1]->GetGameObject().ActiveSelf());

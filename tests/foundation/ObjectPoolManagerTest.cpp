@@ -127,7 +127,7 @@ TEST_F(ObjectPoolManagerTest, MissingTemplateGivesNoneAndThePoolStaysUsable) {
     manager->PreviewCreate(missing, 4);
     ASSERT_TRUE(manager->poolMap.contains("uiGone"));
     EXPECT_EQ(log.Count("ABPrefab/UI/Nothing/uiGone"), 1);  // the store names the location
-    EXPECT_EQ(log.Count("uiGone的模板无法加载"), 1);       // and the pool says it made nothing
+    EXPECT_EQ(log.Count("uiGone的模板无法加载"), 1);        // and the pool says it made nothing
     log.Clear();
     EXPECT_EQ(manager->GetObjectFromPool(missing), nullptr);
     EXPECT_EQ(log.Count("未取到实例，请检查", lf::LogType::Error), 1);

@@ -42,7 +42,7 @@ TEST_F(PoolManagerTest, FlushEveryQuarterSecondOfGameTimeHeldWhilePaused) {
     Step(4, dt);  // 0.20 s
     EXPECT_TRUE(a);
     EXPECT_TRUE(a->ActiveSelf());  // it waits where it is, active
-    Step(1, dt);  // 0.25 s: the batch
+    Step(1, dt);                   // 0.25 s: the batch
     EXPECT_FALSE(a);
 
     lf::Ref<lf::GameObject> b(pool->Get(enemy, nullptr, "", false));
