@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace lf {
+class JsonReader;
+}
+
+// A material asset: the shader that an interface image is drawn through. The canvas knows one shader of
+// its own, the grey one; an image given a grey material draws greyed.
+class Material {
+  public:
+    static Material Read(const lf::JsonReader& reader);
+
+    std::string shader;
+
+    bool IsGrey() const { return shader == "UI/Grey"; }
+};
