@@ -1,0 +1,795 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/ITriggerListener.h"
+#include "engine/render/Tilemap.h"
+
+namespace lf::detail {
+namespace {
+
+using Kind = ColliderShape::Kind;
+
+float Clampf(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+bool CircleCircle(Vector2 c1, float r1, Vector2 c2, float r2) {
+    float rr = r1 + r2;
+    return (c1 - c2).SqrMagnitude() <= rr * rr;
+}
+
+bool CircleBox(Vector2 c, float r, Vector2 bmin, Vector2 bmax) {
+    Vector2 closest{Clampf(c.x, bmin.x, bmax.x), Clampf(c.y, bmin.y, bmax.y)};
+    return (c - closest).SqrMagnitude() <= r * r;
+}
+
+bool BoxBox(Vector2 amin, Vector2 amax, Vector2 bmin, Vector2 bmax) {
+    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y;
+}
+
+bool SimpleOverlap(const ColliderShape& a, const ColliderShape& b) {
+    if (a.kind == Kind::Circle && b.kind == Kind::Circle)
+        return CircleCircle(a.center, a.radius, b.center, b.radius);
+    if (a.kind == Kind::Circle) return CircleBox(a.center, a.radius, b.Min(), b.Max());
+    if (b.kind == Kind::Circle) return CircleBox(b.center, b.radius, a.Min(), a.Max());
+    return BoxBox(a.Min(), a.Max(), b.Min(), b.Max());
+}
+
+// The first contact of a circle of radius `R` moving from `o` along the unit `d` (or standing, when `d`
+// is zero) with a circle (c, r).
+bool CastCircle(Vector2 o, Vector2 d, float maxT, float R, Vector2 c, float r, float& t, Vector2& normal) {
+    float rr = R + r;
+    Vector2 m = o - c;
+    float mm = m.SqrMagnitude();
+    if (mm <= rr * rr) {
+        t = 0;
+        normal = d.SqrMagnitude() > 0 ? -d : (mm > 0 ? m.Normalized() : Vector2{0, 1});
+        return true;
+    }
+    if (d.SqrMagnitude() == 0) return false;
+    float b = Vector2::Dot(m, d);
+    if (b > 0) return false;
+    float disc = b * b - (mm - rr * rr);
+    if (disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    if (t > maxT) return false;
+    if (t < 0) t = 0;
+    normal = (o + d * t - c).Normalized();
+    return true;
+}
+
+bool CastBox(Vector2 o, Vector2 d, float maxT, float R, Vector2 bmin, Vector2 bmax, float& t,
+             Vector2& normal) {
+    Vector2 closest{Clampf(o.x, bmin.x, bmax.x), Clampf(o.y, bmin.y, bmax.y)};
+    if ((o - closest).SqrMagnitude() <= R * R) {
+        t = 0;
+        normal = d.SqrMagnitude() > 0 ? -d : Vector2{0, 1};
+        return true;
+    }
+    if (d.SqrMagnitude() == 0) return false;
+    Vector2 emin = bmin - Vector2{R, R}, emax = bmax + Vector2{R, R};
+    float tEnter = 0, tExit = maxT;
+    int axis = -1;
+    float o2[2] = {o.x, o.y}, d2[2] = {d.x, d.y}, lo[2] = {emin.x, emin.y}, hi[2] = {emax.x, emax.y};
+    for (int k = 0; k < 2; ++k) {
+        if (d2[k] == 0) {
+            if (o2[k] < lo[k] || o2[k] > hi[k]) return false;
+            continue;
+        }
+        float t1 = (lo[k] - o2[k]) / d2[k], t2 = (hi[k] - o2[k]) / d2[k];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tEnter) {
+            tEnter = t1;
+            axis = k;
+        }
+        tExit = std::min(tExit, t2);
+        if (tEnter > tExit) return false;
+    }
+    if (axis < 0) return false;  // the origin is inside the expanded box but outside the rounded one
+    Vector2 p = o + d * tEnter;
+    if (R > 0 && (p.x < bmin.x || p.x > bmax.x) && (p.y < bmin.y || p.y > bmax.y)) {
+        Vector2 corner{p.x < bmin.x ? bmin.x : bmax.x, p.y < bmin.y ? bmin.y : bmax.y};
+        return CastCircle(o, d, maxT, R, corner, 0, t, normal);
+    }
+    t = tEnter;
+    normal = axis == 0 ? Vector2{d.x > 0 ? -1.0f : 1.0f, 0} : Vector2{0, d.y > 0 ? -1.0f : 1.0f};
+    return true;
+}
+
+// Visits the set tiles of a tile map whose cells meet the world box [min, max] as world boxes.
+template <class Fn>
+bool ForTilesIn(const Tilemap& map, Vector2 min, Vector2 max, Fn&& fn) {
+    Vector3Int lo, hi;
+    if (!map.UsedBounds(lo, hi)) return false;
+    Vector3Int a = map.WorldToCell({min.x, min.y, 0}), b = map.WorldToCell({max.x, max.y, 0});
+    int x0 = std::max(std::min(a.x, b.x), lo.x), x1 = std::min(std::max(a.x, b.x), hi.x);
+    int y0 = std::max(std::min(a.y, b.y), lo.y), y1 = std::min(std::max(a.y, b.y), hi.y);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            if (!map.HasTile({x, y, 0})) continue;
+            Vector3 c0 = map.CellToWorld({x, y, 0}), c1 = map.CellToWorld({x + 1, y + 1, 0});
+            Vector2 tmin{std::min(c0.x, c1.x), std::min(c0.y, c1.y)},
+                tmax{std::max(c0.x, c1.x), std::max(c0.y, c1.y)};
+            if (fn(tmin, tmax)) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::AddHook(FramePhase::FixedStep, [] { Get().Step(); });
+        Engine::AddResetHandler([] { Get().Reset(); });
+    }
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    std::fill(std::begin(masks_), std::end(masks_), 0xFFFFFFFFu);
+    cells_.resize(32);
+}
+
+void PhysicsWorld::Reset() {
+    for (Body& b : bodies_)
+        if (b.collider) b.collider->body_ = -1;
+    bodies_.clear();
+    hot_.clear();
+    stamps_.clear();
+    free_.clear();
+    dirty_.clear();
+    notices_.clear();
+    for (auto& layer : cells_)
+        layer.clear();
+    std::fill(std::begin(masks_), std::end(masks_), 0xFFFFFFFFu);
+    std::fill(std::begin(layerCounts_), std::end(layerCounts_), 0);
+    std::fill(std::begin(lastChange_), std::end(lastChange_), 0);
+    stepStamp_ = 0;
+    present_ = 0;
+    area_ = {-20, -20, 40, 40};
+    cellSize_ = 1;
+    inverseCell_ = 1;
+    nx_ = ny_ = 40;
+    liveBodies_ = 0;
+    contactCount_ = 0;
+    stepping_ = false;
+    queriesHitTriggers = true;
+}
+
+// ---- layers and grid ----
+
+void PhysicsWorld::SetIgnore(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+        Debug::LogError("Physics2D.IgnoreLayerCollision: layer out of range");
+        return;
+    }
+    if (ignore) {
+        masks_[a] &= ~(1u << b);
+        masks_[b] &= ~(1u << a);
+    } else {
+        masks_[a] |= 1u << b;
+        masks_[b] |= 1u << a;
+    }
+    LayerChanged(a);
+    LayerChanged(b);
+    // Pairs that were overlapping on now-ignored layers end at the next step.
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i].collider && (bodies_[i].layer == a || bodies_[i].layer == b))
+            MarkDirty(static_cast<int>(i));
+}
+
+bool PhysicsWorld::Ignored(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return !(masks_[a] & (1u << b));
+}
+
+uint32_t PhysicsWorld::Mask(int layer) const {
+    return layer >= 0 && layer < 32 ? masks_[layer] : 0;
+}
+
+void PhysicsWorld::SetMask(int layer, uint32_t mask) {
+    if (layer < 0 || layer >= 32) return;
+    for (int other = 0; other < 32; ++other)
+        SetIgnore(layer, other, !(mask & (1u << other)));
+}
+
+void PhysicsWorld::SetGrid(Rect area, float cellSize) {
+    if (!(cellSize > 0) || !(area.width > 0) || !(area.height > 0)) {
+        Debug::LogError("Physics2D.SetGrid: area and cell size must be positive");
+        return;
+    }
+    area_ = area;
+    cellSize_ = cellSize;
+    inverseCell_ = 1 / cellSize;
+    nx_ = std::max(1, static_cast<int>(std::ceil(area.width / cellSize)));
+    ny_ = std::max(1, static_cast<int>(std::ceil(area.height / cellSize)));
+    for (auto& layer : cells_)
+        layer.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = bodies_[i];
+        if (!b.collider) continue;
+        b.gridLayer = -1;
+        b.margin = -1;
+        Regrid(static_cast<int>(i));
+    }
+}
+
+std::vector<std::vector<int>>& PhysicsWorld::Cells(int layer) {
+    auto& cells = cells_[layer];
+    if (cells.empty()) cells.resize(static_cast<size_t>(nx_) * ny_);
+    return cells;
+}
+
+int PhysicsWorld::CellX(float x) const {
+    float v = (x - area_.x) * inverseCell_;
+    if (!(v >= 0)) return 0;  // also NaN
+    if (v >= nx_) return nx_ - 1;
+    return static_cast<int>(v);
+}
+
+int PhysicsWorld::CellY(float y) const {
+    float v = (y - area_.y) * inverseCell_;
+    if (!(v >= 0)) return 0;
+    if (v >= ny_) return ny_ - 1;
+    return static_cast<int>(v);
+}
+
+void PhysicsWorld::Unbucket(int index) {
+    Body& b = bodies_[index];
+    if (b.gridLayer < 0) return;
+    auto& cells = cells_[b.gridLayer];
+    for (int cy = b.cy0; cy <= b.cy1; ++cy)
+        for (int cx = b.cx0; cx <= b.cx1; ++cx) {
+            auto& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
+            auto it = std::find(cell.begin(), cell.end(), index);
+            if (it != cell.end()) {
+                *it = cell.back();
+                cell.pop_back();
+            }
+        }
+    b.gridLayer = -1;
+}
+
+void PhysicsWorld::Regrid(int index) {
+    Body& b = bodies_[index];
+    Vector2 mn = b.shape.Min(), mx = b.shape.Max();
+    int cx0 = CellX(mn.x), cx1 = CellX(mx.x), cy0 = CellY(mn.y), cy1 = CellY(mx.y);
+    if (b.gridLayer == b.layer && cx0 == b.cx0 && cx1 == b.cx1 && cy0 == b.cy0 && cy1 == b.cy1) return;
+    Unbucket(index);
+    auto& cells = Cells(b.layer);
+    b.gridLayer = b.layer;
+    b.cx0 = cx0;
+    b.cx1 = cx1;
+    b.cy0 = cy0;
+    b.cy1 = cy1;
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx)
+            cells[static_cast<size_t>(cy) * nx_ + cx].push_back(index);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::MarkDirty(int index) {
+    Body& b = bodies_[index];
+    if (b.dirty) return;
+    b.dirty = true;
+    dirty_.push_back(index);
+}
+
+void PhysicsWorld::Add(Collider2D& collider) {
+    if (collider.body_ >= 0) return;
+    int index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<int>(bodies_.size());
+        bodies_.emplace_back();
+        hot_.emplace_back();
+        stamps_.emplace_back();
+    }
+    Body& b = bodies_[index];
+    b = Body{};
+    b.collider = &collider;
+    b.object = &collider.GetGameObject();
+    b.shape = collider.ComputeShape();
+    if (const Tilemap* map = collider.GetTilemap()) b.tilemapVersion = map->Version();
+    b.layer = std::clamp(b.object->Layer(), 0, 31);
+    b.trigger = collider.IsTrigger();
+    collider.body_ = index;
+    UpdateHot(index);
+    if (layerCounts_[b.layer]++ == 0) present_ |= 1u << b.layer;
+    LayerChanged(b.layer);
+    ++liveBodies_;
+    Regrid(index);
+    MarkDirty(index);
+}
+
+void PhysicsWorld::RemoveSilently(Collider2D& collider) {
+    int index = collider.body_;
+    if (index < 0 || index >= static_cast<int>(bodies_.size()) || bodies_[index].collider != &collider) {
+        collider.body_ = -1;
+        return;
+    }
+    Unbucket(index);
+    Body& b = bodies_[index];
+    std::vector<Contact> contacts = std::move(b.contacts);
+    for (const Contact& c : contacts) {
+        EraseContact(c.other, index);
+        --contactCount_;
+    }
+    if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
+    LayerChanged(b.layer);
+    --liveBodies_;
+    b = Body{};
+    free_.push_back(index);
+    collider.body_ = -1;
+    for (Notice& n : notices_)
+        if (n.a == index || n.b == index) n.done = n.done || n.enter;  // its enters are void now
+}
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+    int index = collider.body_;
+    if (index < 0 || index >= static_cast<int>(bodies_.size()) || bodies_[index].collider != &collider) {
+        collider.body_ = -1;
+        return;
+    }
+    // Exits found by the step but not yet delivered go out now, while the collider can be read.
+    for (size_t n = 0; n < notices_.size(); ++n) {
+        if (notices_[n].done || notices_[n].enter) continue;
+        if (notices_[n].ca.Get() != &collider && notices_[n].cb.Get() != &collider) continue;
+        notices_[n].done = true;
+        Collider2D* a = notices_[n].ca.Get();
+        Collider2D* b = notices_[n].cb.Get();
+        if (a && b) Dispatch(a, b, false);
+    }
+    if (collider.body_ != index) return;  // a listener removed it already
+    std::vector<Ref<Collider2D>> owed;
+    for (const Contact& c : bodies_[index].contacts)
+        if (c.announced) owed.emplace_back(bodies_[c.other].collider);
+    RemoveSilently(collider);
+    for (const Ref<Collider2D>& other : owed)
+        if (Collider2D* o = other.Get()) Dispatch(&collider, o, false);
+}
+
+void PhysicsWorld::Refresh(Collider2D& collider) {
+    if (collider.body_ >= 0) RefreshBody(collider.body_);
+}
+
+bool PhysicsWorld::RefreshBody(int index) {
+    Body& b = bodies_[index];
+    Collider2D* c = b.collider;
+    if (!c) return false;
+    ColliderShape shape = c->ComputeShape();
+    uint64_t version = 0;
+    if (const Tilemap* map = c->GetTilemap()) version = map->Version();
+    int layer = std::clamp(b.object->Layer(), 0, 31);
+    bool trigger = c->IsTrigger();
+    if (shape == b.shape && layer == b.layer && trigger == b.trigger && version == b.tilemapVersion)
+        return false;
+    if (layer != b.layer) {
+        if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
+        if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
+    }
+    lastChange_[b.layer] = stepStamp_;
+    lastChange_[layer] = stepStamp_;
+    b.shape = shape;
+    b.layer = layer;
+    b.trigger = trigger;
+    b.tilemapVersion = version;
+    UpdateHot(index);
+    Regrid(index);
+    MarkDirty(index);
+    return true;
+}
+
+void PhysicsWorld::Sync() {
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+}
+
+void PhysicsWorld::UpdateHot(int index) {
+    const Body& b = bodies_[index];
+    Hot& h = hot_[index];
+    h.center = b.shape.center;
+    h.extent = b.shape.kind == Kind::Circle ? Vector2{b.shape.radius, b.shape.radius} : b.shape.half;
+    h.kind = static_cast<uint8_t>(b.shape.kind);
+    h.trigger = b.trigger;
+    h.layer = static_cast<uint8_t>(b.layer);
+    h.object = b.object->GetInstanceID();
+}
+
+// ---- overlap tests ----
+
+bool PhysicsWorld::ShapeOverlapsBody(const ColliderShape& shape, const Body& body) const {
+    if (body.shape.kind != Kind::Tilemap) return SimpleOverlap(shape, body.shape);
+    if (shape.kind == Kind::Tilemap) return false;
+    const Tilemap* map = body.collider->GetTilemap();
+    if (!map || !BoxBox(shape.Min(), shape.Max(), body.shape.Min(), body.shape.Max())) return false;
+    return ForTilesIn(*map, shape.Min(), shape.Max(), [&](Vector2 tmin, Vector2 tmax) {
+        if (shape.kind == Kind::Circle) return CircleBox(shape.center, shape.radius, tmin, tmax);
+        return BoxBox(shape.Min(), shape.Max(), tmin, tmax);
+    });
+}
+
+bool PhysicsWorld::BodiesOverlap(const Body& a, const Body& b) const {
+    if (a.shape.kind == Kind::Tilemap) return ShapeOverlapsBody(b.shape, a);
+    return ShapeOverlapsBody(a.shape, b);
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(int a, int b) {
+    for (Contact& c : bodies_[a].contacts)
+        if (c.other == b) return &c;
+    return nullptr;
+}
+
+void PhysicsWorld::EraseContact(int a, int b) {
+    auto& list = bodies_[a].contacts;
+    for (size_t k = 0; k < list.size(); ++k)
+        if (list[k].other == b) {
+            list.erase(list.begin() + static_cast<long>(k));
+            return;
+        }
+}
+
+inline bool PhysicsWorld::HotOverlap(const Hot& a, const Hot& b) {
+    constexpr uint8_t circle = static_cast<uint8_t>(Kind::Circle);
+    if (a.kind == circle && b.kind == circle) {
+        Vector2 d = a.center - b.center;
+        float rr = a.extent.x + b.extent.x;
+        return d.x * d.x + d.y * d.y <= rr * rr;
+    }
+    if (a.kind == circle) return CircleBox(a.center, a.extent.x, b.center - b.extent, b.center + b.extent);
+    if (b.kind == circle) return CircleBox(b.center, b.extent.x, a.center - a.extent, a.center + a.extent);
+    return BoxBox(a.center - a.extent, a.center + a.extent, b.center - b.extent, b.center + b.extent);
+}
+
+void PhysicsWorld::TestPairs(int index) {
+    Body& a = bodies_[index];
+    a.dirty = false;
+    if (!a.collider) return;
+    uint32_t stamp = ++stamp_;
+    Stamps* stamps = stamps_.data();
+    const Hot* hot = hot_.data();
+    const Hot self = hot[index];
+    const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
+    stamps[index].done = stepStamp_;
+    stamps[index].visit = stamp;
+    if (++testedInLayer_[a.layer] == layerCounts_[a.layer]) settled_ |= 1u << a.layer;
+    // The current partners, so the new overlaps can be told apart from the old in one pass.
+    for (const Contact& c : a.contacts)
+        stamps[c.other].mark = stamp;
+    scratch_.clear();
+    // A circle that moved less than its margin since the last full search keeps its pairs with the
+    // layers that have not changed since.
+    uint32_t skip = 0;
+    const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
+    if (circle && a.margin >= 0 && a.marginRadius == self.extent.x && a.marginTrigger == self.trigger &&
+        a.mcx0 == a.cx0 && a.mcx1 == a.cx1 && a.mcy0 == a.cy0 && a.mcy1 == a.cy1 &&
+        (self.center - a.anchor).SqrMagnitude() < a.margin * a.margin) {
+        uint32_t candidates = a.marginLayers;
+        while (candidates) {
+            int layer = std::countr_zero(candidates);
+            candidates &= candidates - 1;
+            if (lastChange_[layer] <= a.marginStep) skip |= 1u << layer;
+        }
+    }
+    // Layers whose every body has been tested in this step have nothing left to say to this one.
+    uint32_t layers = masks_[a.layer] & present_ & ~settled_ & ~skip;
+    uint32_t quiet = 0;  // layers searched in full that did not change in this step
+    float margin = std::numeric_limits<float>::infinity();
+    while (layers) {
+        int layer = std::countr_zero(layers);
+        layers &= layers - 1;
+        const auto& cells = cells_[layer];
+        if (cells.empty()) continue;
+        const bool still = circle && lastChange_[layer] < stepStamp_;
+        if (still) quiet |= 1u << layer;
+        for (int cy = a.cy0; cy <= a.cy1; ++cy)
+            for (int cx = a.cx0; cx <= a.cx1; ++cx)
+                for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
+                    Stamps& st = stamps[j];
+                    if (st.visit == stamp) continue;
+                    st.visit = stamp;
+                    // A body tested earlier in this step has settled its pair with this one already.
+                    if (st.done == stepStamp_) continue;
+                    const Hot& other = hot[j];
+                    if (!self.trigger && !other.trigger) continue;
+                    bool overlap;
+                    if (!tiled && other.kind == static_cast<uint8_t>(Kind::Circle) && circle) {
+                        Vector2 d = self.center - other.center;
+                        float rr = self.extent.x + other.extent.x;
+                        float dd = d.x * d.x + d.y * d.y;
+                        overlap = dd <= rr * rr;
+                        // Only pairs whose gap may be below the margin so far need the square root.
+                        if (still) {
+                            float hi = rr + margin, lo = rr - margin;
+                            if (dd < hi * hi && (lo <= 0 || dd > lo * lo))
+                                margin = std::min(margin, std::fabs(std::sqrt(dd) - rr));
+                        }
+                    } else {
+                        overlap = tiled || other.kind == static_cast<uint8_t>(Kind::Tilemap)
+                                      ? BodiesOverlap(a, bodies_[j])
+                                      : HotOverlap(self, other);
+                        if (still) margin = 0;
+                    }
+                    if (overlap && other.object != self.object) {
+                        st.hit = stamp;
+                        scratch_.push_back(j);
+                    }
+                }
+    }
+    if (circle && !skip) {
+        a.margin = quiet ? margin : -1;
+        a.anchor = self.center;
+        a.marginRadius = self.extent.x;
+        a.marginTrigger = self.trigger;
+        a.mcx0 = a.cx0;
+        a.mcx1 = a.cx1;
+        a.mcy0 = a.cy0;
+        a.mcy1 = a.cy1;
+        a.marginLayers = quiet;
+        a.marginStep = stepStamp_;
+    } else if (circle) {
+        a.marginLayers = skip;  // layers searched again are no longer covered by the margin
+    } else {
+        a.margin = -1;
+    }
+    // Ended pairs first, then new ones, each in a stable order.
+    for (size_t k = 0; k < a.contacts.size();) {
+        Contact c = a.contacts[k];
+        if (stamps[c.other].hit == stamp || stamps[c.other].done == stepStamp_ ||
+            (skip & (1u << hot_[c.other].layer))) {
+            ++k;
+            continue;
+        }
+        a.contacts.erase(a.contacts.begin() + static_cast<long>(k));
+        EraseContact(c.other, index);
+        --contactCount_;
+        if (c.announced)
+            notices_.push_back({index, c.other, a.collider, bodies_[c.other].collider, false, false});
+    }
+    for (int j : scratch_) {
+        if (stamps[j].mark == stamp) continue;
+        a.contacts.push_back({j, false});
+        bodies_[j].contacts.push_back({index, false});
+        ++contactCount_;
+        notices_.push_back({index, j, a.collider, bodies_[j].collider, true, false});
+    }
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step() {
+    if (stepping_) {
+        Debug::LogError("Physics2D.Simulate called while a step is under way");
+        return;
+    }
+    stepping_ = true;
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+    std::vector<int> dirty;
+    dirty.swap(dirty_);
+    ++stepStamp_;
+    settled_ = 0;
+    std::fill(std::begin(testedInLayer_), std::end(testedInLayer_), 0);
+    for (int index : dirty)
+        if (bodies_[index].dirty) TestPairs(index);
+    settled_ = 0;
+    Deliver();
+    stepping_ = false;
+}
+
+void PhysicsWorld::Deliver() {
+    // Listeners may enable, disable and destroy colliders: never hold a body across a call.
+    for (size_t n = 0; n < notices_.size(); ++n) {
+        if (notices_[n].done) continue;
+        notices_[n].done = true;
+        Collider2D* a = notices_[n].ca.Get();
+        Collider2D* b = notices_[n].cb.Get();
+        if (!a || !b) continue;
+        if (notices_[n].enter) {
+            int ia = notices_[n].a, ib = notices_[n].b;
+            if (a->body_ != ia || b->body_ != ib) continue;
+            Contact* x = FindContact(ia, ib);
+            Contact* y = FindContact(ib, ia);
+            if (!x || !y || x->announced) continue;
+            x->announced = y->announced = true;
+        }
+        Dispatch(a, b, notices_[n].enter);
+    }
+    notices_.clear();
+}
+
+void PhysicsWorld::Dispatch(Collider2D* self, Collider2D* other, bool enter) {
+    Ref<Collider2D> keepSelf(self), keepOther(other);
+    Notify(self, other, enter);
+    if (keepSelf && keepOther) Notify(other, self, enter);
+}
+
+void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
+    GameObject& go = self->GetGameObject();
+    if (go.IsDestroyPending()) return;
+    const auto& components = go.Components();
+    // The listeners of a registered collider's object are kept and checked against the component ids,
+    // which are never reused; others are looked up afresh.
+    ITriggerListener* found[16];
+    size_t count = 0;
+    int index = self->body_;
+    bool cached = false;
+    if (index >= 0) {
+        Body& b = bodies_[index];
+        cached = b.componentIds.size() == components.size();
+        for (size_t k = 0; cached && k < components.size(); ++k)
+            cached = components[k]->GetInstanceID() == b.componentIds[k];
+        if (!cached) {
+            b.componentIds.clear();
+            b.listeners.clear();
+            for (const auto& c : components) {
+                b.componentIds.push_back(c->GetInstanceID());
+                if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) b.listeners.push_back(l);
+            }
+            cached = true;
+        }
+        if (b.listeners.size() <= std::size(found)) {
+            count = b.listeners.size();
+            std::copy(b.listeners.begin(), b.listeners.end(), found);
+        } else {
+            cached = false;
+        }
+    }
+    std::vector<ITriggerListener*> slow;
+    ITriggerListener** list = found;
+    if (!cached) {
+        for (const auto& c : components)
+            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) slow.push_back(l);
+        list = slow.data();
+        count = slow.size();
+    }
+    Ref<Collider2D> keepSelf(self), keepOther(other);
+    for (size_t k = 0; k < count; ++k) {
+        ITriggerListener* listener = list[k];
+        if (!dynamic_cast<Component*>(listener)->Alive()) continue;
+        if (enter)
+            listener->OnTriggerEnter2D(other);
+        else
+            listener->OnTriggerExit2D(other);
+        if (!keepSelf || !keepOther || go.IsDestroyPending()) return;
+    }
+}
+
+// ---- queries ----
+
+void PhysicsWorld::Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<int>& out) {
+    out.clear();
+    uint32_t stamp = ++stamp_;
+    int cx0 = CellX(min.x), cx1 = CellX(max.x), cy0 = CellY(min.y), cy1 = CellY(max.y);
+    uint32_t layers = mask & present_;
+    while (layers) {
+        int layer = std::countr_zero(layers);
+        layers &= layers - 1;
+        const auto& cells = cells_[layer];
+        if (cells.empty()) continue;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
+                    if (stamps_[j].visit == stamp) continue;
+                    stamps_[j].visit = stamp;
+                    if (!queriesHitTriggers && bodies_[j].trigger) continue;
+                    out.push_back(j);
+                }
+    }
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::Cast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                             uint32_t mask, bool all) {
+    std::vector<RaycastHit2D> hits;
+    if (!(radius >= 0) || std::isnan(distance) || std::isnan(origin.x) || std::isnan(origin.y)) return hits;
+    Sync();
+    Vector2 d = direction.Normalized();
+    float maxT = d.SqrMagnitude() > 0 ? std::max(0.0f, distance) : 0;
+    Vector2 end = origin + d * (std::isinf(maxT) ? 1e9f : maxT);
+    Vector2 mn{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius};
+    Vector2 mx{std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius};
+    std::vector<int> candidates;
+    Gather(mn, mx, mask, candidates);
+    for (int j : candidates) {
+        const Body& b = bodies_[j];
+        float t = 0;
+        Vector2 normal;
+        bool hit = false;
+        if (b.shape.kind == Kind::Circle) {
+            hit = CastCircle(origin, d, maxT, radius, b.shape.center, b.shape.radius, t, normal);
+        } else if (b.shape.kind == Kind::Box) {
+            hit = CastBox(origin, d, maxT, radius, b.shape.Min(), b.shape.Max(), t, normal);
+        } else if (const Tilemap* map = b.collider->GetTilemap()) {
+            float best = maxT;
+            ForTilesIn(*map, mn, mx, [&](Vector2 tmin, Vector2 tmax) {
+                float tt;
+                Vector2 nn;
+                if (CastBox(origin, d, best, radius, tmin, tmax, tt, nn) && (!hit || tt < t)) {
+                    hit = true;
+                    t = tt;
+                    normal = nn;
+                    best = tt;
+                }
+                return false;
+            });
+        }
+        if (!hit) continue;
+        RaycastHit2D h;
+        h.collider = b.collider;
+        h.transform = &b.collider->GetTransform();
+        h.centroid = origin + d * t;
+        h.point = h.centroid - normal * radius;
+        h.normal = normal;
+        h.distance = t;
+        h.fraction = std::isinf(maxT) || maxT <= 0 ? 0 : t / maxT;
+        hits.push_back(h);
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->GetInstanceID() < y.collider->GetInstanceID();
+    });
+    if (!all && hits.size() > 1) hits.erase(hits.begin() + 1, hits.end());
+    return hits;
+}
+
+void PhysicsWorld::Overlap(const ColliderShape& shape, uint32_t mask, std::vector<Collider2D*>& out,
+                           bool firstOnly) {
+    out.clear();
+    if (std::isnan(shape.center.x) || std::isnan(shape.center.y)) return;
+    Sync();
+    std::vector<int> candidates;
+    Gather(shape.Min(), shape.Max(), mask, candidates);
+    struct Found {
+        float distance;
+        int id;
+        Collider2D* collider;
+    };
+    std::vector<Found> found;
+    for (int j : candidates) {
+        const Body& b = bodies_[j];
+        if (!ShapeOverlapsBody(shape, b)) continue;
+        found.push_back(
+            {(b.shape.center - shape.center).SqrMagnitude(), b.collider->GetInstanceID(), b.collider});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.distance != y.distance ? x.distance < y.distance : x.id < y.id;
+    });
+    size_t count = firstOnly ? std::min<size_t>(1, found.size()) : found.size();
+    for (size_t k = 0; k < count; ++k)
+        out.push_back(found[k].collider);
+}
+
+bool PhysicsWorld::Touching(const Collider2D* a, const Collider2D* b) const {
+    if (!a || !b || a->body_ < 0 || b->body_ < 0) return false;
+    for (const Contact& c : bodies_[a->body_].contacts)
+        if (c.other == b->body_) return true;
+    return false;
+}
+
+std::vector<Collider2D*> PhysicsWorld::Contacts(const Collider2D* collider) const {
+    std::vector<Collider2D*> out;
+    if (!collider || collider->body_ < 0) return out;
+    for (const Contact& c : bodies_[collider->body_].contacts)
+        out.push_back(bodies_[c.other].collider);
+    return out;
+}
+
+ColliderShape PhysicsWorld::ShapeOf(const Collider2D& collider) const {
+    if (collider.body_ >= 0) return bodies_[collider.body_].shape;
+    return collider.ComputeShape();
+}
+
+}  // namespace lf::detail

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace lf {
+
+class GameObject;
+class ITriggerListener;
+
+namespace detail {
+
+// The state behind Physics2D: the registered colliders ("bodies"), one uniform grid of cells per layer,
+// the overlap list of each body and the notices of the step under way. Bodies hold raw collider
+// pointers; a collider leaves the world in its OnDisable (and, as a safety net, its destructor).
+class PhysicsWorld {
+  public:
+    static PhysicsWorld& Get();
+
+    void Add(Collider2D& collider);
+    // Removes a collider, delivering its exits (and exits still queued for it) at once.
+    void Remove(Collider2D& collider);
+    // The same without notices: for a collider that is being freed.
+    void RemoveSilently(Collider2D& collider);
+    void Refresh(Collider2D& collider);
+
+    void Step();
+    void Sync();
+
+    void SetIgnore(int a, int b, bool ignore);
+    bool Ignored(int a, int b) const;
+    uint32_t Mask(int layer) const;
+    void SetMask(int layer, uint32_t mask);
+    bool queriesHitTriggers = true;
+
+    void SetGrid(Rect area, float cellSize);
+    Rect GridArea() const { return area_; }
+    float CellSize() const { return cellSize_; }
+
+    std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   uint32_t mask, bool all);
+    void Overlap(const ColliderShape& shape, uint32_t mask, std::vector<Collider2D*>& out, bool firstOnly);
+
+    bool Touching(const Collider2D* a, const Collider2D* b) const;
+    std::vector<Collider2D*> Contacts(const Collider2D* collider) const;
+    int BodyCount() const { return liveBodies_; }
+    int ContactCount() const { return contactCount_; }
+    ColliderShape ShapeOf(const Collider2D& collider) const;
+
+    void Reset();
+
+  private:
+    struct Contact {
+        int other;
+        bool announced;  // its enter notice has been delivered, so its end owes an exit
+    };
+    struct Body {
+        Collider2D* collider = nullptr;
+        GameObject* object = nullptr;
+        ColliderShape shape;
+        uint64_t tilemapVersion = 0;
+        int layer = 0;
+        bool trigger = false;
+        bool dirty = false;
+        int gridLayer = -1;
+        int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+        std::vector<Contact> contacts;
+        // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
+        // (unchanged since step `marginStep`) can change; negative: none known.
+        float margin = -1;
+        Vector2 anchor;
+        float marginRadius = 0;
+        bool marginTrigger = false;
+        int mcx0 = 0, mcy0 = 0, mcx1 = -1, mcy1 = -1;
+        uint32_t marginLayers = 0;
+        uint32_t marginStep = 0;
+        // The listeners of its object, and the component ids they were read from.
+        std::vector<int> componentIds;
+        std::vector<ITriggerListener*> listeners;
+    };
+    // What the pair loop reads of every candidate, kept apart from the bodies so it stays in cache.
+    struct Hot {
+        Vector2 center;
+        Vector2 extent;  // circle: (radius, radius); box and tile map: half extents
+        int object = 0;  // the object's instance id
+        uint8_t kind = 0;
+        uint8_t layer = 0;
+        bool trigger = false;
+    };
+    struct Stamps {
+        uint32_t visit = 0;  // seen by the current search
+        uint32_t mark = 0;   // a partner of the body under test
+        uint32_t hit = 0;    // overlaps the body under test
+        uint32_t done = 0;   // its pairs were tested in the current step
+    };
+    struct Notice {
+        int a, b;
+        Ref<Collider2D> ca, cb;
+        bool enter;
+        bool done;
+    };
+
+    PhysicsWorld();
+    bool RefreshBody(int index);
+    void Regrid(int index);
+    void Unbucket(int index);
+    void MarkDirty(int index);
+    void TestPairs(int index);
+    void UpdateHot(int index);
+    static bool HotOverlap(const Hot& a, const Hot& b);
+    void Deliver();
+    void Dispatch(Collider2D* self, Collider2D* other, bool enter);
+    void Notify(Collider2D* self, Collider2D* other, bool enter);
+    void LayerChanged(int layer) { lastChange_[layer] = stepStamp_ + 1; }
+    Contact* FindContact(int a, int b);
+    void EraseContact(int a, int b);
+    bool BodiesOverlap(const Body& a, const Body& b) const;
+    bool ShapeOverlapsBody(const ColliderShape& shape, const Body& body) const;
+    void Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<int>& out);
+    int CellX(float x) const;
+    int CellY(float y) const;
+    std::vector<std::vector<int>>& Cells(int layer);
+
+    std::vector<Body> bodies_;
+    std::vector<Hot> hot_;
+    std::vector<Stamps> stamps_;
+    uint32_t stepStamp_ = 0;
+    uint32_t settled_ = 0;  // layers whose bodies were all tested in the step under way
+    int testedInLayer_[32] = {};
+    uint32_t lastChange_[32] = {};  // the last step in which a body of the layer changed
+    std::vector<int> free_;
+    std::vector<int> dirty_;
+    std::vector<Notice> notices_;
+    std::vector<int> scratch_;
+    std::vector<std::vector<std::vector<int>>> cells_;  // by layer, then cell
+    uint32_t masks_[32];
+    int layerCounts_[32] = {};
+    uint32_t present_ = 0;
+    Rect area_{-20, -20, 40, 40};
+    float cellSize_ = 1;
+    float inverseCell_ = 1;
+    int nx_ = 40, ny_ = 40;
+    uint32_t stamp_ = 0;
+    int liveBodies_ = 0;
+    int contactCount_ = 0;
+    bool stepping_ = false;
+};
+
+}  // namespace detail
+}  // namespace lf

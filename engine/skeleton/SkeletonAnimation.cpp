@@ -1,0 +1,62 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SortingLayer.h"
+
+namespace lf {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : Component(other),
+      Drawable(other),
+      figureSize(other.figureSize),
+      sortingLayer(other.sortingLayer),
+      sortingOrder(other.sortingOrder) {
+    // A copy starts from the settings, not from the running state.
+    core_.data = other.core_.data;
+    core_.initialSkinName = other.core_.initialSkinName;
+    core_.initialFlipX = other.core_.initialFlipX;
+    core_.startingAnimation = other.core_.startingAnimation;
+    core_.startingLoop = other.core_.startingLoop;
+    core_.timeScale = other.core_.timeScale;
+    core_.color = other.core_.color;
+}
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (core_.Valid() && !overwrite) return;
+    core_.Initialize();
+}
+
+void SkeletonAnimation::Awake() {
+    Initialize(false);
+}
+
+void SkeletonAnimation::Update() {
+    core_.Update(Time::DeltaTime());
+}
+
+void SkeletonAnimation::OnEnable() {
+    RenderSystem::Register(this);
+}
+void SkeletonAnimation::OnDisable() {
+    RenderSystem::Unregister(this);
+}
+
+void SkeletonAnimation::Submit(DrawList& list, const View& view) {
+    if (!core_.data) return;
+    const Transform& t = GetTransform();
+    float half = figureSize.x / 2;
+    float left = core_.FlipX() ? half : -half, right = -left;
+    Vector3 corners[4] = {{left, figureSize.y, 0}, {right, figureSize.y, 0}, {right, 0, 0}, {left, 0, 0}};
+    DrawItem item;
+    item.kind = DrawItem::Kind::Sprite;
+    item.layer = SortingLayer::ValueOf(sortingLayer);
+    item.order = sortingOrder;
+    for (int i = 0; i < 4; ++i)
+        item.quad.corners[i] = view.WorldToScreen(t.TransformPoint(corners[i]).XY());
+    item.color = core_.color;
+    item.label = core_.Label();
+    list.Add(std::move(item));
+}
+
+}  // namespace lf

@@ -1,0 +1,209 @@
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "tests/support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+std::shared_ptr<const SkeletonData> Tower(const char* name = "T201") {
+    return SkeletonData::FromJson(nlohmann::json::parse(R"({
+        "skins": ["1", "3"],
+        "animations": {
+            "idle": {"duration": 1.0, "events": [{"name": "step", "time": 0.5}]},
+            "attack": {"duration": 0.5, "events": [{"name": "hit", "time": 0.2, "int": 7}]}
+        }})"),
+                                  name);
+}
+
+// Records every notice of a state as "<what> <animation>@<seconds of updates so far>".
+struct Journal {
+    std::vector<std::string> lines;
+    float now = 0;
+    void Attach(AnimationState& s) {
+        s.AddStartListener([this](TrackEntry& e) { Note("start", e.Animation()); });
+        s.AddEndListener([this](TrackEntry& e) { Note("end", e.Animation()); });
+        s.AddCompleteListener([this](TrackEntry& e) { Note("complete", e.Animation()); });
+        s.AddEventListener([this](TrackEntry&, const SkeletonEventData& ev) { Note("event", ev.name); });
+    }
+    void Note(const char* what, const std::string& name) {
+        char at[16];
+        std::snprintf(at, sizeof at, "%.1f", now);
+        lines.push_back(std::string(what) + " " + name + "@" + at);
+    }
+    void Run(AnimationState& s, int frames, float dt = 0.1f) {
+        for (int i = 0; i < frames; ++i) {
+            now += dt;
+            s.Update(dt);
+        }
+    }
+};
+
+using Lines = std::vector<std::string>;
+using SkeletonTest = test::EngineTest;
+
+TEST_F(SkeletonTest, QueuedAnimationFollowsWithTheTimeLeftOver) {
+    AnimationState state(Tower());
+    Journal j;
+    j.Attach(state);
+    state.SetAnimation(0, "attack", false);
+    auto idle = state.AddAnimation(0, "idle", true, 0);
+    j.Run(state, 7);
+    EXPECT_EQ(j.lines, (Lines{"start attack@0.0", "event hit@0.2", "complete attack@0.5", "end attack@0.5",
+                              "start idle@0.5"}));
+    EXPECT_NEAR(idle->TrackTime(), 0.2f, 1e-5);
+    j.lines.clear();
+    j.Run(state, 13);  // to 2.0: idle completes at 1.5 and loops on
+    EXPECT_EQ(j.lines, (Lines{"event step@1.0", "complete idle@1.5", "event step@2.0"}));
+}
+
+TEST_F(SkeletonTest, QueueDelaysMeasureFromThePreviousEntry) {
+    struct Case {
+        const char* name;
+        bool firstLoops;
+        float delay;
+        float startsAt;  // seconds of updates when the queued entry starts
+    };
+    const Case cases[] = {
+        {"after a one-shot", false, 0, 0.5f},         {"after a one-shot, overlapping", false, -0.2f, 0.3f},
+        {"a fixed time into it", false, 0.3f, 0.3f},  {"after the loop under way", true, 0, 0.5f},
+        {"fixed time into a loop", true, 0.8f, 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimationState state(Tower());
+        state.SetAnimation(0, "attack", c.firstLoops);
+        state.AddAnimation(0, "idle", false, c.delay);
+        float at = -1, now = 0;
+        state.AddStartListener([&](TrackEntry& e) {
+            if (e.Animation() == "idle") at = now;
+        });
+        for (int i = 0; i < 12 && at < 0; ++i) {
+            now += 0.1f;
+            state.Update(0.1f);
+        }
+        EXPECT_NEAR(at, c.startsAt, 1e-4);
+    }
+}
+
+TEST_F(SkeletonTest, OneShotCompletesOnceAndHolds) {
+    AnimationState state(Tower());
+    int completes = 0;
+    auto e = state.SetAnimation(0, "attack", false);
+    e->onComplete = [&](TrackEntry&) { ++completes; };
+    for (int i = 0; i < 4; ++i)
+        state.Update(0.1f);
+    EXPECT_EQ(completes, 0);
+    state.Update(0.1f);
+    EXPECT_EQ(completes, 1);
+    for (int i = 0; i < 20; ++i)
+        state.Update(0.1f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(state.GetCurrent(0), e);
+}
+
+TEST_F(SkeletonTest, SetAnimationReplacesTheCurrentAndItsQueue) {
+    AnimationState state(Tower());
+    Journal j;
+    j.Attach(state);
+    state.SetAnimation(0, "idle", true);
+    state.AddAnimation(0, "attack", false, 0);
+    j.Run(state, 2);
+    state.SetAnimation(0, "attack", false);
+    j.Run(state, 10);
+    EXPECT_EQ(j.lines, (Lines{"start idle@0.0", "end idle@0.2", "start attack@0.2", "event hit@0.4",
+                              "complete attack@0.7"}));
+}
+
+TEST_F(SkeletonTest, UnknownAnimationOrSkinIsLoggedAndChangesNothing) {
+    AnimationState state(Tower());
+    auto idle = state.SetAnimation(0, "idle", true);
+    EXPECT_EQ(state.SetAnimation(0, "fly", false), nullptr);
+    EXPECT_EQ(state.AddAnimation(0, "fly", false, 0), nullptr);
+    EXPECT_EQ(state.GetCurrent(0), idle);
+    EXPECT_EQ(log.Count("\"fly\" not found"), 2);
+    SkeletonCore core;
+    core.data = Tower();
+    core.initialSkinName = "3";
+    core.Initialize();
+    EXPECT_EQ(core.Skin(), "3");
+    EXPECT_FALSE(core.SetSkin("9"));
+    EXPECT_EQ(core.Skin(), "3");
+    EXPECT_TRUE(log.Contains("skin \"9\" not found"));
+}
+
+TEST_F(SkeletonTest, BoardFormRunsOnGameTimeAndReinitialisingDropsListeners) {
+    GameObject* go = GameObject::Create("tower");
+    auto* skel = go->AddComponent<SkeletonAnimation>();
+    skel->SetSkeletonData(Tower());
+    skel->Initialize();
+    int completes = 0;
+    skel->State()->AddCompleteListener([&](TrackEntry&) { ++completes; });
+    skel->State()->SetAnimation(0, "attack", false);
+    SetTimeScale(0);
+    Step(10, 0.1);
+    EXPECT_EQ(completes, 0);  // paused
+    SetTimeScale(1);
+    skel->SetTimeScale(2);
+    Step(3, 0.1);  // 0.6 s of skeleton time
+    EXPECT_EQ(completes, 1);
+    // Moving it under another parent keeps its state.
+    GameObject* seat = GameObject::Create("seat");
+    seat->GetTransform().SetPosition({3, 0, 0});
+    go->GetTransform().SetParent(&seat->GetTransform(), false);
+    EXPECT_EQ(skel->Label(), "T201:attack");
+    // Swapping the data and re-initialising starts afresh without the old listeners.
+    skel->SetSkeletonData(Tower("T301"));
+    skel->Core().initialFlipX = true;
+    skel->Initialize();
+    EXPECT_TRUE(skel->FlipX());
+    EXPECT_EQ(skel->Label(), "T301");
+    skel->State()->SetAnimation(0, "attack", false);
+    Step(5, 0.1);
+    EXPECT_EQ(completes, 1);
+    DrawList list;
+    skel->Submit(list, View{});
+    ASSERT_EQ(list.Items().size(), 1u);
+    EXPECT_EQ(list.Items()[0].label, "T301:attack");
+}
+
+TEST_F(SkeletonTest, InterfaceFormCanRunOnRealTime) {
+    auto* ui = GameObject::Create("hero")->AddComponent<SkeletonGraphic>();
+    ui->unscaledTime = true;
+    ui->SetSkeletonData(Tower("hero1"));
+    ui->Core().startingAnimation = "idle";
+    ui->Core().startingLoop = true;
+    ui->Initialize();
+    int loops = 0;
+    ui->State()->AddCompleteListener([&](TrackEntry&) { ++loops; });
+    SetTimeScale(0);
+    Step(25, 0.1);
+    EXPECT_EQ(loops, 2);
+    EXPECT_EQ(ui->Label(), "hero1:idle");
+}
+
+TEST_F(SkeletonTest, DataIsReadDefensively) {
+    auto data = SkeletonData::FromJson(nlohmann::json::parse(R"({
+        "name": "odd", "skins": "all", "defaultSkin": "gold",
+        "animations": [{"name": "run", "duration": -1}, {"duration": 2}, 5,
+                       {"name": "jump", "duration": 1, "events": [{"time": 0.5}, {"name": "land", "time": 9}]}]})"));
+    EXPECT_EQ(data->name, "odd");
+    EXPECT_EQ(data->defaultSkin, "default");
+    ASSERT_EQ(data->animations.size(), 2u);
+    EXPECT_EQ(data->FindAnimation("run")->duration, 0);
+    ASSERT_EQ(data->FindAnimation("jump")->events.size(), 1u);
+    EXPECT_EQ(data->FindAnimation("jump")->events[0].time, 1);  // kept inside the animation
+    EXPECT_GE(log.Count("SkeletonData odd"), 4);
+    SkeletonData::Register("ABBones/hero1Skin_0/hero1_SkeletonData", data);
+    EXPECT_EQ(SkeletonData::Find("ABBones/hero1Skin_0/hero1_SkeletonData"), data);
+    EXPECT_EQ(SkeletonData::Find("nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace lf
