@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "profile/SectionMap.h"
 #include "profile/StageStatus.h"
 
@@ -18,6 +19,11 @@ class SaveData {
     static int maxStageStatus;
     // The game page's challenge switch.
     static bool challengeOn;
+    // Settings: sound effects and music on or off.
+    static bool useSound;
+    static bool useBGM;
+    // The language of the texts; Unknown until start-up takes the system language. Never saved.
+    static lf::SystemLanguage useLanguage;
     // Per chapter: defeats, and exits after more than 60 seconds of play, since the last victory.
     static std::optional<std::map<SectionMap, int>> sectionProcessDict;
     // The climb mode's values under "Floor", "Award" and "Map".
