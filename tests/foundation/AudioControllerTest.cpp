@@ -50,14 +50,21 @@ TEST_F(AudioControllerTest, BundleOfEachName) {
     struct Case {
         const char *name, *bundle;
     } cases[] = {
-        {"T404_hitStun", "ABPrefab/Tower/T404"},  {"T202_buff", "ABPrefab/Tower/T202"},
-        {"T101_atk", "ABPrefab/Tower/T101"},      {"BGM_win", "ABPrefab/Audio/BGM"},
-        {"BGM_Main", "ABPrefab/Audio/BGM"},       {"TBGM_x", "ABPrefab/Audio/BGM"},
-        {"Battle_TowerBuild", "ABPrefab/Audio/Common"}, {"HS1000_cast", "ABPrefab/Audio/Common"},
-        {"Tower", "ABPrefab/Audio/Common"},       {"ES1002_cast", "ABPrefab/Audio/Common"},
-        {"Null", "ABPrefab/Audio/Common"},        {"", "ABPrefab/Audio/Common"},
+        {"T404_hitStun", "ABPrefab/Tower/T404"},
+        {"T202_buff", "ABPrefab/Tower/T202"},
+        {"T101_atk", "ABPrefab/Tower/T101"},
+        {"BGM_win", "ABPrefab/Audio/BGM"},
+        {"BGM_Main", "ABPrefab/Audio/BGM"},
+        {"TBGM_x", "ABPrefab/Audio/BGM"},
+        {"Battle_TowerBuild", "ABPrefab/Audio/Common"},
+        {"HS1000_cast", "ABPrefab/Audio/Common"},
+        {"Tower", "ABPrefab/Audio/Common"},
+        {"ES1002_cast", "ABPrefab/Audio/Common"},
+        {"Null", "ABPrefab/Audio/Common"},
+        {"", "ABPrefab/Audio/Common"},
     };
-    for (const Case& c : cases) EXPECT_EQ(AudioController::BundleOf(c.name), c.bundle) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(AudioController::BundleOf(c.name), c.bundle) << c.name;
 }
 
 TEST_F(AudioControllerTest, EverySoundOfTheGameIsInTheShippedContent) {
@@ -79,7 +86,8 @@ TEST_F(AudioControllerTest, EverySoundOfTheGameIsInTheShippedContent) {
 }
 
 TEST_F(AudioControllerTest, AtMostFourCopiesPlayUntilOneEnds) {
-    for (int i = 0; i < 5; ++i) Helper::SoundTriggerGold();
+    for (int i = 0; i < 5; ++i)
+        Helper::SoundTriggerGold();
     EXPECT_EQ(backend->Plays("Common_Coin"), 4);
     EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 4);
     // 0.5 s of real time: counted through the third frame, back in the pool on the fourth.
@@ -105,8 +113,8 @@ TEST_F(AudioControllerTest, AOneShotStaysCountedForItsLengthOfRealTimeAtAnySpeed
     } cases[] = {
         {"Common_Coin", 1, true, 4},        {"Common_Coin", 1, false, 4},
         {"Battle_TowerBuild", 6, false, 4},  // battle speed 6: not held six times longer
-        {"Battle_TowerBuild", 2, false, 4},  {"Battle_TowerBuild", 0, false, 4},  // paused game
-        {"Common_ButtonDown", 1, true, 1},  // 0.1 s
+        {"Battle_TowerBuild", 2, false, 4}, {"Battle_TowerBuild", 0, false, 4},  // paused game
+        {"Common_ButtonDown", 1, true, 1},                                       // 0.1 s
         {"Common_ButtonDown", 1, false, 2},  // on game time at least 0.25 s
     };
     for (const Case& c : cases) {
@@ -248,7 +256,8 @@ TEST_F(AudioControllerTest, SoundsOfALeftSceneStopCountingAndTheControllerStays)
     lf::SceneManager::Register("UIScene", nullptr);
     lf::SceneManager::Register("NormalStage", nullptr);
     ASSERT_TRUE(lf::SceneManager::LoadSceneImmediate("UIScene"));
-    for (int i = 0; i < 4; ++i) Audio()->SoundPlay(AudioName::Common_Coin);
+    for (int i = 0; i < 4; ++i)
+        Audio()->SoundPlay(AudioName::Common_Coin);
     Audio()->BGMPlay(AudioName::BGM_Main, 1, true);
     AudioController* before = Audio();
     ASSERT_TRUE(lf::SceneManager::LoadSceneImmediate("NormalStage"));

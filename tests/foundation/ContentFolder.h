@@ -23,7 +23,8 @@ class ContentFolder {
         std::ofstream(file, std::ios::binary) << bytes;
     }
     // A text table asset ("GameRes/<bundle>/<name>.json") with these entries.
-    void Table(std::string_view bundle, std::string_view name, const std::vector<std::string>& entries) const {
+    void Table(std::string_view bundle, std::string_view name,
+               const std::vector<std::string>& entries) const {
         std::string json = "{\"$type\": \"RVLocalizationAsset\", \"contentArray\": [";
         for (size_t i = 0; i < entries.size(); ++i)
             json += (i ? ", \"" : "\"") + entries[i] + "\"";

@@ -7,10 +7,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/text/Utf8.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -108,7 +108,8 @@ TEST_F(RVLMenuTest, TipsChangeEveryIntervalOfGameTimeNeverRepeatingAndFollowTheS
     EXPECT_EQ(run(7), first);
     EXPECT_NE(run(8), first);
     // Every tip comes up.
-    for (int index : {2, 3, 4}) EXPECT_NE(std::find(first.begin(), first.end(), index), first.end()) << index;
+    for (int index : {2, 3, 4})
+        EXPECT_NE(std::find(first.begin(), first.end(), index), first.end()) << index;
 }
 
 TEST_F(RVLMenuTest, TipsStandStillWhileThePauseHoldsGameTime) {

@@ -29,8 +29,8 @@ fs::path SourceRoot() {
 std::set<std::string> KeysInCode(std::vector<std::string>& where) {
     static const std::regex kKey("\"(UI_[A-Za-z0-9_]+)\"");
     std::set<std::string> keys;
-    for (const char* folder :
-         {"foundation", "profile", "battle", "towers", "units", "monetisation", "screens", "features", "app"}) {
+    for (const char* folder : {"foundation", "profile", "battle", "towers", "units", "monetisation",
+                               "screens", "features", "app"}) {
         const fs::path dir = SourceRoot() / folder;
         if (!fs::is_directory(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -42,7 +42,8 @@ std::set<std::string> KeysInCode(std::vector<std::string>& where) {
             const std::string source = text.str();
             for (std::sregex_iterator it(source.begin(), source.end(), kKey), end; it != end; ++it) {
                 if (keys.insert((*it)[1]).second)
-                    where.push_back((*it)[1].str() + " (" + fs::relative(entry.path(), SourceRoot()).string() + ")");
+                    where.push_back((*it)[1].str() + " (" +
+                                    fs::relative(entry.path(), SourceRoot()).string() + ")");
             }
         }
     }
@@ -69,7 +70,8 @@ TEST_F(RVLocalizationTableTest, TheTablesHaveOneTextPerUniqueKey) {
         auto texts = Table(code);
         ASSERT_TRUE(texts) << code;
         EXPECT_EQ(texts->contentArray.size(), keys->contentArray.size()) << code;
-        for (const std::string& text : texts->contentArray) EXPECT_TRUE(lf::Utf8::IsValid(text)) << code;
+        for (const std::string& text : texts->contentArray)
+            EXPECT_TRUE(lf::Utf8::IsValid(text)) << code;
     }
     EXPECT_EQ(log.Errors(), 0);
 }
@@ -102,9 +104,11 @@ TEST_F(RVLocalizationTableTest, TheStartScreenTextsHoldTwoLabelsAndAtLeastTwoTip
         ASSERT_TRUE(text) << code;
         std::vector<std::string> parts;
         std::stringstream in(text->text);
-        for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+        for (std::string part; std::getline(in, part, '|');)
+            parts.push_back(part);
         EXPECT_GE(parts.size(), 4u) << code;
-        for (const std::string& part : parts) EXPECT_FALSE(part.empty()) << code;
+        for (const std::string& part : parts)
+            EXPECT_FALSE(part.empty()) << code;
         EXPECT_EQ(text->text.find('\n'), std::string::npos) << code << ": a tip would end in a line break";
     }
 }

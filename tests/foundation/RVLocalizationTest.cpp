@@ -81,9 +81,9 @@ TEST_F(RVLocalizationTest, LanguageSelectsTheTableAndTraditionalChineseFallsBack
         const char* code;
         const char* text;
     } cases[] = {
-        {SystemLanguage::ChineseSimplified, "CNS", "甲"}, {SystemLanguage::Chinese, "CNS", "甲"},
+        {SystemLanguage::ChineseSimplified, "CNS", "甲"},    {SystemLanguage::Chinese, "CNS", "甲"},
         {SystemLanguage::ChineseTraditional, "EN", "Alpha"}, {SystemLanguage::English, "EN", "Alpha"},
-        {SystemLanguage::Japanese, "EN", "Alpha"},          {SystemLanguage::Unknown, "EN", "Alpha"},
+        {SystemLanguage::Japanese, "EN", "Alpha"},           {SystemLanguage::Unknown, "EN", "Alpha"},
     };
     for (const Case& c : cases) {
         RVLocalization::ManualSetLanguage(c.language);
@@ -169,7 +169,7 @@ TEST_F(RVLocalizationTest, CutOutKeepsWhatFitsFollowedByTwoDots) {
         {"abcdefghijklmnopqrst", 100, 20, "abcdefghi.."},  // 20 characters, 200 wide: 100 / 10 - 1 = 9
         {"abcdefghij", 100, 20, "abcdefghij"},             // exactly fits: unchanged
         {"abcdefghijk", 100, 20, "abcdefghi.."},           // 110 wide: 100 / 10 - 1 = 9
-        {"一二三四五", 60, 20, "一二.."},                   // 100 wide, 20 a character: 3 - 1 = 2
+        {"一二三四五", 60, 20, "一二.."},                  // 100 wide, 20 a character: 3 - 1 = 2
         {"abcd", 1, 20, ".."},                             // nothing fits: 0 characters
     };
     for (const Case& c : cases) {
@@ -187,13 +187,21 @@ TEST_F(RVLocalizationTest, LanguageCodesAndFonts) {
         const char* code;
         SystemLanguage language;
     } cases[] = {
-        {"EN", SystemLanguage::English},   {"KR", SystemLanguage::Korean},     {"JP", SystemLanguage::Japanese},
-        {"PT", SystemLanguage::Portuguese}, {"GE", SystemLanguage::German},    {"SP", SystemLanguage::Spanish},
-        {"RU", SystemLanguage::Russian},   {"FR", SystemLanguage::French},
-        {"CNT", SystemLanguage::ChineseTraditional}, {"CNS", SystemLanguage::ChineseSimplified},
-        {"cns", SystemLanguage::English},  {"", SystemLanguage::English},
+        {"EN", SystemLanguage::English},
+        {"KR", SystemLanguage::Korean},
+        {"JP", SystemLanguage::Japanese},
+        {"PT", SystemLanguage::Portuguese},
+        {"GE", SystemLanguage::German},
+        {"SP", SystemLanguage::Spanish},
+        {"RU", SystemLanguage::Russian},
+        {"FR", SystemLanguage::French},
+        {"CNT", SystemLanguage::ChineseTraditional},
+        {"CNS", SystemLanguage::ChineseSimplified},
+        {"cns", SystemLanguage::English},
+        {"", SystemLanguage::English},
     };
-    for (const Case& c : cases) EXPECT_EQ(RVLocalization::GetLanguageEnum(c.code), c.language) << c.code;
+    for (const Case& c : cases)
+        EXPECT_EQ(RVLocalization::GetLanguageEnum(c.code), c.language) << c.code;
 
     // The font switch is off: texts keep their template's font.
     lf::Text* element = Element(200);
@@ -205,7 +213,8 @@ TEST_F(RVLocalizationTest, LanguageCodesAndFonts) {
     RVLocalization::SetFont(element, SystemLanguage::English);
     EXPECT_EQ(element->Font(), "CJK");
     content->Write("Resources/Font/Quillmark.ttf", "not really a font");
-    EXPECT_EQ(RVLocalization::GetPrecedenceFont(SystemLanguage::French), "CJK");  // kept from the first look-up
+    EXPECT_EQ(RVLocalization::GetPrecedenceFont(SystemLanguage::French),
+              "CJK");  // kept from the first look-up
 }
 
 TEST(RVLocalizationDataTest, TextFormListsThePairsInOrder) {
