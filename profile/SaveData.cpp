@@ -192,7 +192,7 @@ bool SaveData::useBGM = true;
 bool SaveData::useVibrate = true;
 bool SaveData::challengeOn = false;
 bool SaveData::superSpeed = false;
-int SaveData::useLanguage = 42;
+lf::SystemLanguage SaveData::useLanguage = lf::SystemLanguage::Unknown;
 bool SaveData::comicEnd = false;
 int SaveData::maxChapter = 1;
 int SaveData::maxStage = 0;
@@ -279,7 +279,7 @@ void SaveData::Reset() {
     useVibrate = true;
     challengeOn = false;
     superSpeed = false;
-    useLanguage = 42;
+    useLanguage = lf::SystemLanguage::Unknown;
     comicEnd = false;
     maxChapter = 1;
     maxStage = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/text/DateTime.h"
 #include "features/BattlePassType.h"
@@ -123,8 +124,8 @@ class SaveData {
     static bool useVibrate;
     static bool challengeOn;
     static bool superSpeed;
-    // The language code of the texts; 42 means none chosen. Never saved.
-    static int useLanguage;
+    // The language of the texts; Unknown (42) until start-up takes the system language. Never saved.
+    static lf::SystemLanguage useLanguage;
     static bool comicEnd;
     static int maxChapter;
     static int maxStage;

@@ -11,7 +11,7 @@ namespace {
 
 struct State {
     std::vector<std::pair<int, AtlasRequests::Handler>> handlers;
-    std::map<std::string, std::shared_ptr<SpriteAtlas>, std::less<>> bound;
+    std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> bound;
     int nextId = 1;
 };
 
@@ -41,7 +41,7 @@ void AtlasRequests::Unsubscribe(int id) {
     std::erase_if(S().handlers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void AtlasRequests::Request(const std::string& tag, std::function<void(std::shared_ptr<SpriteAtlas>)> done) {
+void AtlasRequests::Request(const std::string& tag, std::function<void(std::shared_ptr<const SpriteAtlas>)> done) {
     if (auto atlas = Bound(tag)) {
         if (done) done(std::move(atlas));
         return;
@@ -54,7 +54,7 @@ void AtlasRequests::Request(const std::string& tag, std::function<void(std::shar
         return;
     }
     auto answered = std::make_shared<bool>(false);
-    Deliver deliver = [tag, answered, done](std::shared_ptr<SpriteAtlas> atlas) {
+    Deliver deliver = [tag, answered, done](std::shared_ptr<const SpriteAtlas> atlas) {
         if (*answered) {
             Debug::LogWarning("AtlasRequests: atlas " + tag +
                               " was delivered again; the first delivery counts");
@@ -71,10 +71,10 @@ void AtlasRequests::Request(const std::string& tag, std::function<void(std::shar
         handler(tag, deliver);
 }
 
-std::shared_ptr<SpriteAtlas> AtlasRequests::Require(const std::string& tag) {
+std::shared_ptr<const SpriteAtlas> AtlasRequests::Require(const std::string& tag) {
     // Held by the callback too, so that a delivery after this returns writes nowhere harmful.
-    auto result = std::make_shared<std::shared_ptr<SpriteAtlas>>();
-    Request(tag, [result](std::shared_ptr<SpriteAtlas> atlas) { *result = std::move(atlas); });
+    auto result = std::make_shared<std::shared_ptr<const SpriteAtlas>>();
+    Request(tag, [result](std::shared_ptr<const SpriteAtlas> atlas) { *result = std::move(atlas); });
     return *result;
 }
 
@@ -83,13 +83,13 @@ std::shared_ptr<const Sprite> AtlasRequests::GetSprite(const std::string& tag, s
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
-std::shared_ptr<SpriteAtlas> AtlasRequests::Bound(const std::string& tag) {
+std::shared_ptr<const SpriteAtlas> AtlasRequests::Bound(const std::string& tag) {
     auto& bound = S().bound;
     auto it = bound.find(tag);
     return it == bound.end() ? nullptr : it->second;
 }
 
-void AtlasRequests::Bind(const std::string& tag, std::shared_ptr<SpriteAtlas> atlas) {
+void AtlasRequests::Bind(const std::string& tag, std::shared_ptr<const SpriteAtlas> atlas) {
     if (atlas)
         S().bound[tag] = std::move(atlas);
     else

@@ -18,7 +18,7 @@ namespace lf {
 // subscribed a request is answered with none at once, with a warning.
 class AtlasRequests {
   public:
-    using Deliver = std::function<void(std::shared_ptr<SpriteAtlas> atlas)>;
+    using Deliver = std::function<void(std::shared_ptr<const SpriteAtlas> atlas)>;
     using Handler = std::function<void(const std::string& tag, Deliver deliver)>;
 
     // Returns an id for Unsubscribe. Handlers are cleared at Engine::Reset.
@@ -26,14 +26,14 @@ class AtlasRequests {
     static void Unsubscribe(int id);
 
     // The atlas of a tag: given to `done` at once when it is bound, else when the handlers deliver it.
-    static void Request(const std::string& tag, std::function<void(std::shared_ptr<SpriteAtlas>)> done);
+    static void Request(const std::string& tag, std::function<void(std::shared_ptr<const SpriteAtlas>)> done);
     // The atlas of a tag if it is bound by the time this returns (handlers that answer at once).
-    static std::shared_ptr<SpriteAtlas> Require(const std::string& tag);
+    static std::shared_ptr<const SpriteAtlas> Require(const std::string& tag);
     // A sprite of the atlas of a tag (asked for when the tag is not bound yet); none when either is missing.
     static std::shared_ptr<const Sprite> GetSprite(const std::string& tag, std::string_view spriteName);
 
-    static std::shared_ptr<SpriteAtlas> Bound(const std::string& tag);
-    static void Bind(const std::string& tag, std::shared_ptr<SpriteAtlas> atlas);
+    static std::shared_ptr<const SpriteAtlas> Bound(const std::string& tag);
+    static void Bind(const std::string& tag, std::shared_ptr<const SpriteAtlas> atlas);
     static void Unbind(const std::string& tag);
 };
 

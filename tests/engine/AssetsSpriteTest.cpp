@@ -183,9 +183,9 @@ TEST_F(AssetsSpriteTest, AtlasRequestsMayBeAnsweredLaterAndOnlyOnce) {
     AtlasRequests::Deliver pending;
     AtlasRequests::Subscribe(
         [&pending](const std::string&, AtlasRequests::Deliver deliver) { pending = deliver; });
-    std::shared_ptr<SpriteAtlas> got;
+    std::shared_ptr<const SpriteAtlas> got;
     int answers = 0;
-    AtlasRequests::Request("Chapter02", [&](std::shared_ptr<SpriteAtlas> atlas) {
+    AtlasRequests::Request("Chapter02", [&](std::shared_ptr<const SpriteAtlas> atlas) {
         got = atlas;
         ++answers;
     });
@@ -211,7 +211,7 @@ TEST_F(AssetsSpriteTest, EachRequestIsAnsweredOnceWithSeveralHandlers) {
     AtlasRequests::Subscribe([&](const std::string&, AtlasRequests::Deliver deliver) { deliver(first); });
     AtlasRequests::Subscribe([&](const std::string&, AtlasRequests::Deliver deliver) { deliver(second); });
     int answers = 0;
-    AtlasRequests::Request("X", [&](std::shared_ptr<SpriteAtlas> atlas) {
+    AtlasRequests::Request("X", [&](std::shared_ptr<const SpriteAtlas> atlas) {
         ++answers;
         EXPECT_EQ(atlas, first);
     });

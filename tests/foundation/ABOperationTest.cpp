@@ -131,8 +131,8 @@ TEST_F(ABOperationTest, AtlasRequestsRouteByTag) {
     };
     for (const Case& c : cases) {
         int answers = 0;
-        std::shared_ptr<lf::SpriteAtlas> delivered;
-        lf::AtlasRequests::Request(c.tag, [&](std::shared_ptr<lf::SpriteAtlas> atlas) {
+        std::shared_ptr<const lf::SpriteAtlas> delivered;
+        lf::AtlasRequests::Request(c.tag, [&](std::shared_ptr<const lf::SpriteAtlas> atlas) {
             ++answers;
             delivered = std::move(atlas);
         });
@@ -148,7 +148,7 @@ TEST_F(ABOperationTest, AtlasRequestsRouteByTag) {
 
 TEST_F(ABOperationTest, GeneralAtlasComesFromTheHelperCache) {
     WriteAtlas(folder, "ABAtlas/GeneralAtlas", "GeneralAtlas");
-    std::shared_ptr<lf::SpriteAtlas> cached = Helper::GetAtlas("GeneralAtlas");
+    std::shared_ptr<const lf::SpriteAtlas> cached = Helper::GetAtlas("GeneralAtlas");
     ASSERT_TRUE(cached);
     ABOperation::Instance()->OnInit(false);
     EXPECT_EQ(lf::AtlasRequests::Require("GeneralAtlas"), cached);
