@@ -30,7 +30,9 @@ enum class TextAlign {
 // One thing to draw. Items are drawn in the order of their sort key, back to front:
 // (pass, layer, order, sequence). World items are pass 0, each interface canvas its own later pass.
 struct DrawItem {
-    enum class Kind { Sprite, Panel, Text, Line };
+    // Blur: softens everything drawn before it (inside clipRect when clip is set) on backends that keep
+    // pixels; see `blur`.
+    enum class Kind { Sprite, Panel, Text, Line, Blur };
 
     Kind kind = Kind::Sprite;
     int pass = 0;
@@ -60,6 +62,15 @@ struct DrawItem {
     Rect clipRect;                          // screen pixels: x, y of the top-left corner, y down
     Color outlineColor = Color::Black();    // Text: outline colour when outlineWidth > 0
     float outlineWidth = 0;                 // Text: outline thickness in pixels
+
+    // Blur: the picture is reduced by `downSample` (whole division), then blurred `iterations` times by
+    // a separable Gaussian (one pass per axis) whose taps lie spread * i + 1 reduced pixels apart in
+    // iteration i, and stretched back.
+    struct BlurParams {
+        int iterations = 3;
+        float spread = 0.6f;
+        int downSample = 2;
+    } blur;
 };
 
 // The frame's draw items, filled by the drawables and sorted before the backend draws them.

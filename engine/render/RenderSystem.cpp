@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 namespace lf {
@@ -33,6 +35,16 @@ void RenderSystem::Collect(DrawList& list, const View& view) {
     std::vector<Drawable*> copy = Drawables();
     for (Drawable* d : copy)
         d->Submit(list, view);
+}
+
+void RenderSystem::Collect(DrawList& list, const View& view, uint32_t layerMask) {
+    std::vector<Drawable*> copy = Drawables();
+    for (Drawable* d : copy) {
+        const auto* c = dynamic_cast<const Component*>(d);
+        int layer = c ? c->GetGameObject().Layer() : 0;
+        if (layer >= 0 && layer < 32 && !(layerMask & (1u << layer))) continue;
+        d->Submit(list, view);
+    }
 }
 
 size_t RenderSystem::Count() {
