@@ -72,8 +72,8 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameter::Type type
             if (params[i].name == name && params[i].type == type) return static_cast<int>(i);
     }
     if (action)
-        Debug::LogWarning("Animator on '" + GetGameObject().Name() + "': " + action + ": no " + TypeName(type) +
-                          " parameter '" + std::string(name) + "'");
+        Debug::LogWarning("Animator on '" + GetGameObject().Name() + "': " + action + ": no " +
+                          TypeName(type) + " parameter '" + std::string(name) + "'");
     return -1;
 }
 
@@ -121,8 +121,8 @@ bool Animator::HasState(std::string_view state) const {
 bool Animator::Play(std::string_view state, float normalizedTime) {
     int index = controller_ ? controller_->StateIndex(state) : -1;
     if (index < 0) {
-        Debug::LogWarning("Animator on '" + GetGameObject().Name() + "': Play: no state '" + std::string(state) +
-                          "'");
+        Debug::LogWarning("Animator on '" + GetGameObject().Name() + "': Play: no state '" +
+                          std::string(state) + "'");
         return false;
     }
     state_ = index;
@@ -191,7 +191,8 @@ bool Animator::Holds(const AnimatorTransitionData& t) const {
 void Animator::Take(const AnimatorTransitionData& t, double carry) {
     for (const AnimatorCondition& c : t.conditions) {
         const AnimatorParameter* p = controller_->FindParameter(c.parameter);
-        if (p && p->type == AnimatorParameter::Type::Trigger) values_[p - controller_->parameters.data()].b = false;
+        if (p && p->type == AnimatorParameter::Type::Trigger)
+            values_[p - controller_->parameters.data()].b = false;
     }
     state_ = controller_->StateIndex(t.to);
     time_ = carry;
@@ -229,7 +230,8 @@ void Animator::UpdateAll() {
     std::vector<Animator*> copy = Animators();
     for (Animator* a : copy) {
         if (std::find(Animators().begin(), Animators().end(), a) == Animators().end()) continue;
-        a->Evaluate(a->updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+        a->Evaluate(a->updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
+                                                               : Time::DeltaTime());
     }
 }
 

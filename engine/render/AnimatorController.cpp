@@ -8,23 +8,35 @@ namespace {
 
 bool ParseType(std::string_view text, AnimatorParameter::Type& out) {
     using T = AnimatorParameter::Type;
-    if (text == "float") out = T::Float;
-    else if (text == "int") out = T::Int;
-    else if (text == "bool") out = T::Bool;
-    else if (text == "trigger") out = T::Trigger;
-    else return false;
+    if (text == "float")
+        out = T::Float;
+    else if (text == "int")
+        out = T::Int;
+    else if (text == "bool")
+        out = T::Bool;
+    else if (text == "trigger")
+        out = T::Trigger;
+    else
+        return false;
     return true;
 }
 
 bool ParseMode(std::string_view text, AnimatorCondition::Mode& out) {
     using M = AnimatorCondition::Mode;
-    if (text == "if") out = M::If;
-    else if (text == "ifNot") out = M::IfNot;
-    else if (text == "greater") out = M::Greater;
-    else if (text == "less") out = M::Less;
-    else if (text == "equals") out = M::Equals;
-    else if (text == "notEqual") out = M::NotEqual;
-    else return false;
+    if (text == "if")
+        out = M::If;
+    else if (text == "ifNot")
+        out = M::IfNot;
+    else if (text == "greater")
+        out = M::Greater;
+    else if (text == "less")
+        out = M::Less;
+    else if (text == "equals")
+        out = M::Equals;
+    else if (text == "notEqual")
+        out = M::NotEqual;
+    else
+        return false;
     return true;
 }
 

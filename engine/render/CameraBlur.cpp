@@ -24,7 +24,8 @@ std::vector<CameraBlur*>& Blurs() {
 
 bool Applies(const CameraBlur& b) {
     const Camera* camera = b.GetComponent<Camera>();
-    return b.useBlur && b.iterations > 0 && camera && camera->IsActiveAndEnabled() && !camera->TargetTexture();
+    return b.useBlur && b.iterations > 0 && camera && camera->IsActiveAndEnabled() &&
+           !camera->TargetTexture();
 }
 
 }  // namespace

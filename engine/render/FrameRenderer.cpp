@@ -115,7 +115,8 @@ void FrameRenderer::RenderTargets() {
         std::shared_ptr<RenderTexture> target = camera->TargetTexture();
         if (!target) continue;
         DrawList list;
-        RenderSystem::Collect(list, camera->GetView(target->Width(), target->Height()), camera->CullingMask());
+        RenderSystem::Collect(list, camera->GetView(target->Width(), target->Height()),
+                              camera->CullingMask());
         list.Sort();
         SoftwareRenderer pixels(target->Width(), target->Height());
         pixels.Render(list, camera->BackgroundColor());

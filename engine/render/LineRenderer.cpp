@@ -25,8 +25,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= PositionCount()) {
-        Debug::LogWarning("LineRenderer on '" + GetGameObject().Name() + "': no point " + std::to_string(index) +
-                          " of " + std::to_string(PositionCount()));
+        Debug::LogWarning("LineRenderer on '" + GetGameObject().Name() + "': no point " +
+                          std::to_string(index) + " of " + std::to_string(PositionCount()));
         return;
     }
     positions_[index] = position;
@@ -47,8 +47,8 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
 }
 
 void LineRenderer::SubmitPolyline(DrawList& list, const View& view, const std::vector<Vector3>& points,
-                                  float startWidth, float endWidth, Color startColor, Color endColor, int layer,
-                                  int order) {
+                                  float startWidth, float endWidth, Color startColor, Color endColor,
+                                  int layer, int order) {
     if (points.size() < 2) return;
     float ppu = view.PixelsPerUnit();
     float segments = static_cast<float>(points.size() - 1);

@@ -69,10 +69,10 @@ TEST_F(RenderLineTrailTest, TrailPointsExpireOnGameTime) {
     // and gone in that of frame f + 3; at time scale 0 it stays.
     struct Case {
         const char* name;
-        int frames;        // of 0.1 s, moving 1 unit a frame
-        float scale;       // time scale of the last `paused` frames
-        int paused;        // frames that do not move at the end
-        int points;        // kept points after them
+        int frames;   // of 0.1 s, moving 1 unit a frame
+        float scale;  // time scale of the last `paused` frames
+        int paused;   // frames that do not move at the end
+        int points;   // kept points after them
         float oldestX;
     };
     const Case cases[] = {

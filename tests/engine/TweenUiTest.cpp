@@ -32,19 +32,28 @@ struct Shortcut {
 };
 
 const Shortcut kShortcuts[] = {
-    {"image colour", [](Elements& e) { return UiTweens::ColorTo(e.image, {1, 1, 1, 1}, 1); },
+    {"image colour",
+     [](Elements& e) {
+         return UiTweens::ColorTo(e.image, {1, 1, 1, 1}, 1);
+     },
      [](Elements& e) { return e.image->GetColor().r; }, [](Elements& e) -> Object* { return e.image; }},
     {"image fade", [](Elements& e) { return UiTweens::FadeTo(e.image, 1, 1); },
      [](Elements& e) { return e.image->GetColor().a; }, [](Elements& e) -> Object* { return e.image; }},
     {"image fill", [](Elements& e) { return UiTweens::FillAmountTo(e.image, 1, 1); },
      [](Elements& e) { return e.image->FillAmount(); }, [](Elements& e) -> Object* { return e.image; }},
-    {"text colour", [](Elements& e) { return UiTweens::ColorTo(e.text, {1, 1, 1, 1}, 1); },
+    {"text colour",
+     [](Elements& e) {
+         return UiTweens::ColorTo(e.text, {1, 1, 1, 1}, 1);
+     },
      [](Elements& e) { return e.text->GetColor().g; }, [](Elements& e) -> Object* { return e.text; }},
     {"text fade", [](Elements& e) { return UiTweens::FadeTo(e.text, 1, 1); },
      [](Elements& e) { return e.text->GetColor().a; }, [](Elements& e) -> Object* { return e.text; }},
     {"group fade", [](Elements& e) { return UiTweens::FadeTo(e.group, 1, 1); },
      [](Elements& e) { return e.group->Alpha(); }, [](Elements& e) -> Object* { return e.group; }},
-    {"anchored move", [](Elements& e) { return UiTweens::AnchorPosTo(e.rect, {100, 100}, 1); },
+    {"anchored move",
+     [](Elements& e) {
+         return UiTweens::AnchorPosTo(e.rect, {100, 100}, 1);
+     },
      [](Elements& e) { return e.rect->AnchoredPosition().x / 100; },
      [](Elements& e) -> Object* { return e.rect; }},
     {"anchored x", [](Elements& e) { return UiTweens::AnchorPosXTo(e.rect, 100, 1); },
@@ -53,7 +62,10 @@ const Shortcut kShortcuts[] = {
     {"anchored y", [](Elements& e) { return UiTweens::AnchorPosYTo(e.rect, 100, 1); },
      [](Elements& e) { return e.rect->AnchoredPosition().y / 100; },
      [](Elements& e) -> Object* { return e.rect; }},
-    {"size", [](Elements& e) { return UiTweens::SizeDeltaTo(e.rect, {100, 100}, 1); },
+    {"size",
+     [](Elements& e) {
+         return UiTweens::SizeDeltaTo(e.rect, {100, 100}, 1);
+     },
      [](Elements& e) { return e.rect->SizeDelta().y / 100; }, [](Elements& e) -> Object* { return e.rect; }},
 };
 

@@ -324,22 +324,24 @@ void SoftwareRenderer::DrawBlur(const DrawItem& item) {
                 int sum = 0;
                 for (int dy = 0; dy < ds; ++dy)
                     for (int dx = 0; dx < ds; ++dx)
-                        sum += pixels_[((static_cast<size_t>(box.y0 + y * ds + dy)) * width_ + box.x0 + x * ds +
-                                        dx) *
+                        sum += pixels_[((static_cast<size_t>(box.y0 + y * ds + dy)) * width_ + box.x0 +
+                                        x * ds + dx) *
                                            4 +
                                        c];
                 a[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<float>(sum) / (ds * ds);
             }
     // Five taps of a Gaussian, edges clamped.
     const float weights[3] = {0.4026f, 0.2442f, 0.0545f};
-    auto pass = [&](const std::vector<float>& src, std::vector<float>& dst, int stepX, int stepY, float size) {
+    auto pass = [&](const std::vector<float>& src, std::vector<float>& dst, int stepX, int stepY,
+                    float size) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 for (int c = 0; c < 4; ++c) {
                     float v = 0;
                     for (int k = -2; k <= 2; ++k) {
                         int off = static_cast<int>(std::lround(k * size));
-                        int sx = std::clamp(x + off * stepX, 0, w - 1), sy = std::clamp(y + off * stepY, 0, h - 1);
+                        int sx = std::clamp(x + off * stepX, 0, w - 1),
+                            sy = std::clamp(y + off * stepY, 0, h - 1);
                         v += weights[std::abs(k)] * src[(static_cast<size_t>(sy) * w + sx) * 4 + c];
                     }
                     dst[(static_cast<size_t>(y) * w + x) * 4 + c] = v;
