@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 
 namespace lf {
 namespace {
@@ -53,8 +54,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Camera* Camera::Main() {
     for (Camera* c : Cameras())
-        if (c->CompareTag("MainCamera")) return c;
-    return Cameras().empty() ? nullptr : Cameras().front();
+        if (!c->target_ && c->CompareTag("MainCamera")) return c;
+    for (Camera* c : Cameras())
+        if (!c->target_) return c;
+    return nullptr;
 }
 
 const std::vector<Camera*>& Camera::AllCameras() {

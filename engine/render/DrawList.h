@@ -30,7 +30,9 @@ enum class TextAlign {
 // One thing to draw. Items are drawn in the order of their sort key, back to front:
 // (pass, layer, order, sequence). World items are pass 0, each interface canvas its own later pass.
 struct DrawItem {
-    enum class Kind { Sprite, Panel, Text, Line };
+    // Blur: softens everything drawn before it (inside clipRect when clip is set) on backends that keep
+    // pixels; see `blur`.
+    enum class Kind { Sprite, Panel, Text, Line, Blur };
 
     Kind kind = Kind::Sprite;
     int pass = 0;
@@ -46,8 +48,8 @@ struct DrawItem {
     float fillAmount = 1;  // Sprite/Panel: the shown part (filled images)
     int fontSize = 24;     // Text
     TextAlign align = TextAlign::MiddleCenter;
-    std::vector<Vector2> points;            // Line: the polyline in screen pixels
-    float width = 1;                        // Line: thickness in pixels
+    std::vector<Vector2> points;  // Line: the polyline in screen pixels
+    float width = 1;              // Line: thickness in pixels
 
     // How a filled image shows `fillAmount` of its quad: a strip from one edge (origin 0: left/bottom,
     // 1: right/top) or a sweep about the centre (origin 0..3: bottom, right, top, left).
@@ -55,11 +57,20 @@ struct DrawItem {
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    bool sliced = false;                    // Sprite: stretched as nine slices by the sprite's border
-    bool clip = false;                      // drawn only inside clipRect (interface masks)
-    Rect clipRect;                          // screen pixels: x, y of the top-left corner, y down
-    Color outlineColor = Color::Black();    // Text: outline colour when outlineWidth > 0
-    float outlineWidth = 0;                 // Text: outline thickness in pixels
+    bool sliced = false;                  // Sprite: stretched as nine slices by the sprite's border
+    bool clip = false;                    // drawn only inside clipRect (interface masks)
+    Rect clipRect;                        // screen pixels: x, y of the top-left corner, y down
+    Color outlineColor = Color::Black();  // Text: outline colour when outlineWidth > 0
+    float outlineWidth = 0;               // Text: outline thickness in pixels
+
+    // Blur: the picture is reduced by `downSample` (whole division), then blurred `iterations` times by
+    // a separable Gaussian (one pass per axis) whose taps lie spread * i + 1 reduced pixels apart in
+    // iteration i, and stretched back.
+    struct BlurParams {
+        int iterations = 3;
+        float spread = 0.6f;
+        int downSample = 2;
+    } blur;
 };
 
 // The frame's draw items, filled by the drawables and sorted before the backend draws them.

@@ -7,6 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/backend/SoftwareRenderer.h"
 
 namespace lf {
 namespace {
@@ -94,15 +96,32 @@ void FrameRenderer::RenderFrame() {
     Code& code = C();
     State& s = S();
     if (!s.backend) return;
+    RenderTargets();
     s.list.Clear();
     View view = MainView();
-    RenderSystem::Collect(s.list, view);
+    Camera* main = Camera::Main();
+    RenderSystem::Collect(s.list, view, main ? main->CullingMask() : 0xffffffffu);
     std::vector<Source> sources = code.sources;
     for (auto& src : sources)
         src.fn(s.list, view);
     s.list.Sort();
     s.backend->Render(s.list, s.clear);
     s.frames++;
+}
+
+void FrameRenderer::RenderTargets() {
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    for (Camera* camera : cameras) {
+        std::shared_ptr<RenderTexture> target = camera->TargetTexture();
+        if (!target) continue;
+        DrawList list;
+        RenderSystem::Collect(list, camera->GetView(target->Width(), target->Height()),
+                              camera->CullingMask());
+        list.Sort();
+        SoftwareRenderer pixels(target->Width(), target->Height());
+        pixels.Render(list, camera->BackgroundColor());
+        target->Store(pixels.Pixels());
+    }
 }
 
 const DrawList& FrameRenderer::LastList() {

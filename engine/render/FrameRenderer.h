@@ -38,8 +38,12 @@ class FrameRenderer {
     static void SetClearColor(Color color);
     static Color ClearColor();
 
-    // Builds and draws one frame now (the Draw hook calls it).
+    // Builds and draws one frame now (the Draw hook calls it): first every camera with a target texture
+    // into its texture, then the screen. The world pass takes the drawables of the main camera's culling
+    // mask (all without a main camera).
     static void RenderFrame();
+    // Draws every enabled camera that has a target texture into it.
+    static void RenderTargets();
     // The list of the last frame drawn, sorted; for tests.
     static const DrawList& LastList();
     static int FramesRendered();

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
 #include "engine/render/Renderer.h"
 
@@ -29,6 +31,16 @@ void RenderSystem::Collect(DrawList& list, const View& view) {
     std::vector<Drawable*> copy = List();
     for (Drawable* d : copy)
         d->Submit(list, view);
+}
+
+void RenderSystem::Collect(DrawList& list, const View& view, uint32_t layerMask) {
+    std::vector<Drawable*> copy = List();
+    for (Drawable* d : copy) {
+        const auto* c = dynamic_cast<const Component*>(d);
+        int layer = c ? c->GetGameObject().Layer() : 0;
+        if (layer >= 0 && layer < 32 && !(layerMask & (1u << layer))) continue;
+        d->Submit(list, view);
+    }
 }
 
 size_t RenderSystem::Count() {

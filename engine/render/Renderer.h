@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -54,6 +55,8 @@ class RenderSystem {
     static void Register(Drawable* drawable);
     static void Unregister(Drawable* drawable);
     static void Collect(DrawList& list, const View& view);
+    // Only the drawables on objects whose layer is in `layerMask` (a camera's culling mask).
+    static void Collect(DrawList& list, const View& view, uint32_t layerMask);
     static size_t Count();
 };
 

@@ -3,17 +3,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/skeleton/SkeletonCore.h"
+#include "engine/ui/Graphic.h"
 
 namespace lf {
 
 // The interface form of a skeleton: the same core as SkeletonAnimation, animated in Update on game time
-// or, with `unscaledTime`, on real time (so it moves in paused windows). It does not draw itself in the
-// world; the interface canvas draws it as a labelled figure from Label().
-class SkeletonGraphic : public Component {
+// or, with `unscaledTime`, on real time (so it moves in paused windows). It is a graphic of its canvas:
+// drawn in its canvas's pass, in sibling order, over its rectangle, as a labelled figure
+// ("<skeleton>:<animation>", from Label()) tinted by the graphic's colour, the core's colour and the canvas
+// groups' alpha, mirrored with FlipX and grey with `grey`. Without data it draws nothing. It takes no
+// pointer hits unless SetRaycastTarget(true).
+class SkeletonGraphic : public Graphic {
   public:
-    SkeletonGraphic() = default;
+    SkeletonGraphic() { SetRaycastTarget(false); }
     SkeletonGraphic(const SkeletonGraphic& other);
 
     SkeletonCore& Core() { return core_; }
@@ -29,6 +32,8 @@ class SkeletonGraphic : public Component {
 
     bool unscaledTime = false;
     bool grey = false;  // drawn through the grey material
+
+    void Populate(const GraphicDrawContext& context) override;
 
   protected:
     void Awake() override;

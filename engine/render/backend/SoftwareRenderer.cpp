@@ -160,6 +160,9 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
             case DrawItem::Kind::Line:
                 DrawLine(item);
                 break;
+            case DrawItem::Kind::Blur:
+                DrawBlur(item);
+                break;
         }
     }
 }
@@ -306,6 +309,57 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
             stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
     }
     stamp(0, 0, color);
+}
+
+void SoftwareRenderer::DrawBlur(const DrawItem& item) {
+    Box box = ClipBox(item);
+    int ds = std::max(1, item.blur.downSample);
+    int w = (box.x1 - box.x0) / ds, h = (box.y1 - box.y0) / ds;
+    if (w <= 0 || h <= 0) return;
+    // Reduce: each small pixel is the average of its ds x ds block.
+    std::vector<float> a(static_cast<size_t>(w) * h * 4), b(a.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < ds; ++dy)
+                    for (int dx = 0; dx < ds; ++dx)
+                        sum += pixels_[((static_cast<size_t>(box.y0 + y * ds + dy)) * width_ + box.x0 +
+                                        x * ds + dx) *
+                                           4 +
+                                       c];
+                a[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<float>(sum) / (ds * ds);
+            }
+    // Five taps of a Gaussian, edges clamped.
+    const float weights[3] = {0.4026f, 0.2442f, 0.0545f};
+    auto pass = [&](const std::vector<float>& src, std::vector<float>& dst, int stepX, int stepY,
+                    float size) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    float v = 0;
+                    for (int k = -2; k <= 2; ++k) {
+                        int off = static_cast<int>(std::lround(k * size));
+                        int sx = std::clamp(x + off * stepX, 0, w - 1),
+                            sy = std::clamp(y + off * stepY, 0, h - 1);
+                        v += weights[std::abs(k)] * src[(static_cast<size_t>(sy) * w + sx) * 4 + c];
+                    }
+                    dst[(static_cast<size_t>(y) * w + x) * 4 + c] = v;
+                }
+    };
+    for (int i = 0; i < item.blur.iterations; ++i) {
+        float size = item.blur.spread * static_cast<float>(i) + 1;
+        pass(a, b, 1, 0, size);
+        pass(b, a, 0, 1, size);
+    }
+    // Stretch back over the box (the last partial block takes its nearest small pixel).
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            int sx = std::min(w - 1, (x - box.x0) / ds), sy = std::min(h - 1, (y - box.y0) / ds);
+            for (int c = 0; c < 4; ++c)
+                pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + c] = static_cast<uint8_t>(
+                    std::clamp(std::lround(a[(static_cast<size_t>(sy) * w + sx) * 4 + c]), 0L, 255L));
+        }
 }
 
 void SoftwareRenderer::DrawLine(const DrawItem& item) {

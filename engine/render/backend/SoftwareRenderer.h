@@ -34,6 +34,7 @@ class SoftwareRenderer : public Renderer {
     void DrawQuad(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawLine(const DrawItem& item);
+    void DrawBlur(const DrawItem& item);
     void DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
                     const Color* outline, int outlineWidth);
     void Blend(int x, int y, Color c, int coverage);
