@@ -323,11 +323,12 @@ TEST_F(ProfileFileTest, FlaggedEntryLoadsTheRestAndKeepsTheFile) {
 }
 
 TEST_F(ProfileFileTest, UnknownSectionsAreIgnored) {
-    Put(Signed(
-        R"({"Quest":{"FarmAdCount":{"TempCount":"3"}},"Nope":{"a":{"b":"c"}},"Hero":{"Level":{"Value":"1"}}})"));
+    Put(Signed(R"({"Nope":{"a":{"b":"c"}},"Hero":{"Level":{"Value":"1"}},"Later":{"x":{"y":"z"}}})"));
     EXPECT_EQ(SaveData::Load(), 1);
-    EXPECT_FALSE(SaveData::QuestDict.has_value());
     EXPECT_EQ(SaveData::HeroLevel, 1);
+    SaveData::Write();
+    EXPECT_EQ(Read().find("Nope"), std::string::npos);
+    EXPECT_EQ(Read().find("Later"), std::string::npos);
 }
 
 TEST_F(ProfileFileTest, SeedingMakesTheFirstStartProfile) {
