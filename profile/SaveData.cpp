@@ -1697,10 +1697,9 @@ void SaveData::SaveStageStage(int secIndex, int stageIndex, int stageValue, bool
         if (clearChallenge) ++totalClearC;
         stages.Add(stageIndex, StageStatus(stageValue, clearBarrier, clearChallenge));
     }
-    const bool further =
-        secIndex > maxChapter ||
-        (secIndex == maxChapter &&
-         (stageIndex > maxStage || (stageIndex == maxStage && stageValue > maxStageStatus)));
+    const bool further = secIndex > maxChapter ||
+                         (secIndex == maxChapter &&
+                          (stageIndex > maxStage || (stageIndex == maxStage && stageValue > maxStageStatus)));
     if (further) {
         maxChapter = secIndex;
         maxStage = stageIndex;

@@ -40,8 +40,9 @@ TEST_F(AchievementTaskTest, AchievementSettersAndLiveMap) {
     EXPECT_EQ(index, 3);
     EXPECT_EQ(value, 15);
     SaveData::Write();
-    EXPECT_NE(Read().find(R"("Achievement":{"A002":{"Index":"3","Value":"15"},"A001":{"Index":"1","Value":"2"}})"),
-              std::string::npos);
+    EXPECT_NE(
+        Read().find(R"("Achievement":{"A002":{"Index":"3","Value":"15"},"A001":{"Index":"1","Value":"2"}})"),
+        std::string::npos);
 }
 
 TEST_F(AchievementTaskTest, DailyTaskStore) {

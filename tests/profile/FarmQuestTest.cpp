@@ -88,7 +88,8 @@ TEST_F(FarmQuestTest, ReplacementKeepsTheRowAcrossASaveAndLoad) {
         SaveData::SaveQuestInfo("13", kNoon, Towers{"T302", "T101"});
         SaveData::SaveQuestInfo("14", DateTime::FromParts(9999, 12, 31, 23, 59, 59));
         SaveData::SaveFarmAdCount(3);
-        if (replaceBeforeSave) SaveData::SaveQuestInfo("20", kNoon.AddMinutes(5), Towers{"T302"}, std::string("13"));
+        if (replaceBeforeSave)
+            SaveData::SaveQuestInfo("20", kNoon.AddMinutes(5), Towers{"T302"}, std::string("13"));
         EXPECT_EQ(Ids(), (std::vector<std::string>{"12", replaceBeforeSave ? "20" : "13", "14"}));
         SaveData::Write();
 
@@ -184,14 +185,22 @@ TEST_F(FarmQuestTest, AnOlderReaderIgnoresTheQuestSection) {
 
     using Reader = void (*)(const ProfileJson::Entries&);
     const std::map<std::string, Reader> olderReaders = {
-        {"TalentWall", &SaveData::LoadTalentWall},   {"TowerInstance", &SaveData::LoadTowerInstance},
-        {"EnemyInstance", &SaveData::LoadEnemyInstance}, {"Hero", &SaveData::LoadHeroLevel},
-        {"Resource", &SaveData::LoadResourceCount},  {"Stage", &SaveData::LoadStageStage},
-        {"Process", &SaveData::LoadProcessInfo},     {"Prop", &SaveData::LoadPropCount},
-        {"Achievement", &SaveData::LoadAchievement}, {"AdRelatedContent", &SaveData::LoadADRelatedCount},
-        {"Climb", &SaveData::LoadClimb},             {"Daily", &SaveData::LoadDaily},
-        {"ShopSpSell", &SaveData::LoadSpSell},       {"ADPoint", &SaveData::LoadADPointInfo},
-        {"BattlePass", &SaveData::LoadBattlePassInfo}, {"DailyTask", &SaveData::LoadDailyTask},
+        {"TalentWall", &SaveData::LoadTalentWall},
+        {"TowerInstance", &SaveData::LoadTowerInstance},
+        {"EnemyInstance", &SaveData::LoadEnemyInstance},
+        {"Hero", &SaveData::LoadHeroLevel},
+        {"Resource", &SaveData::LoadResourceCount},
+        {"Stage", &SaveData::LoadStageStage},
+        {"Process", &SaveData::LoadProcessInfo},
+        {"Prop", &SaveData::LoadPropCount},
+        {"Achievement", &SaveData::LoadAchievement},
+        {"AdRelatedContent", &SaveData::LoadADRelatedCount},
+        {"Climb", &SaveData::LoadClimb},
+        {"Daily", &SaveData::LoadDaily},
+        {"ShopSpSell", &SaveData::LoadSpSell},
+        {"ADPoint", &SaveData::LoadADPointInfo},
+        {"BattlePass", &SaveData::LoadBattlePassInfo},
+        {"DailyTask", &SaveData::LoadDailyTask},
         {"Tower", &SaveData::LoadTowerLevel},
     };
     Restart();
@@ -224,7 +233,8 @@ TEST_F(FarmQuestTest, OlderSlotLayoutBecomesTaskEntries) {
     SaveData::LoadQuestInfo(dict);
 
     EXPECT_EQ(SaveData::QuestDict->Keys(), (std::vector<std::string>{"SpTaskDone", "15_1", "17_4", "18_2"}));
-    EXPECT_EQ(SaveData::QuestDict->Find("15_1")->Keys(), (std::vector<std::string>{"QuestID", "Begin", "Tower"}));
+    EXPECT_EQ(SaveData::QuestDict->Find("15_1")->Keys(),
+              (std::vector<std::string>{"QuestID", "Begin", "Tower"}));
     EXPECT_TRUE(SaveData::GetFarmSpTask());
     EXPECT_EQ(Ids(), (std::vector<std::string>{"15", "17", "18"}));
     EXPECT_EQ(SaveData::GetQuestInfo()[2].UseTower, (Towers{"T302", "T101"}));

@@ -73,7 +73,8 @@ void FillEverySection() {
     SaveData::DailyTaskDict->Set("D01", TaskSave{"D01", DailyTaskState::Done, 5});
     // The farm store: a task exchanged for another keeps its place.
     SaveData::SaveGuideTask();
-    SaveData::SaveQuestInfo("12", DateTime::FromParts(2024, 3, 1, 10, 0, 0), std::vector<std::string>{"T302"});
+    SaveData::SaveQuestInfo("12", DateTime::FromParts(2024, 3, 1, 10, 0, 0),
+                            std::vector<std::string>{"T302"});
     SaveData::SaveQuestInfo("13", DateTime::MaxValue());
     SaveData::SaveFarmAdCount(2);
     SaveData::SaveQuestInfo("20", DateTime::FromParts(2024, 3, 1, 11, 0, 0), std::vector<std::string>{"T201"},
@@ -139,10 +140,11 @@ TEST_F(ProfileFileTest, WriteLoadWriteIsByteIdentical) {
     std::vector<std::string> order = SaveData::SectionOrder();
     order.push_back("Quest");
     EXPECT_EQ(written->Keys(), order);
-    EXPECT_NE(first.find(R"(,"Quest":{"GuideTask":{"IsDone":"True"},)"
-                         R"("20_3":{"Begin":"03/01/2024 11:00:00","Tower":"T201"},)"
-                         R"("13_2":{"Begin":"12/31/9999 23:59:59","Tower":""},"FarmAdCount":{"TempCount":"2"}}})"),
-              std::string::npos);
+    EXPECT_NE(
+        first.find(R"(,"Quest":{"GuideTask":{"IsDone":"True"},)"
+                   R"("20_3":{"Begin":"03/01/2024 11:00:00","Tower":"T201"},)"
+                   R"("13_2":{"Begin":"12/31/9999 23:59:59","Tower":""},"FarmAdCount":{"TempCount":"2"}}})"),
+        std::string::npos);
     // Tables keep their own order, the reused slot included.
     EXPECT_NE(first.find(R"("Talent":{"TTW305":"1","TTW009":"5","TTW202":"2"})"), std::string::npos);
     EXPECT_NE(first.find(R"("Stage":{"1":{"2":"1_False_False","1":"3_True_False"}})"), std::string::npos);

@@ -29,9 +29,9 @@ TEST_F(StageSectionTest, TotalsAndFurthestMark) {
         int maxChapter, maxStage, maxStatus;
     } steps[] = {
         {1, 1, 2, false, false, 2, 0, 0, 1, 1, 2},
-        {1, 1, 3, true, false, 3, 1, 0, 1, 1, 3},    // more stars on the furthest stage raise its mark
-        {1, 1, 3, true, true, 3, 1, 1, 1, 1, 3},     // equal stars leave the mark
-        {1, 1, 2, true, true, 2, 1, 1, 1, 1, 3},     // a worse result is stored as given; the mark stays
+        {1, 1, 3, true, false, 3, 1, 0, 1, 1, 3},  // more stars on the furthest stage raise its mark
+        {1, 1, 3, true, true, 3, 1, 1, 1, 1, 3},   // equal stars leave the mark
+        {1, 1, 2, true, true, 2, 1, 1, 1, 1, 3},   // a worse result is stored as given; the mark stays
         {1, 50, 1, false, false, 3, 1, 1, 1, 50, 1},
         {2, 1, 3, false, true, 6, 1, 2, 2, 1, 3},    // a new chapter moves the mark
         {1, 10, 3, true, false, 9, 2, 2, 2, 1, 3},   // an earlier chapter never does

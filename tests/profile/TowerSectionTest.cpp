@@ -61,7 +61,8 @@ TEST_F(TowerSectionTest, RecountFollowsTheFarmTasks) {
 
     // One task with T201 and an empty slot marks T201 only.
     SaveData::SaveOccupiedTower("T302");
-    SaveData::SaveQuestInfo("12", DateTime::FromParts(2024, 5, 1, 8, 0, 0), std::vector<std::string>{"T201", ""});
+    SaveData::SaveQuestInfo("12", DateTime::FromParts(2024, 5, 1, 8, 0, 0),
+                            std::vector<std::string>{"T201", ""});
     SaveData::CheckTowerOccupied();
     EXPECT_EQ(Keys(SaveData::TowerOccupied), std::vector<std::string>{"T201"});
 
