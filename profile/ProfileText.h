@@ -16,6 +16,7 @@
 #include "profile/SaveTimeEnum.h"
 #include "profile/SectionMap.h"
 #include "profile/UnlockNode.h"
+#include "towers/TowerClass.h"
 #include "units/HeroClass.h"
 #include "units/PropType.h"
 
@@ -172,5 +173,17 @@ struct ProfileEnumNames<DailyTaskState> {
         {DailyTaskState::Done, "Done"},
         {DailyTaskState::CanGetReward, "CanGetReward"},
         {DailyTaskState::CanNotGetReward, "CanNotGetReward"},
+    }};
+};
+
+template <>
+struct ProfileEnumNames<TowerClass> {
+    static constexpr std::array<std::pair<TowerClass, std::string_view>, 6> items{{
+        {TowerClass::None, "None"},
+        {TowerClass::Flower, "Flower"},
+        {TowerClass::Vegetable, "Vegetable"},
+        {TowerClass::Fruit, "Fruit"},
+        {TowerClass::Mushroom, "Mushroom"},
+        {TowerClass::Succulent, "Succulent"},
     }};
 };

@@ -24,6 +24,7 @@
 #include "foundation/GlobalConfig.h"
 #include "foundation/LogHelper.h"
 #include "profile/ProfileText.h"
+#include "towers/TowerDataCenter.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ bool SaveData::isNewAppVersion = false;
 SaveData::Table<std::string, int> SaveData::talentWallDict;
 SaveData::Table<std::string, int> SaveData::talentPieceDict;
 SaveData::Table<std::string, int> SaveData::talentUpLevelProgressDict;
-SaveData::Table<std::string, lf::OrderedDictionary<std::string, int>> SaveData::TowerTalentDict;
+SaveData::Table<TowerClass, lf::OrderedDictionary<std::string, int>> SaveData::TowerTalentDict;
 std::optional<SaveData::TextSet> SaveData::TowerUnlockHS;
 std::optional<SaveData::TextSet> SaveData::TowerOccupied;
 std::optional<SaveData::TextSet> SaveData::TowerShowHS;
@@ -501,6 +502,7 @@ void SaveData::ReadSections(const Sections& sections) {
         {"BattlePass", &LoadBattlePassInfo},
         {"DailyTask", &LoadDailyTask},
         {"Tower", &LoadTowerLevel},
+        {"Quest", &LoadQuestInfo},
     };
     for (const auto& [key, entries] : sections)
         for (const auto& [readerKey, reader] : readers)
@@ -528,6 +530,8 @@ std::string SaveData::BuildJson() {
     WriteADPointInfo(sections);
     WriteBattlePassInfo(sections);
     WriteDailyTask(sections);
+    // The farm store follows the sixteen sections, so a reader that does not know it skips it.
+    WriteQuest(sections);
     return ProfileJson::Serialize(sections);
 }
 
@@ -1371,8 +1375,7 @@ void SaveData::WriteSpSell(Sections& saveData) {
 }
 
 // =====================================================================================================
-// Tower, talent and enemy sections; stage, climb and daily; achievements, daily tasks, new player;
-// battle passes. The file's side of them is complete here; their accessors come with their owners.
+// Shared by the remaining sections
 // =====================================================================================================
 
 namespace {
@@ -1397,22 +1400,61 @@ void WriteIntFields(Fields& fields, const lf::OrderedDictionary<std::string, int
         fields.Set(key, ProfileText::Int(value));
 }
 
-// The five tower classes by member name, for the older "Tower" section.
-bool IsTowerClassName(std::string_view name) {
-    static constexpr std::string_view names[] = {"None",  "Flower",   "Vegetable",
-                                                 "Fruit", "Mushroom", "Succulent"};
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+bool Has(const std::optional<SaveData::TextSet>& set, const std::string& id) {
+    return set && set->ContainsKey(id);
+}
+
+// Keeps in `ids` only what `set` holds, in the list's own order.
+void KeepListed(std::vector<std::string>& ids, const std::optional<SaveData::TextSet>& set) {
+    std::erase_if(ids, [&](const std::string& id) { return !Has(set, id); });
+}
+
+void KeepListed(SaveData::TextSet& ids, const std::optional<SaveData::TextSet>& set) {
+    for (const std::string& id : ids.Keys())
+        if (!Has(set, id)) ids.Remove(id);
 }
 
 }  // namespace
 
+// =====================================================================================================
+// Tower, talent and enemy sections
+// =====================================================================================================
+
 int SaveData::GetTalentWallLevel(const std::string& talentId) {
-    return talentWallDict ? talentWallDict->ValueOr(talentId, 0) : 0;
+    return CountOf(talentWallDict, talentId);
 }
 
 void SaveData::SaveTalentWallLevel(const std::string& talentId, int level, bool reCalculate) {
     Ensure(talentWallDict).Set(talentId, level);
     if (reCalculate) CalculateFighting();
+}
+
+int SaveData::GetTalentUpProgress(const std::string& talentId) {
+    return CountOf(talentUpLevelProgressDict, talentId);
+}
+
+void SaveData::SaveTalentUpProgress(const std::string& talentId, int progress) {
+    Ensure(talentUpLevelProgressDict).Set(talentId, progress);
+}
+
+int SaveData::GetTowerTalentPieceCount(const std::string& talentId) {
+    return CountOf(talentPieceDict, talentId);
+}
+
+void SaveData::SaveTowerTalentPieceCount(const std::string& talentId, int count) {
+    Ensure(talentPieceDict).Set(talentId, count);
+}
+
+void SaveData::GetAllUnlockTalent(std::optional<std::vector<std::string>>& talentIds) {
+    if (!talentWallDict) {
+        talentIds.reset();
+        return;
+    }
+    talentIds = talentWallDict->Keys();
+}
+
+bool SaveData::CheckTalentLock(const std::string& talentId) {
+    return talentWallDict && !talentWallDict->Empty() && talentWallDict->ContainsKey(talentId);
 }
 
 void SaveData::SaveTowerUnlock(const std::string& towerId) {
@@ -1423,54 +1465,121 @@ void SaveData::SaveTowerUnlock(const std::string& towerId) {
 
 bool SaveData::GetTowerUnlock(const std::string& towerId) {
     LoadSaveData();
-    return TowerUnlockHS && TowerUnlockHS->ContainsKey(towerId);
+    return Has(TowerUnlockHS, towerId);
 }
 
-void SaveData::SaveClimbStage(int floor) {
+bool SaveData::CheckTowerUnlock(const std::string& towerId) {
+    return GetTowerUnlock(towerId);
+}
+
+std::vector<std::string> SaveData::GetUnlockTower() {
+    std::vector<std::string> ids = Ensure(TowerUnlockHS).Keys();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+SaveData::TextSet* SaveData::GetAllTowerUnlock() {
     LoadSaveData();
-    Ensure(ClimbDict).Set("Floor", floor);
+    return TowerUnlockHS ? &*TowerUnlockHS : nullptr;
 }
 
-int SaveData::GetCurrClimbStage() {
+void SaveData::GetTowerUnlock(std::vector<std::string>& towerIds) {
     LoadSaveData();
-    return CountOf(ClimbDict, std::string("Floor"));
+    KeepListed(towerIds, TowerUnlockHS);
 }
 
-void SaveData::SaveClimbMap(int mapValue) {
+void SaveData::GetTowerUnlock(TextSet& towerIds) {
     LoadSaveData();
-    Ensure(ClimbDict).Set("Map", mapValue);
+    KeepListed(towerIds, TowerUnlockHS);
 }
 
-int SaveData::GetCurrClimbMap() {
+bool SaveData::CheckTowerClassUnlock(TowerClass towerClass) {
     LoadSaveData();
-    const int map = CountOf(ClimbDict, std::string("Map"), 11);
-    return map == -1 ? 11 : map;
+    for (const std::string& id : TowerDataCenter::GetUnlockTower(towerClass))
+        if (Has(TowerUnlockHS, id)) return true;
+    return false;
 }
 
-bool SaveData::DailySystemIsUnlock() {
-    return DailyProgressIndex >= 0;
+SaveData::TextSet SaveData::GetAllLockedTalent() {
+    LoadSaveData();
+    TextSet locked;
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) {
+        Debug::LogWarning("炮塔解锁列表缺少全局配置");
+        return locked;
+    }
+    for (const std::string& id : config->towerUnlockDictKey)
+        if (!Has(TowerUnlockHS, id)) locked.Add(id, true);
+    return locked;
 }
 
-void SaveData::RefreshDaily(int mapIndex) {
-    DailyProgressIndex = 0;
-    DailyMapIndex = mapIndex;
+void SaveData::SaveOccupiedTower(const std::string& towerId) {
+    LoadSaveData();
+    Ensure(TowerOccupied).Add(towerId, true);
 }
 
-void SaveData::SaveFistLoginTime() {
-    if (!firstEntryTime.IsNever()) {
-        Debug::LogError("初次登陆时间已设置");
+void SaveData::RemoveOccupiedTower(const std::string& towerId) {
+    LoadSaveData();
+    if (TowerOccupied) TowerOccupied->Remove(towerId);
+}
+
+void SaveData::GetOccupiedTower(std::optional<std::vector<std::string>>& towerIds) {
+    LoadSaveData();
+    if (!TowerOccupied) {
+        towerIds.reset();
         return;
     }
-    firstEntryTime = Global::DateTimeNow();
+    towerIds = TowerOccupied->Keys();
 }
 
-lf::DateTime SaveData::GetFirstLoginTime() {
-    if (firstEntryTime.IsNever()) Debug::LogError("首次登陆时间为空");
-    return firstEntryTime;
+void SaveData::CheckTowerOccupied() {
+    LoadSaveData();
+    const std::vector<QuestInfo> tasks = GetQuestInfo();
+    const std::vector<std::string> unlocked = GetUnlockTower();
+    if (unlocked.empty()) return;
+    TextSet inUse;
+    for (const QuestInfo& task : tasks)
+        for (const std::string& id : task.UseTower)
+            if (!id.empty()) inUse.Add(id, true);
+    for (const std::string& id : unlocked) {
+        if (inUse.ContainsKey(id))
+            SaveOccupiedTower(id);
+        else
+            RemoveOccupiedTower(id);
+    }
 }
 
-bool SaveData::IsNewBoy() {
-    return !firstEntryTime.IsNever();
+void SaveData::SaveTowerShowCompleted(const std::string& towerId) {
+    Ensure(TowerShowHS).Add(towerId, true);
+}
+
+bool SaveData::GetTowerShowIsCompleted(const std::string& towerId) {
+    return Has(TowerShowHS, towerId);
+}
+
+void SaveData::SaveEnemyMeet(const std::string& enemyId) {
+    LoadSaveData();
+    Ensure(EnemyMeetHS).Add(enemyId, true);
+}
+
+bool SaveData::GetEnemyMeet(const std::string& enemyId) {
+    LoadSaveData();
+    return Has(EnemyMeetHS, enemyId);
+}
+
+void SaveData::GetEnemyMeet(std::vector<std::string>& enemyIds) {
+    LoadSaveData();
+    KeepListed(enemyIds, EnemyMeetHS);
+}
+
+void SaveData::GetEnemyMeet(TextSet& enemyIds) {
+    LoadSaveData();
+    KeepListed(enemyIds, EnemyMeetHS);
+}
+
+SaveData::TextSet* SaveData::GetAllEnemyMeet() {
+    LoadSaveData();
+    return EnemyMeetHS ? &*EnemyMeetHS : nullptr;
 }
 
 void SaveData::LoadTalentWall(const Entries& dict) {
@@ -1516,7 +1625,7 @@ void SaveData::WriteTowerInstance(Sections& saveData) {
     if (TowerUnlockHS) {
         Fields& unlock = entries["Unlock"];
         for (const auto& [id, unused] : *TowerUnlockHS)
-            unlock.Set(id, TowerOccupied && TowerOccupied->ContainsKey(id) ? "true" : "false");
+            unlock.Set(id, Has(TowerOccupied, id) ? "true" : "false");
     }
     if (TowerShowHS) {
         Fields& show = entries["TowerShow"];
@@ -1544,7 +1653,8 @@ void SaveData::WriteEnemyInstance(Sections& saveData) {
 void SaveData::LoadTowerLevel(const Entries& dict) {
     TowerTalentDict.emplace();
     for (const auto& [entryKey, fields] : dict) {
-        if (!IsTowerClassName(entryKey)) {
+        std::optional<TowerClass> towerClass = ProfileText::ParseEnum<TowerClass>(entryKey);
+        if (!towerClass) {
             Flag(TextFormat::Format("无效天赋存档 {0}", entryKey));
             continue;
         }
@@ -1556,8 +1666,95 @@ void SaveData::LoadTowerLevel(const Entries& dict) {
             else
                 Flag(TextFormat::Format("无效炮塔天赋 {0}:{1}:{2}", entryKey, key, text));
         }
-        TowerTalentDict->Set(entryKey, std::move(talents));
+        TowerTalentDict->Set(*towerClass, std::move(talents));
     }
+}
+
+// =====================================================================================================
+// Stage, climb and daily sections
+// =====================================================================================================
+
+std::optional<StageStatus> SaveData::GetStageStatus(int secIndex, int stageIndex) {
+    LoadSaveData();
+    if (!StageDict) return std::nullopt;
+    const auto* stages = StageDict->Find(secIndex);
+    const StageStatus* status = stages ? stages->Find(stageIndex) : nullptr;
+    return status ? std::optional<StageStatus>(*status) : std::nullopt;
+}
+
+void SaveData::SaveStageStage(int secIndex, int stageIndex, int stageValue, bool clearBarrier,
+                              bool clearChallenge) {
+    LoadSaveData();
+    auto& stages = Ensure(StageDict)[secIndex];
+    if (StageStatus* stored = stages.Find(stageIndex)) {
+        totalStar += stageValue - stored->star;
+        if (!stored->clearBarrier && clearBarrier) ++totalClearB;
+        if (!stored->clearChallenge && clearChallenge) ++totalClearC;
+        *stored = StageStatus(stageValue, clearBarrier, clearChallenge);
+    } else {
+        totalStar += stageValue;
+        if (clearBarrier) ++totalClearB;
+        if (clearChallenge) ++totalClearC;
+        stages.Add(stageIndex, StageStatus(stageValue, clearBarrier, clearChallenge));
+    }
+    const bool further = secIndex > maxChapter ||
+                         (secIndex == maxChapter &&
+                          (stageIndex > maxStage || (stageIndex == maxStage && stageValue > maxStageStatus)));
+    if (further) {
+        maxChapter = secIndex;
+        maxStage = stageIndex;
+        maxStageStatus = stageValue;
+    }
+}
+
+void SaveData::SaveClimbStage(int floor) {
+    LoadSaveData();
+    Ensure(ClimbDict).Set("Floor", floor);
+}
+
+int SaveData::GetCurrClimbStage() {
+    LoadSaveData();
+    return CountOf(ClimbDict, std::string("Floor"));
+}
+
+void SaveData::SaveClimbAward(int count) {
+    LoadSaveData();
+    Ensure(ClimbDict).Set("Award", count);
+}
+
+int SaveData::GetCurrClimbAward() {
+    LoadSaveData();
+    return CountOf(ClimbDict, std::string("Award"));
+}
+
+void SaveData::SaveClimbMap(int mapValue) {
+    LoadSaveData();
+    Ensure(ClimbDict).Set("Map", mapValue);
+}
+
+int SaveData::GetCurrClimbMap() {
+    LoadSaveData();
+    const int map = CountOf(ClimbDict, std::string("Map"), 11);
+    return map == -1 ? 11 : map;
+}
+
+bool SaveData::DailySystemIsUnlock() {
+    return DailyProgressIndex >= 0;
+}
+
+void SaveData::RefreshDaily(int mapIndex) {
+    DailyProgressIndex = 0;
+    DailyMapIndex = mapIndex;
+}
+
+void SaveData::SaveDailyStatus(int index, int mapIndex) {
+    DailyProgressIndex = index;
+    DailyMapIndex = mapIndex;
+}
+
+void SaveData::GetDailyStatus(int& index, int& mapIndex) {
+    index = DailyProgressIndex;
+    mapIndex = DailyMapIndex;
 }
 
 void SaveData::LoadStageStage(const Entries& dict) {
@@ -1631,10 +1828,115 @@ void SaveData::WriteDaily(Sections& saveData) {
     daily.Set("ProgressIndex", ProfileText::Int(DailyProgressIndex));
 }
 
+// =====================================================================================================
+// Achievement, daily-task and new-player sections
+// =====================================================================================================
+
+namespace {
+
+SaveData::AchievementRecord& AchievementEntry(const std::string& achievementId) {
+    auto& table = Ensure(SaveData::AchievementDict);
+    if (SaveData::AchievementRecord* record = table.Find(achievementId)) return *record;
+    SaveData::AchievementRecord& record = table[achievementId];
+    record.Set("Index", 0);
+    record.Set("Value", 0);
+    return record;
+}
+
+TaskSave& TaskEntry(const std::string& taskId) {
+    auto& table = Ensure(SaveData::DailyTaskDict);
+    if (TaskSave* task = table.Find(taskId)) return *task;
+    TaskSave& task = table[taskId];
+    task.ID = taskId;
+    return task;
+}
+
+}  // namespace
+
+SaveData::AchievementRecord* SaveData::GetAchievementData(const std::string& achievementId) {
+    LoadSaveData();
+    return AchievementDict ? AchievementDict->Find(achievementId) : nullptr;
+}
+
+void SaveData::GetAchievementData(const std::string& achievementId, int& index, int& value) {
+    const AchievementRecord* record = GetAchievementData(achievementId);
+    index = record ? record->ValueOr("Index", 0) : 0;
+    value = record ? record->ValueOr("Value", 0) : 0;
+}
+
+void SaveData::SaveAchievement(const std::string& achievementId, int index, int value) {
+    LoadSaveData();
+    AchievementRecord& record = AchievementEntry(achievementId);
+    record.Set("Index", index);
+    record.Set("Value", value);
+}
+
+void SaveData::SaveAchievement(const std::string& achievementId, int index) {
+    LoadSaveData();
+    AchievementEntry(achievementId).Set("Index", index);
+}
+
+void SaveData::ClearDailyTasks() {
+    Ensure(DailyTaskDict).Clear();
+}
+
+std::vector<std::string> SaveData::GetTaskIDs() {
+    return Ensure(DailyTaskDict).Keys();
+}
+
+TaskSave* SaveData::GetSingleDailyTask(const std::string& taskId) {
+    return DailyTaskDict ? DailyTaskDict->Find(taskId) : nullptr;
+}
+
+void SaveData::SaveSingleDailyTask(const std::string& taskId, int count) {
+    TaskEntry(taskId).currValue = count;
+}
+
+void SaveData::SaveSingelDailyTaskStatus(const std::string& taskId, DailyTaskState state) {
+    TaskEntry(taskId).taskStatus = state;
+}
+
+lf::OrderedDictionary<std::string, TaskSave>& SaveData::GetAllTaskContent() {
+    return Ensure(DailyTaskDict);
+}
+
+void SaveData::SaveFistLoginTime() {
+    if (!firstEntryTime.IsNever()) {
+        Debug::LogError("初次登陆时间已设置");
+        return;
+    }
+    firstEntryTime = Global::DateTimeNow();
+}
+
+lf::DateTime SaveData::GetFirstLoginTime() {
+    if (firstEntryTime.IsNever()) Debug::LogError("首次登陆时间为空");
+    return firstEntryTime;
+}
+
+bool SaveData::IsNewBoy() {
+    return !firstEntryTime.IsNever();
+}
+
+void SaveData::SavePropUse() {
+    ++propUseTime;
+}
+
+int SaveData::GetPropUse() {
+    return propUseTime;
+}
+
+void SaveData::SaveADWatchTime() {
+    ++adWatchTime;
+}
+
+int SaveData::GetADWatchTime() {
+    return adWatchTime;
+}
+
 void SaveData::LoadAchievement(const Entries& dict) {
     AchievementDict.emplace();
     for (const auto& [entryKey, fields] : dict) {
-        lf::OrderedDictionary<std::string, int> record;
+        AchievementRecord record;
         for (const char* key : {"Index", "Value"}) {
             const std::string* text = FieldOf(fields, key);
             std::optional<int> value = text ? ProfileText::ParseInt(*text) : std::nullopt;
@@ -1713,14 +2015,104 @@ void SaveData::WriteADPointInfo(Sections& saveData) {
     point.Set("ADWatchTime", ProfileText::Int(adWatchTime));
 }
 
+// =====================================================================================================
+// Battle-pass section
+// =====================================================================================================
+
+namespace {
+
+BPGetInfomation& PassEntry(BattlePassType passType) {
+    if (BPGetInfomation* record = SaveData::dictBPGetMsg.Find(passType)) return *record;
+    SaveData::dictBPGetMsg.Set(passType, SaveData::NewBPInfo());
+    return *SaveData::dictBPGetMsg.Find(passType);
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void Claim(std::vector<int>& list, int index) {
+    if (Contains(list, index)) {
+        Debug::LogError("此奖励已获取，存储出错");
+        return;
+    }
+    list.push_back(index);
+}
+
+}  // namespace
+
+BPGetInfomation* SaveData::GetBPInfo(BattlePassType passType) {
+    return dictBPGetMsg.Find(passType);
+}
+
+int SaveData::GetCurrBPLevel(BattlePassType passType) {
+    const BPGetInfomation* record = dictBPGetMsg.Find(passType);
+    return record ? record->currentLv : 0;
+}
+
+int SaveData::GetChapterPassResource(BattlePassType passType) {
+    const BPGetInfomation* record = dictBPGetMsg.Find(passType);
+    return record ? record->resourceNum : 0;
+}
+
+bool SaveData::CheckHaveChapterBP(BattlePassType passType) {
+    const BPGetInfomation* record = dictBPGetMsg.Find(passType);
+    return record && record->havePass;
+}
+
+bool SaveData::CheckChapterNormalGet(BattlePassType passType, int index) {
+    const BPGetInfomation* record = dictBPGetMsg.Find(passType);
+    return record && Contains(record->NormalGet, index);
+}
+
+bool SaveData::CheckChapterSuperGet(BattlePassType passType, int index) {
+    const BPGetInfomation* record = dictBPGetMsg.Find(passType);
+    return record && Contains(record->SuperGet, index);
+}
+
+void SaveData::SaveHappyPass(BattlePassType passType, bool owned) {
+    PassEntry(passType).havePass = owned;
+}
+
+void SaveData::SaveChapterPassResource(BattlePassType passType, int points) {
+    PassEntry(passType).resourceNum = points;
+}
+
+void SaveData::SavePassLevel(BattlePassType passType, int level) {
+    BPGetInfomation& record = PassEntry(passType);
+    if (level <= record.currentLv) {
+        Debug::LogError("将要存储的等级小于已有等级，请检查");
+        return;
+    }
+    record.currentLv = level;
+}
+
+void SaveData::SaveNormalGetInfo(BattlePassType passType, int index) {
+    Claim(PassEntry(passType).NormalGet, index);
+}
+
+void SaveData::SaveSuperGetInfo(BattlePassType passType, int index) {
+    Claim(PassEntry(passType).SuperGet, index);
+}
+
+BPGetInfomation SaveData::NewBPInfo() {
+    return BPGetInfomation{};
+}
+
+std::vector<int> SaveData::strToList(std::string_view text) {
+    return ParseIntPieces(text, "BattlePass");
+}
+
+std::string SaveData::ListToStrSplit(const std::vector<int>& list) {
+    return ProfileText::IntList(list);
+}
+
 void SaveData::LoadBattlePassInfo(const Entries& dict) {
     for (const auto& [entryKey, fields] : dict) {
         BattlePassType pass = ProfileText::ParseEnum<BattlePassType>(entryKey).value_or(BattlePassType::none);
-        BPGetInfomation record;
-        if (const std::string* text = FieldOf(fields, "SuperGet"); text && !text->empty())
-            record.SuperGet = ParseIntPieces(*text, "SuperGet");
-        if (const std::string* text = FieldOf(fields, "NormalGet"); text && !text->empty())
-            record.NormalGet = ParseIntPieces(*text, "NormalGet");
+        BPGetInfomation record = NewBPInfo();
+        if (const std::string* text = FieldOf(fields, "SuperGet")) record.SuperGet = strToList(*text);
+        if (const std::string* text = FieldOf(fields, "NormalGet")) record.NormalGet = strToList(*text);
         if (const std::string* text = FieldOf(fields, "CurrentLevel"))
             record.currentLv = ProfileText::ParseInt(*text).value_or(0);
         if (const std::string* text = FieldOf(fields, "HavePass"))
@@ -1735,10 +2127,167 @@ void SaveData::WriteBattlePassInfo(Sections& saveData) {
     Entries& entries = saveData["BattlePass"];
     for (const auto& [pass, record] : dictBPGetMsg) {
         Fields& fields = entries[ProfileText::Enum(pass)];
-        fields.Set("SuperGet", ProfileText::IntList(record.SuperGet));
-        fields.Set("NormalGet", ProfileText::IntList(record.NormalGet));
+        fields.Set("SuperGet", ListToStrSplit(record.SuperGet));
+        fields.Set("NormalGet", ListToStrSplit(record.NormalGet));
         fields.Set("CurrentLevel", ProfileText::Int(record.currentLv));
         fields.Set("HavePass", ProfileText::Bool(record.havePass));
         fields.Set("ResourceNum", ProfileText::Int(record.resourceNum));
     }
+}
+
+// =====================================================================================================
+// Farm quest store
+// =====================================================================================================
+
+namespace {
+
+constexpr const char* kFarmAdCount = "FarmAdCount";
+constexpr const char* kSpTaskDone = "SpTaskDone";
+constexpr const char* kGuideTask = "GuideTask";
+
+bool IsSpecialQuestKey(std::string_view key) {
+    return key == kFarmAdCount || key == kSpTaskDone || key == kGuideTask;
+}
+
+// The quest id of a task key: the key up to its first "_".
+std::string_view QuestIdOf(std::string_view key) {
+    return key.substr(0, key.find('_'));
+}
+
+const std::string* QuestField(const char* entry, const char* field) {
+    if (!SaveData::QuestDict) return nullptr;
+    const Fields* fields = SaveData::QuestDict->Find(entry);
+    return fields ? fields->Find(field) : nullptr;
+}
+
+QuestInfo TaskOf(const std::string& key, const Fields& fields) {
+    QuestInfo info;
+    info.Id = std::string(QuestIdOf(key));
+    const std::string* begin = fields.Find("Begin");
+    if (std::optional<lf::DateTime> time = begin ? ProfileText::ParseDate(*begin) : std::nullopt)
+        info.TaskTime = *time;
+    else
+        Debug::Log(TextFormat::Format("无效任务时间 {0}:{1}", key, begin ? *begin : std::string()));
+    const std::string* towers = fields.Find("Tower");
+    info.UseTower = ProfileText::Split(towers ? *towers : std::string(), '_');
+    return info;
+}
+
+// Removes, in the store's order, every task entry of the quest; the last removed is refilled first.
+void RemoveTasksOf(std::string_view questId) {
+    auto& store = *SaveData::QuestDict;
+    for (const std::string& key : store.Keys())
+        if (QuestIdOf(key) == questId) store.Remove(key);
+}
+
+}  // namespace
+
+int SaveData::tempCount() {
+    return ++currCount;
+}
+
+std::vector<QuestInfo> SaveData::GetQuestInfo() {
+    LoadSaveData();
+    std::vector<QuestInfo> tasks;
+    if (!QuestDict) return tasks;
+    for (const auto& [key, fields] : *QuestDict)
+        if (!IsSpecialQuestKey(key)) tasks.push_back(TaskOf(key, fields));
+    return tasks;
+}
+
+void SaveData::SaveQuestInfo(const std::string& questId, const lf::DateTime& beginTime,
+                             const std::optional<std::vector<std::string>>& useTower,
+                             const std::optional<std::string>& replaceId) {
+    LoadSaveData();
+    auto& store = Ensure(QuestDict);
+    for (const std::string& key : store.Keys()) {
+        const std::string_view id = QuestIdOf(key);
+        if (id == questId || (replaceId && id == *replaceId)) store.Remove(key);
+    }
+    Fields& fields = store[questId + "_" + std::to_string(tempCount())];
+    fields.Set("Begin", "");
+    fields.Set("Tower", "");
+    fields.Set("Begin", ProfileText::Date(beginTime));
+    if (useTower && !useTower->empty()) {
+        std::string joined;
+        for (size_t i = 0; i < useTower->size(); ++i) {
+            if (i > 0) joined += '_';
+            joined += (*useTower)[i];
+        }
+        fields.Set("Tower", joined);
+    }
+}
+
+void SaveData::RemoveQuestInfo(const std::string& questId) {
+    LoadSaveData();
+    Ensure(QuestDict);
+    RemoveTasksOf(questId);
+}
+
+void SaveData::SaveFarmAdCount(int count) {
+    LoadSaveData();
+    Ensure(QuestDict)[kFarmAdCount].Set("TempCount", ProfileText::Int(count));
+}
+
+int SaveData::GetFarmAdCount() {
+    const std::string* text = QuestField(kFarmAdCount, "TempCount");
+    return text ? ProfileText::ParseInt(*text).value_or(0) : 0;
+}
+
+void SaveData::SaveFarmSpTask(bool done) {
+    LoadSaveData();
+    Ensure(QuestDict)[kSpTaskDone].Set("IsDone", ProfileText::Bool(done));
+}
+
+bool SaveData::GetFarmSpTask() {
+    const std::string* text = QuestField(kSpTaskDone, "IsDone");
+    return text && ProfileText::ParseBool(*text).value_or(false);
+}
+
+void SaveData::SaveGuideTask() {
+    LoadSaveData();
+    Ensure(QuestDict)[kGuideTask].Set("IsDone", ProfileText::Bool(true));
+}
+
+bool SaveData::GetGuideTask() {
+    const std::string* text = QuestField(kGuideTask, "IsDone");
+    return text && ProfileText::ParseBool(*text).value_or(false);
+}
+
+std::optional<QuestInfo> SaveData::GetSingleQuestInfo(const std::string& entryKey) {
+    LoadSaveData();
+    const Fields* fields = QuestDict ? QuestDict->Find(entryKey) : nullptr;
+    if (!fields) {
+        Debug::LogError("存档无此任务，请检查");
+        return std::nullopt;
+    }
+    return TaskOf(entryKey, *fields);
+}
+
+void SaveData::WriteQuest(Sections& saveData) {
+    if (!QuestDict) return;
+    Entries& entries = saveData["Quest"];
+    for (const auto& [key, fields] : *QuestDict)
+        entries.Set(key, fields);
+}
+
+void SaveData::LoadQuestInfo(const Entries& dict) {
+    lf::OrderedDictionary<std::string, Fields> store;
+    for (const auto& [key, fields] : dict) {
+        if (IsSpecialQuestKey(key) || key.find('_') != std::string::npos) {
+            store.Set(key, fields);
+        } else if (key == "0" || key == "1" || key == "2" || key == "3") {
+            // The older layout kept one task per farm slot, with its quest id in a field.
+            const std::string* questId = fields.Find("QuestID");
+            if (!questId || *questId == "-1" || fields.ContainsKey("Flag")) continue;
+            Fields task;
+            for (const char* field : {"QuestID", "Begin", "Tower"})
+                if (const std::string* text = fields.Find(field)) task.Set(field, *text);
+            store.Set(*questId + "_" + std::to_string(tempCount()), std::move(task));
+        } else {
+            store.Set(key + "_" + std::to_string(tempCount()), fields);
+        }
+    }
+    Debug::Log(TextFormat::Format("读取农场任务存档 {0} 条", store.Count()));
+    QuestDict = std::move(store);
 }

@@ -12,6 +12,7 @@
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/text/DateTime.h"
 #include "features/BattlePassType.h"
+#include "features/QuestInfo.h"
 #include "monetisation/ResourceType.h"
 #include "profile/AdRelatedContent.h"
 #include "profile/BPGetInfomation.h"
@@ -23,6 +24,7 @@
 #include "profile/StageStatus.h"
 #include "profile/TaskSave.h"
 #include "profile/UnlockNode.h"
+#include "towers/TowerClass.h"
 #include "units/HeroClass.h"
 #include "units/PropType.h"
 
@@ -61,11 +63,12 @@ class SaveData {
     static Table<std::string, int> talentWallDict;
     static Table<std::string, int> talentPieceDict;
     static Table<std::string, int> talentUpLevelProgressDict;
-    // Older per-class talents of the "Tower" section, by the tower class's member name; read only.
-    static Table<std::string, lf::OrderedDictionary<std::string, int>> TowerTalentDict;
+    // Older per-class talents of the "Tower" section; read, never written, not used.
+    static Table<TowerClass, lf::OrderedDictionary<std::string, int>> TowerTalentDict;
     static std::optional<TextSet> TowerUnlockHS;
     static std::optional<TextSet> TowerOccupied;
     static std::optional<TextSet> TowerShowHS;
+    // Older tower powers of the "TowerInstance" section; read, never written, not used.
     static Table<std::string, int> TowerPowerDict;
 
     // ---- Hero section ----
@@ -97,8 +100,11 @@ class SaveData {
     static int DailyProgressIndex;
     static int DailyMapIndex;
 
-    // ---- Farm quest store (memory only) ----
+    // ---- Farm quest store (saved as the section "Quest", after the sixteen others) ----
+    // Entries "FarmAdCount" ("TempCount"), "SpTaskDone" ("IsDone"), "GuideTask" ("IsDone") and one entry
+    // per task in progress, keyed quest id + "_" + running number, with "Begin" and "Tower".
     static Table<std::string, lf::OrderedDictionary<std::string, std::string>> QuestDict;
+    // The running number of task keys; starts at 0 every launch (see tempCount).
     static int currCount;
 
     // ---- Achievement, daily-task and new-player sections ----
@@ -181,7 +187,8 @@ class SaveData {
     // running app version and the first-login time.
     static void SeedNewPlayer();
 
-    // The section table: the sixteen written sections in write order.
+    // The section table: the sixteen sections that every write holds, in write order. The farm store's
+    // section "Quest" follows them whenever the store exists.
     static const std::vector<std::string>& SectionOrder();
     // The store as the file's JSON text (what Write hashes and writes).
     static std::string BuildJson();
@@ -300,42 +307,179 @@ class SaveData {
     static void LoadSpSell(const ProfileJson::Entries& dict);
     static void WriteSpSell(ProfileJson::Sections& saveData);
 
-    // ================= Other sections (their accessors come with their own owners) =================
+    // ================= Tower, talent and enemy sections =================
+    // Talent wall: these read and write the tables as they stand (no load first).
     static int GetTalentWallLevel(const std::string& talentId);
+    // Sets the level (adding the talent when new); with reCalculate, recomputes the fighting power.
     static void SaveTalentWallLevel(const std::string& talentId, int level, bool reCalculate);
+    static int GetTalentUpProgress(const std::string& talentId);
+    static void SaveTalentUpProgress(const std::string& talentId, int progress);
+    static int GetTowerTalentPieceCount(const std::string& talentId);
+    static void SaveTowerTalentPieceCount(const std::string& talentId, int count);
+    // The ids that have a wall level, in table order; none when the table is missing.
+    static void GetAllUnlockTalent(std::optional<std::vector<std::string>>& talentIds);
+    // True when the wall table is not empty and holds the id.
+    static bool CheckTalentLock(const std::string& talentId);
+
+    // Towers. Those that load first: every one below except GetUnlockTower and the tower-show pair.
+    // Adds an unlocked tower; an id containing "HS" (a hero's tower form) is ignored.
     static void SaveTowerUnlock(const std::string& towerId);
     static bool GetTowerUnlock(const std::string& towerId);
-    static void SaveClimbStage(int floor);
-    static int GetCurrClimbStage();
-    static void SaveClimbMap(int mapValue);
-    static int GetCurrClimbMap();
-    static bool DailySystemIsUnlock();
-    static void RefreshDaily(int mapIndex);
-    static void SaveFistLoginTime();
-    static lf::DateTime GetFirstLoginTime();
-    static bool IsNewBoy();
+    static bool CheckTowerUnlock(const std::string& towerId);
+    // A copy of the unlocked towers in ascending text order; creates the empty set when missing.
+    static std::vector<std::string> GetUnlockTower();
+    // The unlocked set itself; null when missing. Valid until the set next changes.
+    static TextSet* GetAllTowerUnlock();
+    // Removes from the list, in place, every id that is not unlocked.
+    static void GetTowerUnlock(std::vector<std::string>& towerIds);
+    // Keeps in the set only the unlocked ids.
+    static void GetTowerUnlock(TextSet& towerIds);
+    // True when some tower of the class (the catalogue's unlockable towers of that class) is unlocked.
+    static bool CheckTowerClassUnlock(TowerClass towerClass);
+    // The tuning asset's unlockable tower ids, in its order, without the unlocked ones.
+    static TextSet GetAllLockedTalent();
+    static void SaveOccupiedTower(const std::string& towerId);
+    static void RemoveOccupiedTower(const std::string& towerId);
+    // A copy of the towers away on farm tasks; none when the set is missing.
+    static void GetOccupiedTower(std::optional<std::vector<std::string>>& towerIds);
+    // Marks each unlocked tower named by a farm task in progress as occupied and clears the mark of every
+    // other unlocked tower; with no unlocked tower, nothing changes.
+    static void CheckTowerOccupied();
+    static void SaveTowerShowCompleted(const std::string& towerId);
+    static bool GetTowerShowIsCompleted(const std::string& towerId);
+
+    // Enemies (all load first).
+    static void SaveEnemyMeet(const std::string& enemyId);
+    static bool GetEnemyMeet(const std::string& enemyId);
+    static void GetEnemyMeet(std::vector<std::string>& enemyIds);
+    static void GetEnemyMeet(TextSet& enemyIds);
+    // The met set itself; null when missing. Valid until the set next changes.
+    static TextSet* GetAllEnemyMeet();
 
     static void LoadTalentWall(const ProfileJson::Entries& dict);
     static void LoadTowerInstance(const ProfileJson::Entries& dict);
     static void LoadEnemyInstance(const ProfileJson::Entries& dict);
+    // The older "Tower" section: per tower class, talent id -> level.
     static void LoadTowerLevel(const ProfileJson::Entries& dict);
-    static void LoadStageStage(const ProfileJson::Entries& dict);
-    static void LoadClimb(const ProfileJson::Entries& dict);
-    static void LoadDaily(const ProfileJson::Entries& dict);
-    static void LoadAchievement(const ProfileJson::Entries& dict);
-    static void LoadDailyTask(const ProfileJson::Entries& dict);
-    static void LoadADPointInfo(const ProfileJson::Entries& dict);
-    static void LoadBattlePassInfo(const ProfileJson::Entries& dict);
     static void WriteTalentWall(ProfileJson::Sections& saveData);
     static void WriteTowerInstance(ProfileJson::Sections& saveData);
     static void WriteEnemyInstance(ProfileJson::Sections& saveData);
+
+    // ================= Stage, climb and daily sections =================
+    // The stored result of a stage; none when the chapter or the stage has none.
+    static std::optional<StageStatus> GetStageStatus(int secIndex, int stageIndex);
+    // Stores the result as given (the caller passes the better of old and new), keeps the star, barrier and
+    // challenge totals, and moves the furthest mark forward.
+    static void SaveStageStage(int secIndex, int stageIndex, int stageValue, bool clearBarrier,
+                               bool clearChallenge);
+    static void SaveClimbStage(int floor);
+    // The floor reached; 0 while the climb mode was never opened.
+    static int GetCurrClimbStage();
+    static void SaveClimbAward(int count);
+    static int GetCurrClimbAward();
+    static void SaveClimbMap(int mapValue);
+    // The next climb map; 11 when missing or -1.
+    static int GetCurrClimbMap();
+    // The daily values as they stand (no load first).
+    static bool DailySystemIsUnlock();
+    static void RefreshDaily(int mapIndex);
+    static void SaveDailyStatus(int index, int mapIndex);
+    static void GetDailyStatus(int& index, int& mapIndex);
+
+    static void LoadStageStage(const ProfileJson::Entries& dict);
+    static void LoadClimb(const ProfileJson::Entries& dict);
+    static void LoadDaily(const ProfileJson::Entries& dict);
     static void WriteStageData(ProfileJson::Sections& saveData);
     static void WriteClimb(ProfileJson::Sections& saveData);
     static void WriteDaily(ProfileJson::Sections& saveData);
+
+    // ================= Achievement, daily-task and new-player sections =================
+    using AchievementRecord = lf::OrderedDictionary<std::string, int>;
+    // The achievement's "Index" and "Value" map itself; null when absent. Valid until the table changes.
+    static AchievementRecord* GetAchievementData(const std::string& achievementId);
+    // The stored numbers; 0 for a missing key, 0 and 0 when the achievement is absent.
+    static void GetAchievementData(const std::string& achievementId, int& index, int& value);
+    static void SaveAchievement(const std::string& achievementId, int index, int value);
+    // Sets "Index" only (a new entry starts with "Value" 0).
+    static void SaveAchievement(const std::string& achievementId, int index);
+
+    // Daily tasks: the store as it stands (no load first).
+    static void ClearDailyTasks();
+    // The stored task ids in their order; creates the empty store when missing.
+    static std::vector<std::string> GetTaskIDs();
+    // The stored record itself; null when absent. Valid until the store changes.
+    static TaskSave* GetSingleDailyTask(const std::string& taskId);
+    static void SaveSingleDailyTask(const std::string& taskId, int count);
+    static void SaveSingelDailyTaskStatus(const std::string& taskId, DailyTaskState state);
+    // The store itself (created when missing).
+    static lf::OrderedDictionary<std::string, TaskSave>& GetAllTaskContent();
+
+    // New-player values (no load first). The first-login time is set once; the counters only grow and
+    // are saved only together with the time.
+    static void SaveFistLoginTime();
+    static lf::DateTime GetFirstLoginTime();
+    static bool IsNewBoy();
+    static void SavePropUse();
+    static int GetPropUse();
+    static void SaveADWatchTime();
+    static int GetADWatchTime();
+
+    static void LoadAchievement(const ProfileJson::Entries& dict);
+    static void LoadDailyTask(const ProfileJson::Entries& dict);
+    static void LoadADPointInfo(const ProfileJson::Entries& dict);
     static void WriteAchievement(ProfileJson::Sections& saveData);
-    static void WriteADPointInfo(ProfileJson::Sections& saveData);
-    static void WriteBattlePassInfo(ProfileJson::Sections& saveData);
     static void WriteDailyTask(ProfileJson::Sections& saveData);
+    static void WriteADPointInfo(ProfileJson::Sections& saveData);
+
+    // ================= Battle-pass section (no load first) =================
+    // The stored record itself; null when the pass has no entry. Valid until the table changes.
+    static BPGetInfomation* GetBPInfo(BattlePassType passType);
+    static int GetCurrBPLevel(BattlePassType passType);
+    static int GetChapterPassResource(BattlePassType passType);
+    static bool CheckHaveChapterBP(BattlePassType passType);
+    static bool CheckChapterNormalGet(BattlePassType passType, int index);
+    static bool CheckChapterSuperGet(BattlePassType passType, int index);
+    // The setters create the pass's record when it has none.
+    static void SaveHappyPass(BattlePassType passType, bool owned);
+    static void SaveChapterPassResource(BattlePassType passType, int points);
+    // Refuses (with an error) a level that is not higher than the stored one.
+    static void SavePassLevel(BattlePassType passType, int level);
+    // Refuse (with an error) an index already claimed.
+    static void SaveNormalGetInfo(BattlePassType passType, int index);
+    static void SaveSuperGetInfo(BattlePassType passType, int index);
+    static BPGetInfomation NewBPInfo();
+    // "_" list texts: an empty text is an empty list; a piece that is not an integer is logged and skipped.
+    static std::vector<int> strToList(std::string_view text);
+    static std::string ListToStrSplit(const std::vector<int>& list);
+
+    static void LoadBattlePassInfo(const ProfileJson::Entries& dict);
+    static void WriteBattlePassInfo(ProfileJson::Sections& saveData);
+
+    // ================= Farm quest store =================
+    // The running number for a new task key: adds 1 to currCount and returns it.
+    static int tempCount();
+    // The tasks in progress in the store's order (the farm shows task i in its row i).
+    static std::vector<QuestInfo> GetQuestInfo();
+    // Removes the entries of the quest and of the quest it replaces, then adds the task under
+    // questId + "_" + tempCount() with its begin time and the towers joined by "_" (empty for none). The new
+    // entry takes the place freed last, so a task stored in exchange for another takes its row.
+    static void SaveQuestInfo(const std::string& questId, const lf::DateTime& beginTime,
+                              const std::optional<std::vector<std::string>>& useTower = std::nullopt,
+                              const std::optional<std::string>& replaceId = std::nullopt);
+    static void RemoveQuestInfo(const std::string& questId);
+    static void SaveFarmAdCount(int count);
+    static int GetFarmAdCount();
+    static void SaveFarmSpTask(bool done);
+    static bool GetFarmSpTask();
+    static void SaveGuideTask();
+    static bool GetGuideTask();
+    // The task of the entry with exactly that key; none (with an error) when there is none.
+    static std::optional<QuestInfo> GetSingleQuestInfo(const std::string& entryKey);
+    // Adds the store as the section "Quest" when it exists; Write calls it after the sixteen sections.
+    static void WriteQuest(ProfileJson::Sections& saveData);
+    // Rebuilds the store from a "Quest" section, in the section's order. Task and flag entries are
+    // copied as they are; the older slot-numbered layout ("0" to "3") is turned into task entries.
+    static void LoadQuestInfo(const ProfileJson::Entries& dict);
 
   private:
     static void Reset();

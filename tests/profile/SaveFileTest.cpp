@@ -71,6 +71,14 @@ void FillEverySection() {
     SaveData::dictBPGetMsg[BattlePassType::bp02] = BPGetInfomation{{0, 1, 2}, {}, 3, true, 40};
     SaveData::DailyTaskDict.emplace();
     SaveData::DailyTaskDict->Set("D01", TaskSave{"D01", DailyTaskState::Done, 5});
+    // The farm store: a task exchanged for another keeps its place.
+    SaveData::SaveGuideTask();
+    SaveData::SaveQuestInfo("12", DateTime::FromParts(2024, 3, 1, 10, 0, 0),
+                            std::vector<std::string>{"T302"});
+    SaveData::SaveQuestInfo("13", DateTime::MaxValue());
+    SaveData::SaveFarmAdCount(2);
+    SaveData::SaveQuestInfo("20", DateTime::FromParts(2024, 3, 1, 11, 0, 0), std::vector<std::string>{"T201"},
+                            std::string("12"));
 }
 
 TEST_F(ProfileFileTest, Md5TextForms) {
@@ -126,8 +134,17 @@ TEST_F(ProfileFileTest, WriteLoadWriteIsByteIdentical) {
     FillEverySection();
     SaveData::Write();
     const std::string first = Read();
-    for (const std::string& section : SaveData::SectionOrder())
-        EXPECT_NE(first.find("\"" + section + "\":"), std::string::npos) << section;
+    // Every section, in write order, and the farm store after the sixteen.
+    std::optional<ProfileJson::Sections> written = ProfileJson::Parse(first.substr(0, first.find('|')));
+    ASSERT_TRUE(written);
+    std::vector<std::string> order = SaveData::SectionOrder();
+    order.push_back("Quest");
+    EXPECT_EQ(written->Keys(), order);
+    EXPECT_NE(
+        first.find(R"(,"Quest":{"GuideTask":{"IsDone":"True"},)"
+                   R"("20_3":{"Begin":"03/01/2024 11:00:00","Tower":"T201"},)"
+                   R"("13_2":{"Begin":"12/31/9999 23:59:59","Tower":""},"FarmAdCount":{"TempCount":"2"}}})"),
+        std::string::npos);
     // Tables keep their own order, the reused slot included.
     EXPECT_NE(first.find(R"("Talent":{"TTW305":"1","TTW009":"5","TTW202":"2"})"), std::string::npos);
     EXPECT_NE(first.find(R"("Stage":{"1":{"2":"1_False_False","1":"3_True_False"}})"), std::string::npos);
@@ -140,6 +157,9 @@ TEST_F(ProfileFileTest, WriteLoadWriteIsByteIdentical) {
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), 1200);
     EXPECT_EQ(SaveData::GetSaveTime(SaveTimeEnum::SignIn), DateTime::FromParts(2024, 3, 1, 9, 5, 0));
     EXPECT_EQ(SaveData::dictBPGetMsg.Find(BattlePassType::bp02)->SuperGet, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(SaveData::GetFarmAdCount(), 2);
+    ASSERT_EQ(SaveData::GetQuestInfo().size(), 2u);
+    EXPECT_EQ(SaveData::GetQuestInfo()[0].Id, "20");
     SaveData::Write();
     EXPECT_EQ(Read(), first);
 }
@@ -323,11 +343,12 @@ TEST_F(ProfileFileTest, FlaggedEntryLoadsTheRestAndKeepsTheFile) {
 }
 
 TEST_F(ProfileFileTest, UnknownSectionsAreIgnored) {
-    Put(Signed(
-        R"({"Quest":{"FarmAdCount":{"TempCount":"3"}},"Nope":{"a":{"b":"c"}},"Hero":{"Level":{"Value":"1"}}})"));
+    Put(Signed(R"({"Nope":{"a":{"b":"c"}},"Hero":{"Level":{"Value":"1"}},"Later":{"x":{"y":"z"}}})"));
     EXPECT_EQ(SaveData::Load(), 1);
-    EXPECT_FALSE(SaveData::QuestDict.has_value());
     EXPECT_EQ(SaveData::HeroLevel, 1);
+    SaveData::Write();
+    EXPECT_EQ(Read().find("Nope"), std::string::npos);
+    EXPECT_EQ(Read().find("Later"), std::string::npos);
 }
 
 TEST_F(ProfileFileTest, SeedingMakesTheFirstStartProfile) {
