@@ -10,8 +10,10 @@
 
 namespace lf {
 
+class Component;
 class GameObject;
 class ITriggerListener;
+class Transform;
 
 namespace detail {
 
@@ -59,11 +61,22 @@ class PhysicsWorld {
         int other;
         bool announced;  // its enter notice has been delivered, so its end owes an exit
     };
+    // A listener of a body's object, with the component it is, so that delivery needs no cross-cast.
+    struct Listener {
+        ITriggerListener* listener;
+        Component* component;
+    };
     struct Body {
         Collider2D* collider = nullptr;
         GameObject* object = nullptr;
+        Transform* transform = nullptr;  // the object's, which never changes
         ColliderShape shape;
+        // The collider's offset and local extent (see Collider2D::LocalExtent), kept so that the step can
+        // place circles and boxes on unparented, unrotated transforms without a virtual call.
+        Vector2 offset;
+        Vector2 extent;
         uint64_t tilemapVersion = 0;
+        int colliderId = 0;
         int layer = 0;
         bool trigger = false;
         bool dirty = false;
@@ -81,22 +94,23 @@ class PhysicsWorld {
         uint32_t marginStep = 0;
         // The listeners of its object, and the component ids they were read from.
         std::vector<int> componentIds;
-        std::vector<ITriggerListener*> listeners;
+        std::vector<Listener> listeners;
     };
-    // What the pair loop reads of every candidate, kept apart from the bodies so it stays in cache.
+    // What the pair loop reads of every candidate, kept apart from the bodies so that it stays in cache:
+    // one small record per body, read once per candidate.
     struct Hot {
         Vector2 center;
-        Vector2 extent;  // circle: (radius, radius); box and tile map: half extents
-        int object = 0;  // the object's instance id
+        Vector2 extent;        // circle: (radius, radius); box and tile map: half extents
+        int object = 0;        // the object's instance id
+        uint32_t done = 0;     // the step in which its pairs were last tested
+        int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
         uint8_t kind = 0;
         uint8_t layer = 0;
         bool trigger = false;
     };
     struct Stamps {
-        uint32_t visit = 0;  // seen by the current search
-        uint32_t mark = 0;   // a partner of the body under test
-        uint32_t hit = 0;    // overlaps the body under test
-        uint32_t done = 0;   // its pairs were tested in the current step
+        uint32_t mark = 0;  // a partner of the body under test
+        uint32_t hit = 0;   // overlaps the body under test
     };
     struct Notice {
         int a, b;
@@ -107,15 +121,22 @@ class PhysicsWorld {
 
     PhysicsWorld();
     bool RefreshBody(int index);
+    void ReadLocal(Body& body);
+    ColliderShape ReadShape(const Body& body) const;
     void Regrid(int index);
     void Unbucket(int index);
     void MarkDirty(int index);
     void TestPairs(int index);
+    template <bool kCircle, bool kStill>
+    void SearchLayer(int index, const Hot& self, const std::vector<std::vector<int>>& cells, float& margin);
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
     void Deliver();
-    void Dispatch(Collider2D* self, Collider2D* other, bool enter);
-    void Notify(Collider2D* self, Collider2D* other, bool enter);
+    void Dispatch(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
+    void Notify(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
+    // A change is dated by the step that will first see it: changes read at the start of a step (before
+    // its number is taken) and changes made between steps both belong to the next one. Margins rest on
+    // this: a layer counts as unchanged only if no change is dated at or after the margin's step.
     void LayerChanged(int layer) { lastChange_[layer] = stepStamp_ + 1; }
     Contact* FindContact(int a, int b);
     void EraseContact(int a, int b);
