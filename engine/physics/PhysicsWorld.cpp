@@ -146,9 +146,9 @@ void PhysicsWorld::Reset() {
         if (b.collider) b.collider->body_ = -1;
     bodies_.clear();
     hot_.clear();
-    stamps_.clear();
     free_.clear();
     dirty_.clear();
+    testing_.clear();
     notices_.clear();
     for (auto& layer : cells_)
         layer.clear();
@@ -268,9 +268,15 @@ void PhysicsWorld::Unbucket(int index) {
 
 void PhysicsWorld::Regrid(int index) {
     Body& b = bodies_[index];
-    Vector2 mn = b.shape.Min(), mx = b.shape.Max();
-    int cx0 = CellX(mn.x), cx1 = CellX(mx.x), cy0 = CellY(mn.y), cy1 = CellY(mx.y);
+    const Hot& h = hot_[index];  // center and extent as in b.shape: Min() and Max() without the kind test
+    int cx0 = CellX(h.center.x - h.extent.x), cx1 = CellX(h.center.x + h.extent.x);
+    int cy0 = CellY(h.center.y - h.extent.y), cy1 = CellY(h.center.y + h.extent.y);
     if (b.gridLayer == b.layer && cx0 == b.cx0 && cx1 == b.cx1 && cy0 == b.cy0 && cy1 == b.cy1) return;
+    MoveCells(index, cx0, cy0, cx1, cy1);
+}
+
+void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
+    Body& b = bodies_[index];
     auto& cells = Cells(b.layer);
     auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
         return x >= x0 && x <= x1 && y >= y0 && y <= y1;
@@ -320,7 +326,6 @@ void PhysicsWorld::Add(Collider2D& collider) {
         index = static_cast<int>(bodies_.size());
         bodies_.emplace_back();
         hot_.emplace_back();
-        stamps_.emplace_back();
     }
     Body& b = bodies_[index];
     b = Body{};
@@ -411,33 +416,31 @@ void PhysicsWorld::ReadLocal(Body& b) {
     b.trigger = b.collider->IsTrigger();
 }
 
-ColliderShape PhysicsWorld::ReadShape(const Body& b) const {
-    // The usual board object has no parent and no rotation: its world placement is its local one, read
-    // here directly instead of through the collider's virtual ComputeShape and a walk up the parents.
-    // The arithmetic is the same as Collider2D::WorldPlacement's, so both give equal shapes.
-    const Transform& t = *b.transform;
-    if (b.shape.kind == Kind::Tilemap || t.Parent() || t.LocalEulerAngles().z != 0)
-        return b.collider->ComputeShape();
-    Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
-    ColliderShape s;
-    s.kind = b.shape.kind;
-    s.center = {lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
-    if (s.kind == Kind::Circle)
-        s.radius = b.extent.x * std::max(std::fabs(ls.x), std::fabs(ls.y));
-    else
-        s.half = {b.extent.x * std::fabs(ls.x), b.extent.y * std::fabs(ls.y)};
-    return s;
-}
-
 bool PhysicsWorld::RefreshBody(int index) {
     Body& b = bodies_[index];
     Collider2D* c = b.collider;
     if (!c) return false;
-    ColliderShape shape = ReadShape(b);
-    uint64_t version = 0;
-    if (shape.kind == Kind::Tilemap)
-        if (const Tilemap* map = c->GetTilemap()) version = map->Version();
+    const Transform& t = *b.transform;
     int layer = std::clamp(b.object->Layer(), 0, 31);
+    ColliderShape shape;
+    uint64_t version = 0;
+    if (b.shape.kind != Kind::Tilemap && !t.Parent() && t.LocalEulerAngles().z == 0) {
+        // The usual board object has no parent and no rotation: its world placement is its local one,
+        // read here directly instead of through the collider's virtual ComputeShape and a walk up the
+        // parents (every body passes here every step). The arithmetic is Collider2D::WorldPlacement's
+        // and the shapes' own, so both ways give equal shapes.
+        Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
+        shape.kind = b.shape.kind;
+        shape.center = {lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
+        if (shape.kind == Kind::Circle)
+            shape.radius = b.extent.x * std::max(std::fabs(ls.x), std::fabs(ls.y));
+        else
+            shape.half = {b.extent.x * std::fabs(ls.x), b.extent.y * std::fabs(ls.y)};
+    } else {
+        shape = c->ComputeShape();
+        if (shape.kind == Kind::Tilemap)
+            if (const Tilemap* map = c->GetTilemap()) version = map->Version();
+    }
     if (shape == b.shape && layer == b.layer && version == b.tilemapVersion) return false;
     if (layer != b.layer) {
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
@@ -448,7 +451,10 @@ bool PhysicsWorld::RefreshBody(int index) {
     b.shape = shape;
     b.layer = layer;
     b.tilemapVersion = version;
-    UpdateHot(index);
+    Hot& h = hot_[index];
+    h.center = shape.center;
+    h.extent = shape.kind == Kind::Circle ? Vector2{shape.radius, shape.radius} : shape.half;
+    h.layer = static_cast<uint8_t>(layer);
     Regrid(index);
     MarkDirty(index);
     return true;
@@ -467,7 +473,7 @@ void PhysicsWorld::UpdateHot(int index) {
     h.kind = static_cast<uint8_t>(b.shape.kind);
     h.trigger = b.trigger;
     h.layer = static_cast<uint8_t>(b.layer);
-    h.object = b.object->GetInstanceID();
+    h.object = b.object->GetInstanceID();  // never changes, but cheap outside the step
 }
 
 // ---- overlap tests ----
@@ -489,8 +495,11 @@ bool PhysicsWorld::BodiesOverlap(const Body& a, const Body& b) const {
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(int a, int b) {
-    for (Contact& c : bodies_[a].contacts)
-        if (c.other == b) return &c;
+    // From the back: the step's new pairs, whose enters look them up, were appended last (a tower's list
+    // holds every unit in its range).
+    auto& list = bodies_[a].contacts;
+    for (size_t k = list.size(); k-- > 0;)
+        if (list[k].other == b) return &list[k];
     return nullptr;
 }
 
@@ -524,8 +533,7 @@ template <bool kCircle, bool kStill>
 void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<std::vector<int>>& cells,
                                float& margin) {
     const Body& a = bodies_[index];
-    const Hot* hot = hot_.data();
-    Stamps* stamps = stamps_.data();
+    Hot* hot = hot_.data();
     const uint32_t now = stepStamp_, stamp = stamp_;
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
     const int sx0 = self.cx0, sy0 = self.cy0;
@@ -562,7 +570,7 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<std
                     if (kStill) margin = 0;
                 }
                 if (overlap && other.object != self.object) {
-                    stamps[j].hit = stamp;
+                    hot[j].hit = stamp;
                     scratch_.push_back(j);
                 }
             }
@@ -574,10 +582,10 @@ void PhysicsWorld::TestPairs(int index) {
     if (!a.collider) return;
     const uint32_t stamp = ++stamp_;
     const uint32_t now = stepStamp_;
-    Stamps* stamps = stamps_.data();
     Hot* hot = hot_.data();
-    hot[index].done = now;
-    const Hot self = hot[index];
+    // Copied before the body is marked done: a load spanning a byte just stored stalls the pipeline.
+    Hot self = hot[index];
+    hot[index].done = self.done = now;
     const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
     if (++testedInLayer_[a.layer] == layerCounts_[a.layer]) settled_ |= 1u << a.layer;
     scratch_.clear();
@@ -602,7 +610,7 @@ void PhysicsWorld::TestPairs(int index) {
     // overlaps to tell apart from the old partners, so the partners need no marks.
     if (layers)
         for (const Contact& c : a.contacts)
-            stamps[c.other].mark = stamp;
+            hot[c.other].mark = stamp;
     while (layers) {
         int layer = std::countr_zero(layers);
         layers &= layers - 1;
@@ -636,7 +644,8 @@ void PhysicsWorld::TestPairs(int index) {
     // Ended pairs first, in the order they began, then new ones in the creation order of the others.
     for (size_t k = 0; k < a.contacts.size();) {
         Contact c = a.contacts[k];
-        if (stamps[c.other].hit == stamp || hot[c.other].done == now || (skip & (1u << hot[c.other].layer))) {
+        const Hot& other = hot[c.other];
+        if (other.hit == stamp || other.done == now || (skip & (1u << other.layer))) {
             ++k;
             continue;
         }
@@ -649,7 +658,7 @@ void PhysicsWorld::TestPairs(int index) {
     // Keep the new pairs only; several are put in creation order, so that the order of their notices
     // does not hang on the order of the cells' entries.
     scratch_.erase(
-        std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return stamps[j].mark == stamp; }),
+        std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return hot[j].mark == stamp; }),
         scratch_.end());
     if (scratch_.size() > 1)
         std::sort(scratch_.begin(), scratch_.end(),
@@ -672,7 +681,9 @@ void PhysicsWorld::Step() {
     stepping_ = true;
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
-    std::vector<int> dirty;
+    // Two lists swapped in turn, so that no step allocates (a listener may mark bodies for the next).
+    std::vector<int>& dirty = testing_;
+    dirty.clear();
     dirty.swap(dirty_);
     ++stepStamp_;
     settled_ = 0;
@@ -756,6 +767,7 @@ void PhysicsWorld::Notify(const Ref<Collider2D>& selfRef, const Ref<Collider2D>&
         list = slow.data();
         count = slow.size();
     }
+    if (count == 0) return;  // the usual other side: a unit that only its ranges listen for
     // A listener may destroy the ones after it: with several, each is held by a handle first.
     std::vector<Ref<Component>> held;
     if (count > 1)

@@ -104,13 +104,11 @@ class PhysicsWorld {
         int object = 0;        // the object's instance id
         uint32_t done = 0;     // the step in which its pairs were last tested
         int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
+        uint32_t mark = 0;     // stamp_ of the search it is a partner of the body under test in
+        uint32_t hit = 0;      // stamp_ of the search it overlaps the body under test in
         uint8_t kind = 0;
         uint8_t layer = 0;
         bool trigger = false;
-    };
-    struct Stamps {
-        uint32_t mark = 0;  // a partner of the body under test
-        uint32_t hit = 0;   // overlaps the body under test
     };
     struct Notice {
         int a, b;
@@ -122,8 +120,8 @@ class PhysicsWorld {
     PhysicsWorld();
     bool RefreshBody(int index);
     void ReadLocal(Body& body);
-    ColliderShape ReadShape(const Body& body) const;
     void Regrid(int index);
+    void MoveCells(int index, int cx0, int cy0, int cx1, int cy1);
     void Unbucket(int index);
     void MarkDirty(int index);
     void TestPairs(int index);
@@ -149,13 +147,13 @@ class PhysicsWorld {
 
     std::vector<Body> bodies_;
     std::vector<Hot> hot_;
-    std::vector<Stamps> stamps_;
     uint32_t stepStamp_ = 0;
     uint32_t settled_ = 0;  // layers whose bodies were all tested in the step under way
     int testedInLayer_[32] = {};
     uint32_t lastChange_[32] = {};  // the last step in which a body of the layer changed
     std::vector<int> free_;
     std::vector<int> dirty_;
+    std::vector<int> testing_;  // the dirty list the step under way works through
     std::vector<Notice> notices_;
     std::vector<int> scratch_;
     std::vector<std::vector<std::vector<int>>> cells_;  // by layer, then cell
