@@ -225,7 +225,7 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     }
 }
 
-std::vector<std::vector<int>>& PhysicsWorld::Cells(int layer) {
+std::vector<PhysicsWorld::Cell>& PhysicsWorld::Cells(int layer) {
     auto& cells = cells_[layer];
     if (cells.empty()) cells.resize(static_cast<size_t>(nx_) * ny_);
     return cells;
@@ -243,18 +243,38 @@ int PhysicsWorld::CellY(float y) const {
     return static_cast<int>(std::min(v, static_cast<float>(ny_ - 1)));
 }
 
-namespace {
-
-// Takes `index` out of one cell; cells are unordered, so the last entry fills the gap.
-void EraseFromCell(std::vector<int>& cell, int index) {
-    auto it = std::find(cell.begin(), cell.end(), index);
-    if (it != cell.end()) {
-        *it = cell.back();
-        cell.pop_back();
-    }
+// The group a body whose first cell is (fx, fy) belongs to in cell (cx, cy) (see Cell).
+int PhysicsWorld::Cell::Group(int fx, int fy, int cx, int cy) {
+    bool column = fx == cx, row = fy == cy;
+    return column ? (row ? 1 : 0) : (row ? 2 : 3);
 }
 
-}  // namespace
+void PhysicsWorld::Cell::Insert(int index, int group) {
+    // Each later group hands its first entry to its end, which opens a slot at the end of `group`.
+    bodies.push_back(index);
+    size_t hole = bodies.size() - 1;
+    for (int k = 2; k >= group; --k) {
+        bodies[hole] = bodies[start[k]];
+        hole = start[k]++;
+    }
+    bodies[hole] = index;
+}
+
+void PhysicsWorld::Cell::Erase(int index) {
+    auto it = std::find(bodies.begin(), bodies.end(), index);
+    if (it == bodies.end()) return;
+    size_t hole = static_cast<size_t>(it - bodies.begin());
+    int group = 0;
+    while (group < 3 && hole >= start[group])
+        ++group;
+    // The reverse of Insert: each group from this one on fills the gap with its last entry.
+    for (int k = group; k < 3; ++k) {
+        bodies[hole] = bodies[start[k] - 1];
+        hole = --start[k];
+    }
+    bodies[hole] = bodies.back();
+    bodies.pop_back();
+}
 
 void PhysicsWorld::Unbucket(int index) {
     Body& b = bodies_[index];
@@ -262,7 +282,7 @@ void PhysicsWorld::Unbucket(int index) {
     auto& cells = cells_[b.gridLayer];
     for (int cy = b.cy0; cy <= b.cy1; ++cy)
         for (int cx = b.cx0; cx <= b.cx1; ++cx)
-            EraseFromCell(cells[static_cast<size_t>(cy) * nx_ + cx], index);
+            cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
     b.gridLayer = -1;
 }
 
@@ -281,22 +301,22 @@ void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
     auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
         return x >= x0 && x <= x1 && y >= y0 && y <= y1;
     };
-    if (b.gridLayer == b.layer) {
-        // A body crossing a cell border keeps most of its cells: only those it left and those it
-        // entered change, which halves the work for a small body stepping into the next column.
+    if (b.gridLayer == b.layer && cx0 == b.cx0 && cy0 == b.cy0) {
+        // Only the far edges crossed a cell border: the body keeps its first cell, so its groups in the
+        // cells it keeps stay right, and only the cells it left and those it entered change.
         for (int cy = b.cy0; cy <= b.cy1; ++cy)
             for (int cx = b.cx0; cx <= b.cx1; ++cx)
                 if (!inside(cx, cy, cx0, cy0, cx1, cy1))
-                    EraseFromCell(cells[static_cast<size_t>(cy) * nx_ + cx], index);
+                    cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
                 if (!inside(cx, cy, b.cx0, b.cy0, b.cx1, b.cy1))
-                    cells[static_cast<size_t>(cy) * nx_ + cx].push_back(index);
+                    cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
     } else {
         Unbucket(index);
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
-                cells[static_cast<size_t>(cy) * nx_ + cx].push_back(index);
+                cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
     }
     b.gridLayer = b.layer;
     b.cx0 = cx0;
@@ -530,26 +550,24 @@ inline bool PhysicsWorld::HotOverlap(const Hot& a, const Hot& b) {
 // candidate's edge, see TestPairs) is kept up to date. Specialised because this loop is the step's
 // hottest: every entry of every cell passes through it.
 template <bool kCircle, bool kStill>
-void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<std::vector<int>>& cells,
-                               float& margin) {
+void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin) {
     const Body& a = bodies_[index];
     Hot* hot = hot_.data();
     const uint32_t now = stepStamp_, stamp = stamp_;
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
     const int sx0 = self.cx0, sy0 = self.cy0;
     for (int cy = a.cy0; cy <= a.cy1; ++cy)
-        for (int cx = a.cx0; cx <= a.cx1; ++cx)
-            for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
+        for (int cx = a.cx0; cx <= a.cx1; ++cx) {
+            const Cell& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
+            auto [from, to] = cell.Meeting(sx0, sy0, cx, cy);
+            const int* entries = cell.bodies.data();
+            for (size_t k = from; k < to; ++k) {
+                const int j = entries[k];
                 const Hot& other = hot[j];
-                // One combined test (bitwise, so a single branch) for the entries that need no overlap test:
-                // - two bodies sharing several cells meet in each: the pair is taken only in the first cell
-                //   they share (the larger of their first columns and of their first rows), which needs no
-                //   per-search mark on the other body;
-                // - a body tested earlier in this step has settled its pair with this one already (and this
-                //   body itself is marked done);
-                // - neither is a trigger.
-                bool pass = (std::max(other.cx0, sx0) != cx) | (std::max(other.cy0, sy0) != cy) |
-                            (other.done == now) | !(self.trigger | other.trigger);
+                // One combined test (bitwise, so a single branch) for the entries that need no overlap
+                // test: a body tested earlier in this step has settled its pair with this one already (and
+                // this body itself is marked done); neither is a trigger.
+                bool pass = (other.done == now) | !(self.trigger | other.trigger);
                 if (pass) continue;
                 bool overlap;
                 if (kCircle && other.kind == static_cast<uint8_t>(Kind::Circle)) {
@@ -574,6 +592,7 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<std
                     scratch_.push_back(j);
                 }
             }
+        }
 }
 
 void PhysicsWorld::TestPairs(int index) {
@@ -795,13 +814,16 @@ void PhysicsWorld::Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<i
         const auto& cells = cells_[layer];
         if (cells.empty()) continue;
         for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
-                    // Each body once: in the first cell it shares with the query box (see TestPairs).
-                    if (std::max(hot_[j].cx0, cx0) != cx || std::max(hot_[j].cy0, cy0) != cy) continue;
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                // Each body once: in the first cell it shares with the query box.
+                const Cell& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
+                auto [from, to] = cell.Meeting(cx0, cy0, cx, cy);
+                for (size_t k = from; k < to; ++k) {
+                    int j = cell.bodies[k];
                     if (!queriesHitTriggers && bodies_[j].trigger) continue;
                     out.push_back(j);
                 }
+            }
     }
 }
 

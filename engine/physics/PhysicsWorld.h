@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -110,6 +111,28 @@ class PhysicsWorld {
         uint8_t layer = 0;
         bool trigger = false;
     };
+    // One cell of one layer's grid: the bodies covering it, grouped by where they begin,
+    //   [first column here, first row above | first cell here | first row here, first column left | neither]
+    // A search covering several cells meets a body in each cell both cover but takes it only in the
+    // first one they share (the larger of the two first columns and of the two first rows). Seen from
+    // the searcher's first cell that is every entry; from a later cell of its first row only the bodies
+    // beginning in this column (the first two groups), of its first column only those beginning in this
+    // row (the middle two), elsewhere only those beginning here: always one run of entries, so the
+    // duplicates are never visited.
+    struct Cell {
+        std::vector<int> bodies;
+        size_t start[3] = {0, 0, 0};  // where the second, third and fourth groups begin
+
+        static int Group(int fx, int fy, int cx, int cy);
+        void Insert(int index, int group);
+        void Erase(int index);
+        // The entries a search whose first cell is (fx, fy) takes in this cell, (cx, cy).
+        std::pair<size_t, size_t> Meeting(int fx, int fy, int cx, int cy) const {
+            if (cx == fx)
+                return cy == fy ? std::pair{size_t{0}, bodies.size()} : std::pair{start[0], start[2]};
+            return cy == fy ? std::pair{size_t{0}, start[1]} : std::pair{start[0], start[1]};
+        }
+    };
     struct Notice {
         int a, b;
         Ref<Collider2D> ca, cb;
@@ -126,7 +149,7 @@ class PhysicsWorld {
     void MarkDirty(int index);
     void TestPairs(int index);
     template <bool kCircle, bool kStill>
-    void SearchLayer(int index, const Hot& self, const std::vector<std::vector<int>>& cells, float& margin);
+    void SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin);
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
     void Deliver();
@@ -143,7 +166,7 @@ class PhysicsWorld {
     void Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<int>& out);
     int CellX(float x) const;
     int CellY(float y) const;
-    std::vector<std::vector<int>>& Cells(int layer);
+    std::vector<Cell>& Cells(int layer);
 
     std::vector<Body> bodies_;
     std::vector<Hot> hot_;
@@ -156,7 +179,7 @@ class PhysicsWorld {
     std::vector<int> testing_;  // the dirty list the step under way works through
     std::vector<Notice> notices_;
     std::vector<int> scratch_;
-    std::vector<std::vector<std::vector<int>>> cells_;  // by layer, then cell
+    std::vector<std::vector<Cell>> cells_;  // by layer, then cell
     uint32_t masks_[32];
     int layerCounts_[32] = {};
     uint32_t present_ = 0;
