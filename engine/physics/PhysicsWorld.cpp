@@ -161,6 +161,7 @@ void PhysicsWorld::Reset() {
     cellSize_ = 1;
     inverseCell_ = 1;
     nx_ = ny_ = 40;
+    stayGap_ = StayGap();
     liveBodies_ = 0;
     contactCount_ = 0;
     stepping_ = false;
@@ -214,6 +215,7 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     inverseCell_ = 1 / cellSize;
     nx_ = std::max(1, static_cast<int>(std::ceil(area.width / cellSize)));
     ny_ = std::max(1, static_cast<int>(std::ceil(area.height / cellSize)));
+    stayGap_ = StayGap();
     for (auto& layer : cells_)
         layer.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -289,10 +291,32 @@ void PhysicsWorld::Unbucket(int index) {
 void PhysicsWorld::Regrid(int index) {
     Body& b = bodies_[index];
     const Hot& h = hot_[index];  // center and extent as in b.shape: Min() and Max() without the kind test
-    int cx0 = CellX(h.center.x - h.extent.x), cx1 = CellX(h.center.x + h.extent.x);
-    int cy0 = CellY(h.center.y - h.extent.y), cy1 = CellY(h.center.y + h.extent.y);
+    float x0 = h.center.x - h.extent.x, x1 = h.center.x + h.extent.x;
+    float y0 = h.center.y - h.extent.y, y1 = h.center.y + h.extent.y;
+    // Edges well inside the cells they were in keep them: eight comparisons (bitwise, one branch) instead
+    // of computing four cells; near a border, or for NaN, the cells are computed.
+    const Stay& st = b.stay;
+    if (b.gridLayer == b.layer && (x0 > st.lo[0]) & (x0 < st.hi[0]) & (x1 > st.lo[1]) & (x1 < st.hi[1]) &
+                                      (y0 > st.lo[2]) & (y0 < st.hi[2]) & (y1 > st.lo[3]) & (y1 < st.hi[3]))
+        return;
+    int cx0 = CellX(x0), cx1 = CellX(x1), cy0 = CellY(y0), cy1 = CellY(y1);
     if (b.gridLayer == b.layer && cx0 == b.cx0 && cx1 == b.cx1 && cy0 == b.cy0 && cy1 == b.cy1) return;
     MoveCells(index, cx0, cy0, cx1, cy1);
+}
+
+void PhysicsWorld::PlaceStay(Body& b) const {
+    // A cell's span shrunk by a safety gap (stayGap_) far above the rounding of CellX, so that any edge
+    // strictly inside it maps to that cell; the border cells reach out without end, as CellX clamps.
+    const float gap = stayGap_;
+    const float inf = std::numeric_limits<float>::infinity();
+    auto span = [&](int c, int n, float origin, float& lo, float& hi) {
+        lo = c == 0 ? -inf : origin + static_cast<float>(c) * cellSize_ + gap;
+        hi = c == n - 1 ? inf : origin + static_cast<float>(c + 1) * cellSize_ - gap;
+    };
+    span(b.cx0, nx_, area_.x, b.stay.lo[0], b.stay.hi[0]);
+    span(b.cx1, nx_, area_.x, b.stay.lo[1], b.stay.hi[1]);
+    span(b.cy0, ny_, area_.y, b.stay.lo[2], b.stay.hi[2]);
+    span(b.cy1, ny_, area_.y, b.stay.lo[3], b.stay.hi[3]);
 }
 
 void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
@@ -323,6 +347,7 @@ void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
     b.cx1 = cx1;
     b.cy0 = cy0;
     b.cy1 = cy1;
+    PlaceStay(b);
     hot_[index].cx0 = cx0;
     hot_[index].cy0 = cy0;
 }
@@ -625,11 +650,6 @@ void PhysicsWorld::TestPairs(int index) {
     uint32_t layers = masks_[a.layer] & present_ & ~settled_ & ~skip;
     uint32_t quiet = 0;  // layers searched in full that did not change in this step
     float margin = std::numeric_limits<float>::infinity();
-    // With nothing to search (a projectile whose targets were all tested before it, say) there are no
-    // overlaps to tell apart from the old partners, so the partners need no marks.
-    if (layers)
-        for (const Contact& c : a.contacts)
-            hot[c.other].mark = stamp;
     while (layers) {
         int layer = std::countr_zero(layers);
         layers &= layers - 1;
@@ -661,10 +681,17 @@ void PhysicsWorld::TestPairs(int index) {
         a.margin = -1;
     }
     // Ended pairs first, in the order they began, then new ones in the creation order of the others.
+    // A partner found again has its hit stamp taken back here, so that what keeps it afterwards marks
+    // exactly the new pairs (no pass over the partners before the search).
     for (size_t k = 0; k < a.contacts.size();) {
         Contact c = a.contacts[k];
-        const Hot& other = hot[c.other];
-        if (other.hit == stamp || other.done == now || (skip & (1u << other.layer))) {
+        Hot& other = hot[c.other];
+        if (other.hit == stamp) {
+            other.hit = stamp - 1;
+            ++k;
+            continue;
+        }
+        if (other.done == now || (skip & (1u << other.layer))) {
             ++k;
             continue;
         }
@@ -677,7 +704,7 @@ void PhysicsWorld::TestPairs(int index) {
     // Keep the new pairs only; several are put in creation order, so that the order of their notices
     // does not hang on the order of the cells' entries.
     scratch_.erase(
-        std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return hot[j].mark == stamp; }),
+        std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return hot[j].hit != stamp; }),
         scratch_.end());
     if (scratch_.size() > 1)
         std::sort(scratch_.begin(), scratch_.end(),

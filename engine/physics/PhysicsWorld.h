@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -67,6 +68,11 @@ class PhysicsWorld {
         ITriggerListener* listener;
         Component* component;
     };
+    // Where the edges of a body's bounds (min x, max x, min y, max y) may go without leaving their cells.
+    struct Stay {
+        float lo[4] = {};
+        float hi[4] = {};
+    };
     struct Body {
         Collider2D* collider = nullptr;
         GameObject* object = nullptr;
@@ -83,6 +89,7 @@ class PhysicsWorld {
         bool dirty = false;
         int gridLayer = -1;
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+        Stay stay;
         std::vector<Contact> contacts;
         // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
         // (unchanged since step `marginStep`) can change; negative: none known.
@@ -105,7 +112,6 @@ class PhysicsWorld {
         int object = 0;        // the object's instance id
         uint32_t done = 0;     // the step in which its pairs were last tested
         int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
-        uint32_t mark = 0;     // stamp_ of the search it is a partner of the body under test in
         uint32_t hit = 0;      // stamp_ of the search it overlaps the body under test in
         uint8_t kind = 0;
         uint8_t layer = 0;
@@ -145,6 +151,7 @@ class PhysicsWorld {
     void ReadLocal(Body& body);
     void Regrid(int index);
     void MoveCells(int index, int cx0, int cy0, int cx1, int cy1);
+    void PlaceStay(Body& body) const;
     void Unbucket(int index);
     void MarkDirty(int index);
     void TestPairs(int index);
@@ -187,6 +194,13 @@ class PhysicsWorld {
     float cellSize_ = 1;
     float inverseCell_ = 1;
     int nx_ = 40, ny_ = 40;
+    // CellX's arithmetic (and the stay bounds') rounds by a few parts in 10^7 of the coordinates counted
+    // in cells: five times that, and never less than 10^-4 of a cell.
+    float StayGap() const {
+        float reach = std::fabs(area_.x) + std::fabs(area_.y) + area_.width + area_.height;
+        return cellSize_ * 1e-4f + 1e-6f * (reach + cellSize_ * static_cast<float>(nx_ + ny_));
+    }
+    float stayGap_ = StayGap();
     uint32_t stamp_ = 0;
     int liveBodies_ = 0;
     int contactCount_ = 0;

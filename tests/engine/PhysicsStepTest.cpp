@@ -162,78 +162,47 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     }
 }
 
-// The cases the shortcuts are most likely to get wrong, each moved by hand across a boundary: a unit
-// stepping a hair across a cell border into a range, a unit inside its margin while a bullet flies into
-// it, a child moved only by its parent, and a collider switched off and on again between two steps.
+// The cases the shortcuts are most likely to get wrong, each moved by hand across a boundary: an edge
+// stepping a hair across a cell border into a range (or landing exactly on the border, or just short of
+// it), a unit inside its margin while a bullet flies into it, a child moved only by its parent, and a
+// collider switched off and on again between two steps. Cells are one unit wide with borders on whole x.
 struct EdgeCase {
     const char* name;
     Vector2 unitAt;
+    float unitRadius;  // negative: a box this wide and half as high
     Vector2 otherAt;
-    float otherRadius;
+    float otherRadius;  // likewise
     int otherLayer;
     bool parented;  // the unit rides on a parent, which is what moves
-    Vector2 move;   // how far the unit (or its parent) moves in the second step
+    Vector2 move;   // how far the unit (or its parent) moves before the last step
     Vector2 otherMove;
-    bool toggle;  // the unit's collider is switched off and on again before the second step
+    bool toggle;  // the unit's collider is switched off and on again before the last step
     bool touchingAfter;
 };
 
 TEST_F(PhysicsStepTest, EdgesOfTheShortcuts) {
+    // clang-format off
     const EdgeCase cases[] = {
-        // The unit's right edge sits just left of the border x = 3 and of the range's edge.
-        {"a hair across a cell border into a range",
-         {2.6f, 0.5f},
-         {4.9f, 0.5f},
-         2.0f,
-         kTowers,
-         false,
-         {0.002f, 0},
-         {},
-         false,
+        // Right edge 2.99 to 3.01; centres 2.31 then 2.29 apart, the reach being 2.3.
+        {"a hair across a cell border into a range", {2.69f, 0.5f}, 0.3f, {5.0f, 0.5f}, 2.0f, kTowers, false,
+         {0.02f, 0}, {}, false, true},
+        {"a hair across a cell border, still outside", {2.69f, 0.5f}, 0.3f, {5.02f, 0.5f}, 2.0f, kTowers, false,
+         {0.02f, 0}, {}, false, false},
+        // Boxes [2.25, 2.75] against [3, 5]: moved by 0.25 the edges meet exactly on the border.
+        {"a box edge onto a border and a range's edge", {2.5f, 0.5f}, -0.5f, {4, 0.5f}, -2.0f, kTowers, false,
+         {0.25f, 0}, {}, false, true},
+        {"a box edge just short of the border", {2.5f, 0.5f}, -0.5f, {4, 0.5f}, -2.0f, kTowers, false,
+         {0.2499f, 0}, {}, false, false},
+        {"within its margin while a bullet flies in", {2.5f, 2.5f}, 0.3f, {5, 2.5f}, 0.15f, kBullets, false,
+         {0.001f, 0}, {-2.2f, 0}, false, true},
+        {"moved by its parent only", {0.5f, 0.5f}, 0.3f, {3, 0.5f}, 1.0f, kTowers, true, {1.5f, 0}, {}, false,
          true},
-        {"a hair across a cell border, still outside",
-         {2.6f, 0.5f},
-         {4.91f, 0.5f},
-         2.0f,
-         kTowers,
-         false,
-         {0.002f, 0},
-         {},
-         false,
-         false},
-        {"within its margin while a bullet flies in",
-         {2.5f, 2.5f},
-         {5, 2.5f},
-         0.15f,
-         kBullets,
-         false,
-         {0.001f, 0},
-         {-2.2f, 0},
-         false,
-         true},
-        {"moved by its parent only",
-         {0.5f, 0.5f},
-         {3, 0.5f},
-         1.0f,
-         kTowers,
-         true,
-         {1.5f, 0},
-         {},
-         false,
-         true},
-        {"parent moves it out", {2.5f, 0.5f}, {3, 0.5f}, 1.0f, kTowers, true, {-2.0f, 0}, {}, false, false},
-        {"switched off and on, inside", {2.5f, 0.5f}, {3, 0.5f}, 1.0f, kTowers, false, {}, {}, true, true},
-        {"switched off and on, moved out",
-         {2.5f, 0.5f},
-         {3, 0.5f},
-         1.0f,
-         kTowers,
-         false,
-         {-3, 0},
-         {},
-         true,
+        {"parent moves it out", {2.5f, 0.5f}, 0.3f, {3, 0.5f}, 1.0f, kTowers, true, {-2.0f, 0}, {}, false, false},
+        {"switched off and on, inside", {2.5f, 0.5f}, 0.3f, {3, 0.5f}, 1.0f, kTowers, false, {}, {}, true, true},
+        {"switched off and on, moved out", {2.5f, 0.5f}, 0.3f, {3, 0.5f}, 1.0f, kTowers, false, {-3, 0}, {}, true,
          false},
     };
+    // clang-format on
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Reset();
@@ -242,7 +211,7 @@ TEST_F(PhysicsStepTest, EdgesOfTheShortcuts) {
         GameObject* parent = GameObject::Create("parent");
         Collider2D* otherCollider = Make(c.otherAt, c.otherRadius, c.otherLayer, true, {});
         Collider2D* unitCollider =
-            Make(c.unitAt, 0.3f, kUnits, false, {}, c.parented ? &parent->GetTransform() : nullptr);
+            Make(c.unitAt, c.unitRadius, kUnits, false, {}, c.parented ? &parent->GetTransform() : nullptr);
         Physics2D::Simulate();
         Physics2D::Simulate();  // a quiet step, so that margins are known
         ASSERT_NO_FATAL_FAILURE(Check(0));
