@@ -6,6 +6,8 @@
 // triggers of radius 2. Layers: units meet towers and projectiles; nothing else meets.
 //   heavy: 200 units, 200 projectiles, 40 towers      light: 80 units, 30 projectiles, 60 towers
 // Each Box2D run also reports how many times slower it was than ours on the same board ("x_ours").
+// The time is taken by hand around the work each layer does per frame (placing its bodies, one step with
+// its notices); the shared motion both are fed (Board::Advance) runs outside it, the same for both.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -157,16 +159,19 @@ void BM_PhysicsOurs(benchmark::State& state, BoardSize size) {
         bullets.push_back(make("bullet", p, kBulletRadius, kBulletLayer, true, true));
     Physics2D::Simulate();
     notices = 0;
-    auto begin = std::chrono::steady_clock::now();
+    double seconds = 0;
     for (auto _ : state) {
         board.Advance(kDt);
+        auto begin = std::chrono::steady_clock::now();
         for (size_t i = 0; i < units.size(); ++i)
             units[i]->SetPosition(board.units[i]);
         for (size_t i = 0; i < bullets.size(); ++i)
             bullets[i]->SetPosition(board.bullets[i]);
         Physics2D::Simulate();
+        double step = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(step);
+        seconds += step;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     OursPerStep()[size.name] = seconds / static_cast<double>(state.iterations());
     state.counters["notices_per_step"] =
         static_cast<double>(notices) / static_cast<double>(state.iterations());
@@ -218,16 +223,19 @@ void BM_PhysicsBox2D(benchmark::State& state, BoardSize size) {
         bullets.push_back(make(p, kBulletRadius, kBulletLayer, true, b2_dynamicBody, unitBit));
     world->Step(kDt, 8, 3);
     listener.count = 0;
-    auto begin = std::chrono::steady_clock::now();
+    double seconds = 0;
     for (auto _ : state) {
         board.Advance(kDt);
+        auto begin = std::chrono::steady_clock::now();
         for (size_t i = 0; i < units.size(); ++i)
             units[i]->SetTransform({board.units[i].x, board.units[i].y}, 0);
         for (size_t i = 0; i < bullets.size(); ++i)
             bullets[i]->SetTransform({board.bullets[i].x, board.bullets[i].y}, 0);
         world->Step(kDt, 8, 3);
+        double step = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(step);
+        seconds += step;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     double perStep = seconds / static_cast<double>(state.iterations());
     state.counters["notices_per_step"] =
         static_cast<double>(listener.count) / static_cast<double>(state.iterations());
@@ -236,10 +244,10 @@ void BM_PhysicsBox2D(benchmark::State& state, BoardSize size) {
         state.counters["x_ours"] = perStep / it->second;
 }
 
-BENCHMARK_CAPTURE(BM_PhysicsOurs, heavy, kHeavy)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PhysicsBox2D, heavy, kHeavy)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PhysicsOurs, light, kLight)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PhysicsBox2D, light, kLight)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PhysicsOurs, heavy, kHeavy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PhysicsBox2D, heavy, kHeavy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PhysicsOurs, light, kLight)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PhysicsBox2D, light, kLight)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lf

@@ -18,6 +18,8 @@ class BoxCollider2D : public Collider2D {
     ColliderShape ComputeShape() const override;
 
   private:
+    Vector2 LocalExtent() const override { return {size_.x * 0.5f, size_.y * 0.5f}; }
+
     Vector2 size_{1, 1};
 };
 

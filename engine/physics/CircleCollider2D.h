@@ -18,6 +18,8 @@ class CircleCollider2D : public Collider2D {
     ColliderShape ComputeShape() const override;
 
   private:
+    Vector2 LocalExtent() const override { return {radius_, radius_}; }
+
     float radius_ = 0.5f;
 };
 

@@ -62,6 +62,11 @@ class Collider2D : public Component {
   private:
     friend class detail::PhysicsWorld;
 
+    // The shape's own size before the transform: (radius, radius) for a circle, half the size for a box.
+    // The physics step keeps it and places it with the transform itself, so that it need not call
+    // ComputeShape for every collider on every step; shapes call MarkShapeChanged when it changes.
+    virtual Vector2 LocalExtent() const { return {}; }
+
     Vector2 offset_;
     bool isTrigger_ = false;
     int body_ = -1;  // slot in the physics world while registered

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/ITriggerListener.h"
 #include "engine/render/Tilemap.h"
 
@@ -145,9 +146,9 @@ void PhysicsWorld::Reset() {
         if (b.collider) b.collider->body_ = -1;
     bodies_.clear();
     hot_.clear();
-    stamps_.clear();
     free_.clear();
     dirty_.clear();
+    testing_.clear();
     notices_.clear();
     for (auto& layer : cells_)
         layer.clear();
@@ -160,6 +161,7 @@ void PhysicsWorld::Reset() {
     cellSize_ = 1;
     inverseCell_ = 1;
     nx_ = ny_ = 40;
+    stayGap_ = StayGap();
     liveBodies_ = 0;
     contactCount_ = 0;
     stepping_ = false;
@@ -213,6 +215,7 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     inverseCell_ = 1 / cellSize;
     nx_ = std::max(1, static_cast<int>(std::ceil(area.width / cellSize)));
     ny_ = std::max(1, static_cast<int>(std::ceil(area.height / cellSize)));
+    stayGap_ = StayGap();
     for (auto& layer : cells_)
         layer.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -224,24 +227,55 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     }
 }
 
-std::vector<std::vector<int>>& PhysicsWorld::Cells(int layer) {
+std::vector<PhysicsWorld::Cell>& PhysicsWorld::Cells(int layer) {
     auto& cells = cells_[layer];
     if (cells.empty()) cells.resize(static_cast<size_t>(nx_) * ny_);
     return cells;
 }
 
+// Clamped without branches (the moving bodies cross these tests every step): max(0, v) also turns NaN
+// into 0, and any v from the last column's left edge on truncates to the last column.
 int PhysicsWorld::CellX(float x) const {
-    float v = (x - area_.x) * inverseCell_;
-    if (!(v >= 0)) return 0;  // also NaN
-    if (v >= nx_) return nx_ - 1;
-    return static_cast<int>(v);
+    float v = std::max(0.0f, (x - area_.x) * inverseCell_);
+    return static_cast<int>(std::min(v, static_cast<float>(nx_ - 1)));
 }
 
 int PhysicsWorld::CellY(float y) const {
-    float v = (y - area_.y) * inverseCell_;
-    if (!(v >= 0)) return 0;
-    if (v >= ny_) return ny_ - 1;
-    return static_cast<int>(v);
+    float v = std::max(0.0f, (y - area_.y) * inverseCell_);
+    return static_cast<int>(std::min(v, static_cast<float>(ny_ - 1)));
+}
+
+// The group a body whose first cell is (fx, fy) belongs to in cell (cx, cy) (see Cell).
+int PhysicsWorld::Cell::Group(int fx, int fy, int cx, int cy) {
+    bool column = fx == cx, row = fy == cy;
+    return column ? (row ? 1 : 0) : (row ? 2 : 3);
+}
+
+void PhysicsWorld::Cell::Insert(int index, int group) {
+    // Each later group hands its first entry to its end, which opens a slot at the end of `group`.
+    bodies.push_back(index);
+    size_t hole = bodies.size() - 1;
+    for (int k = 2; k >= group; --k) {
+        bodies[hole] = bodies[start[k]];
+        hole = start[k]++;
+    }
+    bodies[hole] = index;
+}
+
+void PhysicsWorld::Cell::Erase(int index) {
+    auto it = std::find(bodies.begin(), bodies.end(), index);
+    if (it == bodies.end()) return;
+    size_t hole = static_cast<size_t>(it - bodies.begin());
+    int group = 0;
+    while (group < 3 && hole >= start[group])
+        ++group;
+    // The reverse of Insert: each group from this one on fills the gap with its last entry.
+    for (int k = group; k < 3; ++k) {
+        bodies[hole] = bodies[start[k] - 1];
+        hole = --start[k];
+    }
+    bodies[hole] = bodies.back();
+    bodies.pop_back();
 }
 
 void PhysicsWorld::Unbucket(int index) {
@@ -249,32 +283,73 @@ void PhysicsWorld::Unbucket(int index) {
     if (b.gridLayer < 0) return;
     auto& cells = cells_[b.gridLayer];
     for (int cy = b.cy0; cy <= b.cy1; ++cy)
-        for (int cx = b.cx0; cx <= b.cx1; ++cx) {
-            auto& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
-            auto it = std::find(cell.begin(), cell.end(), index);
-            if (it != cell.end()) {
-                *it = cell.back();
-                cell.pop_back();
-            }
-        }
+        for (int cx = b.cx0; cx <= b.cx1; ++cx)
+            cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
     b.gridLayer = -1;
 }
 
 void PhysicsWorld::Regrid(int index) {
     Body& b = bodies_[index];
-    Vector2 mn = b.shape.Min(), mx = b.shape.Max();
-    int cx0 = CellX(mn.x), cx1 = CellX(mx.x), cy0 = CellY(mn.y), cy1 = CellY(mx.y);
+    const Hot& h = hot_[index];  // center and extent as in b.shape: Min() and Max() without the kind test
+    float x0 = h.center.x - h.extent.x, x1 = h.center.x + h.extent.x;
+    float y0 = h.center.y - h.extent.y, y1 = h.center.y + h.extent.y;
+    // Edges well inside the cells they were in keep them: eight comparisons (bitwise, one branch) instead
+    // of computing four cells; near a border, or for NaN, the cells are computed.
+    const Stay& st = b.stay;
+    if (b.gridLayer == b.layer && (x0 > st.lo[0]) & (x0 < st.hi[0]) & (x1 > st.lo[1]) & (x1 < st.hi[1]) &
+                                      (y0 > st.lo[2]) & (y0 < st.hi[2]) & (y1 > st.lo[3]) & (y1 < st.hi[3]))
+        return;
+    int cx0 = CellX(x0), cx1 = CellX(x1), cy0 = CellY(y0), cy1 = CellY(y1);
     if (b.gridLayer == b.layer && cx0 == b.cx0 && cx1 == b.cx1 && cy0 == b.cy0 && cy1 == b.cy1) return;
-    Unbucket(index);
+    MoveCells(index, cx0, cy0, cx1, cy1);
+}
+
+void PhysicsWorld::PlaceStay(Body& b) const {
+    // A cell's span shrunk by a safety gap (stayGap_) far above the rounding of CellX, so that any edge
+    // strictly inside it maps to that cell; the border cells reach out without end, as CellX clamps.
+    const float gap = stayGap_;
+    const float inf = std::numeric_limits<float>::infinity();
+    auto span = [&](int c, int n, float origin, float& lo, float& hi) {
+        lo = c == 0 ? -inf : origin + static_cast<float>(c) * cellSize_ + gap;
+        hi = c == n - 1 ? inf : origin + static_cast<float>(c + 1) * cellSize_ - gap;
+    };
+    span(b.cx0, nx_, area_.x, b.stay.lo[0], b.stay.hi[0]);
+    span(b.cx1, nx_, area_.x, b.stay.lo[1], b.stay.hi[1]);
+    span(b.cy0, ny_, area_.y, b.stay.lo[2], b.stay.hi[2]);
+    span(b.cy1, ny_, area_.y, b.stay.lo[3], b.stay.hi[3]);
+}
+
+void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
+    Body& b = bodies_[index];
     auto& cells = Cells(b.layer);
+    auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
+        return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+    };
+    if (b.gridLayer == b.layer && cx0 == b.cx0 && cy0 == b.cy0) {
+        // Only the far edges crossed a cell border: the body keeps its first cell, so its groups in the
+        // cells it keeps stay right, and only the cells it left and those it entered change.
+        for (int cy = b.cy0; cy <= b.cy1; ++cy)
+            for (int cx = b.cx0; cx <= b.cx1; ++cx)
+                if (!inside(cx, cy, cx0, cy0, cx1, cy1))
+                    cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                if (!inside(cx, cy, b.cx0, b.cy0, b.cx1, b.cy1))
+                    cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
+    } else {
+        Unbucket(index);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
+    }
     b.gridLayer = b.layer;
     b.cx0 = cx0;
     b.cx1 = cx1;
     b.cy0 = cy0;
     b.cy1 = cy1;
-    for (int cy = cy0; cy <= cy1; ++cy)
-        for (int cx = cx0; cx <= cx1; ++cx)
-            cells[static_cast<size_t>(cy) * nx_ + cx].push_back(index);
+    PlaceStay(b);
+    hot_[index].cx0 = cx0;
+    hot_[index].cy0 = cy0;
 }
 
 // ---- bodies ----
@@ -296,17 +371,19 @@ void PhysicsWorld::Add(Collider2D& collider) {
         index = static_cast<int>(bodies_.size());
         bodies_.emplace_back();
         hot_.emplace_back();
-        stamps_.emplace_back();
     }
     Body& b = bodies_[index];
     b = Body{};
     b.collider = &collider;
     b.object = &collider.GetGameObject();
+    b.transform = &collider.GetTransform();
+    b.colliderId = collider.GetInstanceID();
+    ReadLocal(b);
     b.shape = collider.ComputeShape();
     if (const Tilemap* map = collider.GetTilemap()) b.tilemapVersion = map->Version();
     b.layer = std::clamp(b.object->Layer(), 0, 31);
-    b.trigger = collider.IsTrigger();
     collider.body_ = index;
+    hot_[index] = Hot{};
     UpdateHot(index);
     if (layerCounts_[b.layer]++ == 0) present_ |= 1u << b.layer;
     LayerChanged(b.layer);
@@ -349,8 +426,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
         if (notices_[n].done || notices_[n].enter) continue;
         if (notices_[n].ca.Get() != &collider && notices_[n].cb.Get() != &collider) continue;
         notices_[n].done = true;
-        Collider2D* a = notices_[n].ca.Get();
-        Collider2D* b = notices_[n].cb.Get();
+        Ref<Collider2D> a = notices_[n].ca, b = notices_[n].cb;
         if (a && b) Dispatch(a, b, false);
     }
     if (collider.body_ != index) return;  // a listener removed it already
@@ -358,36 +434,72 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     for (const Contact& c : bodies_[index].contacts)
         if (c.announced) owed.emplace_back(bodies_[c.other].collider);
     RemoveSilently(collider);
+    Ref<Collider2D> self(&collider);
     for (const Ref<Collider2D>& other : owed)
-        if (Collider2D* o = other.Get()) Dispatch(&collider, o, false);
+        if (self && other) Dispatch(self, other, false);
 }
 
 void PhysicsWorld::Refresh(Collider2D& collider) {
-    if (collider.body_ >= 0) RefreshBody(collider.body_);
+    int index = collider.body_;
+    if (index < 0 || index >= static_cast<int>(bodies_.size()) || bodies_[index].collider != &collider)
+        return;
+    Body& b = bodies_[index];
+    bool trigger = b.trigger;
+    ReadLocal(b);
+    if (b.trigger != trigger) {
+        // RefreshBody compares shapes only: a new trigger flag must be tested again all the same.
+        LayerChanged(b.layer);
+        UpdateHot(index);
+        MarkDirty(index);
+    }
+    RefreshBody(index);
+}
+
+void PhysicsWorld::ReadLocal(Body& b) {
+    b.offset = b.collider->Offset();
+    b.extent = b.collider->LocalExtent();
+    b.trigger = b.collider->IsTrigger();
 }
 
 bool PhysicsWorld::RefreshBody(int index) {
     Body& b = bodies_[index];
     Collider2D* c = b.collider;
     if (!c) return false;
-    ColliderShape shape = c->ComputeShape();
-    uint64_t version = 0;
-    if (const Tilemap* map = c->GetTilemap()) version = map->Version();
+    const Transform& t = *b.transform;
     int layer = std::clamp(b.object->Layer(), 0, 31);
-    bool trigger = c->IsTrigger();
-    if (shape == b.shape && layer == b.layer && trigger == b.trigger && version == b.tilemapVersion)
-        return false;
+    ColliderShape shape;
+    uint64_t version = 0;
+    if (b.shape.kind != Kind::Tilemap && !t.Parent() && t.LocalEulerAngles().z == 0) {
+        // The usual board object has no parent and no rotation: its world placement is its local one,
+        // read here directly instead of through the collider's virtual ComputeShape and a walk up the
+        // parents (every body passes here every step). The arithmetic is Collider2D::WorldPlacement's
+        // and the shapes' own, so both ways give equal shapes.
+        Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
+        shape.kind = b.shape.kind;
+        shape.center = {lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
+        if (shape.kind == Kind::Circle)
+            shape.radius = b.extent.x * std::max(std::fabs(ls.x), std::fabs(ls.y));
+        else
+            shape.half = {b.extent.x * std::fabs(ls.x), b.extent.y * std::fabs(ls.y)};
+    } else {
+        shape = c->ComputeShape();
+        if (shape.kind == Kind::Tilemap)
+            if (const Tilemap* map = c->GetTilemap()) version = map->Version();
+    }
+    if (shape == b.shape && layer == b.layer && version == b.tilemapVersion) return false;
     if (layer != b.layer) {
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
         if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
     }
-    lastChange_[b.layer] = stepStamp_;
-    lastChange_[layer] = stepStamp_;
+    LayerChanged(b.layer);
+    LayerChanged(layer);
     b.shape = shape;
     b.layer = layer;
-    b.trigger = trigger;
     b.tilemapVersion = version;
-    UpdateHot(index);
+    Hot& h = hot_[index];
+    h.center = shape.center;
+    h.extent = shape.kind == Kind::Circle ? Vector2{shape.radius, shape.radius} : shape.half;
+    h.layer = static_cast<uint8_t>(layer);
     Regrid(index);
     MarkDirty(index);
     return true;
@@ -406,7 +518,7 @@ void PhysicsWorld::UpdateHot(int index) {
     h.kind = static_cast<uint8_t>(b.shape.kind);
     h.trigger = b.trigger;
     h.layer = static_cast<uint8_t>(b.layer);
-    h.object = b.object->GetInstanceID();
+    h.object = b.object->GetInstanceID();  // never changes, but cheap outside the step
 }
 
 // ---- overlap tests ----
@@ -428,8 +540,11 @@ bool PhysicsWorld::BodiesOverlap(const Body& a, const Body& b) const {
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(int a, int b) {
-    for (Contact& c : bodies_[a].contacts)
-        if (c.other == b) return &c;
+    // From the back: the step's new pairs, whose enters look them up, were appended last (a tower's list
+    // holds every unit in its range).
+    auto& list = bodies_[a].contacts;
+    for (size_t k = list.size(); k-- > 0;)
+        if (list[k].other == b) return &list[k];
     return nullptr;
 }
 
@@ -454,26 +569,73 @@ inline bool PhysicsWorld::HotOverlap(const Hot& a, const Hot& b) {
     return BoxBox(a.center - a.extent, a.center + a.extent, b.center - b.extent, b.center + b.extent);
 }
 
+// Tests one body against the bodies of one layer in the cells it covers, collecting the overlapping ones
+// in scratch_ (their `hit` stamped with stamp_). kCircle: the body is a circle, so circle candidates take
+// the short test; kStill: the layer did not change in this step, so the margin (the smallest gap to any
+// candidate's edge, see TestPairs) is kept up to date. Specialised because this loop is the step's
+// hottest: every entry of every cell passes through it.
+template <bool kCircle, bool kStill>
+void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin) {
+    const Body& a = bodies_[index];
+    Hot* hot = hot_.data();
+    const uint32_t now = stepStamp_, stamp = stamp_;
+    const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
+    const int sx0 = self.cx0, sy0 = self.cy0;
+    for (int cy = a.cy0; cy <= a.cy1; ++cy)
+        for (int cx = a.cx0; cx <= a.cx1; ++cx) {
+            const Cell& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
+            auto [from, to] = cell.Meeting(sx0, sy0, cx, cy);
+            const int* entries = cell.bodies.data();
+            for (size_t k = from; k < to; ++k) {
+                const int j = entries[k];
+                const Hot& other = hot[j];
+                // One combined test (bitwise, so a single branch) for the entries that need no overlap
+                // test: a body tested earlier in this step has settled its pair with this one already (and
+                // this body itself is marked done); neither is a trigger.
+                bool pass = (other.done == now) | !(self.trigger | other.trigger);
+                if (pass) continue;
+                bool overlap;
+                if (kCircle && other.kind == static_cast<uint8_t>(Kind::Circle)) {
+                    Vector2 d = self.center - other.center;
+                    float rr = self.extent.x + other.extent.x;
+                    float dd = d.x * d.x + d.y * d.y;
+                    overlap = dd <= rr * rr;
+                    // Only pairs whose gap may be below the margin so far need the square root.
+                    if (kStill) {
+                        float hi = rr + margin, lo = rr - margin;
+                        if (dd < hi * hi && (lo <= 0 || dd > lo * lo))
+                            margin = std::min(margin, std::fabs(std::sqrt(dd) - rr));
+                    }
+                } else {
+                    overlap = tiled || other.kind == static_cast<uint8_t>(Kind::Tilemap)
+                                  ? BodiesOverlap(a, bodies_[j])
+                                  : HotOverlap(self, other);
+                    if (kStill) margin = 0;
+                }
+                if (overlap && other.object != self.object) {
+                    hot[j].hit = stamp;
+                    scratch_.push_back(j);
+                }
+            }
+        }
+}
+
 void PhysicsWorld::TestPairs(int index) {
     Body& a = bodies_[index];
     a.dirty = false;
     if (!a.collider) return;
-    uint32_t stamp = ++stamp_;
-    Stamps* stamps = stamps_.data();
-    const Hot* hot = hot_.data();
-    const Hot self = hot[index];
-    const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
-    stamps[index].done = stepStamp_;
-    stamps[index].visit = stamp;
+    const uint32_t stamp = ++stamp_;
+    const uint32_t now = stepStamp_;
+    Hot* hot = hot_.data();
+    // Copied before the body is marked done: a load spanning a byte just stored stalls the pipeline.
+    Hot self = hot[index];
+    hot[index].done = self.done = now;
+    const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
     if (++testedInLayer_[a.layer] == layerCounts_[a.layer]) settled_ |= 1u << a.layer;
-    // The current partners, so the new overlaps can be told apart from the old in one pass.
-    for (const Contact& c : a.contacts)
-        stamps[c.other].mark = stamp;
     scratch_.clear();
     // A circle that moved less than its margin since the last full search keeps its pairs with the
     // layers that have not changed since.
     uint32_t skip = 0;
-    const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
     if (circle && a.margin >= 0 && a.marginRadius == self.extent.x && a.marginTrigger == self.trigger &&
         a.mcx0 == a.cx0 && a.mcx1 == a.cx1 && a.mcy0 == a.cy0 && a.mcy1 == a.cy1 &&
         (self.center - a.anchor).SqrMagnitude() < a.margin * a.margin) {
@@ -493,41 +655,14 @@ void PhysicsWorld::TestPairs(int index) {
         layers &= layers - 1;
         const auto& cells = cells_[layer];
         if (cells.empty()) continue;
-        const bool still = circle && lastChange_[layer] < stepStamp_;
-        if (still) quiet |= 1u << layer;
-        for (int cy = a.cy0; cy <= a.cy1; ++cy)
-            for (int cx = a.cx0; cx <= a.cx1; ++cx)
-                for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
-                    Stamps& st = stamps[j];
-                    if (st.visit == stamp) continue;
-                    st.visit = stamp;
-                    // A body tested earlier in this step has settled its pair with this one already.
-                    if (st.done == stepStamp_) continue;
-                    const Hot& other = hot[j];
-                    if (!self.trigger && !other.trigger) continue;
-                    bool overlap;
-                    if (!tiled && other.kind == static_cast<uint8_t>(Kind::Circle) && circle) {
-                        Vector2 d = self.center - other.center;
-                        float rr = self.extent.x + other.extent.x;
-                        float dd = d.x * d.x + d.y * d.y;
-                        overlap = dd <= rr * rr;
-                        // Only pairs whose gap may be below the margin so far need the square root.
-                        if (still) {
-                            float hi = rr + margin, lo = rr - margin;
-                            if (dd < hi * hi && (lo <= 0 || dd > lo * lo))
-                                margin = std::min(margin, std::fabs(std::sqrt(dd) - rr));
-                        }
-                    } else {
-                        overlap = tiled || other.kind == static_cast<uint8_t>(Kind::Tilemap)
-                                      ? BodiesOverlap(a, bodies_[j])
-                                      : HotOverlap(self, other);
-                        if (still) margin = 0;
-                    }
-                    if (overlap && other.object != self.object) {
-                        st.hit = stamp;
-                        scratch_.push_back(j);
-                    }
-                }
+        if (!circle) {
+            SearchLayer<false, false>(index, self, cells, margin);
+        } else if (lastChange_[layer] < now) {
+            quiet |= 1u << layer;
+            SearchLayer<true, true>(index, self, cells, margin);
+        } else {
+            SearchLayer<true, false>(index, self, cells, margin);
+        }
     }
     if (circle && !skip) {
         a.margin = quiet ? margin : -1;
@@ -539,17 +674,24 @@ void PhysicsWorld::TestPairs(int index) {
         a.mcy0 = a.cy0;
         a.mcy1 = a.cy1;
         a.marginLayers = quiet;
-        a.marginStep = stepStamp_;
+        a.marginStep = now;
     } else if (circle) {
         a.marginLayers = skip;  // layers searched again are no longer covered by the margin
     } else {
         a.margin = -1;
     }
-    // Ended pairs first, then new ones, each in a stable order.
+    // Ended pairs first, in the order they began, then new ones in the creation order of the others.
+    // A partner found again has its hit stamp taken back here, so that what keeps it afterwards marks
+    // exactly the new pairs (no pass over the partners before the search).
     for (size_t k = 0; k < a.contacts.size();) {
         Contact c = a.contacts[k];
-        if (stamps[c.other].hit == stamp || stamps[c.other].done == stepStamp_ ||
-            (skip & (1u << hot_[c.other].layer))) {
+        Hot& other = hot[c.other];
+        if (other.hit == stamp) {
+            other.hit = stamp - 1;
+            ++k;
+            continue;
+        }
+        if (other.done == now || (skip & (1u << other.layer))) {
             ++k;
             continue;
         }
@@ -559,8 +701,15 @@ void PhysicsWorld::TestPairs(int index) {
         if (c.announced)
             notices_.push_back({index, c.other, a.collider, bodies_[c.other].collider, false, false});
     }
+    // Keep the new pairs only; several are put in creation order, so that the order of their notices
+    // does not hang on the order of the cells' entries.
+    scratch_.erase(
+        std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return hot[j].hit != stamp; }),
+        scratch_.end());
+    if (scratch_.size() > 1)
+        std::sort(scratch_.begin(), scratch_.end(),
+                  [this](int x, int y) { return bodies_[x].colliderId < bodies_[y].colliderId; });
     for (int j : scratch_) {
-        if (stamps[j].mark == stamp) continue;
         a.contacts.push_back({j, false});
         bodies_[j].contacts.push_back({index, false});
         ++contactCount_;
@@ -578,7 +727,9 @@ void PhysicsWorld::Step() {
     stepping_ = true;
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
-    std::vector<int> dirty;
+    // Two lists swapped in turn, so that no step allocates (a listener may mark bodies for the next).
+    std::vector<int>& dirty = testing_;
+    dirty.clear();
     dirty.swap(dirty_);
     ++stepStamp_;
     settled_ = 0;
@@ -595,12 +746,15 @@ void PhysicsWorld::Deliver() {
     for (size_t n = 0; n < notices_.size(); ++n) {
         if (notices_[n].done) continue;
         notices_[n].done = true;
-        Collider2D* a = notices_[n].ca.Get();
-        Collider2D* b = notices_[n].cb.Get();
-        if (!a || !b) continue;
+        // Taken out of the notice (a delivered notice is never read again): moving the handles costs no
+        // reference counting, and the locals stay valid whatever the listeners do.
+        Ref<Collider2D> a = std::move(notices_[n].ca), b = std::move(notices_[n].cb);
+        Collider2D* ca = a.Get();
+        Collider2D* cb = b.Get();
+        if (!ca || !cb) continue;
         if (notices_[n].enter) {
             int ia = notices_[n].a, ib = notices_[n].b;
-            if (a->body_ != ia || b->body_ != ib) continue;
+            if (ca->body_ != ia || cb->body_ != ib) continue;
             Contact* x = FindContact(ia, ib);
             Contact* y = FindContact(ib, ia);
             if (!x || !y || x->announced) continue;
@@ -611,19 +765,22 @@ void PhysicsWorld::Deliver() {
     notices_.clear();
 }
 
-void PhysicsWorld::Dispatch(Collider2D* self, Collider2D* other, bool enter) {
-    Ref<Collider2D> keepSelf(self), keepOther(other);
+void PhysicsWorld::Dispatch(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter) {
     Notify(self, other, enter);
-    if (keepSelf && keepOther) Notify(other, self, enter);
+    if (self && other) Notify(other, self, enter);
 }
 
-void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
+void PhysicsWorld::Notify(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool enter) {
+    Collider2D* self = selfRef.Get();
+    Collider2D* other = otherRef.Get();
+    if (!self || !other) return;
     GameObject& go = self->GetGameObject();
     if (go.IsDestroyPending()) return;
     const auto& components = go.Components();
-    // The listeners of a registered collider's object are kept and checked against the component ids,
-    // which are never reused; others are looked up afresh.
-    ITriggerListener* found[16];
+    // The listeners of a registered collider's object are kept (with the components they are, so that
+    // no call needs a cross-cast) and checked against the component ids, which are never reused; others
+    // are looked up afresh. They are copied out before the calls, which may change the bodies.
+    Listener found[16];
     size_t count = 0;
     int index = self->body_;
     bool cached = false;
@@ -637,7 +794,7 @@ void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
             b.listeners.clear();
             for (const auto& c : components) {
                 b.componentIds.push_back(c->GetInstanceID());
-                if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) b.listeners.push_back(l);
+                if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) b.listeners.push_back({l, c.get()});
             }
             cached = true;
         }
@@ -648,23 +805,27 @@ void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
             cached = false;
         }
     }
-    std::vector<ITriggerListener*> slow;
-    ITriggerListener** list = found;
+    std::vector<Listener> slow;
+    Listener* list = found;
     if (!cached) {
         for (const auto& c : components)
-            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) slow.push_back(l);
+            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) slow.push_back({l, c.get()});
         list = slow.data();
         count = slow.size();
     }
-    Ref<Collider2D> keepSelf(self), keepOther(other);
+    if (count == 0) return;  // the usual other side: a unit that only its ranges listen for
+    // A listener may destroy the ones after it: with several, each is held by a handle first.
+    std::vector<Ref<Component>> held;
+    if (count > 1)
+        for (size_t k = 0; k < count; ++k)
+            held.emplace_back(list[k].component);
     for (size_t k = 0; k < count; ++k) {
-        ITriggerListener* listener = list[k];
-        if (!dynamic_cast<Component*>(listener)->Alive()) continue;
+        if (count > 1 ? !held[k] : !list[k].component->Alive()) continue;
         if (enter)
-            listener->OnTriggerEnter2D(other);
+            list[k].listener->OnTriggerEnter2D(other);
         else
-            listener->OnTriggerExit2D(other);
-        if (!keepSelf || !keepOther || go.IsDestroyPending()) return;
+            list[k].listener->OnTriggerExit2D(other);
+        if (!selfRef || !otherRef || go.IsDestroyPending()) return;
     }
 }
 
@@ -672,7 +833,6 @@ void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
 
 void PhysicsWorld::Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<int>& out) {
     out.clear();
-    uint32_t stamp = ++stamp_;
     int cx0 = CellX(min.x), cx1 = CellX(max.x), cy0 = CellY(min.y), cy1 = CellY(max.y);
     uint32_t layers = mask & present_;
     while (layers) {
@@ -681,13 +841,16 @@ void PhysicsWorld::Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<i
         const auto& cells = cells_[layer];
         if (cells.empty()) continue;
         for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                for (int j : cells[static_cast<size_t>(cy) * nx_ + cx]) {
-                    if (stamps_[j].visit == stamp) continue;
-                    stamps_[j].visit = stamp;
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                // Each body once: in the first cell it shares with the query box.
+                const Cell& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
+                auto [from, to] = cell.Meeting(cx0, cy0, cx, cy);
+                for (size_t k = from; k < to; ++k) {
+                    int j = cell.bodies[k];
                     if (!queriesHitTriggers && bodies_[j].trigger) continue;
                     out.push_back(j);
                 }
+            }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,8 +12,10 @@
 
 namespace lf {
 
+class Component;
 class GameObject;
 class ITriggerListener;
+class Transform;
 
 namespace detail {
 
@@ -59,16 +63,33 @@ class PhysicsWorld {
         int other;
         bool announced;  // its enter notice has been delivered, so its end owes an exit
     };
+    // A listener of a body's object, with the component it is, so that delivery needs no cross-cast.
+    struct Listener {
+        ITriggerListener* listener;
+        Component* component;
+    };
+    // Where the edges of a body's bounds (min x, max x, min y, max y) may go without leaving their cells.
+    struct Stay {
+        float lo[4] = {};
+        float hi[4] = {};
+    };
     struct Body {
         Collider2D* collider = nullptr;
         GameObject* object = nullptr;
+        Transform* transform = nullptr;  // the object's, which never changes
         ColliderShape shape;
+        // The collider's offset and local extent (see Collider2D::LocalExtent), kept so that the step can
+        // place circles and boxes on unparented, unrotated transforms without a virtual call.
+        Vector2 offset;
+        Vector2 extent;
         uint64_t tilemapVersion = 0;
+        int colliderId = 0;
         int layer = 0;
         bool trigger = false;
         bool dirty = false;
         int gridLayer = -1;
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+        Stay stay;
         std::vector<Contact> contacts;
         // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
         // (unchanged since step `marginStep`) can change; negative: none known.
@@ -81,22 +102,42 @@ class PhysicsWorld {
         uint32_t marginStep = 0;
         // The listeners of its object, and the component ids they were read from.
         std::vector<int> componentIds;
-        std::vector<ITriggerListener*> listeners;
+        std::vector<Listener> listeners;
     };
-    // What the pair loop reads of every candidate, kept apart from the bodies so it stays in cache.
+    // What the pair loop reads of every candidate, kept apart from the bodies so that it stays in cache:
+    // one small record per body, read once per candidate.
     struct Hot {
         Vector2 center;
-        Vector2 extent;  // circle: (radius, radius); box and tile map: half extents
-        int object = 0;  // the object's instance id
+        Vector2 extent;        // circle: (radius, radius); box and tile map: half extents
+        int object = 0;        // the object's instance id
+        uint32_t done = 0;     // the step in which its pairs were last tested
+        int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
+        uint32_t hit = 0;      // stamp_ of the search it overlaps the body under test in
         uint8_t kind = 0;
         uint8_t layer = 0;
         bool trigger = false;
     };
-    struct Stamps {
-        uint32_t visit = 0;  // seen by the current search
-        uint32_t mark = 0;   // a partner of the body under test
-        uint32_t hit = 0;    // overlaps the body under test
-        uint32_t done = 0;   // its pairs were tested in the current step
+    // One cell of one layer's grid: the bodies covering it, grouped by where they begin,
+    //   [first column here, first row above | first cell here | first row here, first column left | neither]
+    // A search covering several cells meets a body in each cell both cover but takes it only in the
+    // first one they share (the larger of the two first columns and of the two first rows). Seen from
+    // the searcher's first cell that is every entry; from a later cell of its first row only the bodies
+    // beginning in this column (the first two groups), of its first column only those beginning in this
+    // row (the middle two), elsewhere only those beginning here: always one run of entries, so the
+    // duplicates are never visited.
+    struct Cell {
+        std::vector<int> bodies;
+        size_t start[3] = {0, 0, 0};  // where the second, third and fourth groups begin
+
+        static int Group(int fx, int fy, int cx, int cy);
+        void Insert(int index, int group);
+        void Erase(int index);
+        // The entries a search whose first cell is (fx, fy) takes in this cell, (cx, cy).
+        std::pair<size_t, size_t> Meeting(int fx, int fy, int cx, int cy) const {
+            if (cx == fx)
+                return cy == fy ? std::pair{size_t{0}, bodies.size()} : std::pair{start[0], start[2]};
+            return cy == fy ? std::pair{size_t{0}, start[1]} : std::pair{start[0], start[1]};
+        }
     };
     struct Notice {
         int a, b;
@@ -107,15 +148,23 @@ class PhysicsWorld {
 
     PhysicsWorld();
     bool RefreshBody(int index);
+    void ReadLocal(Body& body);
     void Regrid(int index);
+    void MoveCells(int index, int cx0, int cy0, int cx1, int cy1);
+    void PlaceStay(Body& body) const;
     void Unbucket(int index);
     void MarkDirty(int index);
     void TestPairs(int index);
+    template <bool kCircle, bool kStill>
+    void SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin);
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
     void Deliver();
-    void Dispatch(Collider2D* self, Collider2D* other, bool enter);
-    void Notify(Collider2D* self, Collider2D* other, bool enter);
+    void Dispatch(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
+    void Notify(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
+    // A change is dated by the step that will first see it: changes read at the start of a step (before
+    // its number is taken) and changes made between steps both belong to the next one. Margins rest on
+    // this: a layer counts as unchanged only if no change is dated at or after the margin's step.
     void LayerChanged(int layer) { lastChange_[layer] = stepStamp_ + 1; }
     Contact* FindContact(int a, int b);
     void EraseContact(int a, int b);
@@ -124,20 +173,20 @@ class PhysicsWorld {
     void Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<int>& out);
     int CellX(float x) const;
     int CellY(float y) const;
-    std::vector<std::vector<int>>& Cells(int layer);
+    std::vector<Cell>& Cells(int layer);
 
     std::vector<Body> bodies_;
     std::vector<Hot> hot_;
-    std::vector<Stamps> stamps_;
     uint32_t stepStamp_ = 0;
     uint32_t settled_ = 0;  // layers whose bodies were all tested in the step under way
     int testedInLayer_[32] = {};
     uint32_t lastChange_[32] = {};  // the last step in which a body of the layer changed
     std::vector<int> free_;
     std::vector<int> dirty_;
+    std::vector<int> testing_;  // the dirty list the step under way works through
     std::vector<Notice> notices_;
     std::vector<int> scratch_;
-    std::vector<std::vector<std::vector<int>>> cells_;  // by layer, then cell
+    std::vector<std::vector<Cell>> cells_;  // by layer, then cell
     uint32_t masks_[32];
     int layerCounts_[32] = {};
     uint32_t present_ = 0;
@@ -145,6 +194,13 @@ class PhysicsWorld {
     float cellSize_ = 1;
     float inverseCell_ = 1;
     int nx_ = 40, ny_ = 40;
+    // CellX's arithmetic (and the stay bounds') rounds by a few parts in 10^7 of the coordinates counted
+    // in cells: five times that, and never less than 10^-4 of a cell.
+    float StayGap() const {
+        float reach = std::fabs(area_.x) + std::fabs(area_.y) + area_.width + area_.height;
+        return cellSize_ * 1e-4f + 1e-6f * (reach + cellSize_ * static_cast<float>(nx_ + ny_));
+    }
+    float stayGap_ = StayGap();
     uint32_t stamp_ = 0;
     int liveBodies_ = 0;
     int contactCount_ = 0;
