@@ -11,16 +11,8 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       Drawable(other),
       figureSize(other.figureSize),
       sortingLayer(other.sortingLayer),
-      sortingOrder(other.sortingOrder) {
-    // A copy starts from the settings, not from the running state.
-    core_.data = other.core_.data;
-    core_.initialSkinName = other.core_.initialSkinName;
-    core_.initialFlipX = other.core_.initialFlipX;
-    core_.startingAnimation = other.core_.startingAnimation;
-    core_.startingLoop = other.core_.startingLoop;
-    core_.timeScale = other.core_.timeScale;
-    core_.color = other.core_.color;
-}
+      sortingOrder(other.sortingOrder),
+      core_(other.core_) {}
 
 void SkeletonAnimation::Initialize(bool overwrite) {
     if (core_.Valid() && !overwrite) return;

@@ -23,6 +23,18 @@ class SkeletonCore {
     float timeScale = 1;
     Color color = Color::White();
 
+    SkeletonCore() = default;
+    // A copy (for Instantiate) takes the settings above, not the running state: it starts afresh.
+    SkeletonCore(const SkeletonCore& other)
+        : data(other.data),
+          initialSkinName(other.initialSkinName),
+          initialFlipX(other.initialFlipX),
+          startingAnimation(other.startingAnimation),
+          startingLoop(other.startingLoop),
+          timeScale(other.timeScale),
+          color(other.color) {}
+    SkeletonCore& operator=(const SkeletonCore&) = delete;
+
     void Initialize();
     bool Valid() const { return state_ != nullptr; }
     AnimationState* State() { return state_.get(); }

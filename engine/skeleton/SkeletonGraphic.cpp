@@ -8,15 +8,7 @@
 namespace lf {
 
 SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
-    : Graphic(other), unscaledTime(other.unscaledTime), grey(other.grey) {
-    core_.data = other.core_.data;
-    core_.initialSkinName = other.core_.initialSkinName;
-    core_.initialFlipX = other.core_.initialFlipX;
-    core_.startingAnimation = other.core_.startingAnimation;
-    core_.startingLoop = other.core_.startingLoop;
-    core_.timeScale = other.core_.timeScale;
-    core_.color = other.core_.color;
-}
+    : Graphic(other), unscaledTime(other.unscaledTime), grey(other.grey), core_(other.core_) {}
 
 void SkeletonGraphic::Initialize(bool overwrite) {
     if (core_.Valid() && !overwrite) return;
