@@ -13,7 +13,9 @@ class BaseManager : public IManager {
     SystemType mType;
 
     bool isSameSystem(SystemType type) const { return mType == type; }
-    bool isImportantSystem() const { return mType > SystemType::ImportantMin && mType < SystemType::ImportantMax; }
+    bool isImportantSystem() const {
+        return mType > SystemType::ImportantMin && mType < SystemType::ImportantMax;
+    }
     bool isGameSystem() const { return mType > SystemType::GameMin && mType < SystemType::GameMax; }
     SystemType getSystemType() const { return mType; }
     // The member name of the kind.

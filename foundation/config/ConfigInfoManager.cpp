@@ -6,7 +6,8 @@
 std::unique_ptr<ConfigInfoManager> ConfigInfoManager::mInstance;
 
 namespace {
-const bool kResetHooked = (lf::Engine::AddResetHandler([] { ConfigInfoManager::getInstance().mConfigInfoDataDict.clear(); }), true);
+const bool kResetHooked =
+    (lf::Engine::AddResetHandler([] { ConfigInfoManager::getInstance().mConfigInfoDataDict.clear(); }), true);
 }
 
 ConfigInfoManager& ConfigInfoManager::getInstance() {

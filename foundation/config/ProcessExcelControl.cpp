@@ -11,10 +11,12 @@
 using namespace lf;
 
 const std::vector<std::pair<std::string, ProcessExcelType>> ProcessExcelControl::ProcessControlDictionary = {
-    {"Null", ProcessExcelType::Known},     {"List", ProcessExcelType::List},     {"int", ProcessExcelType::Int},
-    {"float", ProcessExcelType::Float},    {"double", ProcessExcelType::Double}, {"string", ProcessExcelType::String},
-    {"bool", ProcessExcelType::Bool},      {"Vector3", ProcessExcelType::Vector3},
-    {"Vector2", ProcessExcelType::Vector2}, {"Color", ProcessExcelType::Color},  {"SItem", ProcessExcelType::SItem},
+    {"Null", ProcessExcelType::Known},      {"List", ProcessExcelType::List},
+    {"int", ProcessExcelType::Int},         {"float", ProcessExcelType::Float},
+    {"double", ProcessExcelType::Double},   {"string", ProcessExcelType::String},
+    {"bool", ProcessExcelType::Bool},       {"Vector3", ProcessExcelType::Vector3},
+    {"Vector2", ProcessExcelType::Vector2}, {"Color", ProcessExcelType::Color},
+    {"SItem", ProcessExcelType::SItem},
 };
 
 namespace {
@@ -24,7 +26,8 @@ std::vector<std::string> Split(std::string_view text, char sep) {
     size_t start = 0;
     for (;;) {
         size_t at = text.find(sep, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -103,20 +106,35 @@ Vector3 ProcessExcelControl::asVector3(std::string_view cell) {
 
 bool ProcessExcelControl::ParseHtmlColor(std::string_view text, Color& out) {
     static const std::map<std::string, Color> kNames = {
-        {"red", {1, 0, 0, 1}},        {"cyan", {0, 1, 1, 1}},     {"blue", {0, 0, 1, 1}},
-        {"darkblue", {0, 0, 0.627f, 1}}, {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
-        {"purple", {0.502f, 0, 0.502f, 1}}, {"yellow", {1, 1, 0, 1}}, {"lime", {0, 1, 0, 1}},
-        {"fuchsia", {1, 0, 1, 1}},    {"magenta", {1, 0, 1, 1}},  {"white", {1, 1, 1, 1}},
-        {"silver", {0.753f, 0.753f, 0.753f, 1}}, {"grey", {0.502f, 0.502f, 0.502f, 1}},
-        {"gray", {0.502f, 0.502f, 0.502f, 1}}, {"black", {0, 0, 0, 1}}, {"orange", {1, 0.647f, 0, 1}},
-        {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"maroon", {0.502f, 0, 0, 1}}, {"green", {0, 0.502f, 0, 1}},
-        {"olive", {0.502f, 0.502f, 0, 1}}, {"navy", {0, 0, 0.502f, 1}}, {"teal", {0, 0.502f, 0.502f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"darkblue", {0, 0, 0.627f, 1}},
+        {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+        {"purple", {0.502f, 0, 0.502f, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"silver", {0.753f, 0.753f, 0.753f, 1}},
+        {"grey", {0.502f, 0.502f, 0.502f, 1}},
+        {"gray", {0.502f, 0.502f, 0.502f, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"maroon", {0.502f, 0, 0, 1}},
+        {"green", {0, 0.502f, 0, 1}},
+        {"olive", {0.502f, 0.502f, 0, 1}},
+        {"navy", {0, 0, 0.502f, 1}},
+        {"teal", {0, 0.502f, 0.502f, 1}},
         {"aqua", {0, 1, 1, 1}},
     };
     if (text.empty()) return false;
     if (text[0] != '#') {
         std::string lower(text);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         auto it = kNames.find(lower);
         if (it == kNames.end()) return false;
         out = it->second;

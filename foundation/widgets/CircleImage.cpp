@@ -21,7 +21,8 @@ CircleImage::Mesh CircleImage::BuildMesh() const {
     if (const auto& sprite = GetSprite()) {
         right = top = 1;
         if (sprite->texture && sprite->texture->width > 0 && sprite->texture->height > 0) {
-            float tw = static_cast<float>(sprite->texture->width), th = static_cast<float>(sprite->texture->height);
+            float tw = static_cast<float>(sprite->texture->width),
+                  th = static_cast<float>(sprite->texture->height);
             left = sprite->textureRect.x / tw;
             bottom = sprite->textureRect.y / th;
             right = (sprite->textureRect.x + sprite->textureRect.width) / tw;

@@ -69,7 +69,8 @@ void InputUIScene::OnDrag(PointerEventData& e) {
     }
     float dx = e.position.x - e.pressPosition.x;
     if (dx != 0 && page)
-        page->SetSkewing(dx > 0 ? Dir::Right : Dir::Left, std::fabs(dx) / static_cast<float>(Screen::Width()));
+        page->SetSkewing(dx > 0 ? Dir::Right : Dir::Left,
+                         std::fabs(dx) / static_cast<float>(Screen::Width()));
 }
 
 void InputUIScene::OnEndDrag(PointerEventData& e) {

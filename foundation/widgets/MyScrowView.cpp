@@ -73,8 +73,8 @@ void MyScrowView::Init(std::vector<std::any> data, ItemDelegate callback, std::s
 
     int rows = static_cast<int>(
         std::ceil((viewHeight - static_cast<float>(pad.top + pad.bottom)) / (cell.y + spacing.y)));
-    int columns = static_cast<int>(std::floor((transContent->Size().x - static_cast<float>(pad.left + pad.right)) /
-                                              (cell.x + spacing.x)));
+    int columns = static_cast<int>(std::floor(
+        (transContent->Size().x - static_cast<float>(pad.left + pad.right)) / (cell.x + spacing.x)));
     int needed = (columns == 0 ? 1 : columns) * (rows == 0 ? 1 : rows) + 1;
     // The last index shown never passes the data: a short list shows all of it and never recycles.
     int shown = std::min(needed, contentCount);

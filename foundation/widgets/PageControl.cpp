@@ -62,12 +62,13 @@ void PageControl::SetPage(int target) {
     RunEntry(target);
     if (!rect) return;
     Ref<PageControl> self(this);
-    Tweens::LocalMoveX(rect.Get(), -changeWidth * static_cast<float>(target), 0.35f).OnComplete([self, target] {
-        if (!self) return;
-        self->isMoving -= 1;
-        self->tempRectPos = self->StripPos();
-        self->currIndex = target;
-    });
+    Tweens::LocalMoveX(rect.Get(), -changeWidth * static_cast<float>(target), 0.35f)
+        .OnComplete([self, target] {
+            if (!self) return;
+            self->isMoving -= 1;
+            self->tempRectPos = self->StripPos();
+            self->currIndex = target;
+        });
 }
 
 bool PageControl::Move(Dir dir) {

@@ -17,7 +17,8 @@ class ParticleAutoDestruction : public lf::Component {
     void TimeLimit(float seconds);
 
     ParticleAutoDestruction() = default;
-    ParticleAutoDestruction(const ParticleAutoDestruction& other) : Component(other), isDestroy(other.isDestroy) {}
+    ParticleAutoDestruction(const ParticleAutoDestruction& other)
+        : Component(other), isDestroy(other.isDestroy) {}
 
   protected:
     void Start() override;

@@ -8,7 +8,8 @@ class SortingOrderEditor : public lf::Component {
     int sortingOrder = 0;
 
     SortingOrderEditor() = default;
-    SortingOrderEditor(const SortingOrderEditor& other) : Component(other), sortingOrder(other.sortingOrder) {}
+    SortingOrderEditor(const SortingOrderEditor& other)
+        : Component(other), sortingOrder(other.sortingOrder) {}
 
   protected:
     void Start() override;
