@@ -45,10 +45,10 @@ void InputUIScene::OnPointerUp(PointerEventData& e) {
 }
 
 void InputUIScene::OnPointerClick(PointerEventData& e) {
-    if ((e.position - e.pressPosition).Magnitude() < dragCheck) {
-        if (btn) btn->OnPointerClick(e);
-        if (scr) scr->SetInertia(false);
-    }
+    // A farther release clicks nothing and keeps the list: its drag end comes after the click.
+    if ((e.position - e.pressPosition).Magnitude() >= dragCheck) return;
+    if (btn) btn->OnPointerClick(e);
+    if (scr) scr->SetInertia(false);
     scr = nullptr;
     btn = nullptr;
 }

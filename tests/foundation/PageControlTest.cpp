@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/widgets/InputUIScene.h"
 #include "tests/support/EngineTest.h"
 
@@ -194,6 +195,67 @@ TEST_F(PageControlTest, SetPageWithNoneGoesToTheFirstPageAndCompletesARunningMov
     EXPECT_EQ(pager->currIndex, -2);
     EXPECT_FLOAT_EQ(StripX(), 1440);
     EXPECT_EQ(entered, (std::vector<int>{1, -2}));
+}
+
+}  // namespace
+
+namespace {
+
+// The same panel with a list in the middle of the first page: a mostly vertical drag scrolls it, a
+// mostly sideways one previews the page.
+class PageControlListTest : public PageControlTest {
+  protected:
+    lf::ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+
+    void SetUp() override {
+        PageControlTest::SetUp();
+        GameObject* list = GameObject::CreateWith<RectTransform>("scrTasks", strip->GetChild(2));
+        RtOf(list).SetSizeDelta({600, 400});
+        RtOf(list).SetAnchoredPosition({0, 300});  // above the button, on the screen's upper half
+        list->AddComponent<lf::Image>();
+        GameObject* c = GameObject::CreateWith<RectTransform>("Content", &list->GetTransform());
+        content = &RtOf(c);
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 2000});
+        scroll = list->AddComponent<lf::ScrollRect>();
+        scroll->SetContent(content);
+        scroll->SetHorizontal(false);
+        Step();
+    }
+    void Drag(Vector2 from, Vector2 by, int frames) {
+        lf::Input::InjectPointerDown(from);
+        Step();
+        for (int i = 1; i <= frames; ++i) {
+            lf::Input::InjectPointerMove(from + by * (static_cast<float>(i) / static_cast<float>(frames)));
+            Step();
+        }
+        lf::Input::InjectPointerUp(from + by);
+        Step();
+    }
+};
+
+TEST_F(PageControlListTest, MostlyUpScrollsTheListAndMostlySidewaysMovesThePage) {
+    Vector2 onList{360, 340};
+    Drag(onList, {-20, -200}, 5);
+    EXPECT_FALSE(scroll->Dragging());  // the list got its drag end
+    float released = content->AnchoredPosition().y;
+    EXPECT_GT(released, 100);
+    EXPECT_GT(scroll->Velocity().y, 0);  // inertia on: it keeps going
+    Step(5);
+    EXPECT_GT(content->AnchoredPosition().y, released);
+    EXPECT_FLOAT_EQ(StripX(), 0);
+    scroll->StopMovement();
+    Step();
+
+    float before = content->AnchoredPosition().y;
+    Drag(onList, {200, 30}, 5);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, before);
+    EXPECT_GT(StripX(), 150);  // the page followed the finger and now springs back
+    EXPECT_EQ(pager->currIndex, 0);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(StripX(), 0);
 }
 
 }  // namespace
