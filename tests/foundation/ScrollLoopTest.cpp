@@ -99,4 +99,34 @@ TEST_F(ScrollLoopTest, SetCellToFirstSiblingRotatesTheCells) {
     EXPECT_FALSE(loop->Draged);
 }
 
+TEST_F(ScrollLoopTest, ASlowReleaseSnapsAtMostSevenAndAHalfAFrameAndReportsTheNearestCell) {
+    Build(false);
+    GameObject* marker = GameObject::Create("Marker");
+    marker->GetTransform().SetPosition(content->GetChild(0)->Position());
+    loop->targetTr = marker;
+    std::vector<std::string> reported;
+    loop->SetAdsorAc([&](GameObject* cell) { reported.push_back(cell->Name()); });
+    float start = content->LocalPosition().y;
+    lf::PointerEventData e;
+    loop->OnBeginDrag(e);
+    loop->sRect->SetVelocity({0, 10});  // slower than the snap limit, moving up
+    loop->OnEndDrag(e);
+    EXPECT_EQ(loop->lastMoveDir, 1);
+    float target = loop->valuePoint + loop->movementLimit;
+    float last = start;
+    int frames = 0;
+    while (loop->adsorbing || frames == 0) {
+        Step();
+        ++frames;
+        float y = content->LocalPosition().y;
+        EXPECT_LE(y - last, 7.5f + 1e-3f);
+        last = y;
+        ASSERT_LT(frames, 100);
+    }
+    EXPECT_FLOAT_EQ(content->LocalPosition().y, target);
+    EXPECT_EQ(loop->lastMoveDir, 0);
+    EXPECT_EQ(reported, std::vector<std::string>{"btnHero2"});
+    EXPECT_EQ(Order(), "123450");  // one switch point was passed on the way
+}
+
 }  // namespace
