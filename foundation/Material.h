@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace lf {
 class JsonReader;
 }
@@ -13,6 +15,8 @@ class Material {
     static Material Read(const lf::JsonReader& reader);
 
     std::string shader;
+    // Where the main texture starts, in texture widths (a scrolling texture moves it).
+    lf::Vector2 mainTextureOffset;
 
     bool IsGrey() const { return shader == "UI/Grey"; }
 };

@@ -1,0 +1,12 @@
+#include "foundation/widgets/UIIputManager.h"
+
+#include "engine/input/Input.h"
+#include "foundation/Global.h"
+
+namespace {
+constexpr int kKeyD = 'd';  // the key code of D
+}
+
+void UIIputManager::Update() {
+    if (lf::Input::GetKeyDown(kKeyD)) Global::chapterOrStageLoad = !Global::chapterOrStageLoad;
+}
