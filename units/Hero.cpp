@@ -18,3 +18,10 @@ const HeroDataCollection* Hero::HeroConfig() {
     if (!config) config = ABOperation::Load<HeroDataCollection>("HeroDataCollection", "ABPrefab/Hero/Common");
     return config.get();
 }
+
+HeroClass Hero::currHero = HeroClass::Girl;
+bool Hero::resetHooked = (lf::Engine::AddResetHandler(&Hero::Reset), true);
+
+void Hero::Reset() {
+    currHero = HeroClass::Girl;
+}

@@ -160,9 +160,9 @@ void ReportBadLocation(std::string_view bundle, std::string_view name) {
                     std::string(name) + "\"");
 }
 
-bool OnDisk(const Place& place) {
+bool OnDisk(const std::filesystem::path& root, const Place& place) {
     std::error_code ec;
-    std::filesystem::path folder = AssetStore::RootDir() / place.bundle;
+    std::filesystem::path folder = root / place.bundle;
     if (!std::filesystem::is_directory(folder, ec)) return false;
     const std::string prefix = place.name + ".";
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -188,6 +188,10 @@ std::filesystem::path AssetStore::RootDir() {
     return AssetsDir() / "GameRes";
 }
 
+std::filesystem::path AssetStore::ResourcesDir() {
+    return AssetsDir() / "Resources";
+}
+
 std::filesystem::path AssetStore::BundleDir(std::string_view bundle) {
     auto place = Normalise(bundle, "x");
     return place ? RootDir() / place->bundle : RootDir();
@@ -197,12 +201,12 @@ bool AssetStore::Exists(std::string_view bundle, std::string_view name) {
     EnsureSetUp();
     auto place = Normalise(bundle, name);
     if (!place) return false;
-    return S().templates.contains(place->location) || OnDisk(*place);
+    return S().templates.contains(place->location) || OnDisk(RootDir(), *place);
 }
 
 std::shared_ptr<void> AssetStore::LoadErased(std::type_index type, const std::string& typeName,
                                              std::string_view bundle, std::string_view name, bool cache,
-                                             const Erased& fallback) {
+                                             const Erased& fallback, bool builtIn) {
     EnsureSetUp();
     State& s = S();
     auto place = Normalise(bundle, name);
@@ -210,6 +214,9 @@ std::shared_ptr<void> AssetStore::LoadErased(std::type_index type, const std::st
         ReportBadLocation(bundle, name);
         return nullptr;
     }
+    // Built-in resources live beside GameRes/ and are told apart from bundle assets in every table.
+    const std::filesystem::path root = builtIn ? ResourcesDir() : RootDir();
+    if (builtIn) place->location = "Resources:" + place->location;
     Key key{type, place->location};
     if (auto it = s.live.find(key); it != s.live.end()) {
         if (std::shared_ptr<void> asset = it->second.lock()) {
@@ -226,7 +233,7 @@ std::shared_ptr<void> AssetStore::LoadErased(std::type_index type, const std::st
         Debug::LogError("AssetStore: no loader for " + typeName + " (asked for " + place->location + ")");
         return nullptr;
     }
-    AssetRequest request(place->bundle, place->name, RootDir() / place->bundle, s.strict);
+    AssetRequest request(place->bundle, place->name, root / place->bundle, s.strict);
     std::shared_ptr<void> asset;
     try {
         asset = load(request);
@@ -237,7 +244,7 @@ std::shared_ptr<void> AssetStore::LoadErased(std::type_index type, const std::st
     }
     if (!asset) {
         if (!request.Reported()) {
-            if (s.templates.contains(place->location) || OnDisk(*place))
+            if (s.templates.contains(place->location) || OnDisk(root, *place))
                 Debug::LogWarning("AssetStore: " + place->location + " is not a " + typeName);
             else
                 Debug::LogWarning("AssetStore: no asset " + place->location + " (asked for a " + typeName +
@@ -357,7 +364,7 @@ GameObject* AssetStore::LoadTemplateObject(std::string_view bundle, std::string_
     auto& templates = S().templates;
     auto it = templates.find(place->location);
     if (it == templates.end()) {
-        if (OnDisk(*place))
+        if (OnDisk(RootDir(), *place))
             Debug::LogWarning("AssetStore: " + place->location + " is not a template (asked for a " +
                               typeName + ")");
         else

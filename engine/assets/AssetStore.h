@@ -65,6 +65,18 @@ class AssetStore {
         return std::static_pointer_cast<T>(
             LoadErased(typeid(T), TypeName<T>(), bundle, name, cache, fallback));
     }
+    // Built-in resources: files that ship inside the app instead of in a bundle, in
+    // `<assets dir>/Resources/`, loaded by path ("CNS", "Font/CJK", "CommicAtlas/ResourceAtlas") with the
+    // same loaders and file forms as bundle assets. They are shared like assets and never cached.
+    template <class T>
+    static std::shared_ptr<T> LoadResource(std::string_view path) {
+        Erased fallback;
+        if constexpr (JsonReadable<T>) fallback = &LoadConfig<T>;
+        return std::static_pointer_cast<T>(
+            LoadErased(typeid(T), TypeName<T>(), "", path, false, fallback, true));
+    }
+    static std::filesystem::path ResourcesDir();
+
     // Whether the bundle holds anything under this name (a file of any type, a folder, a template).
     static bool Exists(std::string_view bundle, std::string_view name);
 
@@ -134,7 +146,7 @@ class AssetStore {
 
     static std::shared_ptr<void> LoadErased(std::type_index type, const std::string& typeName,
                                             std::string_view bundle, std::string_view name, bool cache,
-                                            const Erased& fallback);
+                                            const Erased& fallback, bool builtIn = false);
     static void RegisterErased(std::type_index type, std::string typeName, Erased loader);
     static void UnregisterErased(std::type_index type);
     static bool HasErased(std::type_index type);

@@ -4,14 +4,21 @@
 
 namespace lf {
 
+// The device's language. The numbers are the phone platform's own, so a saved value reads back the same;
+// Unknown (42) also stands for "no language chosen".
 enum class SystemLanguage {
-    Unknown,
-    ChineseSimplified,
-    ChineseTraditional,
-    Chinese,
-    English,
-    Japanese,
-    Korean
+    Chinese = 6,
+    English = 10,
+    French = 14,
+    German = 15,
+    Japanese = 22,
+    Korean = 23,
+    Portuguese = 28,
+    Russian = 30,
+    Spanish = 34,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42
 };
 
 // What the game asks of the device and the app: data folder, version, language, frame rate, sleep

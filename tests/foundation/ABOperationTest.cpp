@@ -148,7 +148,7 @@ TEST_F(ABOperationTest, AtlasRequestsRouteByTag) {
 
 TEST_F(ABOperationTest, GeneralAtlasComesFromTheHelperCache) {
     WriteAtlas(folder, "ABAtlas/GeneralAtlas", "GeneralAtlas");
-    std::shared_ptr<lf::SpriteAtlas> cached = Helper::GetAtlas("GeneralAtlas");
+    std::shared_ptr<const lf::SpriteAtlas> cached = Helper::GetAtlas("GeneralAtlas");
     ASSERT_TRUE(cached);
     ABOperation::Instance()->OnInit(false);
     EXPECT_EQ(lf::AtlasRequests::Require("GeneralAtlas"), cached);
