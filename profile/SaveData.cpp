@@ -789,6 +789,12 @@ bool SaveData::SaveNormalPassGet(int index) {
     normalGet.push_back(index);
     return true;
 }
+bool SaveData::CheckChapterNormalGet(BattlePassType pass, int levelIndex) {
+    const BPGetInfomation* info = dictBPGetMsg.Find(pass);
+    return info &&
+           std::find(info->NormalGet.begin(), info->NormalGet.end(), levelIndex) != info->NormalGet.end();
+}
+
 std::string SaveData::GetBattlePassVersion() {
     return passVersion.value_or(std::string());
 }

@@ -241,6 +241,9 @@ class SaveData {
     static bool SaveSuperPassGet(int index);
     static bool SaveNormalPassGet(int index);
     static std::string GetBattlePassVersion();
+    // Whether the free reward at `levelIndex` of the pass was claimed; false without an entry. Reads the
+    // store as it stands.
+    static bool CheckChapterNormalGet(BattlePassType pass, int levelIndex);
     static void SaveBattlePassVersion(const std::string& version);
     static void SaveHavePass(bool have);
     static bool CheckHavePass();

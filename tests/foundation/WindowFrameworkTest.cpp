@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/UIConfig.h"
+#include "profile/SaveData.h"
 #include "tests/foundation/WindowTest.h"
 
 namespace lf::test {
@@ -255,6 +256,17 @@ TEST_F(WindowFrameworkTest, PagesAreNeitherCachedStackedNorSwept) {
     EXPECT_TRUE(m->CommonWinDict.empty());
     StepSeconds(25, 0.1);
     EXPECT_TRUE(page->Alive());
+}
+
+TEST_F(WindowFrameworkTest, TheFirstPassPrizeCountsOnlyWhenItsFreeLevelZeroWasClaimed) {
+    UIMgr* m = Menu();
+    EXPECT_FALSE(m->HaveGetBPPrize());  // no entry
+    SaveData::dictBPGetMsg[BattlePassType::bp01].NormalGet = {1, 2};
+    SaveData::dictBPGetMsg[BattlePassType::bp02].NormalGet = {0};
+    SaveData::dictBPGetMsg[BattlePassType::bp01].SuperGet = {0};
+    EXPECT_FALSE(m->HaveGetBPPrize());
+    SaveData::dictBPGetMsg[BattlePassType::bp01].NormalGet.push_back(0);
+    EXPECT_TRUE(m->HaveGetBPPrize());
 }
 
 }  // namespace
