@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/UIConfig.h"
+#include "foundation/UIEntry.h"
 #include "profile/SaveData.h"
 #include "tests/foundation/WindowTest.h"
 
@@ -267,6 +268,23 @@ TEST_F(WindowFrameworkTest, TheFirstPassPrizeCountsOnlyWhenItsFreeLevelZeroWasCl
     EXPECT_FALSE(m->HaveGetBPPrize());
     SaveData::dictBPGetMsg[BattlePassType::bp01].NormalGet.push_back(0);
     EXPECT_TRUE(m->HaveGetBPPrize());
+}
+
+TEST_F(WindowFrameworkTest, TheMenuEntryCreatesTheCanvasAfterThreeTenthsOfASecondOfRealTime) {
+    AssetStore::RegisterTemplate("ABPrefab/UI/UICanvas", "UIRoot", [] {
+        GameObject* root = GameObject::CreateTemplate("UIRoot", new RectTransform());
+        GameObject::CreateWith<RectTransform>("Canvas", &root->GetTransform());
+        return root;
+    });
+    EnterScene("UIScene");
+    GameObject::Create("UIEntry")->AddComponent<UIEntry>();
+    SetTimeScale(0);  // real time: paused or not
+    Step(1, 0.1);     // the entry starts
+    Step(2, 0.1);
+    EXPECT_EQ(GameObject::Find("UIRoot(Clone)/Canvas"), nullptr);
+    Step(2, 0.1);
+    EXPECT_NE(GameObject::Find("UIRoot(Clone)/Canvas"), nullptr);
+    SetTimeScale(1);
 }
 
 }  // namespace
