@@ -68,7 +68,7 @@ void ABOperation::onRequested(const std::string& tag, const lf::AtlasRequests::D
         return;
     }
     if (tag.find("Chapter") == std::string::npos && tag.find("Theme") == std::string::npos) {
-        deliver(Helper::GetAtlas(tag));
+        deliver(std::const_pointer_cast<lf::SpriteAtlas>(Helper::GetAtlas(tag)));
         return;
     }
     deliver(Load<lf::SpriteAtlas>(tag, "ABMap/" + tag, true));

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,8 @@
 #include "foundation/LogManager.h"
 #include "foundation/RVLMenu.h"
 #include "foundation/RVLocalization.h"
+#include "foundation/SceneMgr.h"
+#include "foundation/UITemplates.h"
 #include "profile/SaveData.h"
 
 namespace lanternfield {
@@ -35,6 +38,14 @@ lf::Text* Label(const char* name, lf::GameObject* parent, lf::Vector2 position, 
     label->SetFontSize(fontSize);
     label->SetAlignment(lf::TextAnchor::MiddleCenter);
     return label;
+}
+
+// Stands in for the start scene's first scene change until the start-up is built: after the three
+// frames of the start-up stages it leaves for the menu through SceneMgr, which shows the loading bar.
+lf::Routine LeaveStartScene() {
+    for (int stage = 0; stage < 3; ++stage)
+        co_await lf::NextFrame{};
+    SceneMgr::LoadScene("UIScene");
 }
 
 // The start screen so far: its canvas with the title, the loading and start labels and the tip line,
@@ -61,22 +72,29 @@ void BuildStartScreen() {
     menu->txtStart = start;
     menu->txtTarget = tip;
 
-    // No saved language: the device's language is taken.
-    if (SaveData::useLanguage == lf::SystemLanguage::Unknown) {
-        SaveData::useLanguage = lf::Application::GetSystemLanguage();
-        LogHelper::Log("useLanguage " + std::to_string(static_cast<int>(SaveData::useLanguage)));
+    // No saved language (the profile keeps the platform's number, 42 for none): the device's language.
+    if (SaveData::useLanguage == static_cast<int>(lf::SystemLanguage::Unknown)) {
+        SaveData::useLanguage = static_cast<int>(lf::Application::GetSystemLanguage());
+        LogHelper::Log("useLanguage " + std::to_string(SaveData::useLanguage));
     }
-    menu->Init(SaveData::useLanguage);
-    RVLocalization::ManualSetLanguage(SaveData::useLanguage);
+    const auto language = static_cast<lf::SystemLanguage>(SaveData::useLanguage);
+    menu->Init(language);
+    RVLocalization::ManualSetLanguage(language);
+    menu->StartCoroutine(LeaveStartScene());
 }
 
 }  // namespace
 
 void RegisterGameScenes() {
+    UITemplates::RegisterAll();
     if (!lf::SceneManager::IsRegistered(kStartScene))
         lf::SceneManager::Register(kStartScene, [](lf::Scene&) { BuildStartScreen(); });
-    for (const char* name : {"BeforceFowardScene", "UIScene", "NormalStage", "ChallengeStage", "ClimbStage",
-                             "DailyStage", "CreateStage"}) {
+    // The menu so far is empty: it reports itself ready at once, as its main panel will once its pages
+    // are loaded, so the loading bar runs to full and hides.
+    if (!lf::SceneManager::IsRegistered("UIScene"))
+        lf::SceneManager::Register("UIScene", [](lf::Scene&) { SceneMgr::isLoading = false; });
+    for (const char* name :
+         {"BeforceFowardScene", "NormalStage", "ChallengeStage", "ClimbStage", "DailyStage", "CreateStage"}) {
         if (!lf::SceneManager::IsRegistered(name)) lf::SceneManager::Register(name, nullptr);
     }
 }

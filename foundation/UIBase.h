@@ -5,13 +5,57 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-// The base of every window. So far only the opening call; the window set-up, close and sound steps come
-// with the window framework.
+namespace lf {
+class RectTransform;
+}
+
+// The base of every window: the component on the root of a window's template. A window is created once
+// (its creation step runs when its object wakes), shown by Init with its arguments, hidden by its own
+// close, reused on later openings and destroyed by the idle sweep or with its scene.
 class UIBase : public lf::Component {
   public:
     using Callback = std::function<void(std::vector<std::any>)>;
 
-    // Hands the window its arguments, boxed, in the order the window defines. Base: shows the window.
+    // Screens taller than this (height / width, single precision) move each window's "scr" child down.
+    static constexpr double kTallRatio = 2.1;
+    static constexpr float kTallShift = 36;
+
+    // The tall-screen fit has been applied.
+    bool haveInit = false;
+    // The child "scr" that the tall-screen fit moved.
+    lf::Ref<lf::RectTransform> transScr;
+
+    // Hands the window its arguments, boxed, in the order the window defines, and shows it. Base: shows
+    // the window; both arguments are ignored.
     virtual void Init(Callback callback, std::vector<std::any> args);
+    // The creation step, run once when the window's object first wakes. Base: TopFit, then
+    // RegisterClickEvents, RegisterMsgEvents, InitDataStructure, LoadAndInstantiate.
+    virtual void OnCreate();
+    virtual void InitDataStructure() {}
+    virtual void RegisterClickEvents() {}
+    virtual void RegisterMsgEvents() {}
+    virtual void LoadAndInstantiate() {}
+    virtual void Confirm() {}
+    // Base: pops the window stack of the active scene's manager (UIMgr in "UIScene", FUIManager
+    // elsewhere), then PlayeSound. A never-stacked pop-up's close does not call it.
+    virtual void OnClose();
+    // Base: the window-close sound.
+    virtual void PlayeSound();
+    // Releases what the window holds; runs when the window's object is destroyed. Base: nothing.
+    virtual void OnBeforeDestroy() {}
+    // Windows that keep the stacked window below them visible when they are pushed over it (the menu's
+    // common show, purchase mask and skill detail pop-ups). Base: false.
+    virtual bool IsNotClose() const { return false; }
+
+    // On a screen taller than 2.1 (height / width), once: lowers the top edge of the direct child "scr" by
+    // 36 units. A window without "scr" is neither moved nor marked as fitted.
+    void TopFit();
+    // Shows the window (activates its object).
+    void ScreenFit();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -568,6 +568,38 @@ void SDKInterface::PointInitInfo(const std::string& userId, const std::string& u
     TrackTokenSimple(UMTrackToken::Kx_init_info, *parmDict_);
 }
 
+namespace {
+const char* ResourceName(ResourceType type) {
+    switch (type) {
+        case ResourceType::Gold:
+            return "Gold";
+        case ResourceType::Diamond:
+            return "Diamond";
+        case ResourceType::None:
+            break;
+    }
+    return "None";
+}
+}  // namespace
+
+void SDKInterface::PointLessResourceFrom(const std::string& place, ResourceType resType) {
+    if (NoSDK()) return;
+    BaseInfo();
+    parmDict_->Add("less_from", place);
+    parmDict_->Add("less_type", ResourceName(resType));
+    TrackTokenSimple(UMTrackToken::Kx_less_resource_from, *parmDict_);
+    LogHelper::Log(place + " 缺少 " + ResourceName(resType));
+}
+
+void SDKInterface::PointSkipToShopReason(const std::string& place, ResourceType resType) {
+    if (NoSDK()) return;
+    BaseInfo();
+    parmDict_->Add("less_from", place);
+    parmDict_->Add("less_type", ResourceName(resType));
+    TrackTokenSimple(UMTrackToken::Kx_less_resource_to_shop, *parmDict_);
+    LogHelper::Log(place + " 缺少 " + ResourceName(resType) + "跳转");
+}
+
 void SDKInterface::OnGetIDFACompleted(const std::string& text) {
     PointInitInfo(text, text);
 }

@@ -14,6 +14,7 @@
 #include "monetisation/InterstitialToken.h"
 #include "monetisation/NativeBridge.h"
 #include "monetisation/PurchaseToken.h"
+#include "monetisation/ResourceType.h"
 #include "monetisation/UMTrackToken.h"
 
 // The game's one bridge to the phone's native side: the store, rewarded videos and interstitials, the
@@ -75,6 +76,9 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void TrackTokenSimple(UMTrackToken event, lf::OrderedDictionary<std::string, std::string>& map);
     void TrackTokenLevel(const std::string& text, int kind);
     void PointInitInfo(const std::string& userId, const std::string& userName);
+    // A shortage of a currency at a place ("less_from", "less_type"), and the jump to the shop it led to.
+    void PointLessResourceFrom(const std::string& place, ResourceType resType);
+    void PointSkipToShopReason(const std::string& place, ResourceType resType);
 
     // Attribution.
     void ADJustEvent(const std::string& token);
