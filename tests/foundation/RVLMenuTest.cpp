@@ -166,7 +166,7 @@ TEST_F(RVLMenuTest, TheStartSceneShowsATipOfItsLanguage) {
                                  "assets");
     lf::test::TempDir data;
     lf::Application::SetPersistentDataPath(data.Str());
-    SaveData::useLanguage = static_cast<int>(SystemLanguage::Unknown);
+    SaveData::useLanguage = SystemLanguage::Unknown;
     lf::Application::SetSystemLanguage(SystemLanguage::ChineseSimplified);
     lanternfield::RegisterGameScenes();
     ASSERT_TRUE(lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene));
@@ -176,7 +176,7 @@ TEST_F(RVLMenuTest, TheStartSceneShowsATipOfItsLanguage) {
     const std::string shown = tip->GetComponent<lf::Text>()->GetText();
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(lf::Utf8::Length(shown) < static_cast<int>(shown.size()), true) << shown;  // CJK characters
-    EXPECT_EQ(SaveData::useLanguage, static_cast<int>(SystemLanguage::ChineseSimplified));
+    EXPECT_EQ(SaveData::useLanguage, SystemLanguage::ChineseSimplified);
     EXPECT_EQ(RVLocalization::GetCurrentLangauage(), "CNS");
     EXPECT_EQ(RVLocalization::GetText("UI_CommonText_TOWERFRUIT"), "水果");
     lf::Application::SetSystemLanguage(SystemLanguage::English);
