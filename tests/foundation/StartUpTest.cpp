@@ -37,6 +37,17 @@ using lf::ScriptedNativeSide;
 
 class StartUpTest : public lf::test::EngineTest {
   protected:
+    // The app version belongs to the host and outlives engine resets: every start here runs the same one.
+    void SetUp() override {
+        EngineTest::SetUp();
+        hostVersion = lf::Application::Version();
+        lf::Application::SetVersion("1.0.0");
+    }
+    void TearDown() override {
+        lf::Application::SetVersion(hostVersion);
+        EngineTest::TearDown();
+    }
+
     // Starts the app afresh on the test's data folder: a clean engine (the profile store, the bridge and
     // the scenes go with it), the real content, a scripted native side and the start scene.
     void Launch() {
@@ -68,6 +79,7 @@ class StartUpTest : public lf::test::EngineTest {
     std::string ActiveScene() const { return lf::SceneManager::GetActiveScene().Name(); }
     int SceneRequests(const std::string& name) const { return log.Count("LoadScene : " + name); }
 
+    std::string hostVersion;
     lf::test::TempDir data;
     ScriptedNativeSide* side = nullptr;  // owned by the engine until the next Launch
 };
