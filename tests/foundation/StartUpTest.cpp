@@ -24,6 +24,7 @@
 #include "foundation/FowardScene.h"
 #include "foundation/GameScenes.h"
 #include "foundation/Global.h"
+#include "foundation/GlobalConfig.h"
 #include "foundation/LogManager.h"
 #include "foundation/SceneMgr.h"
 #include "profile/SaveData.h"
@@ -181,6 +182,47 @@ TEST_F(StartUpTest, ARejectedSaveFileIsKeptAsideAndTheNewPlayerIsSeeded) {
     Launch();
     Step(1);
     EXPECT_EQ(lf::GameObject::Find("FowardScene")->GetComponent<FowardScene>()->LoadType, 1);
+}
+
+// A newer app version rewrites the profile once in stage 0 and nothing is seeded.
+TEST_F(StartUpTest, ANewerAppVersionRewritesTheProfileOnce) {
+    MakeReturningPlayer();
+    lf::Application::SetVersion("1.1.0");
+    Launch();
+    Step(1);
+    EXPECT_EQ(SaveData::WriteCount(), 1);
+    EXPECT_EQ(log.Count("ReWriteBegin"), 1);
+    EXPECT_EQ(log.Count("ReWriteCompleted"), 1);
+    EXPECT_FALSE(lf::GameObject::Find("FowardScene")->GetComponent<FowardScene>()->isFirstGame);
+    Launch();
+    Step(1);
+    EXPECT_EQ(SaveData::WriteCount(), 0);
+}
+
+// With chapter 1 selected, the first-chapter status turns 2 exactly when the furthest stage reaches the
+// end of the chapter's first half; another selected chapter leaves it alone.
+TEST_F(StartUpTest, TheFirstChapterStatusFollowsTheFurthestStage) {
+    Launch();
+    Step(1);
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    ASSERT_TRUE(config);
+    ASSERT_FALSE(config->FirstTwoChapterStages.empty());
+    const int half = config->FirstTwoChapterStages[0];
+    struct Case {
+        int selected, maxChapter, maxStage, before, after;
+    };
+    const Case cases[] = {{1, 1, half - 1, 2, 1}, {1, 1, half, 1, 2}, {1, 2, 0, 1, 2}, {2, 1, half, 1, 1},
+                          {2, 1, 0, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selected) + " " + std::to_string(c.maxChapter) + "-" +
+                     std::to_string(c.maxStage));
+        SaveData::currSelectChapter = c.selected;
+        SaveData::maxChapter = c.maxChapter;
+        SaveData::maxStage = c.maxStage;
+        SaveData::firstChapterStatus = c.before;
+        FowardScene::SetSelectChapter();
+        EXPECT_EQ(SaveData::firstChapterStatus, c.after);
+    }
 }
 
 // The native side hears the start-up in this order and in these frames: login time, child protection
