@@ -213,6 +213,10 @@ void UIMgr::onRequested(const std::string& tag,
     if (callback) callback(ABOperation::Load<lf::SpriteAtlas>(tag, std::string(Helper::atlasFolder) + tag));
 }
 
+bool UIMgr::HaveGetBPPrize() const {
+    return SaveData::CheckChapterNormalGet(BattlePassType::bp01, 0);
+}
+
 // ---- idle sweep ----
 
 void UIMgr::SweepIdle() {

@@ -73,6 +73,9 @@ class UIMgr : public lf::Component {
                      const std::function<void(std::shared_ptr<lf::SpriteAtlas>)>& callback);
     void UnloadOtherSceneAB() {}
 
+    // Whether the free reward at level index 0 of the first chapter's pass was claimed.
+    bool HaveGetBPPrize() const;
+
     // Set-up steps, run in this order when the manager wakes.
     void ReStore();
     void SetScreenSolution();
