@@ -2,6 +2,8 @@
 // content, a scripted native side and a data folder that outlives a restart of the app.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +186,34 @@ TEST_F(StartUpTest, ARejectedSaveFileIsKeptAsideAndTheNewPlayerIsSeeded) {
     EXPECT_EQ(lf::GameObject::Find("FowardScene")->GetComponent<FowardScene>()->LoadType, 1);
 }
 
+// A file that passes its digest but holds a bad entry keeps everything else: no seeding, the returning
+// player's start with the first-chapter status brought up to date.
+TEST_F(StartUpTest, AFileWithABadEntryIsNotSeeded) {
+    MakeReturningPlayer();
+    SaveData::SaveResourceCount(ResourceType::Gold, 777, 777, false);
+    SaveData::firstChapterStatus = 2;
+    SaveData::Write();
+    std::ifstream in(DataFile(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.substr(0, text.find('|')));
+    json["Hero"]["Girl"]["Level"] = "not a number";
+    const std::string body = json.dump();
+    std::ofstream(DataFile(), std::ios::binary | std::ios::trunc)
+        << body + "|" + SaveData::Digest(body) + "|" + lf::Application::Version();
+
+    Launch();
+    Step(1);
+    auto* scene = lf::GameObject::Find("FowardScene")->GetComponent<FowardScene>();
+    EXPECT_EQ(scene->LoadType, -1);
+    EXPECT_FALSE(scene->isFirstGame);
+    EXPECT_FALSE(SaveData::NeedsNewPlayerSeed());
+    EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), 777);
+    EXPECT_EQ(SaveData::firstChapterStatus, 1);  // chapter 1 selected, first half not reached
+    Step(10);
+    EXPECT_EQ(SceneRequests("NormalStage"), 0);
+}
+
 // A newer app version rewrites the profile once in stage 0 and nothing is seeded.
 TEST_F(StartUpTest, ANewerAppVersionRewritesTheProfileOnce) {
     MakeReturningPlayer();
@@ -211,8 +241,8 @@ TEST_F(StartUpTest, TheFirstChapterStatusFollowsTheFurthestStage) {
     struct Case {
         int selected, maxChapter, maxStage, before, after;
     };
-    const Case cases[] = {{1, 1, half - 1, 2, 1}, {1, 1, half, 1, 2}, {1, 2, 0, 1, 2}, {2, 1, half, 1, 1},
-                          {2, 1, 0, 2, 2}};
+    const Case cases[] = {
+        {1, 1, half - 1, 2, 1}, {1, 1, half, 1, 2}, {1, 2, 0, 1, 2}, {2, 1, half, 1, 1}, {2, 1, 0, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.selected) + " " + std::to_string(c.maxChapter) + "-" +
                      std::to_string(c.maxStage));
