@@ -267,7 +267,12 @@ int main(int argc, char** argv) {
     // On the desktop our own native side plays the phone's part and sells the game's 21 products.
     lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
         o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
+    // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
-    return o.headless ? RunHeadless(o) : RunWindow(o);
+    const int status = o.headless ? RunHeadless(o) : RunWindow(o);
+    // Ends every scene and every routine still waiting (a loading bar held by a scene that never
+    // reported itself ready, for one), so that nothing is left behind at exit.
+    lf::Engine::Reset();
+    return status;
 }

@@ -2,23 +2,19 @@
 
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/Debuger.h"
-#include "foundation/Helper.h"
-#include "foundation/LogHelper.h"
-#include "foundation/LogManager.h"
+#include "foundation/BeforceFowardScene.h"
+#include "foundation/FowardScene.h"
+#include "foundation/GameLauncher.h"
 #include "foundation/RVLMenu.h"
-#include "foundation/RVLocalization.h"
 #include "foundation/SceneMgr.h"
 #include "foundation/UITemplates.h"
-#include "profile/SaveData.h"
 
 namespace lanternfield {
 namespace {
@@ -40,31 +36,38 @@ lf::Text* Label(const char* name, lf::GameObject* parent, lf::Vector2 position, 
     return label;
 }
 
-// Stands in for the start scene's first scene change until the start-up is built: after the three
-// frames of the start-up stages it leaves for the menu through SceneMgr, which shows the loading bar.
-lf::Routine LeaveStartScene() {
-    for (int stage = 0; stage < 3; ++stage)
-        co_await lf::NextFrame{};
-    SceneMgr::LoadScene("UIScene");
+// A button over an image of `color` (nearly transparent for the screen-wide and the hidden ones).
+lf::Button* ButtonChild(const char* name, lf::GameObject* parent, lf::Vector2 position, lf::Vector2 size,
+                        lf::Color color) {
+    lf::GameObject* go = UiChild(name, parent, position, size);
+    lf::Image* image = go->AddComponent<lf::Image>();
+    image->SetColor(color);
+    lf::Button* button = go->AddComponent<lf::Button>();
+    button->SetTargetGraphic(image);
+    return button;
 }
 
-// The start screen so far: its canvas with the title, the loading and start labels and the tip line,
-// and the tips and text-table steps of the start-up (the rest of the start-up comes with the start scene).
-void BuildStartScreen() {
-    Helper::AtlasInit();
-    Debuger::DebugEnable = true;
-    LogManager::Init(true, true, 1);
-
+// The start scene: the start screen's canvas (background, title, labels, tip line, the screen-wide
+// start button and the two hidden developer buttons in the top corners), the start screen's controller
+// and the launcher that starts it.
+void BuildStartScene() {
     lf::GameObject* canvas = lf::GameObject::CreateWith<lf::RectTransform>("Canvas");
     canvas->AddComponent<lf::Canvas>();
     lf::GameObject* back = UiChild("Bg", canvas, {0, 0}, {720, 1280});
-    back->AddComponent<lf::Image>()->SetColor({0.13f, 0.2f, 0.16f, 1});
+    lf::Image* bg = back->AddComponent<lf::Image>();
+    bg->SetColor({0.13f, 0.2f, 0.16f, 1});
     lf::Image* title = UiChild("Title", canvas, {0, 300}, {560, 220})->AddComponent<lf::Image>();
     title->SetColor({0.85f, 0.7f, 0.3f, 1});
     // The scene's own labels are the Chinese ones; the English table replaces them.
     lf::Text* loading = Label("txtLoading", canvas, {0, -260}, {600, 60}, 32, "加载中……");
     lf::Text* start = Label("txtStart", canvas, {0, -360}, {600, 70}, 40, "点击屏幕开始");
     lf::Text* tip = Label("txtTarget", canvas, {0, -520}, {660, 120}, 28, "");
+    lf::Text* version = Label("versionText", canvas, {-280, -610}, {160, 40}, 24, "");
+    start->GetGameObject().SetActive(false);
+
+    lf::Button* btn4 = ButtonChild("btn4", canvas, {0, 0}, {720, 1280}, {0, 0, 0, 0.01f});
+    lf::Button* testMode = ButtonChild("btnTestMode", canvas, {-300, 580}, {120, 120}, {0, 0, 0, 0.01f});
+    lf::Button* diamondMode = ButtonChild("btnDiamondMode", canvas, {300, 580}, {120, 120}, {0, 0, 0, 0.01f});
 
     RVLMenu* menu = canvas->AddComponent<RVLMenu>();
     menu->imaTitle = title;
@@ -72,14 +75,31 @@ void BuildStartScreen() {
     menu->txtStart = start;
     menu->txtTarget = tip;
 
-    // No saved language: the device's language is taken.
-    if (SaveData::useLanguage == lf::SystemLanguage::Unknown) {
-        SaveData::useLanguage = lf::Application::GetSystemLanguage();
-        LogHelper::Log("useLanguage " + std::to_string(static_cast<int>(SaveData::useLanguage)));
-    }
-    menu->Init(SaveData::useLanguage);
-    RVLocalization::ManualSetLanguage(SaveData::useLanguage);
-    menu->StartCoroutine(LeaveStartScene());
+    lf::GameObject* root = lf::GameObject::Create("FowardScene");
+    FowardScene* scene = root->AddComponent<FowardScene>();
+    scene->rvlMenu = menu;
+    scene->versionText = version;
+    scene->btn4 = btn4;
+    scene->txtStart = start;
+    scene->loadingGo = &loading->GetGameObject();
+    scene->Bg = bg;
+    scene->btnTestMode = testMode;
+    scene->btnDiamondMode = diamondMode;
+    GameLauncher* launcher = root->AddComponent<GameLauncher>();
+    launcher->mFowardScene = scene;
+}
+
+// The language pick: two buttons, Chinese above English.
+void BuildLanguageScene() {
+    lf::GameObject* canvas = lf::GameObject::CreateWith<lf::RectTransform>("Canvas");
+    canvas->AddComponent<lf::Canvas>();
+    lf::Button* chinese = ButtonChild("btnChinese", canvas, {0, 120}, {400, 120}, {0.3f, 0.5f, 0.4f, 1});
+    Label("Text", &chinese->GetGameObject(), {0, 0}, {400, 120}, 40, "中文");
+    lf::Button* english = ButtonChild("btnEnglish", canvas, {0, -120}, {400, 120}, {0.3f, 0.4f, 0.5f, 1});
+    Label("Text", &english->GetGameObject(), {0, 0}, {400, 120}, 40, "English");
+    BeforceFowardScene* pick = canvas->AddComponent<BeforceFowardScene>();
+    pick->btnChinese = chinese;
+    pick->btnEnglish = english;
 }
 
 }  // namespace
@@ -87,13 +107,14 @@ void BuildStartScreen() {
 void RegisterGameScenes() {
     UITemplates::RegisterAll();
     if (!lf::SceneManager::IsRegistered(kStartScene))
-        lf::SceneManager::Register(kStartScene, [](lf::Scene&) { BuildStartScreen(); });
+        lf::SceneManager::Register(kStartScene, [](lf::Scene&) { BuildStartScene(); });
+    if (!lf::SceneManager::IsRegistered(kLanguageScene))
+        lf::SceneManager::Register(kLanguageScene, [](lf::Scene&) { BuildLanguageScene(); });
     // The menu so far is empty: it reports itself ready at once, as its main panel will once its pages
     // are loaded, so the loading bar runs to full and hides.
     if (!lf::SceneManager::IsRegistered("UIScene"))
         lf::SceneManager::Register("UIScene", [](lf::Scene&) { SceneMgr::isLoading = false; });
-    for (const char* name :
-         {"BeforceFowardScene", "NormalStage", "ChallengeStage", "ClimbStage", "DailyStage", "CreateStage"}) {
+    for (const char* name : {"NormalStage", "ChallengeStage", "ClimbStage", "DailyStage", "CreateStage"}) {
         if (!lf::SceneManager::IsRegistered(name)) lf::SceneManager::Register(name, nullptr);
     }
 }

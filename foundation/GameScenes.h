@@ -8,5 +8,7 @@ void RegisterGameScenes();
 
 // The scene the app starts in.
 inline constexpr const char* kStartScene = "FowardScene";
+// The optional language pick that may come before it.
+inline constexpr const char* kLanguageScene = "BeforceFowardScene";
 
 }  // namespace lanternfield

@@ -568,6 +568,14 @@ void SDKInterface::PointInitInfo(const std::string& userId, const std::string& u
     TrackTokenSimple(UMTrackToken::Kx_init_info, *parmDict_);
 }
 
+void SDKInterface::PointModuleConversion(int moduleIndex, const std::string& module) {
+    if (NoSDK()) return;
+    BaseInfo();
+    parmDict_->Add("module_id", std::to_string(moduleIndex));
+    parmDict_->Add("module_name", module);
+    TrackTokenSimple(UMTrackToken::Kx_module_conversion, *parmDict_);
+}
+
 namespace {
 const char* ResourceName(ResourceType type) {
     switch (type) {

@@ -76,6 +76,9 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void TrackTokenSimple(UMTrackToken event, lf::OrderedDictionary<std::string, std::string>& map);
     void TrackTokenLevel(const std::string& text, int kind);
     void PointInitInfo(const std::string& userId, const std::string& userName);
+    // A step of the player's way into the game ("module_id", "module_name"): 1 when start-up is done,
+    // 2 when the menu is reached.
+    void PointModuleConversion(int moduleIndex, const std::string& module);
     // A shortage of a currency at a place ("less_from", "less_type"), and the jump to the shop it led to.
     void PointLessResourceFrom(const std::string& place, ResourceType resType);
     void PointSkipToShopReason(const std::string& place, ResourceType resType);

@@ -187,6 +187,7 @@ TEST_F(LogManagerTest, TheGameLoggers) {
 TEST_F(LogManagerTest, TheStartSceneStartsTheFileLog) {
     lanternfield::RegisterGameScenes();
     ASSERT_TRUE(lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene));
+    Step(1);  // the launcher starts the start-up in the scene's first frame
     ASSERT_TRUE(std::filesystem::exists(File()));
     EXPECT_EQ(Lines().front(), std::string(kStamp) + " : LanternfieldGame Log!");
 }

@@ -1,0 +1,43 @@
+#include "features/DailyTaskControl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "features/DailyTaskFolder.h"
+#include "foundation/ABOperation.h"
+#include "foundation/Global.h"
+#include "profile/SaveData.h"
+
+bool DailyTaskControl::IsAnotherDay(const lf::DateTime& stamp) {
+    if (!Global::LoginTimeIsReady) return false;
+    const lf::DateTime now = Global::DateTimeNow();
+    return lf::DateTime::FromParts(stamp.Year(), stamp.Month(), stamp.Day()) <
+           lf::DateTime::FromParts(now.Year(), now.Month(), now.Day());
+}
+
+void DailyTaskControl::Init() {
+    if (!IsAnotherDay(SaveData::GetShopADTime()) && !SaveData::GetTaskIDs().empty()) {
+        // The tasks' own listeners subscribe again when their assets are initialised by the task feature.
+        Global::RemoveDailyTaskAction();
+        return;
+    }
+    CreateDailyTask();
+    SaveData::Write();
+}
+
+void DailyTaskControl::CreateDailyTask() {
+    Global::RemoveDailyTaskAction();
+    std::vector<std::string> ids;
+    if (std::shared_ptr<DailyTaskFolder> folder =
+            ABOperation::Load<DailyTaskFolder>(DailyTaskFolder::kName, DailyTaskFolder::kBundle))
+        ids = folder->GetRandomTask();
+    else
+        lf::Debug::LogWarning("DailyTaskControl: no \"DailyTaskFolder\"; no daily tasks drawn");
+    SaveData::ClearDailyTasks();
+    for (const std::string& id : ids) {
+        SaveData::SaveSingleDailyTask(id, 0);
+        SaveData::SaveSingelDailyTaskStatus(id, DailyTaskState::Doing);
+    }
+}
