@@ -121,24 +121,9 @@ void UIMgr::InitBGM() {
 // ---- windows ----
 
 UIBase* UIMgr::OpenUI(CommonUI id, bool closeBefore) {
-    auto it = CommonWinDict.find(id);
-    if (it != CommonWinDict.end() && !it->second->Alive()) {
-        // Its object went some other way (destroyed from outside): made again below.
-        std::erase(inUseUI, it->second);
-        CommonWinDict.erase(it);
-        it = CommonWinDict.end();
-    }
-    std::shared_ptr<UIProperty> property;
-    if (it != CommonWinDict.end()) {
-        property = it->second;
-        property->dateTime = Global::DateTimeNow();
-        property->inUse = true;
-    } else {
-        property =
-            UIProperty::Create(uiConfig.get(), static_cast<int>(id), CommonUIName(id), SecondFolder.Get());
-        if (!property) return nullptr;
-        CommonWinDict[id] = property;
-    }
+    std::shared_ptr<UIProperty> property =
+        UIProperty::Acquire(CommonWinDict, inUseUI, uiConfig.get(), id, SecondFolder.Get());
+    if (!property) return nullptr;
     PushUI(property, closeBefore);
     return property->uiScript.Get();
 }

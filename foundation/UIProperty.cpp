@@ -37,3 +37,22 @@ std::shared_ptr<UIProperty> UIProperty::Create(UIConfig* config, int id, std::st
     property->inUse = true;
     return property;
 }
+
+std::shared_ptr<UIProperty> UIProperty::Acquire(std::map<CommonUI, std::shared_ptr<UIProperty>>& cache,
+                                                std::vector<std::shared_ptr<UIProperty>>& inUse,
+                                                UIConfig* config, CommonUI id, lf::Transform* parent) {
+    auto it = cache.find(id);
+    if (it != cache.end() && !it->second->Alive()) {
+        std::erase(inUse, it->second);
+        cache.erase(it);
+        it = cache.end();
+    }
+    if (it != cache.end()) {
+        it->second->dateTime = Global::DateTimeNow();
+        it->second->inUse = true;
+        return it->second;
+    }
+    std::shared_ptr<UIProperty> property = Create(config, static_cast<int>(id), CommonUIName(id), parent);
+    if (property) cache[id] = property;
+    return property;
+}

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/text/DateTime.h"
+#include "foundation/CommonUI.h"
 #include "foundation/UIBase.h"
 
 class UIConfig;
@@ -30,4 +33,12 @@ struct UIProperty {
     // its template is not built (logged) or when the template has no window component (logged).
     static std::shared_ptr<UIProperty> Create(UIConfig* config, int id, std::string_view name,
                                               lf::Transform* parent, bool logMissing = true);
+
+    // A stacked window of a manager's cache, ready to push: the cached one stamped now and in use, or a
+    // new one made from its template under `parent` and cached. A cached window whose object went some
+    // other way (destroyed from outside) leaves the cache and the in-use list and is made again. Nothing
+    // when it cannot be made.
+    static std::shared_ptr<UIProperty> Acquire(std::map<CommonUI, std::shared_ptr<UIProperty>>& cache,
+                                               std::vector<std::shared_ptr<UIProperty>>& inUse,
+                                               UIConfig* config, CommonUI id, lf::Transform* parent);
 };
