@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace lf {
@@ -11,6 +13,19 @@ T& ModuleState() {
     static T state;
     [[maybe_unused]] static const bool hooked = (Engine::AddResetHandler([] { state = T{}; }), true);
     return state;
+}
+
+template <class T>
+struct EnabledComponents {
+    std::vector<T*> items;
+};
+
+// The enabled components of one kind, in the order they were enabled, for a module that walks them each
+// frame: each adds itself in OnEnable and leaves in OnDisable, so the list never holds a destroyed one.
+// Empty again after each reset.
+template <class T>
+std::vector<T*>& EnabledList() {
+    return ModuleState<EnabledComponents<T>>().items;
 }
 
 }  // namespace lf

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Time.h"
 
 namespace lf {
@@ -15,15 +16,9 @@ constexpr double kEpsilon = 1e-5;  // seconds: frame times summed in floats stil
 
 // Animators leave this list in OnDisable, so it never holds a destroyed one.
 std::vector<Animator*>& Animators() {
-    static std::vector<Animator*> animators;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { animators.clear(); });
-        Engine::AddHook(
-            FramePhase::Update, [] { Animator::UpdateAll(); }, 10);
-    }
-    return animators;
+    [[maybe_unused]] static const int hook = Engine::AddHook(
+        FramePhase::Update, [] { Animator::UpdateAll(); }, 10);
+    return EnabledList<Animator>();
 }
 
 const char* TypeName(AnimatorParameter::Type type) {

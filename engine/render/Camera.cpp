@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ModuleState.h"
 #include "engine/render/RenderTexture.h"
 
 namespace lf {
@@ -14,13 +15,7 @@ namespace {
 
 // Cameras leave this list in OnDisable, so it never holds a destroyed one.
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { cameras.clear(); });
-    }
-    return cameras;
+    return EnabledList<Camera>();
 }
 
 }  // namespace

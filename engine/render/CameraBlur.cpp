@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/render/Camera.h"
 
 namespace lf {
@@ -13,13 +14,7 @@ namespace {
 
 // Blurs leave this list in OnDisable, so it never holds a destroyed one.
 std::vector<CameraBlur*>& Blurs() {
-    static std::vector<CameraBlur*> blurs;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { blurs.clear(); });
-    }
-    return blurs;
+    return EnabledList<CameraBlur>();
 }
 
 bool Applies(const CameraBlur& b) {

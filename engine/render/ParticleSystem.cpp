@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,15 +18,9 @@ constexpr double kEpsilon = 1e-6;  // frame times summed in floats still reach a
 
 // Systems leave this list in OnDisable, so it never holds a destroyed one.
 std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { systems.clear(); });
-        Engine::AddHook(
-            FramePhase::LateUpdate, [] { ParticleSystem::StepAll(); }, 20);
-    }
-    return systems;
+    [[maybe_unused]] static const int hook = Engine::AddHook(
+        FramePhase::LateUpdate, [] { ParticleSystem::StepAll(); }, 20);
+    return EnabledList<ParticleSystem>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
@@ -15,15 +16,9 @@ constexpr double kEpsilon = 1e-6;  // frame times summed in floats still reach a
 
 // Trails leave this list in OnDisable, so it never holds a destroyed one.
 std::vector<TrailRenderer*>& Trails() {
-    static std::vector<TrailRenderer*> trails;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::AddResetHandler([] { trails.clear(); });
-        Engine::AddHook(
-            FramePhase::LateUpdate, [] { TrailRenderer::SampleAll(); }, 10);
-    }
-    return trails;
+    [[maybe_unused]] static const int hook = Engine::AddHook(
+        FramePhase::LateUpdate, [] { TrailRenderer::SampleAll(); }, 10);
+    return EnabledList<TrailRenderer>();
 }
 
 }  // namespace
