@@ -139,6 +139,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(masks_), std::end(masks_), 0xFFFFFFFFu);
     cells_.resize(32);
+    SpanTables();
 }
 
 void PhysicsWorld::Reset() {
@@ -161,7 +162,7 @@ void PhysicsWorld::Reset() {
     cellSize_ = 1;
     inverseCell_ = 1;
     nx_ = ny_ = 40;
-    stayGap_ = StayGap();
+    SpanTables();
     liveBodies_ = 0;
     contactCount_ = 0;
     stepping_ = false;
@@ -215,7 +216,7 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     inverseCell_ = 1 / cellSize;
     nx_ = std::max(1, static_cast<int>(std::ceil(area.width / cellSize)));
     ny_ = std::max(1, static_cast<int>(std::ceil(area.height / cellSize)));
-    stayGap_ = StayGap();
+    SpanTables();
     for (auto& layer : cells_)
         layer.clear();
     for (size_t i = 0; i < bodies_.size(); ++i) {
@@ -291,32 +292,51 @@ void PhysicsWorld::Unbucket(int index) {
 void PhysicsWorld::Regrid(int index) {
     Body& b = bodies_[index];
     const Hot& h = hot_[index];  // center and extent as in b.shape: Min() and Max() without the kind test
+    // A centre well inside the box that keeps every edge in its cells keeps the cells: four comparisons
+    // (bitwise, one branch) instead of computing four cells; near a border, for another extent, or for
+    // NaN, the cells are computed.
+    const Stay& st = b.stay;
+    if (b.gridLayer == b.layer && h.extent == st.extent &&
+        (h.center.x > st.lo[0]) & (h.center.x < st.hi[0]) & (h.center.y > st.lo[1]) & (h.center.y < st.hi[1]))
+        return;
     float x0 = h.center.x - h.extent.x, x1 = h.center.x + h.extent.x;
     float y0 = h.center.y - h.extent.y, y1 = h.center.y + h.extent.y;
-    // Edges well inside the cells they were in keep them: eight comparisons (bitwise, one branch) instead
-    // of computing four cells; near a border, or for NaN, the cells are computed.
-    const Stay& st = b.stay;
-    if (b.gridLayer == b.layer && (x0 > st.lo[0]) & (x0 < st.hi[0]) & (x1 > st.lo[1]) & (x1 < st.hi[1]) &
-                                      (y0 > st.lo[2]) & (y0 < st.hi[2]) & (y1 > st.lo[3]) & (y1 < st.hi[3]))
-        return;
     int cx0 = CellX(x0), cx1 = CellX(x1), cy0 = CellY(y0), cy1 = CellY(y1);
-    if (b.gridLayer == b.layer && cx0 == b.cx0 && cx1 == b.cx1 && cy0 == b.cy0 && cy1 == b.cy1) return;
+    if (b.gridLayer == b.layer && cx0 == b.cx0 && cx1 == b.cx1 && cy0 == b.cy0 && cy1 == b.cy1) {
+        PlaceStay(index);
+        return;
+    }
     MoveCells(index, cx0, cy0, cx1, cy1);
 }
 
-void PhysicsWorld::PlaceStay(Body& b) const {
-    // A cell's span shrunk by a safety gap (stayGap_) far above the rounding of CellX, so that any edge
-    // strictly inside it maps to that cell; the border cells reach out without end, as CellX clamps.
-    const float gap = stayGap_;
+void PhysicsWorld::PlaceStay(int index) {
+    // Each edge keeps its cell while it stays inside the cell's span shrunk by the safety gap (see
+    // SpanTables), turned here into a box for the centre at this extent (the rounding of that sum is far
+    // below the gap).
+    Body& b = bodies_[index];
+    const Vector2 e = hot_[index].extent;
+    b.stay.extent = e;
+    b.stay.lo[0] = std::max(spanLoX_[b.cx0] + e.x, spanLoX_[b.cx1] - e.x);
+    b.stay.hi[0] = std::min(spanHiX_[b.cx0] + e.x, spanHiX_[b.cx1] - e.x);
+    b.stay.lo[1] = std::max(spanLoY_[b.cy0] + e.y, spanLoY_[b.cy1] - e.y);
+    b.stay.hi[1] = std::min(spanHiY_[b.cy0] + e.y, spanHiY_[b.cy1] - e.y);
+}
+
+void PhysicsWorld::SpanTables() {
+    // A cell's span shrunk by a safety gap far above the rounding of CellX, so that any edge strictly
+    // inside it maps to that cell; the border cells reach out without end, as CellX clamps.
+    stayGap_ = StayGap();
     const float inf = std::numeric_limits<float>::infinity();
-    auto span = [&](int c, int n, float origin, float& lo, float& hi) {
-        lo = c == 0 ? -inf : origin + static_cast<float>(c) * cellSize_ + gap;
-        hi = c == n - 1 ? inf : origin + static_cast<float>(c + 1) * cellSize_ - gap;
+    auto fill = [&](int n, float origin, std::vector<float>& lo, std::vector<float>& hi) {
+        lo.resize(static_cast<size_t>(n));
+        hi.resize(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) {
+            lo[c] = c == 0 ? -inf : origin + static_cast<float>(c) * cellSize_ + stayGap_;
+            hi[c] = c == n - 1 ? inf : origin + static_cast<float>(c + 1) * cellSize_ - stayGap_;
+        }
     };
-    span(b.cx0, nx_, area_.x, b.stay.lo[0], b.stay.hi[0]);
-    span(b.cx1, nx_, area_.x, b.stay.lo[1], b.stay.hi[1]);
-    span(b.cy0, ny_, area_.y, b.stay.lo[2], b.stay.hi[2]);
-    span(b.cy1, ny_, area_.y, b.stay.lo[3], b.stay.hi[3]);
+    fill(nx_, area_.x, spanLoX_, spanHiX_);
+    fill(ny_, area_.y, spanLoY_, spanHiY_);
 }
 
 void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
@@ -347,7 +367,7 @@ void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
     b.cx1 = cx1;
     b.cy0 = cy0;
     b.cy1 = cy1;
-    PlaceStay(b);
+    PlaceStay(index);
     hot_[index].cx0 = cx0;
     hot_[index].cy0 = cy0;
 }
@@ -446,6 +466,7 @@ void PhysicsWorld::Refresh(Collider2D& collider) {
     Body& b = bodies_[index];
     bool trigger = b.trigger;
     ReadLocal(b);
+    b.quick = false;  // the offset or size may have changed: read the whole shape again
     if (b.trigger != trigger) {
         // RefreshBody compares shapes only: a new trigger flag must be tested again all the same.
         LayerChanged(b.layer);
@@ -461,20 +482,49 @@ void PhysicsWorld::ReadLocal(Body& b) {
     b.trigger = b.collider->IsTrigger();
 }
 
-bool PhysicsWorld::RefreshBody(int index) {
+inline bool PhysicsWorld::RefreshBody(int index) {
+    Body& b = bodies_[index];
+    if (!b.collider) return false;
+    const Transform& t = *b.transform;
+    if (b.quick && b.object->Layer() == b.layer && !t.Parent()) {
+        // The usual step of a board object: no parent, no rotation, the scale it had, so only its centre
+        // can have moved (offset and size changes come through Refresh, which clears `quick`).
+        Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
+        if ((t.LocalEulerAngles().z == 0) & (ls.x == b.scale.x) & (ls.y == b.scale.y)) {
+            Vector2 center{lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
+            if (center == b.shape.center) return false;
+            b.shape.center = center;
+            hot_[index].center = center;
+            LayerChanged(b.layer);
+            const Stay& st = b.stay;
+            if (!((center.x > st.lo[0]) & (center.x < st.hi[0]) & (center.y > st.lo[1]) &
+                  (center.y < st.hi[1]) & (b.gridLayer == b.layer)))
+                Regrid(index);
+            if (!b.dirty) {
+                b.dirty = true;
+                dirty_.push_back(index);
+            }
+            return true;
+        }
+    }
+    return RefreshShape(index);
+}
+
+bool PhysicsWorld::RefreshShape(int index) {
     Body& b = bodies_[index];
     Collider2D* c = b.collider;
-    if (!c) return false;
     const Transform& t = *b.transform;
     int layer = std::clamp(b.object->Layer(), 0, 31);
     ColliderShape shape;
     uint64_t version = 0;
-    if (b.shape.kind != Kind::Tilemap && !t.Parent() && t.LocalEulerAngles().z == 0) {
+    b.quick = b.shape.kind != Kind::Tilemap && !t.Parent() && t.LocalEulerAngles().z == 0;
+    if (b.quick) {
         // The usual board object has no parent and no rotation: its world placement is its local one,
         // read here directly instead of through the collider's virtual ComputeShape and a walk up the
         // parents (every body passes here every step). The arithmetic is Collider2D::WorldPlacement's
         // and the shapes' own, so both ways give equal shapes.
         Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
+        b.scale = {ls.x, ls.y};
         shape.kind = b.shape.kind;
         shape.center = {lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
         if (shape.kind == Kind::Circle)
@@ -490,6 +540,11 @@ bool PhysicsWorld::RefreshBody(int index) {
     if (layer != b.layer) {
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
         if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
+        for (const Contact& contact : b.contacts)
+            if (Contact* back = FindContact(contact.other, index)) {
+                back->layer = static_cast<uint8_t>(layer);
+                bodies_[contact.other].contactLayers |= 1u << layer;
+            }
     }
     LayerChanged(b.layer);
     LayerChanged(layer);
@@ -666,15 +721,17 @@ void PhysicsWorld::TestPairs(int index) {
     }
     if (circle && !skip) {
         a.margin = quiet ? margin : -1;
-        a.anchor = self.center;
-        a.marginRadius = self.extent.x;
-        a.marginTrigger = self.trigger;
-        a.mcx0 = a.cx0;
-        a.mcx1 = a.cx1;
-        a.mcy0 = a.cy0;
-        a.mcy1 = a.cy1;
-        a.marginLayers = quiet;
-        a.marginStep = now;
+        if (quiet) {  // the rest is read only while the margin holds
+            a.anchor = self.center;
+            a.marginRadius = self.extent.x;
+            a.marginTrigger = self.trigger;
+            a.mcx0 = a.cx0;
+            a.mcx1 = a.cx1;
+            a.mcy0 = a.cy0;
+            a.mcy1 = a.cy1;
+            a.marginLayers = quiet;
+            a.marginStep = now;
+        }
     } else if (circle) {
         a.marginLayers = skip;  // layers searched again are no longer covered by the margin
     } else {
@@ -682,25 +739,36 @@ void PhysicsWorld::TestPairs(int index) {
     }
     // Ended pairs first, in the order they began, then new ones in the creation order of the others.
     // A partner found again has its hit stamp taken back here, so that what keeps it afterwards marks
-    // exactly the new pairs (no pass over the partners before the search).
-    for (size_t k = 0; k < a.contacts.size();) {
-        Contact c = a.contacts[k];
-        Hot& other = hot[c.other];
-        if (other.hit == stamp) {
-            other.hit = stamp - 1;
-            ++k;
-            continue;
+    // exactly the new pairs (no pass over the partners before the search). Pairs with a skipped layer
+    // stand, read from the contact alone; the list is compacted in place (partners' lists are other
+    // vectors, so erasing from them leaves this one as it is).
+    if (a.contactLayers & ~skip) {
+        Contact* list = a.contacts.data();
+        const size_t count = a.contacts.size();
+        size_t kept = 0;
+        uint32_t layersLeft = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const Contact c = list[k];
+            if (!(skip & (1u << c.layer))) {
+                Hot& other = hot[c.other];
+                if (other.hit == stamp) {
+                    other.hit = stamp - 1;
+                } else if (other.done != now) {
+                    EraseContact(c.other, index);
+                    --contactCount_;
+                    if (c.announced)
+                        notices_.push_back(
+                            {index, c.other, a.collider, bodies_[c.other].collider, false, false});
+                    continue;
+                }
+            }
+            layersLeft |= 1u << c.layer;
+            list[kept++] = c;
         }
-        if (other.done == now || (skip & (1u << other.layer))) {
-            ++k;
-            continue;
-        }
-        a.contacts.erase(a.contacts.begin() + static_cast<long>(k));
-        EraseContact(c.other, index);
-        --contactCount_;
-        if (c.announced)
-            notices_.push_back({index, c.other, a.collider, bodies_[c.other].collider, false, false});
+        if (kept != count) a.contacts.resize(kept);
+        a.contactLayers = layersLeft;
     }
+    if (scratch_.empty()) return;
     // Keep the new pairs only; several are put in creation order, so that the order of their notices
     // does not hang on the order of the cells' entries.
     scratch_.erase(
@@ -710,8 +778,10 @@ void PhysicsWorld::TestPairs(int index) {
         std::sort(scratch_.begin(), scratch_.end(),
                   [this](int x, int y) { return bodies_[x].colliderId < bodies_[y].colliderId; });
     for (int j : scratch_) {
-        a.contacts.push_back({j, false});
-        bodies_[j].contacts.push_back({index, false});
+        a.contacts.push_back({j, false, hot[j].layer});
+        a.contactLayers |= 1u << hot[j].layer;
+        bodies_[j].contacts.push_back({index, false, self.layer});
+        bodies_[j].contactLayers |= 1u << self.layer;
         ++contactCount_;
         notices_.push_back({index, j, a.collider, bodies_[j].collider, true, false});
     }

@@ -62,16 +62,18 @@ class PhysicsWorld {
     struct Contact {
         int other;
         bool announced;  // its enter notice has been delivered, so its end owes an exit
+        uint8_t layer;   // the other's layer (kept up to date when it changes)
     };
     // A listener of a body's object, with the component it is, so that delivery needs no cross-cast.
     struct Listener {
         ITriggerListener* listener;
         Component* component;
     };
-    // Where the edges of a body's bounds (min x, max x, min y, max y) may go without leaving their cells.
+    // Where the centre of a body of this extent may go (x, y) without any edge leaving its cell.
     struct Stay {
-        float lo[4] = {};
-        float hi[4] = {};
+        Vector2 extent{-1, -1};
+        float lo[2] = {};
+        float hi[2] = {};
     };
     struct Body {
         Collider2D* collider = nullptr;
@@ -83,6 +85,10 @@ class PhysicsWorld {
         Vector2 offset;
         Vector2 extent;
         uint64_t tilemapVersion = 0;
+        // The last read found no parent and no rotation, at this scale: while that holds, only the centre
+        // needs reading.
+        bool quick = false;
+        Vector2 scale;
         int colliderId = 0;
         int layer = 0;
         bool trigger = false;
@@ -91,6 +97,9 @@ class PhysicsWorld {
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
         Stay stay;
         std::vector<Contact> contacts;
+        // The layers among its contacts (never fewer: a partner that ends a pair leaves the bit until this
+        // body's own test reads its list again), so that a test skipping them all skips the list.
+        uint32_t contactLayers = 0;
         // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
         // (unchanged since step `marginStep`) can change; negative: none known.
         float margin = -1;
@@ -148,10 +157,12 @@ class PhysicsWorld {
 
     PhysicsWorld();
     bool RefreshBody(int index);
+    bool RefreshShape(int index);
     void ReadLocal(Body& body);
     void Regrid(int index);
     void MoveCells(int index, int cx0, int cy0, int cx1, int cy1);
-    void PlaceStay(Body& body) const;
+    void PlaceStay(int index);
+    void SpanTables();
     void Unbucket(int index);
     void MarkDirty(int index);
     void TestPairs(int index);
@@ -201,6 +212,8 @@ class PhysicsWorld {
         return cellSize_ * 1e-4f + 1e-6f * (reach + cellSize_ * static_cast<float>(nx_ + ny_));
     }
     float stayGap_ = StayGap();
+    // Where each column's and row's span, shrunk by the gap, begins and ends (see SpanTables).
+    std::vector<float> spanLoX_, spanHiX_, spanLoY_, spanHiY_;
     uint32_t stamp_ = 0;
     int liveBodies_ = 0;
     int contactCount_ = 0;
