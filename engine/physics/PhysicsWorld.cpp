@@ -636,6 +636,7 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
     const uint32_t now = stepStamp_, stamp = stamp_;
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
     const int sx0 = self.cx0, sy0 = self.cy0;
+    const float band = WatchBand();
     for (int cy = a.cy0; cy <= a.cy1; ++cy)
         for (int cx = a.cx0; cx <= a.cx1; ++cx) {
             const Cell& cell = cells[static_cast<size_t>(cy) * nx_ + cx];
@@ -655,11 +656,17 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
                     float rr = self.extent.x + other.extent.x;
                     float dd = d.x * d.x + d.y * d.y;
                     overlap = dd <= rr * rr;
-                    // Only pairs whose gap may be below the margin so far need the square root.
+                    // Only pairs whose gap may be below the margin so far need the square root (the
+                    // margin never falls below the watch band: nearer edges are watched instead).
                     if (kStill) {
                         float hi = rr + margin, lo = rr - margin;
-                        if (dd < hi * hi && (lo <= 0 || dd > lo * lo))
-                            margin = std::min(margin, std::fabs(std::sqrt(dd) - rr));
+                        if (dd < hi * hi && (lo <= 0 || dd > lo * lo) && other.object != self.object) {
+                            float gap = std::fabs(std::sqrt(dd) - rr);
+                            if (gap < band)
+                                watching_.push_back({j, overlap});
+                            else
+                                margin = std::min(margin, gap);
+                        }
                     }
                 } else {
                     overlap = tiled || other.kind == static_cast<uint8_t>(Kind::Tilemap)
@@ -673,6 +680,31 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
                 }
             }
         }
+}
+
+// Tests again the watched bodies of the layers whose pairs the margin keeps: a new pair is put in
+// scratch_ with its hit stamp, as a search would; an ended one goes to ended_.
+void PhysicsWorld::Rewatch(int index, const Hot& self, uint32_t skip) {
+    Body& a = bodies_[index];
+    Hot* hot = hot_.data();
+    const uint32_t now = stepStamp_;
+    // While the margin holds, only this body's own tests change its pairs with the watched bodies (a
+    // change to their layer ends the margin), so each entry knows whether its pair stands.
+    for (Watch& w : a.watch) {
+        Hot& other = hot[w.body];
+        if (!(skip & (1u << other.layer)) || other.done == now) continue;
+        Vector2 d = self.center - other.center;
+        float rr = self.extent.x + other.extent.x;
+        bool overlap = d.x * d.x + d.y * d.y <= rr * rr;
+        if (overlap == w.paired) continue;
+        w.paired = overlap;
+        if (overlap) {
+            other.hit = stamp_;
+            scratch_.push_back(w.body);
+        } else {
+            ended_.push_back(w.body);
+        }
+    }
 }
 
 void PhysicsWorld::TestPairs(int index) {
@@ -689,7 +721,7 @@ void PhysicsWorld::TestPairs(int index) {
     if (++testedInLayer_[a.layer] == layerCounts_[a.layer]) settled_ |= 1u << a.layer;
     scratch_.clear();
     // A circle that moved less than its margin since the last full search keeps its pairs with the
-    // layers that have not changed since.
+    // layers that have not changed since, but for the watched bodies of those layers.
     uint32_t skip = 0;
     if (circle && a.margin >= 0 && a.marginRadius == self.extent.x && a.marginTrigger == self.trigger &&
         a.mcx0 == a.cx0 && a.mcx1 == a.cx1 && a.mcy0 == a.cy0 && a.mcy1 == a.cy1 &&
@@ -701,10 +733,13 @@ void PhysicsWorld::TestPairs(int index) {
             if (lastChange_[layer] <= a.marginStep) skip |= 1u << layer;
         }
     }
+    ended_.clear();
+    if (skip && !a.watch.empty()) Rewatch(index, self, skip);
     // Layers whose every body has been tested in this step have nothing left to say to this one.
     uint32_t layers = masks_[a.layer] & present_ & ~settled_ & ~skip;
     uint32_t quiet = 0;  // layers searched in full that did not change in this step
     float margin = std::numeric_limits<float>::infinity();
+    watching_.clear();
     while (layers) {
         int layer = std::countr_zero(layers);
         layers &= layers - 1;
@@ -731,6 +766,7 @@ void PhysicsWorld::TestPairs(int index) {
             a.mcy1 = a.cy1;
             a.marginLayers = quiet;
             a.marginStep = now;
+            a.watch.assign(watching_.begin(), watching_.end());
         }
     } else if (circle) {
         a.marginLayers = skip;  // layers searched again are no longer covered by the margin
@@ -742,31 +778,40 @@ void PhysicsWorld::TestPairs(int index) {
     // exactly the new pairs (no pass over the partners before the search). Pairs with a skipped layer
     // stand, read from the contact alone; the list is compacted in place (partners' lists are other
     // vectors, so erasing from them leaves this one as it is).
-    if (a.contactLayers & ~skip) {
+    if ((a.contactLayers & ~skip) || !ended_.empty()) {
         Contact* list = a.contacts.data();
         const size_t count = a.contacts.size();
+        const bool anyEnded = !ended_.empty();
         size_t kept = 0;
-        uint32_t layersLeft = 0;
+        uint32_t layersLeft = 0;  // of the pairs kept on searched layers
         for (size_t k = 0; k < count; ++k) {
             const Contact c = list[k];
-            if (!(skip & (1u << c.layer))) {
+            const uint32_t bit = 1u << c.layer;
+            bool ends;
+            if (skip & bit) {
+                ends = anyEnded && std::find(ended_.begin(), ended_.end(), c.other) != ended_.end();
+            } else {
                 Hot& other = hot[c.other];
                 if (other.hit == stamp) {
                     other.hit = stamp - 1;
-                } else if (other.done != now) {
-                    EraseContact(c.other, index);
-                    --contactCount_;
-                    if (c.announced)
-                        notices_.push_back(
-                            {index, c.other, a.collider, bodies_[c.other].collider, false, false});
-                    continue;
+                    ends = false;
+                } else {
+                    ends = other.done != now;
                 }
+                if (!ends) layersLeft |= bit;
             }
-            layersLeft |= 1u << c.layer;
-            list[kept++] = c;
+            if (!ends) {
+                if (kept != k) list[kept] = c;  // until a pair ends, nothing moves
+                ++kept;
+                continue;
+            }
+            EraseContact(c.other, index);
+            --contactCount_;
+            if (c.announced)
+                notices_.push_back({index, c.other, a.collider, bodies_[c.other].collider, false, false});
         }
         if (kept != count) a.contacts.resize(kept);
-        a.contactLayers = layersLeft;
+        a.contactLayers = (a.contactLayers & skip) | layersLeft;
     }
     if (scratch_.empty()) return;
     // Keep the new pairs only; several are put in creation order, so that the order of their notices

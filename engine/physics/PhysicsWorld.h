@@ -69,6 +69,11 @@ class PhysicsWorld {
         ITriggerListener* listener;
         Component* component;
     };
+    // A body near the edge of a body whose margin holds, and whether the two are a pair.
+    struct Watch {
+        int body;
+        bool paired;
+    };
     // Where the centre of a body of this extent may go (x, y) without any edge leaving its cell.
     struct Stay {
         Vector2 extent{-1, -1};
@@ -101,8 +106,11 @@ class PhysicsWorld {
         // body's own test reads its list again), so that a test skipping them all skips the list.
         uint32_t contactLayers = 0;
         // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
-        // (unchanged since step `marginStep`) can change; negative: none known.
+        // (unchanged since step `marginStep`) can change, the bodies of those layers in `watch` (whose
+        // edges were nearer than the watch band) excepted: those are tested again at every step instead.
+        // Negative: none known.
         float margin = -1;
+        std::vector<Watch> watch;
         Vector2 anchor;
         float marginRadius = 0;
         bool marginTrigger = false;
@@ -168,6 +176,9 @@ class PhysicsWorld {
     void TestPairs(int index);
     template <bool kCircle, bool kStill>
     void SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin);
+    void Rewatch(int index, const Hot& self, uint32_t skip);
+    // How near an edge a body of an unchanged layer must be to be watched rather than bound the margin.
+    float WatchBand() const { return 0.15f * cellSize_; }
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
     void Deliver();
@@ -197,6 +208,8 @@ class PhysicsWorld {
     std::vector<int> testing_;  // the dirty list the step under way works through
     std::vector<Notice> notices_;
     std::vector<int> scratch_;
+    std::vector<Watch> watching_;           // the watch list the search under way gathers
+    std::vector<int> ended_;                // watched partners whose pairs ended in the test under way
     std::vector<std::vector<Cell>> cells_;  // by layer, then cell
     uint32_t masks_[32];
     int layerCounts_[32] = {};
