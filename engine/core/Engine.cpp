@@ -113,6 +113,7 @@ void Engine::Register(std::unique_ptr<GameObject> object, Transform* parent, boo
 void Engine::AttachComponent(GameObject& go, Component* component) {
     component->gameObject_ = &go;
     go.components_.emplace_back(component);
+    ++go.componentsVersion_;
     if (!go.activeInHierarchy_) return;
     component->awoken_ = true;
     component->Awake();
@@ -317,6 +318,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (it != go.components_.end()) {
         W().graveyard.push_back(std::move(*it));
         go.components_.erase(it);
+        ++go.componentsVersion_;
     }
 }
 

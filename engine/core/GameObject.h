@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,8 @@ class GameObject final : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component joins or leaves, so that lists read from the components can be kept.
+    uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     void SetActive(bool active);
     bool ActiveSelf() const { return activeSelf_; }
@@ -119,6 +122,7 @@ class GameObject final : public Object {
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -891,42 +891,34 @@ void PhysicsWorld::Notify(const Ref<Collider2D>& selfRef, const Ref<Collider2D>&
     if (!self || !other) return;
     GameObject& go = self->GetGameObject();
     if (go.IsDestroyPending()) return;
-    const auto& components = go.Components();
     // The listeners of a registered collider's object are kept (with the components they are, so that
-    // no call needs a cross-cast) and checked against the component ids, which are never reused; others
-    // are looked up afresh. They are copied out before the calls, which may change the bodies.
-    Listener found[16];
+    // no call needs a cross-cast) until its components change; others are looked up afresh. They are
+    // copied out before the calls, which may change the bodies.
+    Listener one;
+    std::vector<Listener> copied;
+    const Listener* list = &one;
     size_t count = 0;
-    int index = self->body_;
-    bool cached = false;
-    if (index >= 0) {
+    if (int index = self->body_; index >= 0) {
         Body& b = bodies_[index];
-        cached = b.componentIds.size() == components.size();
-        for (size_t k = 0; cached && k < components.size(); ++k)
-            cached = components[k]->GetInstanceID() == b.componentIds[k];
-        if (!cached) {
-            b.componentIds.clear();
+        if (!b.listenersRead || b.listenersVersion != go.ComponentsVersion()) {
             b.listeners.clear();
-            for (const auto& c : components) {
-                b.componentIds.push_back(c->GetInstanceID());
+            for (const auto& c : go.Components())
                 if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) b.listeners.push_back({l, c.get()});
-            }
-            cached = true;
+            b.listenersVersion = go.ComponentsVersion();
+            b.listenersRead = true;
         }
-        if (b.listeners.size() <= std::size(found)) {
-            count = b.listeners.size();
-            std::copy(b.listeners.begin(), b.listeners.end(), found);
-        } else {
-            cached = false;
+        count = b.listeners.size();
+        if (count == 1) {
+            one = b.listeners[0];
+        } else if (count > 1) {
+            copied = b.listeners;
+            list = copied.data();
         }
-    }
-    std::vector<Listener> slow;
-    Listener* list = found;
-    if (!cached) {
-        for (const auto& c : components)
-            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) slow.push_back({l, c.get()});
-        list = slow.data();
-        count = slow.size();
+    } else {
+        for (const auto& c : go.Components())
+            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) copied.push_back({l, c.get()});
+        list = copied.data();
+        count = copied.size();
     }
     if (count == 0) return;  // the usual other side: a unit that only its ranges listen for
     // A listener may destroy the ones after it: with several, each is held by a handle first.

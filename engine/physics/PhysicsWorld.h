@@ -117,9 +117,10 @@ class PhysicsWorld {
         int mcx0 = 0, mcy0 = 0, mcx1 = -1, mcy1 = -1;
         uint32_t marginLayers = 0;
         uint32_t marginStep = 0;
-        // The listeners of its object, and the component ids they were read from.
-        std::vector<int> componentIds;
+        // The listeners of its object, as of the object's components version `listenersVersion`.
         std::vector<Listener> listeners;
+        uint32_t listenersVersion = 0;
+        bool listenersRead = false;
     };
     // What the pair loop reads of every candidate, kept apart from the bodies so that it stays in cache:
     // one small record per body, read once per candidate.
