@@ -362,6 +362,7 @@ void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
             for (int cx = cx0; cx <= cx1; ++cx)
                 cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
     }
+    b.margin = -1;  // the margin holds in the cells it was taken in
     b.gridLayer = b.layer;
     b.cx0 = cx0;
     b.cx1 = cx1;
@@ -469,6 +470,7 @@ void PhysicsWorld::Refresh(Collider2D& collider) {
     b.quick = false;  // the offset or size may have changed: read the whole shape again
     if (b.trigger != trigger) {
         // RefreshBody compares shapes only: a new trigger flag must be tested again all the same.
+        b.margin = -1;
         LayerChanged(b.layer);
         UpdateHot(index);
         MarkDirty(index);
@@ -488,11 +490,14 @@ inline bool PhysicsWorld::RefreshBody(int index) {
     const Transform& t = *b.transform;
     if (b.quick && b.object->Layer() == b.layer && !t.Parent()) {
         // The usual step of a board object: no parent, no rotation, the scale it had, so only its centre
-        // can have moved (offset and size changes come through Refresh, which clears `quick`).
+        // can have moved (offset and size changes come through Refresh, which clears `quick`). Compared
+        // bit for bit: a zero of the other sign or a NaN merely takes the long way.
         Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
-        if ((t.LocalEulerAngles().z == 0) & (ls.x == b.scale.x) & (ls.y == b.scale.y)) {
+        Vector2 scale{ls.x, ls.y};
+        if ((std::bit_cast<uint32_t>(t.LocalEulerAngles().z) == 0) &
+            (std::bit_cast<uint64_t>(scale) == std::bit_cast<uint64_t>(b.scale))) {
             Vector2 center{lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
-            if (center == b.shape.center) return false;
+            if (std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(b.shape.center)) return false;
             b.shape.center = center;
             hot_[index].center = center;
             LayerChanged(b.layer);
@@ -538,6 +543,7 @@ bool PhysicsWorld::RefreshShape(int index) {
     }
     if (shape == b.shape && layer == b.layer && version == b.tilemapVersion) return false;
     if (layer != b.layer) {
+        b.margin = -1;  // the margin was taken for the layers the old one meets
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
         if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
         for (const Contact& contact : b.contacts)
@@ -553,7 +559,9 @@ bool PhysicsWorld::RefreshShape(int index) {
     b.tilemapVersion = version;
     Hot& h = hot_[index];
     h.center = shape.center;
-    h.extent = shape.kind == Kind::Circle ? Vector2{shape.radius, shape.radius} : shape.half;
+    Vector2 extent = shape.kind == Kind::Circle ? Vector2{shape.radius, shape.radius} : shape.half;
+    if (!(extent == h.extent)) b.margin = -1;  // gaps are measured between edges
+    h.extent = extent;
     h.layer = static_cast<uint8_t>(layer);
     Regrid(index);
     MarkDirty(index);
@@ -723,9 +731,8 @@ void PhysicsWorld::TestPairs(int index) {
     // A circle that moved less than its margin since the last full search keeps its pairs with the
     // layers that have not changed since, but for the watched bodies of those layers.
     uint32_t skip = 0;
-    if (circle && a.margin >= 0 && a.marginRadius == self.extent.x && a.marginTrigger == self.trigger &&
-        a.mcx0 == a.cx0 && a.mcx1 == a.cx1 && a.mcy0 == a.cy0 && a.mcy1 == a.cy1 &&
-        (self.center - a.anchor).SqrMagnitude() < a.margin * a.margin) {
+    // (A change of cells, size, trigger flag or layer drops the margin.)
+    if (a.margin >= 0 && (self.center - a.anchor).SqrMagnitude() < a.margin * a.margin) {
         uint32_t candidates = a.marginLayers;
         while (candidates) {
             int layer = std::countr_zero(candidates);
@@ -737,6 +744,10 @@ void PhysicsWorld::TestPairs(int index) {
     if (skip && !a.watch.empty()) Rewatch(index, self, skip);
     // Layers whose every body has been tested in this step have nothing left to say to this one.
     uint32_t layers = masks_[a.layer] & present_ & ~settled_ & ~skip;
+    if (!(layers | skip | (a.contactLayers & ~settled_))) {
+        a.margin = -1;  // every partner, old or new, has been tested already
+        return;
+    }
     uint32_t quiet = 0;  // layers searched in full that did not change in this step
     float margin = std::numeric_limits<float>::infinity();
     watching_.clear();
@@ -758,12 +769,6 @@ void PhysicsWorld::TestPairs(int index) {
         a.margin = quiet ? margin : -1;
         if (quiet) {  // the rest is read only while the margin holds
             a.anchor = self.center;
-            a.marginRadius = self.extent.x;
-            a.marginTrigger = self.trigger;
-            a.mcx0 = a.cx0;
-            a.mcx1 = a.cx1;
-            a.mcy0 = a.cy0;
-            a.mcy1 = a.cy1;
             a.marginLayers = quiet;
             a.marginStep = now;
             a.watch.assign(watching_.begin(), watching_.end());

@@ -112,9 +112,6 @@ class PhysicsWorld {
         float margin = -1;
         std::vector<Watch> watch;
         Vector2 anchor;
-        float marginRadius = 0;
-        bool marginTrigger = false;
-        int mcx0 = 0, mcy0 = 0, mcx1 = -1, mcy1 = -1;
         uint32_t marginLayers = 0;
         uint32_t marginStep = 0;
         // The listeners of its object, as of the object's components version `listenersVersion`.
