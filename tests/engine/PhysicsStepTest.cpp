@@ -117,8 +117,8 @@ class PhysicsStepTest : public test::EngineTest {
 };
 
 // Units creep (a margin lasts several steps), bullets fly fast through them and off the board, towers
-// stand still; some bodies ride on a moving parent, some are boxes, radii and scales change, colliders are
-// switched off and on between steps.
+// stand still; some bodies ride on a moving parent, some are boxes, radii, scales and layers change,
+// colliders are switched off and on between steps.
 TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-1, 9), y(-1, 12), unit(-1, 1);
@@ -156,6 +156,11 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
         if (step % 13 == 6) {
             Transform& t = items[rng() % items.size()].collider->GetTransform();
             t.SetLocalScale(step % 2 ? Vector3{1.2f, 0.9f, 1} : Vector3{1, 1, 1});
+        }
+        if (step % 17 == 8) {
+            // A unit turns into a projectile (which towers ignore) and back.
+            GameObject& go = items[12 + rng() % 40].collider->GetGameObject();
+            go.SetLayer(go.Layer() == kUnits ? kBullets : kUnits);
         }
         Physics2D::Simulate();
         ASSERT_NO_FATAL_FAILURE(Check(step));
@@ -195,6 +200,13 @@ TEST_F(PhysicsStepTest, EdgesOfTheShortcuts) {
          {0.2499f, 0}, {}, false, false},
         {"within its margin while a bullet flies in", {2.5f, 2.5f}, 0.3f, {5, 2.5f}, 0.15f, kBullets, false,
          {0.001f, 0}, {-2.2f, 0}, false, true},
+        // Within its cell, a hair from a range's edge (watched rather than bounding the margin).
+        {"a hair into a range, within its margin", {2.5f, 0.5f}, 0.3f, {4.81f, 0.5f}, 2.0f, kTowers, false,
+         {0.02f, 0}, {}, false, true},
+        {"a hair out of a range, within its margin", {2.5f, 0.5f}, 0.3f, {4.79f, 0.5f}, 2.0f, kTowers, false,
+         {-0.02f, 0}, {}, false, false},
+        {"a hair short of a range, within its margin", {2.5f, 0.5f}, 0.3f, {4.81f, 0.5f}, 2.0f, kTowers, false,
+         {0.005f, 0}, {}, false, false},
         {"moved by its parent only", {0.5f, 0.5f}, 0.3f, {3, 0.5f}, 1.0f, kTowers, true, {1.5f, 0}, {}, false,
          true},
         {"parent moves it out", {2.5f, 0.5f}, 0.3f, {3, 0.5f}, 1.0f, kTowers, true, {-2.0f, 0}, {}, false, false},
@@ -227,6 +239,27 @@ TEST_F(PhysicsStepTest, EdgesOfTheShortcuts) {
         ASSERT_NO_FATAL_FAILURE(Check(1));
         EXPECT_EQ(Physics2D::IsTouching(unitCollider, otherCollider), c.touchingAfter);
     }
+}
+
+// A unit sitting in a range changes to a layer that ranges ignore: the pair ends at the next step, margin
+// or not, and comes back when it changes back.
+TEST_F(PhysicsStepTest, ALayerChangeEndsPairsTheNewLayerDoesNotMeet) {
+    Collider2D* tower = Make({4, 0.5f}, 2.0f, kTowers, true, {});
+    Collider2D* unit = Make({2.5f, 0.5f}, 0.3f, kUnits, false, {});
+    for (int i = 0; i < 3; ++i) {  // creeping, so that it is tested against a quiet layer: a margin
+        Transform& t = unit->GetTransform();
+        t.SetPosition(t.Position() + Vector3{0.001f, 0, 0});
+        Physics2D::Simulate();
+    }
+    ASSERT_TRUE(Physics2D::IsTouching(unit, tower));
+    unit->GetGameObject().SetLayer(kBullets);
+    Physics2D::Simulate();
+    EXPECT_FALSE(Physics2D::IsTouching(unit, tower));
+    ASSERT_NO_FATAL_FAILURE(Check(0));
+    unit->GetGameObject().SetLayer(kUnits);
+    Physics2D::Simulate();
+    EXPECT_TRUE(Physics2D::IsTouching(unit, tower));
+    ASSERT_NO_FATAL_FAILURE(Check(1));
 }
 
 }  // namespace
