@@ -443,11 +443,14 @@ void PhysicsWorld::Remove(Collider2D& collider) {
         return;
     }
     // Exits found by the step but not yet delivered go out now, while the collider can be read.
+    const int id = collider.GetInstanceID();
     for (size_t n = 0; n < notices_.size(); ++n) {
-        if (notices_[n].done || notices_[n].enter) continue;
-        if (notices_[n].ca.Get() != &collider && notices_[n].cb.Get() != &collider) continue;
+        const Notice x = notices_[n];
+        if (x.done || x.enter) continue;
+        if (!(x.a == index && x.idA == id) && !(x.b == index && x.idB == id)) continue;
         notices_[n].done = true;
-        Ref<Collider2D> a = notices_[n].ca, b = notices_[n].cb;
+        Collider2D* a = Registered(x.a, x.idA);
+        Collider2D* b = Registered(x.b, x.idB);
         if (a && b) Dispatch(a, b, false);
     }
     if (collider.body_ != index) return;  // a listener removed it already
@@ -457,7 +460,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     RemoveSilently(collider);
     Ref<Collider2D> self(&collider);
     for (const Ref<Collider2D>& other : owed)
-        if (self && other) Dispatch(self, other, false);
+        if (self && other) Dispatch(self.Get(), other.Get(), false);
 }
 
 void PhysicsWorld::Refresh(Collider2D& collider) {
@@ -812,8 +815,7 @@ void PhysicsWorld::TestPairs(int index) {
             }
             EraseContact(c.other, index);
             --contactCount_;
-            if (c.announced)
-                notices_.push_back({index, c.other, a.collider, bodies_[c.other].collider, false, false});
+            if (c.announced) Announce(index, c.other, false);
         }
         if (kept != count) a.contacts.resize(kept);
         a.contactLayers = (a.contactLayers & skip) | layersLeft;
@@ -833,7 +835,7 @@ void PhysicsWorld::TestPairs(int index) {
         bodies_[j].contacts.push_back({index, false, self.layer});
         bodies_[j].contactLayers |= 1u << self.layer;
         ++contactCount_;
-        notices_.push_back({index, j, a.collider, bodies_[j].collider, true, false});
+        Announce(index, j, true);
     }
 }
 
@@ -861,39 +863,38 @@ void PhysicsWorld::Step() {
     stepping_ = false;
 }
 
+void PhysicsWorld::Announce(int index, int other, bool enter) {
+    notices_.push_back({index, other, bodies_[index].colliderId, bodies_[other].colliderId, enter, false});
+}
+
 void PhysicsWorld::Deliver() {
-    // Listeners may enable, disable and destroy colliders: never hold a body across a call.
+    // Listeners may enable, disable and destroy colliders: never hold a body across a call. A collider
+    // destroyed meanwhile is still readable until the frame ends, which is what its Alive() relies on.
     for (size_t n = 0; n < notices_.size(); ++n) {
-        if (notices_[n].done) continue;
+        const Notice x = notices_[n];
+        if (x.done) continue;
         notices_[n].done = true;
-        // Taken out of the notice (a delivered notice is never read again): moving the handles costs no
-        // reference counting, and the locals stay valid whatever the listeners do.
-        Ref<Collider2D> a = std::move(notices_[n].ca), b = std::move(notices_[n].cb);
-        Collider2D* ca = a.Get();
-        Collider2D* cb = b.Get();
-        if (!ca || !cb) continue;
-        if (notices_[n].enter) {
-            int ia = notices_[n].a, ib = notices_[n].b;
-            if (ca->body_ != ia || cb->body_ != ib) continue;
-            Contact* x = FindContact(ia, ib);
-            Contact* y = FindContact(ib, ia);
-            if (!x || !y || x->announced) continue;
-            x->announced = y->announced = true;
+        Collider2D* a = Registered(x.a, x.idA);
+        Collider2D* b = Registered(x.b, x.idB);
+        if (!a || !b) continue;
+        if (x.enter) {
+            Contact* p = FindContact(x.a, x.b);
+            Contact* q = FindContact(x.b, x.a);
+            if (!p || !q || p->announced) continue;
+            p->announced = q->announced = true;
         }
-        Dispatch(a, b, notices_[n].enter);
+        Dispatch(a, b, x.enter);
     }
     notices_.clear();
 }
 
-void PhysicsWorld::Dispatch(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter) {
+void PhysicsWorld::Dispatch(Collider2D* self, Collider2D* other, bool enter) {
     Notify(self, other, enter);
-    if (self && other) Notify(other, self, enter);
+    if (self->Alive() && other->Alive()) Notify(other, self, enter);
 }
 
-void PhysicsWorld::Notify(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool enter) {
-    Collider2D* self = selfRef.Get();
-    Collider2D* other = otherRef.Get();
-    if (!self || !other) return;
+void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
+    if (!self->Alive() || !other->Alive()) return;
     GameObject& go = self->GetGameObject();
     if (go.IsDestroyPending()) return;
     // The listeners of a registered collider's object are kept (with the components they are, so that
@@ -937,7 +938,7 @@ void PhysicsWorld::Notify(const Ref<Collider2D>& selfRef, const Ref<Collider2D>&
             list[k].listener->OnTriggerEnter2D(other);
         else
             list[k].listener->OnTriggerExit2D(other);
-        if (!selfRef || !otherRef || go.IsDestroyPending()) return;
+        if (!self->Alive() || !other->Alive() || go.IsDestroyPending()) return;
     }
 }
 

@@ -154,9 +154,11 @@ class PhysicsWorld {
             return cy == fy ? std::pair{size_t{0}, start[1]} : std::pair{start[0], start[1]};
         }
     };
+    // A pair's enter or exit, by the bodies and the colliders they held (ids are never reused, so a
+    // body whose collider left, or whose slot went to another, is told apart).
     struct Notice {
         int a, b;
-        Ref<Collider2D> ca, cb;
+        int idA, idB;
         bool enter;
         bool done;
     };
@@ -180,8 +182,14 @@ class PhysicsWorld {
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
     void Deliver();
-    void Dispatch(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
-    void Notify(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
+    void Dispatch(Collider2D* self, Collider2D* other, bool enter);
+    void Notify(Collider2D* self, Collider2D* other, bool enter);
+    // The collider a notice names, if it is still the one registered in that body.
+    Collider2D* Registered(int index, int id) const {
+        const Body& b = bodies_[index];
+        return b.collider && b.colliderId == id ? b.collider : nullptr;
+    }
+    void Announce(int index, int other, bool enter);
     // A change is dated by the step that will first see it: changes read at the start of a step (before
     // its number is taken) and changes made between steps both belong to the next one. Margins rest on
     // this: a layer counts as unchanged only if no change is dated at or after the margin's step.
