@@ -856,8 +856,19 @@ void PhysicsWorld::Step() {
     ++stepStamp_;
     settled_ = 0;
     std::fill(std::begin(testedInLayer_), std::end(testedInLayer_), 0);
-    for (int index : dirty)
-        if (bodies_[index].dirty) TestPairs(index);
+    for (int index : dirty) {
+        Body& b = bodies_[index];
+        if (!b.dirty) continue;
+        // Without a margin, and with every layer of its partners, old and new, tested already (the
+        // usual projectile once the units have been), a body has nothing to find: it is only marked.
+        if (b.margin < 0 && b.collider && !(((masks_[b.layer] & present_) | b.contactLayers) & ~settled_)) {
+            b.dirty = false;
+            hot_[index].done = stepStamp_;
+            if (++testedInLayer_[b.layer] == layerCounts_[b.layer]) settled_ |= 1u << b.layer;
+            continue;
+        }
+        TestPairs(index);
+    }
     settled_ = 0;
     Deliver();
     stepping_ = false;
