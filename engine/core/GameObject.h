@@ -90,7 +90,14 @@ class GameObject final : public Object {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // How many times any object's layer has changed, so that a module keeping layers can tell that
+    // none did without reading every object.
+    static uint64_t LayerChanges() { return layerChanges_; }
 
     // The scene the object lives in; nullptr for templates.
     Scene* GetScene() const { return scene_; }
@@ -120,17 +127,19 @@ class GameObject final : public Object {
             child->GetGameObject().CollectInChildren(found, includeInactive);
     }
 
+    // What the frame reads most comes first, on one cache line.
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    uint32_t componentsVersion_ = 0;
-    std::string tag_ = "Untagged";
     int layer_ = 0;
+    uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool destroying_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
     Scene* scene_ = nullptr;
     int slot_ = -1;  // index in the engine's object table
+    static inline uint64_t layerChanges_ = 0;
 };
 
 template <class T>

@@ -15,7 +15,7 @@ Object::Object(std::string name)
 Object::Object(const Object& other) : Object(other.name_) {}
 
 Object::~Object() {
-    token_->alive = false;
+    MarkDestroyed();
 }
 
 }  // namespace lf

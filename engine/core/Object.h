@@ -25,7 +25,7 @@ class Object {
 
     // False once the object is destroyed (at the end of the frame for Destroy, at once for
     // DestroyImmediate).
-    bool Alive() const { return token_->alive; }
+    bool Alive() const { return alive_; }
 
     const std::shared_ptr<detail::LifeToken>& LifeToken() const { return token_; }
 
@@ -35,12 +35,16 @@ class Object {
     // A copy is a new object: it takes the name, but gets a new id and its own life.
     Object(const Object& other);
 
-    void MarkDestroyed() { token_->alive = false; }
+    void MarkDestroyed() {
+        token_->alive = false;
+        alive_ = false;
+    }
 
   private:
     static int NextId();
 
     int id_;
+    bool alive_ = true;  // as the token says, read without a second load
     std::string name_;
     std::shared_ptr<detail::LifeToken> token_;
 };

@@ -11,7 +11,7 @@ namespace lf {
 // A 2D placement: world = parent's world x translate(localPosition) x rotateZ(localEulerAngles.z) x
 // scale(localScale). Rotations about x and y are kept but do not take part (the board is flat); z adds up
 // through the parents. Children are kept in sibling order: the last sibling is drawn and hit in front.
-class Transform : public Component {
+class alignas(64) Transform : public Component {
   public:
     Transform() = default;
     Transform(const Transform& other);
@@ -88,13 +88,14 @@ class Transform : public Component {
     // the first one that already is.
     void MarkDirty();
 
+    // The placement and what moving it reads, on one cache line (the class is aligned to one).
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
+    mutable bool worldDirty_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_;
-    mutable bool worldDirty_ = true;
 };
 
 }  // namespace lf

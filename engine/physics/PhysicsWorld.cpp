@@ -167,6 +167,7 @@ void PhysicsWorld::Reset() {
     contactCount_ = 0;
     stepping_ = false;
     queriesHitTriggers = true;
+    layerChangesSeen_ = ~uint64_t{0};
 }
 
 // ---- layers and grid ----
@@ -296,7 +297,7 @@ void PhysicsWorld::Regrid(int index) {
     // (bitwise, one branch) instead of computing four cells; near a border, for another extent, or for
     // NaN, the cells are computed.
     const Stay& st = b.stay;
-    if (b.gridLayer == b.layer && h.extent == st.extent &&
+    if (b.gridLayer == b.layer && h.extent == b.stayExtent &&
         (h.center.x > st.lo[0]) & (h.center.x < st.hi[0]) & (h.center.y > st.lo[1]) & (h.center.y < st.hi[1]))
         return;
     float x0 = h.center.x - h.extent.x, x1 = h.center.x + h.extent.x;
@@ -315,7 +316,7 @@ void PhysicsWorld::PlaceStay(int index) {
     // below the gap).
     Body& b = bodies_[index];
     const Vector2 e = hot_[index].extent;
-    b.stay.extent = e;
+    b.stayExtent = e;
     b.stay.lo[0] = std::max(spanLoX_[b.cx0] + e.x, spanLoX_[b.cx1] - e.x);
     b.stay.hi[0] = std::min(spanHiX_[b.cx0] + e.x, spanHiX_[b.cx1] - e.x);
     b.stay.lo[1] = std::max(spanLoY_[b.cy0] + e.y, spanLoY_[b.cy1] - e.y);
@@ -491,7 +492,7 @@ inline bool PhysicsWorld::RefreshBody(int index) {
     Body& b = bodies_[index];
     if (!b.collider) return false;
     const Transform& t = *b.transform;
-    if (b.quick && b.object->Layer() == b.layer && !t.Parent()) {
+    if (b.quick && (!readLayers_ || b.object->Layer() == b.layer) && !t.Parent()) {
         // The usual step of a board object: no parent, no rotation, the scale it had, so only its centre
         // can have moved (offset and size changes come through Refresh, which clears `quick`). Compared
         // bit for bit: a zero of the other sign or a NaN merely takes the long way.
@@ -572,8 +573,13 @@ bool PhysicsWorld::RefreshShape(int index) {
 }
 
 void PhysicsWorld::Sync() {
+    // Layers are read only when some object's layer has changed since the last pass.
+    const uint64_t changes = GameObject::LayerChanges();
+    readLayers_ = changes != layerChangesSeen_;
     for (size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+    layerChangesSeen_ = changes;
+    readLayers_ = true;
 }
 
 void PhysicsWorld::UpdateHot(int index) {
@@ -847,8 +853,7 @@ void PhysicsWorld::Step() {
         return;
     }
     stepping_ = true;
-    for (size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+    Sync();
     // Two lists swapped in turn, so that no step allocates (a listener may mark bodies for the next).
     std::vector<int>& dirty = testing_;
     dirty.clear();

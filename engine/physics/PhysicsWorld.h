@@ -74,46 +74,51 @@ class PhysicsWorld {
         int body;
         bool paired;
     };
-    // Where the centre of a body of this extent may go (x, y) without any edge leaving its cell.
+    // Where the centre may go (x, y) without any edge leaving its cell, for the extent it was placed at.
     struct Stay {
-        Vector2 extent{-1, -1};
         float lo[2] = {};
         float hi[2] = {};
     };
-    struct Body {
+    // A registered collider. Its fields are laid out by when the step reads them, one cache line each:
+    // the placement read for every body at every step, the pair test, then what is read now and then.
+    struct alignas(64) Body {
+        // -- placement --
         Collider2D* collider = nullptr;
         GameObject* object = nullptr;
         Transform* transform = nullptr;  // the object's, which never changes
-        ColliderShape shape;
-        // The collider's offset and local extent (see Collider2D::LocalExtent), kept so that the step can
-        // place circles and boxes on unparented, unrotated transforms without a virtual call.
+        // The collider's offset, kept so that the step can place circles and boxes on unparented,
+        // unrotated transforms without a virtual call.
         Vector2 offset;
-        Vector2 extent;
-        uint64_t tilemapVersion = 0;
         // The last read found no parent and no rotation, at this scale: while that holds, only the centre
         // needs reading.
-        bool quick = false;
         Vector2 scale;
-        int colliderId = 0;
-        int layer = 0;
-        bool trigger = false;
-        bool dirty = false;
-        int gridLayer = -1;
-        int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
         Stay stay;
-        std::vector<Contact> contacts;
-        // The layers among its contacts (never fewer: a partner that ends a pair leaves the bit until this
-        // body's own test reads its list again), so that a test skipping them all skips the list.
-        uint32_t contactLayers = 0;
+        int layer = 0;
+        int16_t gridLayer = -1;
+        bool quick = false;
+        bool dirty = false;
+        // -- the pair test --
         // Distance the body may move from `anchor` before its pairs with the layers in `marginLayers`
         // (unchanged since step `marginStep`) can change, the bodies of those layers in `watch` (whose
         // edges were nearer than the watch band) excepted: those are tested again at every step instead.
         // Negative: none known.
         float margin = -1;
-        std::vector<Watch> watch;
-        Vector2 anchor;
         uint32_t marginLayers = 0;
         uint32_t marginStep = 0;
+        // The layers among its contacts (never fewer: a partner that ends a pair leaves the bit until this
+        // body's own test reads its list again), so that a test skipping them all skips the list.
+        uint32_t contactLayers = 0;
+        Vector2 anchor;
+        int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
+        std::vector<Contact> contacts;
+        std::vector<Watch> watch;
+        int colliderId = 0;
+        bool trigger = false;
+        ColliderShape shape;
+        Vector2 stayExtent{-1, -1};  // the extent `stay` was placed for
+        // -- now and then --
+        Vector2 extent;  // the collider's local extent (see Collider2D::LocalExtent)
+        uint64_t tilemapVersion = 0;
         // The listeners of its object, as of the object's components version `listenersVersion`.
         std::vector<Listener> listeners;
         uint32_t listenersVersion = 0;
@@ -237,6 +242,9 @@ class PhysicsWorld {
     int liveBodies_ = 0;
     int contactCount_ = 0;
     bool stepping_ = false;
+    // Whether placement reads each object's layer; GameObject::LayerChanges() at the last full pass.
+    bool readLayers_ = true;
+    uint64_t layerChangesSeen_ = ~uint64_t{0};
 };
 
 }  // namespace detail
