@@ -455,8 +455,11 @@ void PhysicsWorld::Remove(Collider2D& collider) {
         if (a && b) Dispatch(a, b, false);
     }
     if (collider.body_ != index) return;  // a listener removed it already
+    std::vector<Contact> pairs = bodies_[index].contacts;
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Contact& x, const Contact& y) { return x.begun < y.begun; });
     std::vector<Ref<Collider2D>> owed;
-    for (const Contact& c : bodies_[index].contacts)
+    for (const Contact& c : pairs)
         if (c.announced) owed.emplace_back(bodies_[c.other].collider);
     RemoveSilently(collider);
     Ref<Collider2D> self(&collider);
@@ -621,10 +624,12 @@ PhysicsWorld::Contact* PhysicsWorld::FindContact(int a, int b) {
 }
 
 void PhysicsWorld::EraseContact(int a, int b) {
-    auto& list = bodies_[a].contacts;
+    Body& body = bodies_[a];
+    auto& list = body.contacts;
     for (size_t k = 0; k < list.size(); ++k)
         if (list[k].other == b) {
             list.erase(list.begin() + static_cast<long>(k));
+            if (static_cast<int>(k) < body.coveredPairs) --body.coveredPairs;
             return;
         }
 }
@@ -782,6 +787,8 @@ void PhysicsWorld::TestPairs(int index) {
             a.marginStep = now;
             a.watch.assign(watching_.begin(), watching_.end());
         }
+        a.coveredLayers = 0;  // put again below, once the pairs are known
+        a.coveredPairs = 0;
     } else if (circle) {
         a.marginLayers = skip;  // layers searched again are no longer covered by the margin
     } else {
@@ -793,12 +800,16 @@ void PhysicsWorld::TestPairs(int index) {
     // stand, read from the contact alone; the list is compacted in place (partners' lists are other
     // vectors, so erasing from them leaves this one as it is).
     if ((a.contactLayers & ~skip) || !ended_.empty()) {
+        // The covered pairs at the front stand while the margin covers their layers, unless a watched
+        // one ended.
+        const bool anyEnded = !ended_.empty();
+        const size_t from = !anyEnded && !(a.coveredLayers & ~skip) ? static_cast<size_t>(a.coveredPairs) : 0;
         Contact* list = a.contacts.data();
         const size_t count = a.contacts.size();
-        const bool anyEnded = !ended_.empty();
-        size_t kept = 0;
+        size_t kept = from;
         uint32_t layersLeft = 0;  // of the pairs kept on searched layers
-        for (size_t k = 0; k < count; ++k) {
+        endedPairs_.clear();
+        for (size_t k = from; k < count; ++k) {
             const Contact c = list[k];
             const uint32_t bit = 1u << c.layer;
             bool ends;
@@ -819,29 +830,47 @@ void PhysicsWorld::TestPairs(int index) {
                 ++kept;
                 continue;
             }
+            if (static_cast<int>(k) < a.coveredPairs) --a.coveredPairs;
+            endedPairs_.push_back(c);
+        }
+        if (kept != count) a.contacts.resize(kept);
+        a.contactLayers = (a.contactLayers & skip) | layersLeft;
+        // Ended pairs in the order they began (the covered ones were put first).
+        if (endedPairs_.size() > 1)
+            std::sort(endedPairs_.begin(), endedPairs_.end(),
+                      [](const Contact& x, const Contact& y) { return x.begun < y.begun; });
+        for (const Contact& c : endedPairs_) {
             EraseContact(c.other, index);
             --contactCount_;
             if (c.announced) Announce(index, c.other, false);
         }
-        if (kept != count) a.contacts.resize(kept);
-        a.contactLayers = (a.contactLayers & skip) | layersLeft;
     }
-    if (scratch_.empty()) return;
-    // Keep the new pairs only; several are put in creation order, so that the order of their notices
-    // does not hang on the order of the cells' entries.
-    scratch_.erase(
-        std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return hot[j].hit != stamp; }),
-        scratch_.end());
-    if (scratch_.size() > 1)
-        std::sort(scratch_.begin(), scratch_.end(),
-                  [this](int x, int y) { return bodies_[x].colliderId < bodies_[y].colliderId; });
-    for (int j : scratch_) {
-        a.contacts.push_back({j, false, hot[j].layer});
-        a.contactLayers |= 1u << hot[j].layer;
-        bodies_[j].contacts.push_back({index, false, self.layer});
-        bodies_[j].contactLayers |= 1u << self.layer;
-        ++contactCount_;
-        Announce(index, j, true);
+    if (!scratch_.empty()) {
+        // Keep the new pairs only; several are put in creation order, so that the order of their
+        // notices does not hang on the order of the cells' entries.
+        scratch_.erase(
+            std::remove_if(scratch_.begin(), scratch_.end(), [&](int j) { return hot[j].hit != stamp; }),
+            scratch_.end());
+        if (scratch_.size() > 1)
+            std::sort(scratch_.begin(), scratch_.end(),
+                      [this](int x, int y) { return bodies_[x].colliderId < bodies_[y].colliderId; });
+        for (int j : scratch_) {
+            const uint32_t begun = ++pairsBegun_;
+            a.contacts.push_back({j, begun, false, hot[j].layer});
+            a.contactLayers |= 1u << hot[j].layer;
+            bodies_[j].contacts.push_back({index, begun, false, self.layer});
+            bodies_[j].contactLayers |= 1u << self.layer;
+            ++contactCount_;
+            Announce(index, j, true);
+        }
+    }
+    if (circle && !skip && a.margin >= 0) {
+        // A margin was just taken: its layers' pairs go first.
+        auto covered = std::stable_partition(a.contacts.begin(), a.contacts.end(), [&](const Contact& c) {
+            return (a.marginLayers >> c.layer) & 1;
+        });
+        a.coveredLayers = a.marginLayers;
+        a.coveredPairs = static_cast<int>(covered - a.contacts.begin());
     }
 }
 
@@ -1074,7 +1103,10 @@ bool PhysicsWorld::Touching(const Collider2D* a, const Collider2D* b) const {
 std::vector<Collider2D*> PhysicsWorld::Contacts(const Collider2D* collider) const {
     std::vector<Collider2D*> out;
     if (!collider || collider->body_ < 0) return out;
-    for (const Contact& c : bodies_[collider->body_].contacts)
+    std::vector<Contact> pairs = bodies_[collider->body_].contacts;
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Contact& x, const Contact& y) { return x.begun < y.begun; });
+    for (const Contact& c : pairs)
         out.push_back(bodies_[c.other].collider);
     return out;
 }

@@ -61,6 +61,7 @@ class PhysicsWorld {
   private:
     struct Contact {
         int other;
+        uint32_t begun;  // when the pair began (a running count): notices keep this order
         bool announced;  // its enter notice has been delivered, so its end owes an exit
         uint8_t layer;   // the other's layer (kept up to date when it changes)
     };
@@ -108,6 +109,10 @@ class PhysicsWorld {
         // The layers among its contacts (never fewer: a partner that ends a pair leaves the bit until this
         // body's own test reads its list again), so that a test skipping them all skips the list.
         uint32_t contactLayers = 0;
+        // The first `coveredPairs` contacts are pairs with the layers in `coveredLayers`, put first when
+        // the margin was taken, so that a test whose margin still covers those layers passes them by.
+        uint32_t coveredLayers = 0;
+        int coveredPairs = 0;
         Vector2 anchor;
         int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1;
         std::vector<Contact> contacts;
@@ -219,8 +224,10 @@ class PhysicsWorld {
     std::vector<int> testing_;  // the dirty list the step under way works through
     std::vector<Notice> notices_;
     std::vector<int> scratch_;
-    std::vector<Watch> watching_;           // the watch list the search under way gathers
-    std::vector<int> ended_;                // watched partners whose pairs ended in the test under way
+    std::vector<Watch> watching_;      // the watch list the search under way gathers
+    std::vector<int> ended_;           // watched partners whose pairs ended in the test under way
+    std::vector<Contact> endedPairs_;  // pairs ended by the test under way, put in the order they began
+    uint32_t pairsBegun_ = 0;
     std::vector<std::vector<Cell>> cells_;  // by layer, then cell
     uint32_t masks_[32];
     int layerCounts_[32] = {};
