@@ -70,6 +70,9 @@ class alignas(64) Transform : public Component {
 
     const std::vector<Transform*>& Children() const { return children_; }
 
+    // Asks the cache for the local placement ahead of a read (a hint: it changes nothing).
+    void PrefetchPlacement() const { __builtin_prefetch(&localPosition_); }
+
   private:
     friend class GameObject;
     friend class Engine;

@@ -292,7 +292,7 @@ void PhysicsWorld::Unbucket(int index) {
 
 void PhysicsWorld::Regrid(int index) {
     Body& b = bodies_[index];
-    const Hot& h = hot_[index];  // center and extent as in b.shape: Min() and Max() without the kind test
+    const Hot& h = hot_[index];  // center and extent: Min() and Max() without the kind test
     // A centre well inside the box that keeps every edge in its cells keeps the cells: four comparisons
     // (bitwise, one branch) instead of computing four cells; near a border, for another extent, or for
     // NaN, the cells are computed.
@@ -406,6 +406,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     b.layer = std::clamp(b.object->Layer(), 0, 31);
     collider.body_ = index;
     hot_[index] = Hot{};
+    hot_[index].center = b.shape.center;
     UpdateHot(index);
     if (layerCounts_[b.layer]++ == 0) present_ |= 1u << b.layer;
     LayerChanged(b.layer);
@@ -504,9 +505,9 @@ inline bool PhysicsWorld::RefreshBody(int index) {
         if ((std::bit_cast<uint32_t>(t.LocalEulerAngles().z) == 0) &
             (std::bit_cast<uint64_t>(scale) == std::bit_cast<uint64_t>(b.scale))) {
             Vector2 center{lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
-            if (std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(b.shape.center)) return false;
-            b.shape.center = center;
-            hot_[index].center = center;
+            Hot& h = hot_[index];
+            if (std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(h.center)) return false;
+            h.center = center;
             LayerChanged(b.layer);
             const Stay& st = b.stay;
             if (!((center.x > st.lo[0]) & (center.x < st.hi[0]) & (center.y > st.lo[1]) &
@@ -548,7 +549,7 @@ bool PhysicsWorld::RefreshShape(int index) {
         if (shape.kind == Kind::Tilemap)
             if (const Tilemap* map = c->GetTilemap()) version = map->Version();
     }
-    if (shape == b.shape && layer == b.layer && version == b.tilemapVersion) return false;
+    if (shape == ShapeAt(index) && layer == b.layer && version == b.tilemapVersion) return false;
     if (layer != b.layer) {
         b.margin = -1;  // the margin was taken for the layers the old one meets
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
@@ -579,8 +580,13 @@ void PhysicsWorld::Sync() {
     // Layers are read only when some object's layer has changed since the last pass.
     const uint64_t changes = GameObject::LayerChanges();
     readLayers_ = changes != layerChangesSeen_;
-    for (size_t i = 0; i < bodies_.size(); ++i)
+    const size_t count = bodies_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The transforms lie apart on the heap: each is asked for a few bodies ahead of its read.
+        if (i + 4 < count)
+            if (const Transform* ahead = bodies_[i + 4].transform) ahead->PrefetchPlacement();
         if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+    }
     layerChangesSeen_ = changes;
     readLayers_ = true;
 }
@@ -588,7 +594,6 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::UpdateHot(int index) {
     const Body& b = bodies_[index];
     Hot& h = hot_[index];
-    h.center = b.shape.center;
     h.extent = b.shape.kind == Kind::Circle ? Vector2{b.shape.radius, b.shape.radius} : b.shape.half;
     h.kind = static_cast<uint8_t>(b.shape.kind);
     h.trigger = b.trigger;
@@ -598,20 +603,21 @@ void PhysicsWorld::UpdateHot(int index) {
 
 // ---- overlap tests ----
 
-bool PhysicsWorld::ShapeOverlapsBody(const ColliderShape& shape, const Body& body) const {
-    if (body.shape.kind != Kind::Tilemap) return SimpleOverlap(shape, body.shape);
+bool PhysicsWorld::ShapeOverlapsBody(const ColliderShape& shape, int index) const {
+    const ColliderShape own = ShapeAt(index);
+    if (own.kind != Kind::Tilemap) return SimpleOverlap(shape, own);
     if (shape.kind == Kind::Tilemap) return false;
-    const Tilemap* map = body.collider->GetTilemap();
-    if (!map || !BoxBox(shape.Min(), shape.Max(), body.shape.Min(), body.shape.Max())) return false;
+    const Tilemap* map = bodies_[index].collider->GetTilemap();
+    if (!map || !BoxBox(shape.Min(), shape.Max(), own.Min(), own.Max())) return false;
     return ForTilesIn(*map, shape.Min(), shape.Max(), [&](Vector2 tmin, Vector2 tmax) {
         if (shape.kind == Kind::Circle) return CircleBox(shape.center, shape.radius, tmin, tmax);
         return BoxBox(shape.Min(), shape.Max(), tmin, tmax);
     });
 }
 
-bool PhysicsWorld::BodiesOverlap(const Body& a, const Body& b) const {
-    if (a.shape.kind == Kind::Tilemap) return ShapeOverlapsBody(b.shape, a);
-    return ShapeOverlapsBody(a.shape, b);
+bool PhysicsWorld::BodiesOverlap(int a, int b) const {
+    if (bodies_[a].shape.kind == Kind::Tilemap) return ShapeOverlapsBody(ShapeAt(b), a);
+    return ShapeOverlapsBody(ShapeAt(a), b);
 }
 
 PhysicsWorld::Contact* PhysicsWorld::FindContact(int a, int b) {
@@ -692,7 +698,7 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
                     }
                 } else {
                     overlap = tiled || other.kind == static_cast<uint8_t>(Kind::Tilemap)
-                                  ? BodiesOverlap(a, bodies_[j])
+                                  ? BodiesOverlap(index, j)
                                   : HotOverlap(self, other);
                     if (kStill) margin = 0;
                 }
@@ -1029,10 +1035,11 @@ std::vector<RaycastHit2D> PhysicsWorld::Cast(Vector2 origin, float radius, Vecto
         float t = 0;
         Vector2 normal;
         bool hit = false;
-        if (b.shape.kind == Kind::Circle) {
-            hit = CastCircle(origin, d, maxT, radius, b.shape.center, b.shape.radius, t, normal);
-        } else if (b.shape.kind == Kind::Box) {
-            hit = CastBox(origin, d, maxT, radius, b.shape.Min(), b.shape.Max(), t, normal);
+        const ColliderShape shape = ShapeAt(j);
+        if (shape.kind == Kind::Circle) {
+            hit = CastCircle(origin, d, maxT, radius, shape.center, shape.radius, t, normal);
+        } else if (shape.kind == Kind::Box) {
+            hit = CastBox(origin, d, maxT, radius, shape.Min(), shape.Max(), t, normal);
         } else if (const Tilemap* map = b.collider->GetTilemap()) {
             float best = maxT;
             ForTilesIn(*map, mn, mx, [&](Vector2 tmin, Vector2 tmax) {
@@ -1081,9 +1088,9 @@ void PhysicsWorld::Overlap(const ColliderShape& shape, uint32_t mask, std::vecto
     std::vector<Found> found;
     for (int j : candidates) {
         const Body& b = bodies_[j];
-        if (!ShapeOverlapsBody(shape, b)) continue;
+        if (!ShapeOverlapsBody(shape, j)) continue;
         found.push_back(
-            {(b.shape.center - shape.center).SqrMagnitude(), b.collider->GetInstanceID(), b.collider});
+            {(hot_[j].center - shape.center).SqrMagnitude(), b.collider->GetInstanceID(), b.collider});
     }
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
         return x.distance != y.distance ? x.distance < y.distance : x.id < y.id;
@@ -1112,7 +1119,7 @@ std::vector<Collider2D*> PhysicsWorld::Contacts(const Collider2D* collider) cons
 }
 
 ColliderShape PhysicsWorld::ShapeOf(const Collider2D& collider) const {
-    if (collider.body_ >= 0) return bodies_[collider.body_].shape;
+    if (collider.body_ >= 0) return ShapeAt(collider.body_);
     return collider.ComputeShape();
 }
 

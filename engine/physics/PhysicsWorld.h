@@ -119,7 +119,7 @@ class PhysicsWorld {
         std::vector<Watch> watch;
         int colliderId = 0;
         bool trigger = false;
-        ColliderShape shape;
+        ColliderShape shape;         // its centre is the hot record's (see ShapeAt)
         Vector2 stayExtent{-1, -1};  // the extent `stay` was placed for
         // -- now and then --
         Vector2 extent;  // the collider's local extent (see Collider2D::LocalExtent)
@@ -206,8 +206,15 @@ class PhysicsWorld {
     void LayerChanged(int layer) { lastChange_[layer] = stepStamp_ + 1; }
     Contact* FindContact(int a, int b);
     void EraseContact(int a, int b);
-    bool BodiesOverlap(const Body& a, const Body& b) const;
-    bool ShapeOverlapsBody(const ColliderShape& shape, const Body& body) const;
+    bool BodiesOverlap(int a, int b) const;
+    bool ShapeOverlapsBody(const ColliderShape& shape, int index) const;
+    // A body's shape: its centre is kept in the hot record only (the step writes nothing else for a body
+    // that merely moved).
+    ColliderShape ShapeAt(int index) const {
+        ColliderShape shape = bodies_[index].shape;
+        shape.center = hot_[index].center;
+        return shape;
+    }
     void Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<int>& out);
     int CellX(float x) const;
     int CellY(float y) const;
