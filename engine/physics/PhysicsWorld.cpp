@@ -153,6 +153,11 @@ void PhysicsWorld::Reset() {
     notices_.clear();
     for (auto& layer : cells_)
         layer.clear();
+    for (auto& members : members_)
+        members.clear();
+    for (LooseGrid& grid : loose_)
+        grid = LooseGrid{};
+    unfiled_ = 0;
     std::fill(std::begin(masks_), std::end(masks_), 0xFFFFFFFFu);
     std::fill(std::begin(layerCounts_), std::end(layerCounts_), 0);
     std::fill(std::begin(lastChange_), std::end(lastChange_), 0);
@@ -220,10 +225,14 @@ void PhysicsWorld::SetGrid(Rect area, float cellSize) {
     SpanTables();
     for (auto& layer : cells_)
         layer.clear();
+    for (LooseGrid& grid : loose_)
+        grid.builtAt = ~uint64_t{0};
+    unfiled_ = ~0u;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Body& b = bodies_[i];
         if (!b.collider) continue;
         b.gridLayer = -1;
+        b.filedLayer = -1;
         b.margin = -1;
         Regrid(static_cast<int>(i));
     }
@@ -282,12 +291,29 @@ void PhysicsWorld::Cell::Erase(int index) {
 
 void PhysicsWorld::Unbucket(int index) {
     Body& b = bodies_[index];
-    if (b.gridLayer < 0) return;
-    auto& cells = cells_[b.gridLayer];
-    for (int cy = b.cy0; cy <= b.cy1; ++cy)
-        for (int cx = b.cx0; cx <= b.cx1; ++cx)
+    if (b.filedLayer < 0) return;
+    auto& cells = cells_[b.filedLayer];
+    for (int cy = b.fy0; cy <= b.fy1; ++cy)
+        for (int cx = b.fx0; cx <= b.fx1; ++cx)
             cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
-    b.gridLayer = -1;
+    b.filedLayer = -1;
+}
+
+void PhysicsWorld::Join(int index, int layer) {
+    bodies_[index].member = static_cast<int>(members_[layer].size());
+    members_[layer].push_back(index);
+    unfiled_ |= 1u << layer;
+}
+
+void PhysicsWorld::Leave(int index) {
+    Body& b = bodies_[index];
+    if (b.member < 0) return;
+    std::vector<int>& members = members_[b.layer];
+    const int last = members.back();
+    members[b.member] = last;
+    bodies_[last].member = b.member;
+    members.pop_back();
+    b.member = -1;
 }
 
 void PhysicsWorld::Regrid(int index) {
@@ -341,30 +367,10 @@ void PhysicsWorld::SpanTables() {
 }
 
 void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
+    // The cell lists follow when they are next read (FileLayer).
     Body& b = bodies_[index];
-    auto& cells = Cells(b.layer);
-    auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
-        return x >= x0 && x <= x1 && y >= y0 && y <= y1;
-    };
-    if (b.gridLayer == b.layer && cx0 == b.cx0 && cy0 == b.cy0) {
-        // Only the far edges crossed a cell border: the body keeps its first cell, so its groups in the
-        // cells it keeps stay right, and only the cells it left and those it entered change.
-        for (int cy = b.cy0; cy <= b.cy1; ++cy)
-            for (int cx = b.cx0; cx <= b.cx1; ++cx)
-                if (!inside(cx, cy, cx0, cy0, cx1, cy1))
-                    cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                if (!inside(cx, cy, b.cx0, b.cy0, b.cx1, b.cy1))
-                    cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
-    } else {
-        Unbucket(index);
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(cx0, cy0, cx, cy));
-    }
     b.margin = -1;  // the margin holds in the cells it was taken in
-    b.gridLayer = b.layer;
+    b.gridLayer = static_cast<int16_t>(b.layer);
     b.cx0 = cx0;
     b.cx1 = cx1;
     b.cy0 = cy0;
@@ -372,6 +378,94 @@ void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
     PlaceStay(index);
     hot_[index].cx0 = cx0;
     hot_[index].cy0 = cy0;
+    unfiled_ |= 1u << b.layer;
+}
+
+void PhysicsWorld::FileCells(int index) {
+    Body& b = bodies_[index];
+    auto& cells = Cells(b.layer);
+    auto inside = [](int x, int y, int x0, int y0, int x1, int y1) {
+        return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+    };
+    if (b.filedLayer == b.layer && b.fx0 == b.cx0 && b.fy0 == b.cy0) {
+        // Only the far edges crossed a cell border: the body keeps its first cell, so its groups in the
+        // cells it keeps stay right, and only the cells it left and those it entered change.
+        for (int cy = b.fy0; cy <= b.fy1; ++cy)
+            for (int cx = b.fx0; cx <= b.fx1; ++cx)
+                if (!inside(cx, cy, b.cx0, b.cy0, b.cx1, b.cy1))
+                    cells[static_cast<size_t>(cy) * nx_ + cx].Erase(index);
+        for (int cy = b.cy0; cy <= b.cy1; ++cy)
+            for (int cx = b.cx0; cx <= b.cx1; ++cx)
+                if (!inside(cx, cy, b.fx0, b.fy0, b.fx1, b.fy1))
+                    cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index,
+                                                                     Cell::Group(b.cx0, b.cy0, cx, cy));
+    } else {
+        Unbucket(index);
+        for (int cy = b.cy0; cy <= b.cy1; ++cy)
+            for (int cx = b.cx0; cx <= b.cx1; ++cx)
+                cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(b.cx0, b.cy0, cx, cy));
+    }
+    b.filedLayer = b.layer;
+    b.fx0 = static_cast<int16_t>(b.cx0);
+    b.fy0 = static_cast<int16_t>(b.cy0);
+    b.fx1 = static_cast<int16_t>(b.cx1);
+    b.fy1 = static_cast<int16_t>(b.cy1);
+}
+
+// Brings a layer's cell lists up to date with its bodies' cells, before a search or query reads them.
+void PhysicsWorld::FileLayer(int layer) {
+    if (!(unfiled_ & (1u << layer))) return;
+    unfiled_ &= ~(1u << layer);
+    for (int m : members_[layer]) {
+        const Body& b = bodies_[m];
+        if (b.gridLayer != b.layer) continue;  // its cells are not known yet
+        if (b.filedLayer != b.layer || b.fx0 != b.cx0 || b.fy0 != b.cy0 || b.fx1 != b.cx1 || b.fy1 != b.cy1)
+            FileCells(m);
+    }
+}
+
+const PhysicsWorld::LooseGrid& PhysicsWorld::Loose(int layer) {
+    LooseGrid& grid = loose_[layer];
+    if (grid.builtAt == changes_[layer]) return grid;
+    grid.builtAt = changes_[layer];
+    // A counting sort of the members by the cell of their centre: count, sum, place (each cell's start
+    // moving up to the next one's), then move the starts back.
+    const std::vector<int>& members = members_[layer];
+    const size_t cells = static_cast<size_t>(nx_) * ny_;
+    std::vector<uint32_t>& start = grid.start;
+    start.assign(cells + 1, 0);
+    cellOf_.resize(members.size());
+    grid.large.clear();
+    grid.reach = {};
+    const Hot* hot = hot_.data();
+    float reachX = 0, reachY = 0;
+    for (size_t k = 0; k < members.size(); ++k) {
+        const Hot& h = hot[members[k]];
+        // (NaN extents count as large: no cell can hold them.)
+        if (!((h.extent.x <= cellSize_) & (h.extent.y <= cellSize_))) {
+            cellOf_[k] = UINT32_MAX;
+            grid.large.push_back({members[k], h.object, h.center, h.extent, h.kind, h.trigger});
+            continue;
+        }
+        const uint32_t cell = static_cast<uint32_t>(CellY(h.center.y) * nx_ + CellX(h.center.x));
+        cellOf_[k] = cell;
+        ++start[cell + 1];
+        reachX = std::max(reachX, h.extent.x);
+        reachY = std::max(reachY, h.extent.y);
+    }
+    grid.reach = {reachX, reachY};
+    for (size_t c = 1; c <= cells; ++c)
+        start[c] += start[c - 1];
+    grid.entries.resize(start[cells]);
+    for (size_t k = 0; k < members.size(); ++k) {
+        if (cellOf_[k] == UINT32_MAX) continue;
+        const Hot& h = hot[members[k]];
+        grid.entries[start[cellOf_[k]]++] = {members[k], h.object, h.center, h.extent, h.kind, h.trigger};
+    }
+    for (size_t c = cells; c > 0; --c)
+        start[c] = start[c - 1];
+    start[0] = 0;
+    return grid;
 }
 
 // ---- bodies ----
@@ -408,6 +502,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     hot_[index] = Hot{};
     hot_[index].center = b.shape.center;
     UpdateHot(index);
+    Join(index, b.layer);
     if (layerCounts_[b.layer]++ == 0) present_ |= 1u << b.layer;
     LayerChanged(b.layer);
     ++liveBodies_;
@@ -422,6 +517,7 @@ void PhysicsWorld::RemoveSilently(Collider2D& collider) {
         return;
     }
     Unbucket(index);
+    Leave(index);
     Body& b = bodies_[index];
     std::vector<Contact> contacts = std::move(b.contacts);
     for (const Contact& c : contacts) {
@@ -552,6 +648,10 @@ bool PhysicsWorld::RefreshShape(int index) {
     if (shape == ShapeAt(index) && layer == b.layer && version == b.tilemapVersion) return false;
     if (layer != b.layer) {
         b.margin = -1;  // the margin was taken for the layers the old one meets
+        Unbucket(index);
+        Leave(index);
+        Join(index, layer);
+        b.gridLayer = -1;
         if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
         if (layerCounts_[layer]++ == 0) present_ |= 1u << layer;
         for (const Contact& contact : b.contacts)
@@ -640,16 +740,22 @@ void PhysicsWorld::EraseContact(int a, int b) {
         }
 }
 
-inline bool PhysicsWorld::HotOverlap(const Hot& a, const Hot& b) {
+// Circles (extent: the radius twice) and boxes (extent: half sizes), as the hot records keep them.
+inline bool PhysicsWorld::ShapesOverlap(Vector2 ca, Vector2 ea, uint8_t ka, Vector2 cb, Vector2 eb,
+                                        uint8_t kb) {
     constexpr uint8_t circle = static_cast<uint8_t>(Kind::Circle);
-    if (a.kind == circle && b.kind == circle) {
-        Vector2 d = a.center - b.center;
-        float rr = a.extent.x + b.extent.x;
+    if (ka == circle && kb == circle) {
+        Vector2 d = ca - cb;
+        float rr = ea.x + eb.x;
         return d.x * d.x + d.y * d.y <= rr * rr;
     }
-    if (a.kind == circle) return CircleBox(a.center, a.extent.x, b.center - b.extent, b.center + b.extent);
-    if (b.kind == circle) return CircleBox(b.center, b.extent.x, a.center - a.extent, a.center + a.extent);
-    return BoxBox(a.center - a.extent, a.center + a.extent, b.center - b.extent, b.center + b.extent);
+    if (ka == circle) return CircleBox(ca, ea.x, cb - eb, cb + eb);
+    if (kb == circle) return CircleBox(cb, eb.x, ca - ea, ca + ea);
+    return BoxBox(ca - ea, ca + ea, cb - eb, cb + eb);
+}
+
+inline bool PhysicsWorld::HotOverlap(const Hot& a, const Hot& b) {
+    return ShapesOverlap(a.center, a.extent, a.kind, b.center, b.extent, b.kind);
 }
 
 // Tests one body against the bodies of one layer in the cells it covers, collecting the overlapping ones
@@ -708,6 +814,47 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
                 }
             }
         }
+}
+
+// Tests a body against a layer that changed in this step, by its loose grid (see LooseGrid).
+void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid) {
+    Hot* hot = hot_.data();
+    const uint32_t now = stepStamp_, stamp = stamp_;
+    const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
+    const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
+    // The large bodies, then the cells holding the centres of the bodies that can reach this one: one
+    // run of entries per row.
+    const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
+    const int cx0 = CellX(lo.x), cx1 = CellX(hi.x), cy0 = CellY(lo.y), cy1 = CellY(hi.y);
+    const uint32_t* start = grid.start.data();
+    const Entry* entries = grid.entries.data();
+    const bool cells = !grid.entries.empty();
+    for (int cy = cells ? cy0 - 1 : -1; cy <= (cells ? cy1 : -1); ++cy) {
+        const Entry* e = cy < cy0 ? grid.large.data() : entries + start[static_cast<size_t>(cy) * nx_ + cx0];
+        const Entry* end =
+            cy < cy0 ? e + grid.large.size() : entries + start[static_cast<size_t>(cy) * nx_ + cx1 + 1];
+        for (; e != end; ++e) {
+            // One combined test (bitwise, so a single branch) for the entries to pass by: neither is a
+            // trigger; the same object.
+            if (!(self.trigger | e->trigger) | (e->object == self.object)) continue;
+            bool overlap;
+            if (circle & (e->kind == static_cast<uint8_t>(Kind::Circle))) {
+                Vector2 d = self.center - e->center;
+                float rr = self.extent.x + e->extent.x;
+                overlap = d.x * d.x + d.y * d.y <= rr * rr;
+            } else {
+                overlap =
+                    tiled || e->kind == static_cast<uint8_t>(Kind::Tilemap)
+                        ? BodiesOverlap(index, e->body)
+                        : ShapesOverlap(self.center, self.extent, self.kind, e->center, e->extent, e->kind);
+            }
+            // A body tested earlier in this step has settled its pair with this one already.
+            if (overlap && hot[e->body].done != now) {
+                hot[e->body].hit = stamp;
+                scratch_.push_back(e->body);
+            }
+        }
+    }
 }
 
 // Tests again the watched bodies of the layers whose pairs the margin keeps: a new pair is put in
@@ -774,15 +921,18 @@ void PhysicsWorld::TestPairs(int index) {
     while (layers) {
         int layer = std::countr_zero(layers);
         layers &= layers - 1;
+        if (lastChange_[layer] >= now) {
+            SearchLoose(index, self, Loose(layer));  // changed in this step
+            continue;
+        }
+        FileLayer(layer);
         const auto& cells = cells_[layer];
         if (cells.empty()) continue;
         if (!circle) {
             SearchLayer<false, false>(index, self, cells, margin);
-        } else if (lastChange_[layer] < now) {
+        } else {
             quiet |= 1u << layer;
             SearchLayer<true, true>(index, self, cells, margin);
-        } else {
-            SearchLayer<true, false>(index, self, cells, margin);
         }
     }
     if (circle && !skip) {
@@ -1002,6 +1152,7 @@ void PhysicsWorld::Gather(Vector2 min, Vector2 max, uint32_t mask, std::vector<i
     while (layers) {
         int layer = std::countr_zero(layers);
         layers &= layers - 1;
+        FileLayer(layer);
         const auto& cells = cells_[layer];
         if (cells.empty()) continue;
         for (int cy = cy0; cy <= cy1; ++cy)

@@ -95,7 +95,7 @@ class PhysicsWorld {
         Vector2 scale;
         Stay stay;
         int layer = 0;
-        int16_t gridLayer = -1;
+        int16_t gridLayer = -1;  // the layer its cells (cx0...) were found for, or -1
         bool quick = false;
         bool dirty = false;
         // -- the pair test --
@@ -118,6 +118,11 @@ class PhysicsWorld {
         std::vector<Contact> contacts;
         std::vector<Watch> watch;
         int colliderId = 0;
+        int member = -1;  // where it is in its layer's members
+        // Where it is filed in the cell lists (those of `filedLayer`), which lag behind its cells until
+        // a search or query reads the lists.
+        int filedLayer = -1;
+        int16_t fx0 = 0, fy0 = 0, fx1 = -1, fy1 = -1;
         bool trigger = false;
         ColliderShape shape;         // its centre is the hot record's (see ShapeAt)
         Vector2 stayExtent{-1, -1};  // the extent `stay` was placed for
@@ -164,6 +169,26 @@ class PhysicsWorld {
             return cy == fy ? std::pair{size_t{0}, start[1]} : std::pair{start[0], start[1]};
         }
     };
+    // What a search of a layer that changed in the step reads of each of its bodies.
+    struct Entry {
+        int body;
+        int object;  // the object's instance id
+        Vector2 center;
+        Vector2 extent;
+        uint8_t kind;
+        bool trigger;
+    };
+    // A layer's bodies by the cell of their centre, with what the overlap test reads, built again in a
+    // step in which the layer changed and a search needs it: for layers whose bodies move every step, a
+    // plain sort is cheaper than keeping the cell lists (Cell) up to date, and each cell's entries lie
+    // together. Bodies larger than a cell are kept apart and met by every search.
+    struct LooseGrid {
+        std::vector<uint32_t> start;  // where each cell's entries begin, and their end
+        std::vector<Entry> entries;
+        std::vector<Entry> large;
+        Vector2 reach;  // the largest half extents among the entries: a search reaches this much further
+        uint64_t builtAt = ~uint64_t{0};  // the layer's change count it was built at
+    };
     // A pair's enter or exit, by the bodies and the colliders they held (ids are never reused, so a
     // body whose collider left, or whose slot went to another, is told apart).
     struct Notice {
@@ -179,6 +204,12 @@ class PhysicsWorld {
     void ReadLocal(Body& body);
     void Regrid(int index);
     void MoveCells(int index, int cx0, int cy0, int cx1, int cy1);
+    void FileCells(int index);
+    void FileLayer(int layer);
+    void Join(int index, int layer);
+    void Leave(int index);
+    const LooseGrid& Loose(int layer);
+    void SearchLoose(int index, const Hot& self, const LooseGrid& grid);
     void PlaceStay(int index);
     void SpanTables();
     void Unbucket(int index);
@@ -191,6 +222,7 @@ class PhysicsWorld {
     float WatchBand() const { return 0.15f * cellSize_; }
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
+    static bool ShapesOverlap(Vector2 ca, Vector2 ea, uint8_t ka, Vector2 cb, Vector2 eb, uint8_t kb);
     void Deliver();
     void Dispatch(Collider2D* self, Collider2D* other, bool enter);
     void Notify(Collider2D* self, Collider2D* other, bool enter);
@@ -203,7 +235,10 @@ class PhysicsWorld {
     // A change is dated by the step that will first see it: changes read at the start of a step (before
     // its number is taken) and changes made between steps both belong to the next one. Margins rest on
     // this: a layer counts as unchanged only if no change is dated at or after the margin's step.
-    void LayerChanged(int layer) { lastChange_[layer] = stepStamp_ + 1; }
+    void LayerChanged(int layer) {
+        lastChange_[layer] = stepStamp_ + 1;
+        ++changes_[layer];
+    }
     Contact* FindContact(int a, int b);
     void EraseContact(int a, int b);
     bool BodiesOverlap(int a, int b) const;
@@ -236,6 +271,11 @@ class PhysicsWorld {
     std::vector<Contact> endedPairs_;  // pairs ended by the test under way, put in the order they began
     uint32_t pairsBegun_ = 0;
     std::vector<std::vector<Cell>> cells_;  // by layer, then cell
+    std::vector<int> members_[32];          // the bodies of each layer
+    LooseGrid loose_[32];
+    uint64_t changes_[32] = {};     // a count of each layer's changes, for its loose grid
+    uint32_t unfiled_ = 0;          // layers with bodies whose cells moved since they were filed in the lists
+    std::vector<uint32_t> cellOf_;  // the loose grid build's scratch
     uint32_t masks_[32];
     int layerCounts_[32] = {};
     uint32_t present_ = 0;
