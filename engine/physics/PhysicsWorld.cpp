@@ -424,9 +424,8 @@ void PhysicsWorld::FileLayer(int layer) {
     }
 }
 
-const PhysicsWorld::LooseGrid& PhysicsWorld::Loose(int layer) {
+const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
     LooseGrid& grid = loose_[layer];
-    if (grid.builtAt == changes_[layer]) return grid;
     grid.builtAt = changes_[layer];
     // A counting sort of the members by the cell of their centre: count, sum, place (each cell's start
     // moving up to the next one's), then move the starts back.
@@ -444,7 +443,7 @@ const PhysicsWorld::LooseGrid& PhysicsWorld::Loose(int layer) {
         // (NaN extents count as large: no cell can hold them.)
         if (!((h.extent.x <= cellSize_) & (h.extent.y <= cellSize_))) {
             cellOf_[k] = UINT32_MAX;
-            grid.large.push_back({members[k], h.object, h.center, h.extent, h.kind, h.trigger});
+            grid.large.push_back({h, members[k]});
             continue;
         }
         const uint32_t cell = static_cast<uint32_t>(CellY(h.center.y) * nx_ + CellX(h.center.x));
@@ -460,7 +459,7 @@ const PhysicsWorld::LooseGrid& PhysicsWorld::Loose(int layer) {
     for (size_t k = 0; k < members.size(); ++k) {
         if (cellOf_[k] == UINT32_MAX) continue;
         const Hot& h = hot[members[k]];
-        grid.entries[start[cellOf_[k]]++] = {members[k], h.object, h.center, h.extent, h.kind, h.trigger};
+        grid.entries[start[cellOf_[k]]++] = {h, members[k]};
     }
     for (size_t c = cells; c > 0; --c)
         start[c] = start[c - 1];

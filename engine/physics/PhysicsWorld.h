@@ -136,16 +136,19 @@ class PhysicsWorld {
     };
     // What the pair loop reads of every candidate, kept apart from the bodies so that it stays in cache:
     // one small record per body, read once per candidate.
-    struct Hot {
+    // The shape as a search reads it (also the head of a hot record, so that it is copied whole).
+    struct Shape {
         Vector2 center;
-        Vector2 extent;        // circle: (radius, radius); box and tile map: half extents
-        int object = 0;        // the object's instance id
-        uint32_t done = 0;     // the step in which its pairs were last tested
-        int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
-        uint32_t hit = 0;      // stamp_ of the search it overlaps the body under test in
+        Vector2 extent;  // circle: (radius, radius); box and tile map: half extents
+        int object = 0;  // the object's instance id
         uint8_t kind = 0;
         uint8_t layer = 0;
         bool trigger = false;
+    };
+    struct Hot : Shape {
+        uint32_t done = 0;     // the step in which its pairs were last tested
+        int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
+        uint32_t hit = 0;      // stamp_ of the search it overlaps the body under test in
     };
     // One cell of one layer's grid: the bodies covering it, grouped by where they begin,
     //   [first column here, first row above | first cell here | first row here, first column left | neither]
@@ -170,13 +173,8 @@ class PhysicsWorld {
         }
     };
     // What a search of a layer that changed in the step reads of each of its bodies.
-    struct Entry {
+    struct Entry : Shape {
         int body;
-        int object;  // the object's instance id
-        Vector2 center;
-        Vector2 extent;
-        uint8_t kind;
-        bool trigger;
     };
     // A layer's bodies by the cell of their centre, with what the overlap test reads, built again in a
     // step in which the layer changed and a search needs it: for layers whose bodies move every step, a
@@ -208,7 +206,10 @@ class PhysicsWorld {
     void FileLayer(int layer);
     void Join(int index, int layer);
     void Leave(int index);
-    const LooseGrid& Loose(int layer);
+    const LooseGrid& Loose(int layer) {
+        return loose_[layer].builtAt == changes_[layer] ? loose_[layer] : BuildLoose(layer);
+    }
+    const LooseGrid& BuildLoose(int layer);
     void SearchLoose(int index, const Hot& self, const LooseGrid& grid);
     void PlaceStay(int index);
     void SpanTables();
