@@ -587,35 +587,40 @@ void PhysicsWorld::ReadLocal(Body& b) {
     b.trigger = b.collider->IsTrigger();
 }
 
-inline bool PhysicsWorld::RefreshBody(int index) {
-    Body& b = bodies_[index];
-    if (!b.collider) return false;
+// The usual step of a board object: no parent, no rotation, the scale it had, so only its centre can have
+// moved (offset and size changes come through Refresh, which clears `quick`). Compared bit for bit: a zero
+// of the other sign or a NaN merely takes the long way. False when the long way (RefreshShape) is needed;
+// a move adds its layer to `moved`, for the caller to date.
+inline bool PhysicsWorld::QuickRefresh(Body& b, int index, uint32_t& moved) {
     const Transform& t = *b.transform;
-    if (b.quick && (!readLayers_ || b.object->Layer() == b.layer) && !t.Parent()) {
-        // The usual step of a board object: no parent, no rotation, the scale it had, so only its centre
-        // can have moved (offset and size changes come through Refresh, which clears `quick`). Compared
-        // bit for bit: a zero of the other sign or a NaN merely takes the long way.
-        Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
-        Vector2 scale{ls.x, ls.y};
-        if ((std::bit_cast<uint32_t>(t.LocalEulerAngles().z) == 0) &
-            (std::bit_cast<uint64_t>(scale) == std::bit_cast<uint64_t>(b.scale))) {
-            Vector2 center{lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
-            Hot& h = hot_[index];
-            if (std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(h.center)) return false;
-            h.center = center;
-            LayerChanged(b.layer);
-            const Stay& st = b.stay;
-            if (!((center.x > st.lo[0]) & (center.x < st.hi[0]) & (center.y > st.lo[1]) &
-                  (center.y < st.hi[1]) & (b.gridLayer == b.layer)))
-                Regrid(index);
-            if (!b.dirty) {
-                b.dirty = true;
-                dirty_.push_back(index);
-            }
-            return true;
-        }
+    if (!b.quick || (readLayers_ && b.object->Layer() != b.layer) || t.Parent()) return false;
+    const Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
+    const Vector2 scale{ls.x, ls.y};
+    if ((std::bit_cast<uint32_t>(t.LocalEulerAngles().z) != 0) |
+        (std::bit_cast<uint64_t>(scale) != std::bit_cast<uint64_t>(b.scale)))
+        return false;
+    const Vector2 center{lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
+    Hot& h = hot_[index];
+    if (std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(h.center)) return true;
+    h.center = center;
+    moved |= 1u << b.layer;
+    const Stay& st = b.stay;
+    if (!((center.x > st.lo[0]) & (center.x < st.hi[0]) & (center.y > st.lo[1]) & (center.y < st.hi[1]) &
+          (b.gridLayer == b.layer)))
+        Regrid(index);
+    if (!b.dirty) {
+        b.dirty = true;
+        dirty_.push_back(index);
     }
-    return RefreshShape(index);
+    return true;
+}
+
+void PhysicsWorld::RefreshBody(int index) {
+    Body& b = bodies_[index];
+    if (!b.collider) return;
+    uint32_t moved = 0;
+    if (!QuickRefresh(b, index, moved)) RefreshShape(index);
+    if (moved) LayerChanged(b.layer);
 }
 
 bool PhysicsWorld::RefreshShape(int index) {
@@ -680,11 +685,17 @@ void PhysicsWorld::Sync() {
     const uint64_t changes = GameObject::LayerChanges();
     readLayers_ = changes != layerChangesSeen_;
     const size_t count = bodies_.size();
+    uint32_t moved = 0;  // the layers of the bodies that moved, dated once each at the end
     for (size_t i = 0; i < count; ++i) {
         // The transforms lie apart on the heap: each is asked for a few bodies ahead of its read.
         if (i + 4 < count)
             if (const Transform* ahead = bodies_[i + 4].transform) ahead->PrefetchPlacement();
-        if (bodies_[i].collider) RefreshBody(static_cast<int>(i));
+        Body& b = bodies_[i];
+        if (b.collider && !QuickRefresh(b, static_cast<int>(i), moved)) RefreshShape(static_cast<int>(i));
+    }
+    while (moved) {
+        LayerChanged(std::countr_zero(moved));
+        moved &= moved - 1;
     }
     layerChangesSeen_ = changes;
     readLayers_ = true;

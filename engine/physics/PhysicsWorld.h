@@ -197,7 +197,8 @@ class PhysicsWorld {
     };
 
     PhysicsWorld();
-    bool RefreshBody(int index);
+    void RefreshBody(int index);
+    bool QuickRefresh(Body& body, int index, uint32_t& moved);
     bool RefreshShape(int index);
     void ReadLocal(Body& body);
     void Regrid(int index);
