@@ -438,10 +438,11 @@ const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
     grid.reach = {};
     const Hot* hot = hot_.data();
     float reachX = 0, reachY = 0;
+    const float half = 0.5f * cellSize_;
     for (size_t k = 0; k < members.size(); ++k) {
         const Hot& h = hot[members[k]];
-        // (NaN extents count as large: no cell can hold them.)
-        if (!((h.extent.x <= cellSize_) & (h.extent.y <= cellSize_))) {
+        // Large: reaching further than half a cell (NaN extents too: no cell can hold them).
+        if (!((h.extent.x <= half) & (h.extent.y <= half))) {
             cellOf_[k] = UINT32_MAX;
             grid.large.push_back({h, members[k]});
             continue;
@@ -833,9 +834,13 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
     const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
     // The large bodies, then the cells holding the centres of the bodies that can reach this one: one
-    // run of entries per row.
+    // run of entries per row. The entries reach less than a cell, so these are the body's own cells and
+    // at most one more on each side: the neighbour is taken where the reach crosses into its span (or
+    // nearly: one cell too many costs a few tests, one too few a pair).
+    const Body& a = bodies_[index];
     const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
-    const int cx0 = CellX(lo.x), cx1 = CellX(hi.x), cy0 = CellY(lo.y), cy1 = CellY(hi.y);
+    const int cx0 = a.cx0 - (lo.x < spanLoX_[a.cx0]), cx1 = a.cx1 + (hi.x > spanHiX_[a.cx1]);
+    const int cy0 = a.cy0 - (lo.y < spanLoY_[a.cy0]), cy1 = a.cy1 + (hi.y > spanHiY_[a.cy1]);
     const uint32_t* start = grid.start.data();
     const Entry* entries = grid.entries.data();
     const bool cells = !grid.entries.empty();

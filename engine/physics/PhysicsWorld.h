@@ -179,7 +179,7 @@ class PhysicsWorld {
     // A layer's bodies by the cell of their centre, with what the overlap test reads, built again in a
     // step in which the layer changed and a search needs it: for layers whose bodies move every step, a
     // plain sort is cheaper than keeping the cell lists (Cell) up to date, and each cell's entries lie
-    // together. Bodies larger than a cell are kept apart and met by every search.
+    // together. Bodies reaching further than half a cell are kept apart and met by every search.
     struct LooseGrid {
         std::vector<uint32_t> start;  // where each cell's entries begin, and their end
         std::vector<Entry> entries;
@@ -221,7 +221,7 @@ class PhysicsWorld {
     void SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin);
     void Rewatch(int index, const Hot& self, uint32_t skip);
     // How near an edge a body of an unchanged layer must be to be watched rather than bound the margin.
-    float WatchBand() const { return 0.15f * cellSize_; }
+    float WatchBand() const { return 0.25f * cellSize_; }
     void UpdateHot(int index);
     static bool HotOverlap(const Hot& a, const Hot& b);
     static bool ShapesOverlap(Vector2 ca, Vector2 ea, uint8_t ka, Vector2 cb, Vector2 eb, uint8_t kb);
