@@ -68,18 +68,18 @@ const Transform::Affine& Transform::WorldMatrix() const {
     return world_;
 }
 
-void Transform::MarkDirty() {
-    if (worldDirty_) return;
+void Transform::MarkTreeDirty() {
     worldDirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_)
+        child->MarkDirty();
 }
 
 Vector3 Transform::Position() const {
     return WorldMatrix().Apply({});
 }
 
-void Transform::SetPosition(Vector3 world) {
-    SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world);
+void Transform::SetPositionUnderParent(Vector3 world) {
+    SetLocalPosition(parent_->WorldMatrix().Inverse().Apply(world));
 }
 
 Vector3 Transform::EulerAngles() const {

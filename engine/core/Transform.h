@@ -34,7 +34,12 @@ class alignas(64) Transform : public Component {
     }
 
     Vector3 Position() const;
-    void SetPosition(Vector3 world);
+    void SetPosition(Vector3 world) {
+        if (parent_)
+            SetPositionUnderParent(world);
+        else
+            SetLocalPosition(world);
+    }
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 world);
     Vector3 LossyScale() const;
@@ -89,7 +94,11 @@ class alignas(64) Transform : public Component {
     const Affine& WorldMatrix() const;
     // The world matrix is cached. A dirty transform's descendants are all dirty too, so marking stops at
     // the first one that already is.
-    void MarkDirty();
+    void MarkDirty() {
+        if (!worldDirty_) MarkTreeDirty();
+    }
+    void MarkTreeDirty();
+    void SetPositionUnderParent(Vector3 world);
 
     // The placement and what moving it reads, on one cache line (the class is aligned to one).
     Vector3 localPosition_;
