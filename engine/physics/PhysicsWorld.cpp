@@ -808,7 +808,7 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
                         if (dd < hi * hi && (lo <= 0 || dd > lo * lo) && other.object != self.object) {
                             float gap = std::fabs(std::sqrt(dd) - rr);
                             if (gap < band)
-                                watching_.push_back({j, overlap});
+                                watching_.push_back({j, other.center, rr * rr, other.layer, overlap});
                             else
                                 margin = std::min(margin, gap);
                         }
@@ -875,21 +875,17 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
 // Tests again the watched bodies of the layers whose pairs the margin keeps: a new pair is put in
 // scratch_ with its hit stamp, as a search would; an ended one goes to ended_.
 void PhysicsWorld::Rewatch(int index, const Hot& self, uint32_t skip) {
-    Body& a = bodies_[index];
-    Hot* hot = hot_.data();
-    const uint32_t now = stepStamp_;
     // While the margin holds, only this body's own tests change its pairs with the watched bodies (a
-    // change to their layer ends the margin), so each entry knows whether its pair stands.
-    for (Watch& w : a.watch) {
-        Hot& other = hot[w.body];
-        if (!(skip & (1u << other.layer)) || other.done == now) continue;
-        Vector2 d = self.center - other.center;
-        float rr = self.extent.x + other.extent.x;
-        bool overlap = d.x * d.x + d.y * d.y <= rr * rr;
+    // change to their layer ends the margin, and no body of such a layer is tested in the step), so each
+    // entry knows where its body is and whether its pair stands.
+    for (Watch& w : bodies_[index].watch) {
+        if (!(skip & (1u << w.layer))) continue;
+        Vector2 d = self.center - w.center;
+        bool overlap = d.x * d.x + d.y * d.y <= w.touch;
         if (overlap == w.paired) continue;
         w.paired = overlap;
         if (overlap) {
-            other.hit = stamp_;
+            hot_[w.body].hit = stamp_;
             scratch_.push_back(w.body);
         } else {
             ended_.push_back(w.body);

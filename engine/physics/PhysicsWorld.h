@@ -70,9 +70,13 @@ class PhysicsWorld {
         ITriggerListener* listener;
         Component* component;
     };
-    // A body near the edge of a body whose margin holds, and whether the two are a pair.
+    // A body near the edge of a body whose margin holds, as it stood (its layer has not changed since):
+    // where, how near the two centres may come (squared) before they touch, and whether they are a pair.
     struct Watch {
         int body;
+        Vector2 center;
+        float touch;
+        uint8_t layer;
         bool paired;
     };
     // Where the centre may go (x, y) without any edge leaving its cell, for the extent it was placed at.
