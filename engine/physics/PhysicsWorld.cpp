@@ -833,25 +833,8 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
     const uint32_t now = stepStamp_, stamp = stamp_;
     const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
-    // The large bodies, then the cells holding the centres of the bodies that can reach this one: one
-    // run of entries per row. The entries reach less than a cell, so these are the body's own cells and
-    // at most one more on each side: the neighbour is taken where the reach crosses into its span (or
-    // nearly: one cell too many costs a few tests, one too few a pair).
-    const Body& a = bodies_[index];
-    const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
-    const int cx0 = a.cx0 - (lo.x < spanLoX_[a.cx0]), cx1 = a.cx1 + (hi.x > spanHiX_[a.cx1]);
-    const int cy0 = a.cy0 - (lo.y < spanLoY_[a.cy0]), cy1 = a.cy1 + (hi.y > spanHiY_[a.cy1]);
-    const uint32_t* start = grid.start.data();
-    const Entry* entries = grid.entries.data();
-    const bool cells = !grid.entries.empty();
-    for (int cy = cells ? cy0 - 1 : -1; cy <= (cells ? cy1 : -1); ++cy) {
-        const Entry* e = cy < cy0 ? grid.large.data() : entries + start[static_cast<size_t>(cy) * nx_ + cx0];
-        const Entry* end =
-            cy < cy0 ? e + grid.large.size() : entries + start[static_cast<size_t>(cy) * nx_ + cx1 + 1];
+    auto visit = [&](const Entry* e, const Entry* end) {
         for (; e != end; ++e) {
-            // One combined test (bitwise, so a single branch) for the entries to pass by: neither is a
-            // trigger; the same object.
-            if (!(self.trigger | e->trigger) | (e->object == self.object)) continue;
             bool overlap;
             if (circle & (e->kind == static_cast<uint8_t>(Kind::Circle))) {
                 Vector2 d = self.center - e->center;
@@ -863,12 +846,29 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
                         ? BodiesOverlap(index, e->body)
                         : ShapesOverlap(self.center, self.extent, self.kind, e->center, e->extent, e->kind);
             }
-            // A body tested earlier in this step has settled its pair with this one already.
-            if (overlap && hot[e->body].done != now) {
-                hot[e->body].hit = stamp;
-                scratch_.push_back(e->body);
-            }
+            // Neither a trigger, or the same object: no pair. A body tested earlier in this step has
+            // settled its pair with this one already.
+            if (!overlap || !(self.trigger | e->trigger) || e->object == self.object ||
+                hot[e->body].done == now)
+                continue;
+            hot[e->body].hit = stamp;
+            scratch_.push_back(e->body);
         }
+    };
+    if (!grid.large.empty()) visit(grid.large.data(), grid.large.data() + grid.large.size());
+    // The cells holding the centres of the bodies that can reach this one: one run of entries per row.
+    // The entries reach less than half a cell, so these are the body's own cells and at most one more on
+    // each side: the neighbour is taken where the reach crosses into its span (or nearly: one cell too
+    // many costs a few tests, one too few a pair).
+    const Body& a = bodies_[index];
+    const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
+    const int cx0 = a.cx0 - (lo.x < spanLoX_[a.cx0]), cx1 = a.cx1 + (hi.x > spanHiX_[a.cx1]);
+    const int cy0 = a.cy0 - (lo.y < spanLoY_[a.cy0]), cy1 = a.cy1 + (hi.y > spanHiY_[a.cy1]);
+    const uint32_t* start = grid.start.data();
+    const Entry* entries = grid.entries.data();
+    for (int cy = cy0; cy <= cy1; ++cy) {
+        const size_t row = static_cast<size_t>(cy) * nx_;
+        visit(entries + start[row + cx0], entries + start[row + cx1 + 1]);
     }
 }
 
