@@ -1032,12 +1032,19 @@ void PhysicsWorld::TestPairs(int index) {
         }
     }
     if (circle && !skip && a.margin >= 0) {
-        // A margin was just taken: its layers' pairs go first.
-        auto covered = std::stable_partition(a.contacts.begin(), a.contacts.end(), [&](const Contact& c) {
-            return (a.marginLayers >> c.layer) & 1;
-        });
+        // A margin was just taken: its layers' pairs go first, both parts keeping their order (in place
+        // but for the others, put aside in a list kept from step to step: no allocation).
+        size_t front = 0;
+        uncovered_.clear();
+        for (const Contact& c : a.contacts) {
+            if ((a.marginLayers >> c.layer) & 1)
+                a.contacts[front++] = c;  // never ahead of the entry being read
+            else
+                uncovered_.push_back(c);
+        }
+        std::copy(uncovered_.begin(), uncovered_.end(), a.contacts.begin() + static_cast<long>(front));
         a.coveredLayers = a.marginLayers;
-        a.coveredPairs = static_cast<int>(covered - a.contacts.begin());
+        a.coveredPairs = static_cast<int>(front);
     }
 }
 

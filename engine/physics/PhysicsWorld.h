@@ -275,6 +275,7 @@ class PhysicsWorld {
     std::vector<Watch> watching_;      // the watch list the search under way gathers
     std::vector<int> ended_;           // watched partners whose pairs ended in the test under way
     std::vector<Contact> endedPairs_;  // pairs ended by the test under way, put in the order they began
+    std::vector<Contact> uncovered_;   // the pairs a new margin does not cover, while they are put last
     uint32_t pairsBegun_ = 0;
     std::vector<std::vector<Cell>> cells_;  // by layer, then cell
     std::vector<int> members_[32];          // the bodies of each layer
