@@ -19,9 +19,10 @@ class Transform;
 
 namespace detail {
 
-// The state behind Physics2D: the registered colliders ("bodies"), one uniform grid of cells per layer,
-// the overlap list of each body and the notices of the step under way. Bodies hold raw collider
-// pointers; a collider leaves the world in its OnDisable (and, as a safety net, its destructor).
+// The state behind Physics2D: the registered colliders ("bodies"), two grids over one set of cells per
+// layer (cell lists, and a grid of centres for a layer that changed in the step), the overlap list of
+// each body and the notices of the step under way. Bodies hold raw collider pointers; a collider leaves
+// the world in its OnDisable (and, as a safety net, its destructor).
 class PhysicsWorld {
   public:
     static PhysicsWorld& Get();
@@ -84,8 +85,9 @@ class PhysicsWorld {
         float lo[2] = {};
         float hi[2] = {};
     };
-    // A registered collider. Its fields are laid out by when the step reads them, one cache line each:
-    // the placement read for every body at every step, the pair test, then what is read now and then.
+    // A registered collider. Its fields are laid out by when the step reads them: the placement read for
+    // every body at every step on the first cache line, the pair test on the next, then what is read now
+    // and then.
     struct alignas(64) Body {
         // -- placement --
         Collider2D* collider = nullptr;
