@@ -181,6 +181,17 @@ TEST_F(PhysicsQueryTest, TileMapColliderFollowsItsTiles) {
     Step();
     EXPECT_EQ(heard->exits, 1);
     EXPECT_FALSE(Physics2D::OverlapPoint({0.5f, 0.5f}));
+    // On a layer of its own, the walker crosses a map that stays as it is: onto a tile and off again.
+    tiles->SetTile({0, 0}, road);
+    walker->SetLayer(1);
+    Step();
+    Step();
+    walker->GetTransform().SetPosition({0.5f, 0.5f, 0});
+    Step();
+    EXPECT_EQ(heard->enters, 2);
+    walker->GetTransform().SetPosition({1.5f, 0.5f, 0});
+    Step();
+    EXPECT_EQ(heard->exits, 2);
 }
 
 }  // namespace
