@@ -406,10 +406,10 @@ void PhysicsWorld::FileCells(int index) {
                 cells[static_cast<size_t>(cy) * nx_ + cx].Insert(index, Cell::Group(b.cx0, b.cy0, cx, cy));
     }
     b.filedLayer = b.layer;
-    b.fx0 = static_cast<int16_t>(b.cx0);
-    b.fy0 = static_cast<int16_t>(b.cy0);
-    b.fx1 = static_cast<int16_t>(b.cx1);
-    b.fy1 = static_cast<int16_t>(b.cy1);
+    b.fx0 = b.cx0;
+    b.fy0 = b.cy0;
+    b.fx1 = b.cx1;
+    b.fy1 = b.cy1;
 }
 
 // Brings a layer's cell lists up to date with its bodies' cells, before a search or query reads them.

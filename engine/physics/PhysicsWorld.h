@@ -124,17 +124,17 @@ class PhysicsWorld {
         std::vector<Contact> contacts;
         std::vector<Watch> watch;
         int colliderId = 0;
-        int member = -1;  // where it is in its layer's members
-        // Where it is filed in the cell lists (those of `filedLayer`), which lag behind its cells until
-        // a search or query reads the lists.
-        int filedLayer = -1;
-        int16_t fx0 = 0, fy0 = 0, fx1 = -1, fy1 = -1;
         bool trigger = false;
         ColliderShape shape;         // its centre is the hot record's (see ShapeAt)
         Vector2 stayExtent{-1, -1};  // the extent `stay` was placed for
         // -- now and then --
         Vector2 extent;  // the collider's local extent (see Collider2D::LocalExtent)
         uint64_t tilemapVersion = 0;
+        int member = -1;  // where it is in its layer's members
+        // Where it is filed in the cell lists (those of `filedLayer`), which lag behind its cells until
+        // a search or query reads the lists.
+        int filedLayer = -1;
+        int fx0 = 0, fy0 = 0, fx1 = -1, fy1 = -1;
         // The listeners of its object, as of the object's components version `listenersVersion`.
         std::vector<Listener> listeners;
         uint32_t listenersVersion = 0;
