@@ -376,8 +376,6 @@ void PhysicsWorld::MoveCells(int index, int cx0, int cy0, int cx1, int cy1) {
     b.cy0 = cy0;
     b.cy1 = cy1;
     PlaceStay(index);
-    hot_[index].cx0 = cx0;
-    hot_[index].cy0 = cy0;
     unfiled_ |= 1u << b.layer;
 }
 
@@ -780,7 +778,7 @@ void PhysicsWorld::SearchLayer(int index, const Hot& self, const std::vector<Cel
     Hot* hot = hot_.data();
     const uint32_t now = stepStamp_, stamp = stamp_;
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
-    const int sx0 = self.cx0, sy0 = self.cy0;
+    const int sx0 = a.cx0, sy0 = a.cy0;  // the search's first cell
     const float band = WatchBand();
     for (int cy = a.cy0; cy <= a.cy1; ++cy)
         for (int cx = a.cx0; cx <= a.cx1; ++cx) {
@@ -922,7 +920,7 @@ void PhysicsWorld::TestPairs(int index) {
     if (skip && !a.watch.empty()) Rewatch(index, self, skip);
     // Layers whose every body has been tested in this step have nothing left to say to this one.
     uint32_t layers = masks_[a.layer] & present_ & ~settled_ & ~skip;
-    if (!(layers | skip | (a.contactLayers & ~settled_))) {
+    if (!skip && NothingToFind(a, layers)) {
         a.margin = -1;  // every partner, old or new, has been tested already
         return;
     }
@@ -1069,7 +1067,7 @@ void PhysicsWorld::Step() {
         if (!b.dirty) continue;
         // Without a margin, and with every layer of its partners, old and new, tested already (the
         // usual projectile once the units have been), a body has nothing to find: it is only marked.
-        if (b.margin < 0 && b.collider && !(((masks_[b.layer] & present_) | b.contactLayers) & ~settled_)) {
+        if (b.margin < 0 && b.collider && NothingToFind(b, masks_[b.layer] & present_)) {
             b.dirty = false;
             hot_[index].done = stepStamp_;
             if (++testedInLayer_[b.layer] == layerCounts_[b.layer]) settled_ |= 1u << b.layer;

@@ -152,9 +152,8 @@ class PhysicsWorld {
         bool trigger = false;
     };
     struct Hot : Shape {
-        uint32_t done = 0;     // the step in which its pairs were last tested
-        int cx0 = 0, cy0 = 0;  // its first grid cell (see TestPairs)
-        uint32_t hit = 0;      // stamp_ of the search it overlaps the body under test in
+        uint32_t done = 0;  // the step in which its pairs were last tested
+        uint32_t hit = 0;   // stamp_ of the search it overlaps the body under test in
     };
     // One cell of one layer's grid: the bodies covering it, grouped by where they begin,
     //   [first column here, first row above | first cell here | first row here, first column left | neither]
@@ -226,6 +225,11 @@ class PhysicsWorld {
     template <bool kCircle, bool kStill>
     void SearchLayer(int index, const Hot& self, const std::vector<Cell>& cells, float& margin);
     void Rewatch(int index, const Hot& self, uint32_t skip);
+    // Whether a body has no pair left to find or end: the layers it would search (`layers`) and those of
+    // its partners have all been tested in this step already.
+    bool NothingToFind(const Body& b, uint32_t layers) const {
+        return !((layers | b.contactLayers) & ~settled_);
+    }
     // How near an edge a body of an unchanged layer must be to be watched rather than bound the margin.
     float WatchBand() const { return 0.25f * cellSize_; }
     void UpdateHot(int index);
