@@ -29,8 +29,8 @@
 #include "engine/render/backend/NullRenderer.h"
 #include "engine/render/backend/SdlWindowRenderer.h"
 #include "engine/render/backend/SoftwareRenderer.h"
-#include "foundation/GameScenes.h"
-#include "foundation/Global.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "engine/crypto/Md5.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
-#include "foundation/LogHelper.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
-#include "towers/TowerDataCenter.h"
+#include "towers/core/TowerDataCenter.h"
 
 namespace {
 

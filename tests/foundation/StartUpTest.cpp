@@ -23,16 +23,16 @@
 #include "engine/platform/NativeSide.h"
 #include "engine/platform/ScriptedNativeSide.h"
 #include "engine/ui/Button.h"
-#include "foundation/FowardScene.h"
-#include "foundation/GameScenes.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
-#include "foundation/LogManager.h"
-#include "foundation/SceneMgr.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/log/LogManager.h"
+#include "foundation/startup/FowardScene.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
+#include "foundation/startup/SceneMgr.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
-#include "units/Hero.h"
+#include "units/hero/Hero.h"
 
 namespace {
 
