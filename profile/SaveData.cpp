@@ -21,10 +21,10 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
-#include "towers/core/TowerDataCenter.h"
 
 namespace {
 
@@ -1495,7 +1495,7 @@ void SaveData::GetTowerUnlock(TextSet& towerIds) {
 
 bool SaveData::CheckTowerClassUnlock(TowerClass towerClass) {
     LoadSaveData();
-    for (const std::string& id : TowerDataCenter::GetUnlockTower(towerClass))
+    for (const std::string& id : GameHooks::Get().UnlockTowersOfClass(towerClass))
         if (Has(TowerUnlockHS, id)) return true;
     return false;
 }

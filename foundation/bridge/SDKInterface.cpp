@@ -18,6 +18,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/events/MsgName.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/log/LogHelper.h"
@@ -295,8 +296,13 @@ bool SDKInterface::SendPurchase(PurchaseToken token, const std::string& text) {
 }
 
 void SDKInterface::GrantProduct(PurchaseToken token) {
-    Debug::LogWarning("SDKInterface: the grant of " + std::string(PurchaseTokenName(token)) +
-                      " is not wired to the profile yet");
+    const GameHooks& hooks = GameHooks::Get();
+    if (!hooks.GrantProduct.IsRegistered()) {
+        Debug::LogWarning("SDKInterface: the grant of " + std::string(PurchaseTokenName(token)) +
+                          " is not wired to the profile yet");
+        return;
+    }
+    hooks.GrantProduct(token);
 }
 
 void SDKInterface::RefreshMenuDiamonds() {

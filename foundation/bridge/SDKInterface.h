@@ -121,8 +121,8 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // Splits "product|transaction"; false (logged) when either is missing.
     static bool SplitPurchase(const std::string& callback, const std::string& text, std::string& productId,
                               std::string& transactionId);
-    // What a product gives the profile; the grant table comes with the currencies, heroes, skins and
-    // passes it writes into.
+    // What a product gives the profile: the grant hook of the monetisation layer (GameHooks); the grant
+    // table comes with the currencies, heroes, skins and passes it writes into.
     void GrantProduct(PurchaseToken token);
     // The menu's diamond counter after a grant outside a purchase; it comes with the menu's main panel.
     void RefreshMenuDiamonds();

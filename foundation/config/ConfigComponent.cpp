@@ -5,7 +5,7 @@
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/records/HeroSkill.h"
 #include "foundation/records/TowerData.h"
-#include "units/hero/Hero.h"
+#include "foundation/startup/HeroState.h"
 
 std::string ConfigComponent::HeroClassName(HeroClass heroClass) {
     switch (heroClass) {
@@ -59,12 +59,8 @@ std::shared_ptr<HeroSkill> ConfigComponent::LoadHeroSkillConfig(HeroClass heroCl
     return ABOperation::Load<HeroSkill>(skillId, HeroBundle(heroClass), true);
 }
 
-lf::Ref<Hero> ConfigComponent::GetHero(HeroClass heroClass) {
-    return ABOperation::Load<Hero>("HeroPrefab", HeroBundle(heroClass), true);
-}
-
 std::string ConfigComponent::GetHeroName(HeroClass heroClass) {
-    const HeroDataCollection* config = Hero::HeroConfig();
+    const HeroDataCollection* config = HeroState::HeroConfig();
     if (!config) return {};
     return config->GetHeroDescr(static_cast<int>(heroClass) - 1);
 }

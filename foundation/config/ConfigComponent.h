@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "foundation/pools/ABOperation.h"
 #include "foundation/records/HeroClass.h"
 
 class Hero;
@@ -35,8 +36,12 @@ class ConfigComponent : public lf::Component {
     // The asset `skillId` of "ABPrefab/Hero/" + the class's member name.
     std::shared_ptr<HeroSkill> LoadHeroSkillConfig(HeroClass heroClass, const std::string& skillId);
     // The Hero component of the template "HeroPrefab" of "ABPrefab/Hero/" + member name (the template
-    // itself, not a copy); none when missing.
-    lf::Ref<Hero> GetHero(HeroClass heroClass);
+    // itself, not a copy); none when missing. Hero belongs to the battle layer, which this layer does not
+    // include: the lookup is a template, made where Hero is known (`GetHero(heroClass)` there).
+    template <class HeroT = Hero>
+    lf::Ref<HeroT> GetHero(HeroClass heroClass) {
+        return ABOperation::Load<HeroT>("HeroPrefab", HeroBundle(heroClass), true);
+    }
     // The description text of the hero configuration at index class - 1.
     std::string GetHeroName(HeroClass heroClass);
     // Always none.

@@ -10,20 +10,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/DailyTaskControl.h"
-#include "features/UIDataFresh.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/log/Debuger.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/log/LogManager.h"
 #include "foundation/startup/Global.h"
+#include "foundation/startup/HeroState.h"
 #include "foundation/startup/SceneMgr.h"
 #include "foundation/text/RVLMenu.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/Helper.h"
 #include "profile/SaveData.h"
-#include "units/hero/Hero.h"
 
 lf::Routine FowardScene::Init() {
     // Stage 0: the device, the log, the profile and the start screen.
@@ -73,8 +72,7 @@ lf::Routine FowardScene::Init() {
     co_await lf::NextFrame{};
 
     // Stage 1: the day's tasks and counters, and the store.
-    DailyTaskControl::Init();
-    UIDataFresh::Init();
+    GameHooks::Get().DailyStartUp();
     SDKInterface::Instance()->PointModuleConversion(1, "初始化完成");
     SDKInterface::Instance()->IAPInit();
     co_await lf::NextFrame{};
@@ -106,7 +104,7 @@ void FowardScene::SetSelectChapter() {
 }
 
 void FowardScene::LoadScene() {
-    Hero::currHero = HeroClass::Girl;
+    HeroState::Get().currHero = HeroClass::Girl;
     if (!SaveData::GetGuideInfo("GG04")) {
         SceneMgr::LoadNextScene(SaveData::challengeOn, true);
         return;

@@ -1,7 +1,5 @@
 #include "foundation/windows/Helper.h"
 
-#include <climits>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -15,15 +13,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/records/BattlePassType.h"
 #include "foundation/startup/Global.h"
+#include "foundation/startup/HeroState.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/UIBase.h"
 #include "foundation/windows/UIMgr.h"
-#include "towers/talents/TowerTalentCollection.h"
-#include "units/hero/Hero.h"
 
 using namespace lf;
 
@@ -195,7 +193,7 @@ std::string Helper::GetSkillNameWithIndex(HeroClass heroClass, std::string_view 
 }
 
 Helper::SpritePtr Helper::GetHeroSkillIcon(std::string_view thingType) {
-    return FromAtlas("SkillIconAtlas", GetSkillNameWithIndex(Hero::currHero, thingType));
+    return FromAtlas("SkillIconAtlas", GetSkillNameWithIndex(HeroState::Get().currHero, thingType));
 }
 
 Helper::SpritePtr Helper::GetResourceIcon(ResourceType resourceType) {
@@ -254,10 +252,8 @@ Helper::SpritePtr Helper::SetRewardImg(AwardType type, std::string_view thingTyp
             if (thingType == "TTW1") return FromAtlas("MainAtlas", "tf_19");
             if (thingType == "TTW2") return FromAtlas("MainAtlas", "tf_20");
             if (thingType == "TTW3") return FromAtlas("MainAtlas", "tf_21");
-            bool available = false;
-            std::shared_ptr<const TowerTalent> talent =
-                TowerTalentCollection::GetAssetFormID(thingType, INT_MAX, available);
-            return talent ? FromAtlas("TowerTalentAtlas", talent->GetScrName()) : nullptr;
+            std::optional<std::string> icon = GameHooks::Get().TalentIconName(thingType);
+            return icon ? FromAtlas("TowerTalentAtlas", *icon) : nullptr;
         }
         case AwardType::Chest:
             if (thingType == "1") return FromAtlas("MainAtlas", "shop_05");

@@ -7,11 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/bridge/SDKInterface.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/UIMgr.h"
-#include "monetisation/UIShop.h"
-#include "screens/UIMainPanel.h"
 
 namespace {
 template <class T>
@@ -94,9 +93,9 @@ void UICommonTips::OnGetClick() {
         return;
     }
     manager->CloseAllUI();
-    if (::UIMainPanel* panel = manager->UIMainPanel.Get()) panel->OnGetDiamondClick();
+    if (manager->UIMainPanel) GameHooks::Get().ShowShopDiamonds(*manager);
     if (SDKInterface* sdk = SDKInterface::Instance()) sdk->PointSkipToShopReason(comeFrom, resType);
-    if (UIShop* shop = UIShop::Instance()) shop->comeFrom = comeFrom;
+    GameHooks::Get().SetShopComeFrom(comeFrom);
 }
 
 void UICommonTips::OnClose() {

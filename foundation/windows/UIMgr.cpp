@@ -9,17 +9,17 @@
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/bridge/SDKInterface.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/pools/ObjectPoolManager.h"
 #include "foundation/startup/ComponentMgr.h"
 #include "foundation/startup/Global.h"
+#include "foundation/startup/HeroState.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/ScreenFitComponent.h"
 #include "foundation/windows/UIBase.h"
 #include "foundation/windows/UIConfig.h"
 #include "profile/SaveData.h"
-#include "screens/UIMainPanel.h"
-#include "units/hero/Hero.h"
 
 lf::Ref<UIMgr> UIMgr::instance;
 bool UIMgr::resetHooked = (lf::Engine::AddResetHandler(&UIMgr::Reset), true);
@@ -44,7 +44,7 @@ void UIMgr::Awake() {
 }
 
 void UIMgr::Start() {
-    if (lf::GameObject* panel = UIMainPanel ? &UIMainPanel->GetGameObject() : nullptr) panel->SetActive(true);
+    if (UIMainPanel) GameHooks::Get().ShowMainPanel(*this);
     StartCoroutine(DestroyUI());
 }
 
@@ -88,7 +88,7 @@ void UIMgr::InitCurrHero() {
         SaveData::currHero = HeroClass::Girl;
         SaveData::Write();
     }
-    Hero::currHero = SaveData::currHero;
+    HeroState::Get().currHero = SaveData::currHero;
 }
 
 void UIMgr::PreCreate() {
