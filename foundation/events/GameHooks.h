@@ -11,9 +11,9 @@
 
 class UIMgr;
 
-// Every call that the core layer (foundation, profile) makes into a layer above it, in one place. Each
-// higher layer fills its hooks in one registration function, which the program and the test fixtures
-// call at start-up, lowest layer first:
+// Every call that a lower layer (so far the core: foundation, profile) makes into a layer above it, in one
+// place. Each higher layer fills its hooks in one registration function, which the program and the test
+// fixtures call at start-up, lowest layer first:
 //   lanternfield::RegisterBattleHooks()        battle/BattleHooks.h
 //   lanternfield::RegisterMonetisationHooks()  monetisation/MonetisationHooks.h
 //   lanternfield::RegisterScreensHooks()       screens/ScreensHooks.h

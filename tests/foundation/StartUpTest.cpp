@@ -24,6 +24,7 @@
 #include "engine/platform/ScriptedNativeSide.h"
 #include "engine/ui/Button.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/log/LogManager.h"
 #include "foundation/startup/FowardScene.h"
 #include "foundation/startup/GameScenes.h"
@@ -122,6 +123,19 @@ TEST_F(StartUpTest, AFirstStartSeedsTheNewPlayerAndEntersTheFirstBattleWithoutAT
     EXPECT_EQ(Global::currStage, 1);
     Step(1);
     EXPECT_EQ(ActiveScene(), "NormalStage");
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+// Start-up reaches the day's tasks only through the features' hook: without it the call is logged and
+// the start goes on to the first battle on the same frame.
+TEST_F(StartUpTest, WithoutTheFeaturesHookTheDailyTasksAreSkippedLoggedAndTheFirstBattleStillComes) {
+    GameHooks::ClearAll();
+    Launch();
+    Step(2);  // stages 0 and 1
+    EXPECT_EQ(log.Count("GameHooks.DailyStartUp: nothing is registered", lf::LogType::Warning), 1);
+    EXPECT_EQ(log.Count("DailyTaskControl"), 0);
+    Step(2);
+    EXPECT_EQ(SceneRequests("NormalStage"), 1);
     EXPECT_EQ(log.Errors(), 0);
 }
 
