@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/BattleHooks.h"
+#include "battle/stage/BattleScene.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -276,7 +277,9 @@ int main(int argc, char** argv) {
     lanternfield::RegisterMonetisationHooks();
     lanternfield::RegisterScreensHooks();
     lanternfield::RegisterFeaturesHooks();
+    // The battle scenes first: the foundation's scene list leaves names already registered alone.
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
+    lanternfield::RegisterBattleScenes();
     lanternfield::RegisterGameScenes();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
     const int status = o.headless ? RunHeadless(o) : RunWindow(o);
