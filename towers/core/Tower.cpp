@@ -7,6 +7,7 @@
 Tower::Tower(const Tower& other) : lf::Component(other), lf::ITriggerListener(other) {}
 Tower::~Tower() = default;
 
+void Tower::Awake() {}
 void Tower::Start() {}
 void Tower::OnDisable() {}
 void Tower::SetInitValue(lf::Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,
@@ -123,3 +124,6 @@ lf::Routine Tower::BuffTimer(std::shared_ptr<TowerBuffInstance>) {
     co_return;
 }
 void Tower::ShowEffect(lf::Ref<lf::GameObject>&, const char*) {}
+lf::Ref<lf::GameObject> Tower::LoadTemplateAt(const std::string&) {
+    return {};
+}

@@ -201,19 +201,29 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
 
     // The launcher's hit callback bound to this tower's SendDamage.
     Delegate<void(IUnit*, int, bool, lf::Vector3)> HitCallback();
+    // A template named by a configuration location ("ABPrefab/Tower/T101/Bullet"); none for an empty one.
+    static lf::Ref<lf::GameObject> LoadTemplateAt(const std::string& location);
     // The kill callback bound to this tower's UnitBeKill.
     KillAction KillCallback();
 
   protected:
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
 
-    // Stored as an `TowerBuffInstance` owner when a timed buff runs out.
+    // The timer of a timed buff: its duration in game time, then RemoveBuff.
     lf::Routine BuffTimer(std::shared_ptr<TowerBuffInstance> buffInstance);
     // Shows or makes one of the two effects ("vfx_Tower_AttackStrengthen", "vfx_Tower_AttackRate").
     void ShowEffect(lf::Ref<lf::GameObject>& effect, const char* templateName);
 
   private:
+    void UnsubscribeEnergy();
+    // The relays of WhenTowerAdd, WhenTowerReduce, WhenWaveEnd and WhenTimeScaleChange to the hooks.
+    void OnWhenTowerAdd(const QMsgDispatcher::ParamList& param);
+    void OnWhenTowerReduce(const QMsgDispatcher::ParamList& param);
+    void OnWhenWaveEnd(const QMsgDispatcher::ParamList& param);
+    void OnWhenTimeScaleChange(const QMsgDispatcher::ParamList& param);
+
     bool messagesRegistered_ = false;
     bool energySubscribed_ = false;
 };

@@ -87,8 +87,19 @@ class BulletControl : public lf::Component {
 
     // Gives every borrowed object back to the pool's queues and forgets them.
     void ReturnAll();
-    // Takes one object of `prefab` from the pool under bulletParent, moved to `position`.
-    lf::GameObject* Borrow(const lf::Ref<lf::GameObject>& prefab, bool reset, lf::Vector3 position);
+    // Takes one object of `prefab` from the pool's queue `prefabId` under bulletParent, moved to
+    // `position` (a copy of its own without a pool).
+    lf::GameObject* Borrow(const lf::Ref<lf::GameObject>& prefab, int prefabId, bool reset,
+                           lf::Vector3 position);
+    // Gives the list's live objects back to the pool's queue `prefabId` and empties it.
+    static void GiveBack(std::vector<lf::Ref<lf::GameObject>>& list, int prefabId);
+    // Where bullets start and are parked: the fire position, or the launcher's own.
+    lf::Vector3 FirePoint() const;
     // Turns the bullet's facing parts for one step of its flight.
     void FaceBullet(lf::GameObject* bullet, lf::Vector3 aim, lf::Vector3 swordAim);
+
+    // The pool queues of the three templates: their instance ids, kept for the give-back.
+    int bulletPrefabId_ = 0;
+    int hitEffectPrefabId_ = 0;
+    int muzzleEffectPrefabId_ = 0;
 };
