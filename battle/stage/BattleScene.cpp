@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/windows/FUIManager.h"
+#include "towers/core/TowerManager.h"
 
 namespace {
 
@@ -224,8 +225,9 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     GameObject* windows = CanvasObject("WindowCanvas", canvasParent, 40);
     Child("FUIManager", canvasParent)->AddComponent<FUIManager>()->mTransParent = &windows->GetTransform();
 
-    // The battle pool, then the controller, which finds everything above when it wakes.
+    // The battle pool and services, then the controller, which finds everything above when it wakes.
     Child("PoolManager", nullptr)->AddComponent<PoolManager>();
+    Child("TowerManager", nullptr)->AddComponent<TowerManager>();
     GameObject* root = GameObject::Create(kController);
     return controller(*root);
 }

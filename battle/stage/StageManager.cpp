@@ -41,6 +41,7 @@
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/UIBase.h"
 #include "profile/SaveData.h"
+#include "towers/core/TowerManager.h"
 #include "towers/talents/TowerTalent.h"
 #include "units/hero/Hero.h"
 
@@ -94,7 +95,32 @@ StageManager::StageManager(const StageManager& other)
 
 StageManager::~StageManager() = default;
 
+void StageManager::WireSteps() {
+    // The roster of the scene; each call logs when the scene has none.
+    auto roster = [](const char* call) -> TowerManager* {
+        TowerManager* manager = TowerManager::Instance();
+        if (!manager) lf::Debug::LogWarning(std::string(call) + ": no tower roster in this scene");
+        return manager;
+    };
+    steps.TowerManagerInit.Register([roster](HeroClass hero) {
+        if (TowerManager* m = roster("TowerManager.Init")) m->Init(hero);
+    });
+    steps.TowerManagerInitTowerList.Register([roster](const std::vector<std::string>& towers) {
+        if (TowerManager* m = roster("TowerManager.InitTowerList")) m->InitTowerList(towers);
+    });
+    steps.TowerManagerRegisterSeat.Register([roster](lf::Vector3Int seat, bool add) {
+        if (TowerManager* m = roster("TowerManager.RegisterSeat")) m->RegisterSeat(seat, add);
+    });
+    steps.TowerManagerUnRegisterSeat.Register([roster](lf::Vector3Int seat) {
+        if (TowerManager* m = roster("TowerManager.UnRegisterSeat")) m->UnRegisterSeat(seat);
+    });
+    steps.TowerManagerBuildTower.Register([roster](const std::string& id, lf::Vector3Int seat, int level) {
+        if (TowerManager* m = roster("TowerManager.BuildTower")) m->BuildTower(seat, id, level, false);
+    });
+}
+
 void StageManager::Awake() {
+    WireSteps();
     // 1. The controller of this battle.
     State().instance = this;
     // 2. The tile grid and its two maps.

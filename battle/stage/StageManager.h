@@ -142,7 +142,9 @@ class StageManager : public lf::Component, public IMsgReceiver {
     // ---- Test mode ----
     int winInt = 0;
 
-    // The calls into the interface, the input, the guide, the roster, the spawner and the hero.
+    // The calls into the interface, the input, the guide, the roster, the spawner and the hero. Those
+    // whose class is in the battle are filled when the controller wakes (WireSteps); a test may put its
+    // own in their place before the set-up runs.
     StageSteps steps;
 
     // ---- Operations other parts call ----
@@ -261,6 +263,7 @@ class StageManager : public lf::Component, public IMsgReceiver {
     void GameResume(const QMsgDispatcher::ParamList& params);
     // Settles the battle's end once: false (and nothing changes) when an end is already settled.
     bool SettleEnd(BattleEnd end);
+    void WireSteps();
     // The key of the boss display's time-scale requests, apart from the controller's own.
     int BossDisplayKey() const;
     void OpenTestMode();
