@@ -6,6 +6,7 @@
 #include "battle/hud/BloodUI.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +14,7 @@
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/records/EnemyBuffInstance.h"
 #include "foundation/startup/Global.h"
 
 Barrier::Barrier(const Barrier& other)
@@ -106,7 +108,7 @@ void Barrier::Dead(bool mandatory) {
     // 3. Its routines and buffs end.
     StopAllCoroutines();
     buffCor = {};
-    LeaveBuffs();
+    buffList.Clear();
     // 4. Its cells open.
     if (kind == BarrierKind::Single) {
         if (actionSingle) actionSingle(this, awardPoint, BarrierKind::Single, anchor);
@@ -165,55 +167,84 @@ void Barrier::ShowBar(BloodUI* bar) {
 
 void Barrier::TakeBuff(std::shared_ptr<EnemyBuffInstance> buff) {
     if (!buff) return;
-    if (std::find(buffList.begin(), buffList.end(), buff) == buffList.end()) buffList.push_back(buff);
-    BuffRegister(*buff);
+    buffList.Add(buff);
+    buffList.RegisterID(buff);
     if (!buffCor.IsRunning()) buffCor = StartCoroutine(BuffHolder());
 }
 
 void Barrier::TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, TimeOutAction acTimeOut) {
     if (!buff) return;
-    BuffRegisterTimeOut(*buff, std::move(acTimeOut));
+    buffList.RegisterID(buff, std::move(acTimeOut));
     TakeBuff(std::move(buff));
 }
 
 void Barrier::TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, float damage, KillAction killAc) {
     if (!buff) return;
-    BuffRegisterDamage(*buff, damage, std::move(killAc));
+    buffList.RegisterDamage(buff, damage);
+    buffList.RegisterKillAc(buff, std::move(killAc));
     TakeBuff(std::move(buff));
 }
 
 void Barrier::TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, float damage, KillAction killAc,
                        TimeOutAction acTimeOut) {
     if (!buff) return;
-    if (acTimeOut) BuffRegisterTimeOut(*buff, std::move(acTimeOut));
+    if (acTimeOut) buffList.RegisterID(buff, std::move(acTimeOut));
     TakeBuff(std::move(buff), damage, std::move(killAc));
 }
 
 lf::Routine Barrier::BuffHolder() {
-    co_return;
+    // 1. The damage of the buffs it has, then one tick a second of game time.
+    if (buffList.Empty()) co_return;
+    CalculateAllBuff();
+    if (!running) co_return;
+    co_await lf::WaitForSeconds{1};
+    for (;;) {
+        // 2. A second off every buff; those run out leave, with their time-out callback.
+        const std::vector<UnitBuffs::Buff> carried = buffList.List();
+        for (const UnitBuffs::Buff& buff : carried) {
+            if (buffList.BuffTiming(buff.get(), 1)) continue;
+            TimeOutAction timeOut = buffList.GetActionTimeOut(buff.get());
+            buffList.Remove(buff.get());
+            buffList.UnRegisterAll(buff.get());
+            CallIfLive(timeOut, static_cast<IUnit*>(this), 0, false);
+        }
+        // 3. The tick's damage, once, from the buffs left.
+        if (buffList.Empty()) {
+            SetDotEff(false);
+            co_return;
+        }
+        CalculateAllBuff();
+        if (!running) co_return;
+        co_await lf::WaitForSeconds{1};
+    }
 }
 
-void Barrier::CalculateAllBuff() {}
+void Barrier::CalculateAllBuff() {
+    float total = 0;
+    KillAction kill;
+    for (const UnitBuffs::Buff& buff : buffList.List()) {
+        if (!buff || buff->buffType != EnemyBuffType::DamageRatio) continue;
+        total += buff->buffStrength * buffList.GetSendDamage(buff.get());
+        kill = buffList.GetBuffKillAction(buff.get());
+    }
+    if (total == 0) {
+        SetDotEff(false);
+        return;
+    }
+    TakeDamage(total, kill, false);
+    if (running) SetDotEff(true);
+}
 
 void Barrier::SetDotEff(bool has) {
-    (void)has;
-}
-
-void Barrier::BuffRegister(EnemyBuffInstance& buff) {
-    (void)buff;
-}
-
-void Barrier::BuffRegisterTimeOut(EnemyBuffInstance& buff, TimeOutAction acTimeOut) {
-    (void)buff;
-    (void)acTimeOut;
-}
-
-void Barrier::BuffRegisterDamage(EnemyBuffInstance& buff, float damage, KillAction killAc) {
-    (void)buff;
-    (void)damage;
-    (void)killAc;
-}
-
-void Barrier::LeaveBuffs() {
-    buffList.clear();
+    if (!has) {
+        if (dotEff) dotEff->SetActive(false);
+        return;
+    }
+    if (!dotEff && !dotTried_) {
+        dotTried_ = true;
+        lf::Ref<lf::GameObject> prefab =
+            lf::AssetStore::LoadTemplate<lf::GameObject>("ABPrefab/Effect/Common", "DotDebuff");
+        if (prefab) dotEff = lf::Instantiate(prefab.Get(), &lf::Component::GetTransform());
+    }
+    if (dotEff) dotEff->SetActive(true);
 }

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "foundation/records/MapPoint.h"
 #include "towers/core/IUnit.h"
+#include "units/enemies/UnitBuffs.h"
 
 namespace lf {
 class GameObject;
@@ -48,7 +49,8 @@ class Barrier : public lf::Component, public IUnit {
     bool isChest = false;
     lf::Vector3Int anchor;
     lf::RoutineHandle buffCor;
-    std::vector<std::shared_ptr<EnemyBuffInstance>> buffList;
+    // The buffs it carries with its own part of each (timer, damage, callbacks).
+    UnitBuffs buffList;
     lf::Ref<lf::GameObject> dotEff;
 
     void Init(int pointThree, int sub, lf::Vector3Int cell, SingleBreak onBreak, const MapPoint& point,
@@ -83,10 +85,5 @@ class Barrier : public lf::Component, public IUnit {
 
   private:
     void ShowBar(BloodUI* bar);
-    // This barrier's entries in a buff record: its timer, its time-out callback, the damage the buff
-    // scales for it and the kill callback of that damage; and leaving every buff it carries.
-    void BuffRegister(EnemyBuffInstance& buff);
-    void BuffRegisterTimeOut(EnemyBuffInstance& buff, TimeOutAction acTimeOut);
-    void BuffRegisterDamage(EnemyBuffInstance& buff, float damage, KillAction killAc);
-    void LeaveBuffs();
+    bool dotTried_ = false;
 };

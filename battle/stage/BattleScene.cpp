@@ -46,8 +46,6 @@ constexpr int kOrderOverlay = 40;
 // The middle of the board: its 8 columns span tile cells -4 to 3, its 11 rows -5 to 5, and a tile cell's
 // integers are its centre.
 constexpr Vector3 kBoardCentre{-0.5f, 0, 0};
-// Half the height the cameras show unless the screen's shape asks for another.
-constexpr float kCameraSize = 8;
 
 GameObject* Child(const char* name, GameObject* parent) {
     return GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
@@ -202,10 +200,10 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     rig->GetTransform().SetPosition(kBoardCentre + Vector3{0, 0, -10});
     GameObject* mainCamera = Child("Main Camera", rig);
     mainCamera->SetTag("MainCamera");
-    mainCamera->AddComponent<lf::Camera>()->SetOrthographicSize(kCameraSize);
+    mainCamera->AddComponent<lf::Camera>()->SetOrthographicSize(BattleScene::kCameraSize);
     GameObject* aboveCamera = Child("Above Camera", rig);
     auto* above = aboveCamera->AddComponent<lf::Camera>();
-    above->SetOrthographicSize(kCameraSize);
+    above->SetOrthographicSize(BattleScene::kCameraSize);
     above->SetDepth(1);
     above->SetCullingMask(0);
 

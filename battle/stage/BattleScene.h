@@ -43,6 +43,9 @@ class BattleScene {
     static constexpr const char* kEndCanvas = "CanvasParent/EndCanvas";
     static constexpr const char* kController = "StageManager";
 
+    // Half the height the cameras show unless the screen's shape asks for another.
+    static constexpr float kCameraSize = 7.5f;
+
     // Physics layers and tags of the battle.
     static constexpr int kLayerIUnit = 8;
     static constexpr int kLayerHero = 9;
