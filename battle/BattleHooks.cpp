@@ -6,6 +6,7 @@
 #include "foundation/events/GameHooks.h"
 #include "towers/core/TowerDataCenter.h"
 #include "towers/talents/TowerTalentCollection.h"
+#include "towers/talents/TowerTalentKinds.h"
 
 namespace lanternfield {
 
@@ -19,6 +20,8 @@ void RegisterBattleHooks() {
         return talent->GetScrName();
     });
     hooks.UnlockTowersOfClass.Register(&TowerDataCenter::GetUnlockTower);
+    // The talent kinds and the loader that makes a talent asset's kind.
+    TowerTalentKinds::Register();
 }
 
 }  // namespace lanternfield

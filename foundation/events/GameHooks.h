@@ -7,6 +7,7 @@
 
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/Hook.h"
+#include "foundation/records/HeroClass.h"
 #include "foundation/records/TowerClass.h"
 
 class UIMgr;
@@ -39,6 +40,9 @@ struct GameHooks {
     Hook<std::optional<std::string>(std::string_view)> TalentIconName{"GameHooks.TalentIconName"};
     // battle (towers): the tuning asset's unlockable tower ids of one tower class, in its order.
     Hook<std::vector<std::string>(TowerClass)> UnlockTowersOfClass{"GameHooks.UnlockTowersOfClass"};
+    // monetisation (skins), called by battle (the tower roster): the fraction a hero's skin adds to every
+    // tower's attack while worn (its propertyAddValue); 0 for none.
+    Hook<float(HeroClass, int)> HeroSkinAtkBonus{"GameHooks.HeroSkinAtkBonus"};
 
     // The program's hooks.
     static GameHooks& Get();

@@ -92,6 +92,9 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     float bulletFlySpeed = 0;
     std::vector<std::shared_ptr<TowerBuffInstance>> buffList;
     std::map<const TowerBuffInstance*, lf::RoutineHandle> buffDurationDict;
+    // This tower's time-out callback of each record it was given one for (registered by TakeBuff with a
+    // callback, kept until replaced). Kept here, not in the record: records may live in shared assets.
+    std::map<const TowerBuffInstance*, Delegate<void(Tower*)>> buffTimeOutDict;
     lf::Ref<lf::GameObject> rateEff;
     lf::Ref<lf::GameObject> atkEff;
     bool attackReady = false;

@@ -21,6 +21,7 @@
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/TowerClass.h"
 #include "towers/core/IUnit.h"
+#include "towers/core/RosterSteps.h"
 #include "towers/core/SeatSign.h"
 
 namespace lf {
@@ -84,9 +85,19 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     // (tower, seat, whole price paid).
     GameEvent<Tower*, lf::Vector3Int, int> OnUIBuildClick;
     lf::Ref<IUnit> currUnit;
-    std::shared_ptr<TowerTalentCollection> tCol;
+    std::shared_ptr<const TowerTalentCollection> tCol;
+    // Talent assets with the player's levels, cached for the battle on first request.
+    bool generalTalentCached = false;
+    std::vector<std::shared_ptr<TowerTalent>> generalTalentList;
+    std::vector<int> generalTalentLvList;
+    std::map<TowerClass, std::vector<std::shared_ptr<TowerTalent>>> classTalentDict;
+    std::map<TowerClass, std::vector<int>> classTalentLvDict;
+    std::map<std::string, std::shared_ptr<TowerTalent>> spTalentDict;
+    std::map<std::string, int> spTalentLvDict;
     lf::Ref<lf::GameObject> effBuild;
     lf::Ref<lf::GameObject> effGrowUp;
+    // The calls into the battle interface and the input, wired by the battle controller.
+    RosterSteps steps;
 
     // ---- Life cycle ----
     void Init(HeroClass currHero);
@@ -162,9 +173,19 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
     // The whole price of `cost` at discount `off`: (1 - off) x cost, cut towards zero.
     static int WholePrice(int cost, float off);
+    // A whole price of 0 or more that the battle's energy covers.
+    static bool Affordable(int cost, float off);
+    // The refund of a tower of `level` before its bonus (TowerSalePercent x the sale base; -1 for no such
+    // level), with the wall's sale bonus in `bonus`.
+    float SaleRefund(const std::string& towerId, int level, float& bonus);
+
+  private:
+    // The wall's price talent of the tuning asset's entry (0 build, 1 upgrade, 2 sale) at its wall level.
+    float WallDiscount(int entry);
+    // Clears the input's pending ring flag and closes the ring.
+    void CloseRing();
     // Plays an effect at a seat, making it once under the roster.
     void PlayEffect(lf::Ref<lf::GameObject>& effect, const char* name, lf::Vector3Int seat);
     // Steps 3 to 6 of a build from the loadout or the auto-build.
@@ -172,12 +193,5 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     // Steps 2 to 7 of an upgrade of the current tower.
     void GrowUpPaid();
 
-    bool talentGeneralCached_ = false;
-    std::vector<std::shared_ptr<TowerTalent>> generalTalentList_;
-    std::vector<int> generalTalentLvList_;
-    std::map<TowerClass, std::vector<std::shared_ptr<TowerTalent>>> classTalentDict_;
-    std::map<TowerClass, std::vector<int>> classTalentLvDict_;
-    std::map<std::string, std::shared_ptr<TowerTalent>> spTalentDict_;
-    std::map<std::string, int> spTalentLvDict_;
     bool messageRegistered_ = false;
 };
