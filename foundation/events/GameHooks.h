@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/TowerClass.h"
 
+class SkillPrefabs;
 class UIMgr;
 
 // Every call that a lower layer (so far the core: foundation, profile) makes into a layer above it, in one
@@ -43,6 +45,10 @@ struct GameHooks {
     // monetisation (skins), called by battle (the tower roster): the fraction a hero's skin adds to every
     // tower's attack while worn (its propertyAddValue); 0 for none.
     Hook<float(HeroClass, int)> HeroSkinAtkBonus{"GameHooks.HeroSkinAtkBonus"};
+
+    // monetisation: the effect set of the hero skill `skillId` ("HS2003") in the current hero's worn skin
+    // (SkinManager.GetSkillMsg); none when the skin has none. Called by the battle's hero skills.
+    Hook<std::shared_ptr<const SkillPrefabs>(const std::string&)> GetSkillMsg{"GameHooks.GetSkillMsg"};
 
     // The program's hooks.
     static GameHooks& Get();
