@@ -172,6 +172,14 @@ void StageManager::OnDestroy() {
         messagesRegistered_ = false;
     }
     if (State().instance.Get() == this) State().instance = nullptr;
+    // The shared assets this battle held go now, not with the object's memory after the frame, so a
+    // battle loaded next reads them afresh.
+    currConfig.reset();
+    GeneralAtlas.reset();
+    ThemeAtlas.reset();
+    SkillAtlas.reset();
+    TowerAtlas.reset();
+    tiles_.clear();
 }
 
 void StageManager::ExitToMenu() {

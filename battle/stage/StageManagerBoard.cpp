@@ -21,6 +21,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "foundation/records/StageConfig.h"
 #include "foundation/startup/Global.h"
+#include "foundation/widgets/ScriptHelper.h"
 #include "foundation/windows/Helper.h"
 #include "units/hero/Hero.h"
 
@@ -28,7 +29,8 @@ namespace {
 
 // The tile cell of map column x, row y: (x - 4, 5 - y, 0).
 lf::Vector3Int MapPosition(int x, int y) {
-    return {Global::originInt[0] + x, Global::originInt[1] - y, 0};
+    return ScriptHelper::MapPosition(
+        lf::Vector3Int{Global::originInt[0], Global::originInt[1], Global::originInt[2]}, x, y);
 }
 
 lf::Vector3 CellWorld(lf::Vector3Int cell) {

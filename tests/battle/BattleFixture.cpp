@@ -57,6 +57,8 @@ void BattleFixture::SetUp() {
     tuning = ReadJson(Source() / "assets/GameRes/ABConfig/General/GlobalConfig.json");
     stage = ReadJson(Source() / "assets/GameRes/ABStage/Chapter01/Stage01/01_01.json");
     stage["towerShow"] = "";
+    // The player's fighting power (0) reaches it: no hidden difficulty.
+    stage["HiddenFighting"] = 0;
     stage["gDataName"] = "";
     stage["towerPoolCountList"] = nlohmann::json::array();
     nlohmann::json& map = stage["mapConfig"];
