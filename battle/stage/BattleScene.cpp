@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/board/Barrier.h"
+#include "battle/board/PathTrail.h"
 #include "battle/hud/BloodUI.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
@@ -25,6 +26,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "foundation/windows/FUIManager.h"
 #include "towers/core/TowerManager.h"
+#include "units/enemies/EnemyManager.h"
 
 namespace {
 
@@ -159,9 +161,10 @@ void RegisterTemplates() {
 
 void BattleScene::DefineLayers() {
     lf::LayerMask::Define(kLayerIUnit, "IUnit");
-    lf::LayerMask::Define(kLayerHero, "Hero");
-    lf::LayerMask::Define(kLayerSeat, "Seat");
     lf::LayerMask::Define(kLayerTower, "Tower");
+    lf::LayerMask::Define(kLayerSeat, "Seat");
+    lf::LayerMask::Define(kLayerHero, "Hero");
+    lf::LayerMask::Define(kLayerBullet, "Bullet");
 }
 
 StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>& controller) {
@@ -226,8 +229,13 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     // The battle pool and services, then the controller, which finds everything above when it wakes.
     Child("PoolManager", nullptr)->AddComponent<PoolManager>();
     Child("TowerManager", nullptr)->AddComponent<TowerManager>();
+    Child("EnemyParent", nullptr);
+    Child("EnemyManager", nullptr)->AddComponent<EnemyManager>();
     GameObject* root = GameObject::Create(kController);
-    return controller(*root);
+    PathTrail* trail = root->AddComponent<PathTrail>();
+    StageManager* stage = controller(*root);
+    if (stage) stage->pathTrail = trail;
+    return stage;
 }
 
 namespace lanternfield {

@@ -48,15 +48,16 @@ class BattleScene {
 
     // Physics layers and tags of the battle.
     static constexpr int kLayerIUnit = 8;
-    static constexpr int kLayerHero = 9;
+    static constexpr int kLayerTower = 9;
     static constexpr int kLayerSeat = 10;
-    static constexpr int kLayerTower = 11;
+    static constexpr int kLayerHero = 11;
+    static constexpr int kLayerBullet = 12;
     static constexpr const char* kTagBarrier = "Barrier";
     static constexpr const char* kTagEnemy = "Enemy";
     static constexpr const char* kTagSeat = "Seat";
     static constexpr const char* kTagHero = "Hero";
 
-    // Names the four layers "IUnit", "Hero", "Seat" and "Tower" (again after an engine reset).
+    // Names the layers "IUnit", "Tower", "Seat", "Hero" and "Bullet" (again after an engine reset).
     static void DefineLayers();
 
     // Builds the shared objects into the active scene and adds the controller made by `controller` to

@@ -41,9 +41,13 @@
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/UIBase.h"
 #include "profile/SaveData.h"
+#include "towers/core/TowerFace.h"
 #include "towers/core/TowerManager.h"
 #include "towers/talents/TowerTalent.h"
+#include "units/enemies/EnemyManager.h"
+#include "units/enemy_skills/EnemySkillBehaviour.h"
 #include "units/hero/Hero.h"
+#include "units/hero_skills/HeroSkillBehaviour.h"
 
 namespace {
 
@@ -117,6 +121,33 @@ void StageManager::WireSteps() {
     steps.TowerManagerBuildTower.Register([roster](const std::string& id, lf::Vector3Int seat, int level) {
         if (TowerManager* m = roster("TowerManager.BuildTower")) m->BuildTower(seat, id, level, false);
     });
+    // The spawner of the scene.
+    auto spawner = [](const char* call) -> EnemyManager* {
+        EnemyManager* manager = EnemyManager::Instance();
+        if (!manager) lf::Debug::LogWarning(std::string(call) + ": no wave spawner in this scene");
+        return manager;
+    };
+    steps.EnemyManagerInit.Register([this, spawner](std::shared_ptr<const StageConfig> config) {
+        if (EnemyManager* m = spawner("EnemyManager.Init")) m->Init(std::move(config), pathTrail);
+    });
+    steps.EnemyManagerStartRound.Register(
+        [spawner](int chapter, int stage, int round, std::function<void()> done) {
+            if (EnemyManager* m = spawner("EnemyManager.StartRound"))
+                m->StartRound(chapter, stage, round, std::move(done));
+        });
+    // The hero placed on its cell.
+    steps.HeroInit.Register([](lf::GameObject* go, lf::Vector3Int anchor, int face, bool lock, int skin,
+                               std::vector<std::string>& towers) {
+        if (Hero* hero = go ? go->GetComponent<Hero>() : nullptr)
+            hero->Init(anchor, static_cast<TowerFace>(face), lock, skin, towers);
+    });
+    steps.HeroUpdateHP.Register([this](int, int, int) {
+        if (currHero) currHero->UpdateHP();
+    });
+    steps.HeroTakeDamage.Register([this](float damage) {
+        if (currHero) currHero->TakeDamage(damage);
+    });
+    steps.HeroHPMax.Register([this] { return currHero ? currHero->HPMax : 0; });
 }
 
 void StageManager::Awake() {
@@ -279,7 +310,7 @@ lf::Routine StageManager::SetUp() {
     CreateMap("ABStage/Chapter" + c + "/Stage" + s, "ABStage/Road" + c + "/Stage" + s, heroMapPoint,
               heroPoint);
     // 13. - 15. The hero on its cell; base HP at its full value.
-    const std::vector<std::string> towerList = config.towerIDList;
+    std::vector<std::string> towerList = config.towerIDList;
     CreatHero(heroMapPoint, heroPoint, Hero::currHero, 0, guide.disableHeroSkill, towerList);
     _hp = GetUseHpMax();
     steps.HeroUpdateHP(_hp, GetOriHpMax(), Shield);
@@ -295,7 +326,7 @@ lf::Routine StageManager::SetUp() {
     for (const auto& sprite : SearchTowerIcon(towerList))
         icons.push_back(sprite ? sprite->name : std::string());
     steps.UIOperationInit(towerList, icons, SearchTowerDes(towerList));
-    steps.EnemyManagerInit(config);
+    steps.EnemyManagerInit(currConfig);
     // 21. - 23.
     if (!closeAD) SDKInterface::Instance()->CheckSDKIsHasAD();
     if (mapSeat) mapSeat->SetColor(lf::Color::White());
@@ -569,15 +600,21 @@ void StageManager::RegisterTalent(std::shared_ptr<TowerTalent> talent) {
     AddOnce(talentList, std::move(talent));
 }
 
-void StageManager::RegisterSkill(std::shared_ptr<EnemySkill> skill) {
-    AddOnce(skillList, std::move(skill));
+void StageManager::RegisterSkill(lf::Ref<EnemySkillBehaviour> skill) {
+    if (skill && std::find(skillList.begin(), skillList.end(), skill) == skillList.end())
+        skillList.push_back(skill);
 }
 
-void StageManager::RegisterHSkill(std::shared_ptr<HeroSkill> skill) {
-    AddOnce(hSkillList, std::move(skill));
+void StageManager::RegisterHSkill(lf::Ref<HeroSkillBehaviour> skill) {
+    if (skill && std::find(hSkillList.begin(), hSkillList.end(), skill) == hSkillList.end())
+        hSkillList.push_back(skill);
 }
 
 void StageManager::ResetAll() {
-    ResetRegistered(talentList);
-    ResetRegistered(hSkillList);
+    for (const auto& talent : talentList)
+        if (talent) talent->ResetValue();
+    for (const auto& skill : skillList)
+        if (skill) skill->ResetValue();
+    for (const auto& skill : hSkillList)
+        if (skill) skill->ResetValue();
 }

@@ -36,10 +36,11 @@ class Transform;
 struct Tile;
 }  // namespace lf
 class Barrier;
-class EnemySkill;
+class EnemySkillBehaviour;
 class GlobalConfig;
 class Hero;
-class HeroSkill;
+class HeroSkillBehaviour;
+class PathTrail;
 class ItemSkill03;
 class StageConfig;
 class TowerTalent;
@@ -91,6 +92,9 @@ class StageManager : public lf::Component, public IMsgReceiver {
     bool inFirst = true;
     GameEvent<> acForFirstPauseCompleted;
 
+    // The path trail on the controller's object, handed to the spawner.
+    lf::Ref<PathTrail> pathTrail;
+
     // ---- Hero, camera, overlay ----
     lf::Ref<Hero> currHero;
     lf::Ref<lf::Transform> cameraTr;
@@ -129,9 +133,10 @@ class StageManager : public lf::Component, public IMsgReceiver {
     bool hpProtect = false;
 
     // ---- Registers of per-battle state on shared assets ----
+    // Talents are shared assets; the live enemy and hero skills are components of this battle.
     std::vector<std::shared_ptr<TowerTalent>> talentList;
-    std::vector<std::shared_ptr<EnemySkill>> skillList;
-    std::vector<std::shared_ptr<HeroSkill>> hSkillList;
+    std::vector<lf::Ref<EnemySkillBehaviour>> skillList;
+    std::vector<lf::Ref<HeroSkillBehaviour>> hSkillList;
 
     // The third battle prop, kept for its free cast at a revive.
     std::shared_ptr<ItemSkill03> ItemSkill03_;
@@ -155,8 +160,8 @@ class StageManager : public lf::Component, public IMsgReceiver {
     virtual void EnterNextRound();
     virtual void DisplayBossArrived();
     void RegisterTalent(std::shared_ptr<TowerTalent> talent);
-    void RegisterSkill(std::shared_ptr<EnemySkill> skill);
-    void RegisterHSkill(std::shared_ptr<HeroSkill> skill);
+    void RegisterSkill(lf::Ref<EnemySkillBehaviour> skill);
+    void RegisterHSkill(lf::Ref<HeroSkillBehaviour> skill);
     void ResetAll();
     void CameraShake(float seconds);
     lf::Routine GetYieldTimeWithoutTimeScale(float time);
@@ -196,8 +201,9 @@ class StageManager : public lf::Component, public IMsgReceiver {
     virtual void CreatTowerWhatever(const std::string& targetID, lf::Vector3Int cell, int lv);
     virtual void CreatTowerWhatever(int targetI, lf::Vector3Int cell, int lv);
     virtual void CreateTP(int sub, lf::Vector3Int position, std::shared_ptr<const lf::Sprite> sp);
+    // The hero's skills may add tower ids to `useTowerList`, which the roster and the build ring get after.
     virtual void CreatHero(const MapPoint& point, lf::Vector3Int cell, HeroClass useClass, int skinID,
-                           bool disableHeroSkill, const std::vector<std::string>& useTowerList);
+                           bool disableHeroSkill, std::vector<std::string>& useTowerList);
     virtual lf::Ref<lf::GameObject> GetHeroPrefab(HeroClass useClass);
     lf::Routine DisplayMapSeat(float endvalue, float durantion, float changeDuration, float beginValue);
     void SetSeatAlphaLoop();

@@ -305,7 +305,7 @@ lf::Ref<lf::GameObject> StageManager::GetHeroPrefab(HeroClass useClass) {
 }
 
 void StageManager::CreatHero(const MapPoint& point, lf::Vector3Int cell, HeroClass useClass, int skinID,
-                             bool disableHeroSkill, const std::vector<std::string>& useTowerList) {
+                             bool disableHeroSkill, std::vector<std::string>& useTowerList) {
     (void)skinID;
     PoolManager* pool = PoolManager::Instance();
     lf::Ref<lf::GameObject> prefab = GetHeroPrefab(useClass);
@@ -325,6 +325,7 @@ void StageManager::CreatHero(const MapPoint& point, lf::Vector3Int cell, HeroCla
         lf::GameObject* figure = pool->Get(skin, &hero->GetTransform(), "", false);
         skeleton = figure->GetComponentInChildren<lf::SkeletonAnimation>(true);
     }
+    if (currHero && skeleton) currHero->puppet = skeleton;
     // 3. At the centre of its four cells.
     hero->GetTransform().SetPosition({cell.x + 0.5f, cell.y - 0.5f, 0});
     // 4. - 5. Facing left on a cell of sub kind 1.

@@ -87,7 +87,7 @@ void StageManager::SetHpChange(int changeValue) {
         return;
     }
     // 6. The hero reacts to the whole loss, also when the shield took it.
-    if (changeValue < 0) steps.HeroTakeDamage(-changeValue);
+    if (changeValue < 0) steps.HeroTakeDamage(static_cast<float>(-changeValue));
 }
 
 int StageManager::GetUseHpMax() {

@@ -71,17 +71,17 @@ struct StageSteps {
     Hook<std::string(const std::string& towerId)> TowerSimpleDes{"TowerData.GetSimpleDes"};
 
     // The wave spawner: its set-up, and one wave with the callback it calls when the wave is over.
-    Hook<void(const StageConfig& config)> EnemyManagerInit{"EnemyManager.Init"};
+    Hook<void(std::shared_ptr<const StageConfig> config)> EnemyManagerInit{"EnemyManager.Init"};
     Hook<void(int chapter, int stage, int round, std::function<void()> onRoundEnd)> EnemyManagerStartRound{
         "EnemyManager.StartRound"};
 
     // The hero at the base: its set-up on its cell, its HP bar, its hurt reaction, its HP ceiling, and
     // the current skin's figure (none when there is no skin object yet).
     Hook<void(lf::GameObject* hero, lf::Vector3Int anchor, int face, bool disableHeroSkill, int skinID,
-              const std::vector<std::string>& towers)>
+              std::vector<std::string>& towers)>
         HeroInit{"Hero.Init"};
     Hook<void(int hp, int hpMax, int shield)> HeroUpdateHP{"Hero.UpdateHP"};
-    Hook<void(int damage)> HeroTakeDamage{"Hero.TakeDamage"};
+    Hook<void(float damage)> HeroTakeDamage{"Hero.TakeDamage"};
     Hook<int()> HeroHPMax{"Hero.HPMax"};
     Hook<lf::GameObject*()> GetHeroSkinObj{"SkinManager.GetHeroSkinObj"};
 
