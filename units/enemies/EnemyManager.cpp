@@ -4,6 +4,7 @@
 #include <any>
 #include <utility>
 
+#include "battle/board/PathTrail.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
@@ -103,6 +104,7 @@ bool EnemyManager::WaveGoesOn() {
 
 lf::Routine EnemyManager::RoundRoutine(int round, std::function<void()> onRoundEnd) {
     // 1. The trail along the stage's first path.
+    if (pt && currConfig && !currConfig->pathList.empty()) pt->Round(currConfig->pathList.front().PointArray);
     // 2. The wave's entries; the final wave is the last asset.
     ZNow = -10;
     const std::vector<EnemyConfigHolder>* waves = currConfig ? &currConfig->eConfigList : nullptr;

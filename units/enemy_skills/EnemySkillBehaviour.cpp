@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,9 +32,8 @@ float EnemySkillBehaviour::CastTime() const {
 }
 
 void EnemySkillBehaviour::Init(Enemy* /*unit*/, int /*level*/) {
-    // The battle controller resets the skills it knows of when the battle ends; this one ends with the
-    // battle scene anyway, so being known once is all that is needed.
-    registered_ = true;
+    // The battle controller resets the skills it knows of (each once) when the battle ends.
+    if (StageManager* stage = StageManager::Instance()) stage->RegisterSkill(this);
 }
 
 void EnemySkillBehaviour::ResetValue() {}

@@ -64,5 +64,4 @@ class EnemySkillBehaviour : public lf::Component {
   private:
     std::string name_;
     std::shared_ptr<const EnemySkill> asset_;
-    bool registered_ = false;
 };

@@ -213,7 +213,9 @@ std::string HeroSkillBehaviour::GetBattleDescr(int level) {
 
 // ---- The battle's registers and the button ----
 
-void HeroSkillBehaviour::RegisterWithBattle() {}
+void HeroSkillBehaviour::RegisterWithBattle() {
+    if (StageManager* stage = StageManager::Instance()) stage->RegisterHSkill(this);
+}
 
 void HeroSkillBehaviour::SetButton(Toucher* /*button*/) {}
 
