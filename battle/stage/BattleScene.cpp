@@ -5,6 +5,7 @@
 #include "battle/board/Barrier.h"
 #include "battle/board/PathTrail.h"
 #include "battle/hud/BloodUI.h"
+#include "battle/hud/UIManager.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,15 @@ GameObject* CanvasObject(const char* name, GameObject* parent, int order) {
     canvas->SetReferenceResolution({720, 1280});
     canvas->SetScaleWithScreenSize(true);
     return go;
+}
+
+// A counter's text of the top bar.
+lf::Text* HudText(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
+    auto* text = UiChild(name, parent, position, size)->GetGameObject().AddComponent<lf::Text>();
+    text->SetFontSize(36);
+    text->SetAlignment(lf::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
 }
 
 // A hidden developer button of the top bar with its label.
@@ -211,7 +221,13 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     above->SetCullingMask(0);
 
     GameObject* canvas = CanvasObject("Canvas", canvasParent, 10);
-    RectTransform* top = UiChild("Top", canvas, {0, 560}, {720, 160});
+    RectTransform* top = UiChild("Top", canvas, {0, kTopY}, {720, 160});
+    RectTransform* energyBg = UiChild("BgEnergy", &top->GetGameObject(), {-120, 0}, {200, 64});
+    energyBg->GetGameObject().AddComponent<lf::Image>()->SetColor({0.1f, 0.15f, 0.1f, 0.7f});
+    lf::Text* energy = HudText("txtEnergy", &energyBg->GetGameObject(), {0, 0}, {200, 64});
+    RectTransform* waveBg = UiChild("BgWave", &top->GetGameObject(), {120, 0}, {200, 64});
+    waveBg->GetGameObject().AddComponent<lf::Image>()->SetColor({0.1f, 0.15f, 0.1f, 0.7f});
+    lf::Text* wave = HudText("txtWave", &waveBg->GetGameObject(), {0, 0}, {200, 64});
     TestButton("BtnWin", &top->GetGameObject(), {-280, 0}, "Win");
     TestButton("BtnQuick", &top->GetGameObject(), {280, 0}, "x8");
     RectTransform* boss = UiChild("BossArrived", canvas, {0, 100}, {720, 240});
@@ -224,6 +240,9 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     UiChild("EnergyAnimControler", aboveCanvas, {0, 0}, {720, 1280});
     CanvasObject("EndCanvas", canvasParent, 30);
     GameObject* windows = CanvasObject("WindowCanvas", canvasParent, 40);
+    UIManager* ui = canvasParent->AddComponent<UIManager>();
+    ui->txtEnergy = energy;
+    ui->txtWave = wave;
     Child("FUIManager", canvasParent)->AddComponent<FUIManager>()->mTransParent = &windows->GetTransform();
 
     // The battle pool and services, then the controller, which finds everything above when it wakes.

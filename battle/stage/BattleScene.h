@@ -43,6 +43,8 @@ class BattleScene {
     static constexpr const char* kEndCanvas = "CanvasParent/EndCanvas";
     static constexpr const char* kController = "StageManager";
 
+    // Where the top bar of the interface sits (reference pixels above the centre).
+    static constexpr float kTopY = 560;
     // Half the height the cameras show unless the screen's shape asks for another.
     static constexpr float kCameraSize = 7.5f;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/board/Barrier.h"
+#include "battle/hud/UIManager.h"
 #include "battle/results/UnlockTowerShowData.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/TimeScaler.h"
@@ -148,6 +149,24 @@ void StageManager::WireSteps() {
         if (currHero) currHero->TakeDamage(damage);
     });
     steps.HeroHPMax.Register([this] { return currHero ? currHero->HPMax : 0; });
+    // The battle interface.
+    steps.UIManagerInit.Register([](const StageConfig& config, bool hero, bool back, bool items, bool speed) {
+        if (UIManager* ui = UIManager::Instance()) ui->Init(config, hero, back, items, speed);
+    });
+    steps.UpdateEnergyText.Register([](float energy) {
+        if (UIManager* ui = UIManager::Instance()) ui->UpdateEnergyText(energy);
+    });
+    steps.UpdateWaveText.Register([](int roundNow, int roundMax) {
+        if (UIManager* ui = UIManager::Instance()) ui->UpdateWaveText(roundNow, roundMax);
+    });
+    steps.FlagEnemyBegin.Register([](lf::Vector3 entry, int facing) {
+        if (UIManager* ui = UIManager::Instance()) ui->FlagEnemyBegin(entry, facing);
+    });
+    steps.BossArrivedGo.Register([](bool show) {
+        if (lf::GameObject* canvas = lf::GameObject::Find(BattleScene::kCanvas))
+            if (lf::Transform* banner = canvas->GetTransform().Find("BossArrived"))
+                banner->GetGameObject().SetActive(show);
+    });
 }
 
 void StageManager::Awake() {

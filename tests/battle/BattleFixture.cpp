@@ -95,14 +95,14 @@ void BattleFixture::SetWaves(int waves) {
 void BattleFixture::WriteContent() {
     const std::filesystem::path root = assets.Path() / "GameRes";
     WriteText(root / "ABConfig/General/GlobalConfig.json", tuning.dump(2));
-    std::filesystem::create_directories(root / "ABConfig/General");
-    std::filesystem::copy_file(Source() / "assets/GameRes/ABConfig/General/UIConfig.json",
-                               root / "ABConfig/General/UIConfig.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    if (!std::filesystem::exists(root / "ABConfig/General/UIConfig.json"))
+        std::filesystem::copy_file(Source() / "assets/GameRes/ABConfig/General/UIConfig.json",
+                                   root / "ABConfig/General/UIConfig.json",
+                                   std::filesystem::copy_options::overwrite_existing);
     WriteText(root / "ABStage/Chapter01/Stage01/01_01.json", stage.dump(2));
-    Declare(root / "ABStage/Road01/Stage01", "Road", 800, 1100);
+    Global::SetGlobalConfig(nullptr);
     const std::string theme = stage.value("ThemeABName", std::string());
-    if (!theme.empty() && theme.find('/') != std::string::npos) {
+    if (!theme.empty() && theme.find('/') != std::string::npos && !std::filesystem::exists(root / theme)) {
         const std::filesystem::path bundle = root / theme;
         const std::string atlas = theme.substr(theme.find('/') + 1);
         Declare(bundle, "BG", 800, 1100);
@@ -110,6 +110,9 @@ void BattleFixture::WriteContent() {
             Declare(bundle, entry);
         WriteText(bundle / (atlas + ".atlas.json"), R"({"names": ["TPIn", "TPOut", "Stack"]})");
     }
+    if (std::filesystem::exists(root / "ABAtlas/Tiles")) return;
+    // The pictures every battle reads, written once.
+    Declare(root / "ABStage/Road01/Stage01", "Road", 800, 1100);
     Declare(root / "ABAtlas/Tiles", "line");
     for (int chapter = 0; chapter <= 5; ++chapter) {
         const std::string digits = (chapter < 10 ? "0" : "") + std::to_string(chapter);
@@ -121,7 +124,6 @@ void BattleFixture::WriteContent() {
             }
     }
     Declare(root / "ABMap/Chapter00", "Obs_1_0001");
-    Global::SetGlobalConfig(nullptr);
 }
 
 StageManager* BattleFixture::Load(const char* scene) {
