@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/board/PathTrail.h"
+#include "battle/hud/UIManager.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
@@ -87,8 +88,10 @@ lf::RoutineHandle EnemyManager::StartRound(int /*chapter*/, int /*stage*/, int r
 }
 
 void EnemyManager::ShowWaveInterface(bool finalWave) {
-    // The battle interface's quick-next-wave button and progress bar come with the interface controller.
-    (void)finalWave;
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->SetQuickNextRound(!finalWave);
+    if (currECHolder) ui->SetProgressGo(currECHolder->beginTime, currECHolder->finalTime);
 }
 
 bool EnemyManager::HasBoss() {

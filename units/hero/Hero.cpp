@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/hud/UIManager.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
@@ -118,7 +119,10 @@ void Hero::Init(lf::Vector3Int anchor, TowerFace face, bool lockSkills, int skin
 }
 
 void Hero::BindSkillButtons() {
-    // The battle interface's two skill buttons, the second hidden for Hero4.
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->SetHeroSkill(buttonSkills[0].Get(), buttonSkills[1].Get());
+    if (currHero == HeroClass::Hero4) ui->CloseHeroSkill2();
 }
 
 // ---- Health bar ----

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/board/Barrier.h"
+#include "battle/hud/Toucher.h"
 #include "battle/stage/StageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -217,9 +218,13 @@ void HeroSkillBehaviour::RegisterWithBattle() {
     if (StageManager* stage = StageManager::Instance()) stage->RegisterHSkill(this);
 }
 
-void HeroSkillBehaviour::SetButton(Toucher* /*button*/) {}
+void HeroSkillBehaviour::SetButton(Toucher* button) {
+    toucher = button;
+}
 
-void HeroSkillBehaviour::ButtonEnterCoolDown() {}
+void HeroSkillBehaviour::ButtonEnterCoolDown() {
+    if (toucher) toucher->EnterCoolDown();
+}
 
 // ---- Kill credit ----
 
