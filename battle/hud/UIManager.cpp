@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/hud/Toucher.h"
+#include "battle/stage/StageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,10 @@ void UIManager::SetQuickNextRound(bool set) {
 void UIManager::SetProgressGo(float beginTime, float finalTime) {
     progressBegin = beginTime;
     progressFinal = finalTime;
+}
+
+void UIManager::StageFirstPause() {
+    if (StageManager* stage = StageManager::Instance()) stage->SetSeatAlphaLoop();
 }
 
 void UIManager::FlagEnemyBegin(lf::Vector3 worldPosition, int faceTo) {

@@ -54,6 +54,8 @@ class UIManager : public lf::Component {
     void SetQuickNextRound(bool set);
     void SetProgressGo(float beginTime, float finalTime);
     void FlagEnemyBegin(lf::Vector3 worldPosition, int faceTo);
+    // The first-pause prompt: the seats blink until the first press.
+    void StageFirstPause();
 
   protected:
     void Awake() override;

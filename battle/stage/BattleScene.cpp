@@ -39,6 +39,7 @@ using lf::Vector3;
 // Sorting orders of the board, back to front.
 constexpr int kOrderBackground = -20;
 constexpr int kOrderRoad = -19;
+constexpr int kOrderRoadCells = -8;
 constexpr int kOrderGround = -6;
 constexpr int kOrderSeats = -5;
 constexpr int kOrderEntry = 8;
@@ -186,6 +187,7 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     GameObject* grid = GameObject::Create(kGrid);
     grid->AddComponent<lf::Grid>();
     grid->GetTransform().SetPosition({-0.5f, -0.5f, 0});
+    Child(kRoadTilemap, grid)->AddComponent<lf::Tilemap>()->SetSortingOrder(kOrderRoadCells);
     auto* ground = Child(kTilemap, grid)->AddComponent<lf::Tilemap>();
     ground->SetSortingOrder(kOrderGround);
     GameObject* seatObject = Child(kSeatTilemap, grid);

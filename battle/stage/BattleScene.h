@@ -18,6 +18,8 @@ class BattleScene {
     static constexpr const char* kGrid = "Grid";
     static constexpr const char* kSeatTilemap = "SeatTilemap";
     static constexpr const char* kTilemap = "Tilemap";
+    // Road cells shown while the road's picture has no art.
+    static constexpr const char* kRoadTilemap = "RoadTilemap";
     static constexpr const char* kBackground = "Background";
     static constexpr const char* kRoad = "Road";
     static constexpr const char* kBlackground = "Blackground";

@@ -159,6 +159,9 @@ void StageManager::WireSteps() {
     steps.UpdateWaveText.Register([](int roundNow, int roundMax) {
         if (UIManager* ui = UIManager::Instance()) ui->UpdateWaveText(roundNow, roundMax);
     });
+    steps.StageFirstPause.Register([] {
+        if (UIManager* ui = UIManager::Instance()) ui->StageFirstPause();
+    });
     steps.FlagEnemyBegin.Register([](lf::Vector3 entry, int facing) {
         if (UIManager* ui = UIManager::Instance()) ui->FlagEnemyBegin(entry, facing);
     });

@@ -286,6 +286,8 @@ class StageManager : public lf::Component, public IMsgReceiver {
     // The tile of a picture, made once per battle (drawn as a shape when the picture is missing).
     std::shared_ptr<const lf::Tile> TileOf(const std::string& bundle, const std::string& name);
     void CreateMapBarrier(int x, int y, lf::Vector3Int cell, const MapPoint& point);
+    // The stand-in of a road cell while the road's picture has no art: a shape labelled by its sub kind.
+    std::shared_ptr<const lf::Tile> RoadCellTile(int sub);
     void DecorateEntry(lf::SpriteRenderer* entry, const std::string& theme, const MapPoint& point);
     // Barrier HP from the cell's HP level: 1 for a level without a positive entry in the tuning list.
     float BarrierHitPoints(const MapPoint& point);

@@ -99,9 +99,17 @@ void StageManager::CreateMap(const std::string& abName, const std::string& roadN
     if (lf::GameObject* bg = lf::GameObject::Find(BattleScene::kBackground))
         if (auto* renderer = bg->GetComponent<lf::SpriteRenderer>())
             renderer->SetSprite(ABOperation::Load<lf::Sprite>("BG", theme));
+    std::shared_ptr<const lf::Sprite> roadPicture = ABOperation::Load<lf::Sprite>("Road", roadName);
+    // A road picture without art would be one shape over the whole board: its cells stand in for it.
+    const bool roadCells = !roadPicture || !roadPicture->texture;
     if (lf::GameObject* road = lf::GameObject::Find(BattleScene::kRoad))
         if (auto* renderer = road->GetComponent<lf::SpriteRenderer>())
-            renderer->SetSprite(ABOperation::Load<lf::Sprite>("Road", roadName));
+            renderer->SetSprite(roadCells ? nullptr : roadPicture);
+    lf::Tilemap* roadMap = nullptr;
+    if (roadCells)
+        if (lf::GameObject* grid = lf::GameObject::Find(BattleScene::kGrid))
+            if (lf::Transform* t = grid->GetTransform().Find(BattleScene::kRoadTilemap))
+                roadMap = t->GetGameObject().GetComponent<lf::Tilemap>();
     lf::GameObject* entry = lf::GameObject::Find(BattleScene::kEntry);
     lf::SpriteRenderer* entrySprite = nullptr;
     if (entry && entry->GetTransform().ChildCount() > 0)
@@ -124,6 +132,7 @@ void StageManager::CreateMap(const std::string& abName, const std::string& roadN
                     RegisterSeat(cell, true);
                     break;
                 case MapMain::Road:
+                    if (roadMap) roadMap->SetTile(cell, RoadCellTile(point.sub));
                     if (point.sub == 3) {
                         item102Position = cell;
                     } else if (point.sub == 4 || point.sub == 5) {
@@ -261,6 +270,17 @@ void StageManager::DecorateEntry(lf::SpriteRenderer* entry, const std::string& t
         }
         return;
     }
+}
+
+std::shared_ptr<const lf::Tile> StageManager::RoadCellTile(int sub) {
+    // The road's start, its end (the base) and every other road cell.
+    const char* name = sub == 1 ? "Start" : sub == 2 ? "Base" : "Road";
+    const std::string key = std::string("road/") + name;
+    if (auto it = tiles_.find(key); it != tiles_.end()) return it->second;
+    auto tile = std::make_shared<lf::Tile>();
+    tile->name = name;
+    tiles_[key] = tile;
+    return tile;
 }
 
 // ---- Seats, towers, teleports ----

@@ -129,8 +129,22 @@ TEST_F(BoardBuildTest, EveryKindOfCellIsBuiltAndReadsBack) {
     EXPECT_EQ(seatMap->TileCount(), 3);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Build T201 2"), 1);
 
-    // Road cells build nothing but the prop cell and the teleports.
+    // Road cells build nothing but the prop cell and the teleports. While the road's picture has no art
+    // its cells stand in for it, labelled by their kind.
     EXPECT_EQ(s->item102Position, Tile(3, 3));
+    lf::Tilemap* roads = Map(BattleScene::kRoadTilemap);
+    EXPECT_EQ(roads->TileCount(), 6);
+    struct RoadCell {
+        int x, y;
+        const char* label;
+    } roadCells[] = {{1, 1, "Start"}, {1, 2, "Road"}, {3, 3, "Road"},
+                     {4, 3, "Road"},  {5, 5, "Road"}, {2, 10, "Base"}};
+    for (const RoadCell& r : roadCells) {
+        ASSERT_TRUE(roads->HasTile(Tile(r.x, r.y))) << r.x << "," << r.y;
+        EXPECT_EQ(roads->GetTile(Tile(r.x, r.y))->name, r.label);
+    }
+    EXPECT_EQ(lf::GameObject::Find(BattleScene::kRoad)->GetComponent<lf::SpriteRenderer>()->GetSprite(),
+              nullptr);
     lf::GameObject* in = lf::GameObject::Find("SceneObj/BarrierParent/TPIn");
     lf::GameObject* out = lf::GameObject::Find("SceneObj/BarrierParent/TPOut");
     ASSERT_NE(in, nullptr);
