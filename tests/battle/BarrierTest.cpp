@@ -188,6 +188,33 @@ TEST_F(BarrierTest, HiddenTowersAreDrawnWithinThePoolsAndAfreshInEachBattle) {
     }
 }
 
+TEST_F(BarrierTest, AStoneOnASeatTakesTheSeatAndGivesItBackWhenBroken) {
+    SetCell(2, 2, {1, 1});
+    StageManager* s = Battle();
+    std::vector<Vector3Int> removed;
+    s->steps.TowerManagerUnRegisterSeat.Register([&](Vector3Int seat) { removed.push_back(seat); });
+    lf::Tilemap* seats = lf::GameObject::Find(BattleScene::kGrid)
+                             ->GetTransform()
+                             .Find(BattleScene::kSeatTilemap)
+                             ->GetGameObject()
+                             .GetComponent<lf::Tilemap>();
+    ASSERT_TRUE(seats->HasTile(Tile(2, 2)));
+    // A summoned tower's stone: HP level 3, no energy level.
+    lf::GameObject* stone = s->CreatBarrierSpecial(Tile(2, 2), MapPoint(MapMain::Barrier, 0, 0, 0, 3));
+    ASSERT_NE(stone, nullptr);
+    Barrier* b = stone->GetComponent<Barrier>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(removed, std::vector<Vector3Int>{Tile(2, 2)});
+    EXPECT_FALSE(seats->HasTile(Tile(2, 2)));
+    EXPECT_EQ(s->barrierList.size(), 1u);
+    EXPECT_EQ(b->kind, BarrierKind::Single);
+    EXPECT_EQ(b->GetBarrierEnergy(), 0);
+    EXPECT_FLOAT_EQ(b->OriHP, 200 * Global::DifficultValue());
+    b->TakeDamage(b->OriHP, nullptr, false);
+    EXPECT_TRUE(seats->HasTile(Tile(2, 2)));
+    EXPECT_EQ(opened, std::vector<Vector3Int>{Tile(2, 2)});
+}
+
 TEST_F(BarrierTest, DamageToEveryBarrierBreaksThemAllInOneCall) {
     for (int i = 0; i < 4; ++i)
         SetCell(2 * i, 1, {3, 1, 101, 1, 1});
