@@ -11,7 +11,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/records/MapPoint.h"
+#include "foundation/startup/Global.h"
 #include "tests/towers/TowerFixture.h"
+#include "units/enemies/Enemy.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ class Killer : public lf::Component {
     KillAction Callback() { return {this, &Killer::OnKill}; }
 };
 
-enum class Kind { Enemy, Barrier };
+enum class Kind { Enemy, Barrier, RealEnemy };
 
 struct Made {
     IUnit* unit = nullptr;
@@ -68,6 +70,22 @@ class UnitContractTest : public lf::test::TowerFixture {
             enemy->shield = shield;
             return {enemy, &enemy->GetGameObject()};
         }
+        if (kind == Kind::RealEnemy) {
+            Global::SetDifficultValue(1);
+            lf::GameObject* go = lf::GameObject::Create("Enemy");
+            go->SetTag("Enemy");
+            go->SetLayer(8);
+            go->GetTransform().SetPosition({2, 3, 0.5f});
+            go->AddComponent<lf::CircleCollider2D>()->SetRadius(0.3f);
+            auto* enemy = go->AddComponent<Enemy>();
+            EnemyConfig config;
+            config.hp = 100;  // full HP; the current HP is then set
+            config.moveSpeed = 0;
+            enemy->Init(config, 1, EnemyFace::Right, {{2, 3, 0, 0}, {2, -9, 0, 0}}, 0.5f, 1);
+            enemy->_hp = hp;
+            enemy->_shield = shield;
+            return {enemy, go};
+        }
         lf::GameObject* go = lf::GameObject::Create("Barrier");
         go->SetTag("Barrier");
         go->SetLayer(8);
@@ -77,7 +95,9 @@ class UnitContractTest : public lf::test::TowerFixture {
         barrier->Init(0, 1, {2, 3, 0}, Barrier::SingleBreak{}, MapPoint(), hp);
         return {barrier, go};
     }
-    static const char* Name(Kind kind) { return kind == Kind::Enemy ? "enemy" : "barrier"; }
+    static const char* Name(Kind kind) {
+        return kind == Kind::Enemy ? "fake enemy" : kind == Kind::Barrier ? "barrier" : "enemy";
+    }
 
     static float Hp(IUnit* unit) {
         float hp = 0, ori = 0, shield = 0;
@@ -103,6 +123,10 @@ TEST_F(UnitContractTest, HitsShieldsAndHeals) {
         {"a hit above the shield empties it and takes the rest", Kind::Enemy, 100, 5, 8, 97, 0, false},
         {"a hit to exactly 0 kills", Kind::Enemy, 10, 0, 10, 0, 0, true},
         {"an enemy heals up to its full HP", Kind::Enemy, 50, 0, -80, 100, 0, false},
+        {"the real enemy: a hit below the shield", Kind::RealEnemy, 100, 10, 4, 100, 6, false},
+        {"the real enemy: a hit above the shield", Kind::RealEnemy, 100, 5, 8, 97, 0, false},
+        {"the real enemy: exactly 0", Kind::RealEnemy, 10, 0, 10, 0, 0, true},
+        {"the real enemy heals up to its full HP", Kind::RealEnemy, 50, 0, -80, 100, 0, false},
         {"a barrier has no shield", Kind::Barrier, 100, 0, 8, 92, 0, false},
         {"a barrier at exactly 0 breaks", Kind::Barrier, 10, 0, 10, 0, 0, true},
         {"a barrier heals without a cap", Kind::Barrier, 50, 0, -80, 130, 0, false},
@@ -125,7 +149,7 @@ TEST_F(UnitContractTest, HitsShieldsAndHeals) {
 }
 
 TEST_F(UnitContractTest, TheKillCallbackComesOnceAfterIUnitRecycle) {
-    for (Kind kind : {Kind::Enemy, Kind::Barrier}) {
+    for (Kind kind : {Kind::Enemy, Kind::Barrier, Kind::RealEnemy}) {
         std::vector<std::string> order;
         auto* ear = lf::GameObject::Create("Ear")->AddComponent<RecycleEar>();
         ear->order = &order;
@@ -146,7 +170,7 @@ TEST_F(UnitContractTest, TheKillCallbackComesOnceAfterIUnitRecycle) {
 }
 
 TEST_F(UnitContractTest, AKillCallbackOfADestroyedAttackerIsNotCalled) {
-    for (Kind kind : {Kind::Enemy, Kind::Barrier}) {
+    for (Kind kind : {Kind::Enemy, Kind::Barrier, Kind::RealEnemy}) {
         Killer* killer = lf::GameObject::Create("Killer")->AddComponent<Killer>();
         KillAction callback = killer->Callback();
         lf::DestroyImmediate(&killer->GetGameObject());
@@ -158,14 +182,14 @@ TEST_F(UnitContractTest, AKillCallbackOfADestroyedAttackerIsNotCalled) {
 }
 
 TEST_F(UnitContractTest, TheUnitIdIsTheTransformsAndTheHitPositionIsTheUnits) {
-    for (Kind kind : {Kind::Enemy, Kind::Barrier}) {
+    for (Kind kind : {Kind::Enemy, Kind::Barrier, Kind::RealEnemy}) {
         Made made = MakeUnit(kind, 10);
         EXPECT_EQ(UnitId(made.unit), made.object->GetTransform().GetInstanceID()) << Name(kind);
         EXPECT_NE(UnitId(made.unit), dynamic_cast<lf::Component*>(made.unit)->GetInstanceID()) << Name(kind);
         const lf::Vector3 at = made.unit->GetHitPosition();
         EXPECT_FLOAT_EQ(at.x, 2) << Name(kind);
         // An enemy is hit at depth 0, a barrier at its transform's.
-        EXPECT_FLOAT_EQ(at.z, kind == Kind::Enemy ? 0 : 0.5f) << Name(kind);
+        EXPECT_FLOAT_EQ(at.z, kind == Kind::Barrier ? 0.5f : 0) << Name(kind);
         EXPECT_EQ(made.unit->GetEnemyConfig() == nullptr, kind == Kind::Barrier) << Name(kind);
         EXPECT_FALSE(made.unit->IsMoveSpeedDown()) << Name(kind);
         EXPECT_EQ(UnitRef(made.unit).Get(), made.unit) << Name(kind);
