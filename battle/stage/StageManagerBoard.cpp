@@ -48,6 +48,9 @@ int ThemeNumber(std::string_view theme) {
     return number;
 }
 
+// The hero's stand-in figure, over the board's cells.
+constexpr int kOrderHeroFigure = 5;
+
 }  // namespace
 
 // ---- Loading ----
@@ -344,6 +347,15 @@ void StageManager::CreatHero(const MapPoint& point, lf::Vector3Int cell, HeroCla
     if (lf::GameObject* skin = steps.GetHeroSkinObj()) {
         lf::GameObject* figure = pool->Get(skin, &hero->GetTransform(), "", false);
         skeleton = figure->GetComponentInChildren<lf::SkeletonAnimation>(true);
+    } else {
+        // Without its skin's model the hero stands as a shape named after it.
+        lf::GameObject* figure = lf::GameObject::Create("HeroFigure", &hero->GetTransform());
+        auto sprite = std::make_shared<lf::Sprite>();
+        sprite->name = ConfigComponent::HeroClassName(useClass);
+        sprite->size = {150, 150};
+        auto* renderer = figure->AddComponent<lf::SpriteRenderer>();
+        renderer->SetSprite(std::move(sprite));
+        renderer->SetSortingOrder(kOrderHeroFigure);
     }
     if (currHero && skeleton) currHero->puppet = skeleton;
     // 3. At the centre of its four cells.
