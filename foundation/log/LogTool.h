@@ -77,6 +77,6 @@ class LogTool {
         LogEnd(TypeName(typeid(T)), t);
     }
 
-  private:
+    // The demangled name of a type ("TipsEnum", "std::vector<int, std::allocator<int> >").
     static std::string TypeName(const std::type_info& type);
 };

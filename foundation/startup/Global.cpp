@@ -59,20 +59,20 @@ std::shared_ptr<const ClimbStageCollection> Global::climbCollection;
 std::shared_ptr<const StageConfig> Global::currConfig;
 lf::DateTime Global::LoginTime;
 
-GameEvent<int, int, bool, bool> Global::OnStageEnd;
-GameEvent<bool, bool, bool> Global::OnStageThrough;
-GameEvent<HeroClass, int> Global::OnHeroLevelUp;
-GameEvent<std::string, int> Global::OnTowerTalentLevelUp;
-GameEvent<std::string> Global::OnQuestCompleted;
-GameEvent<std::string> Global::OnTowerUnlock;
-GameEvent<Barrier*> Global::OnBarrierBreake;
-GameEvent<Enemy*> Global::OnEnemyDead;
-GameEvent<Tower*, int> Global::OnTowerGrowUp;
-GameEvent<ResourceType, int> Global::OnResourceSpend;
-GameEvent<> Global::OnUseHeroSkill;
-GameEvent<> Global::OnTowerBuild;
-GameEvent<> Global::OnTowerLevelUp;
-GameEvent<> Global::OnBoxOpen;
+GameEvent<int, int, bool, bool> Global::OnStageEnd{"OnStageEnd"};
+GameEvent<bool, bool, bool> Global::OnStageThrough{"OnStageThrough"};
+GameEvent<HeroClass, int> Global::OnHeroLevelUp{"OnHeroLevelUp"};
+GameEvent<std::string, int> Global::OnTowerTalentLevelUp{"OnTowerTalentLevelUp"};
+GameEvent<std::string> Global::OnQuestCompleted{"OnQuestCompleted"};
+GameEvent<std::string> Global::OnTowerUnlock{"OnTowerUnlock"};
+GameEvent<Barrier*> Global::OnBarrierBreake{"OnBarrierBreake"};
+GameEvent<Enemy*> Global::OnEnemyDead{"OnEnemyDead"};
+GameEvent<Tower*, int> Global::OnTowerGrowUp{"OnTowerGrowUp"};
+GameEvent<ResourceType, int> Global::OnResourceSpend{"OnResourceSpend"};
+GameEvent<> Global::OnUseHeroSkill{"OnUseHeroSkill"};
+GameEvent<> Global::OnTowerBuild{"OnTowerBuild"};
+GameEvent<> Global::OnTowerLevelUp{"OnTowerLevelUp"};
+GameEvent<> Global::OnBoxOpen{"OnBoxOpen"};
 
 bool Global::resetHooked = (lf::Engine::AddResetHandler(&Global::Reset), true);
 
