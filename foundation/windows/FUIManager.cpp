@@ -10,13 +10,6 @@
 #include "foundation/windows/UIBase.h"
 #include "foundation/windows/UIConfig.h"
 
-lf::Ref<FUIManager> FUIManager::instance;
-bool FUIManager::resetHooked = (lf::Engine::AddResetHandler(&FUIManager::Reset), true);
-
-void FUIManager::Reset() {
-    instance = nullptr;
-}
-
 FUIManager* FUIManager::Instance() {
     return instance.Get();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/UIProperty.h"
@@ -39,7 +40,10 @@ class FUIManager : public lf::Component {
     void OnDestroy() override;
 
   private:
-    static void Reset();
-    static lf::Ref<FUIManager> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<FUIManager> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<FUIManager>& instance = State().instance;
 };

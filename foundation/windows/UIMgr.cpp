@@ -21,13 +21,6 @@
 #include "foundation/windows/UIConfig.h"
 #include "profile/SaveData.h"
 
-lf::Ref<UIMgr> UIMgr::instance;
-bool UIMgr::resetHooked = (lf::Engine::AddResetHandler(&UIMgr::Reset), true);
-
-void UIMgr::Reset() {
-    instance = nullptr;
-}
-
 UIMgr* UIMgr::Instance() {
     return instance.Get();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "foundation/windows/CommonUI.h"
@@ -97,7 +98,10 @@ class UIMgr : public lf::Component {
     // One pass of the idle sweep.
     void SweepIdle();
 
-    static void Reset();
-    static lf::Ref<UIMgr> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<UIMgr> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<UIMgr>& instance = State().instance;
 };
