@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/UIProperty.h"
+#include "foundation/windows/WindowStack.h"
 
 class UIBase;
 class UIConfig;
@@ -23,8 +24,8 @@ class FUIManager : public lf::Component {
     lf::Ref<lf::Transform> mTransParent;
     std::shared_ptr<UIConfig> uiConfig;
     std::map<CommonUI, std::shared_ptr<UIProperty>> CommonWinDict;
-    // The window stack, top at the back.
-    std::vector<std::shared_ptr<UIProperty>> inUseUI;
+    // The window stack, top at the back. No battle window keeps the one below visible.
+    WindowStack inUseUI;
 
     // OpenTheWindow of the live manager; nothing (logged) without one.
     static UIBase* OpenUI(CommonUI id, bool closeBefore);

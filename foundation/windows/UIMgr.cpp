@@ -1,7 +1,5 @@
 #include "foundation/windows/UIMgr.h"
 
-#include <algorithm>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Engine.h"
@@ -27,6 +25,7 @@ UIMgr* UIMgr::Instance() {
 
 void UIMgr::Awake() {
     instance = this;
+    inUseUI.SetOwner(*this);
     ReStore();
     SetScreenSolution();
     InitCurrHero();
@@ -93,7 +92,7 @@ void UIMgr::PreCreate() {
 }
 
 void UIMgr::InitUIMgr() {
-    inUseUI.clear();
+    inUseUI.Clear();
     LoadUIConfig();
 }
 
@@ -145,24 +144,11 @@ UIBase* UIMgr::LoadUIWindow(FirstWin id, lf::Transform* parent) {
 }
 
 void UIMgr::PushUI(std::shared_ptr<UIProperty> property, bool closeBefore) {
-    if (!property) return;
-    if (!inUseUI.empty() && inUseUI.back() != property) {
-        lf::GameObject* top = inUseUI.back()->obj.Get();
-        if (top && closeBefore) top->SetActive(false);
-        UIBase* pushed = property->uiScript.Get();
-        if (top && pushed && pushed->IsNotClose()) top->SetActive(true);
-    }
-    // A window already lower on the stack comes to the top, so that its close pops it and no other.
-    std::erase(inUseUI, property);
-    inUseUI.push_back(std::move(property));
+    inUseUI.Push(std::move(property), closeBefore);
 }
 
 void UIMgr::PopUI() {
-    if (inUseUI.empty()) return;
-    inUseUI.back()->inUse = false;
-    inUseUI.pop_back();
-    if (!inUseUI.empty())
-        if (lf::GameObject* top = inUseUI.back()->obj.Get()) top->SetActive(true);
+    inUseUI.Pop();
 }
 
 void UIMgr::CloseAllUI() {
