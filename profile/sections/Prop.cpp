@@ -1,0 +1,29 @@
+// The section "Prop": the battle props held.
+#include "profile/SaveData.h"
+
+#include "profile/ProfileText.h"
+#include "profile/sections/SectionFields.h"
+
+namespace {
+
+using Entries = ProfileJson::Entries;
+using Sections = ProfileJson::Sections;
+
+}  // namespace
+
+int SaveData::GetPropCount(PropType classR) {
+    LoadSaveData();
+    return SectionFields::CountOf(PropDict, classR);
+}
+void SaveData::SavePropCount(PropType classR, int CountSet) {
+    LoadSaveData();
+    SectionFields::Ensure(PropDict).Set(classR, CountSet);
+}
+
+void SaveData::LoadPropCount(const Entries& dict) {
+    SectionFields::LoadCounts(dict, PropDict);
+}
+
+void SaveData::WritePropData(Sections& saveData) {
+    SectionFields::WriteCounts(saveData, "Prop", PropDict);
+}
