@@ -67,179 +67,6 @@ bool DefaultReplace(const std::filesystem::path& from, const std::filesystem::pa
 
 }  // namespace
 
-// ---- Store ----
-bool SaveData::isInited = false;
-bool SaveData::loadError = false;
-std::optional<std::string> SaveData::dataFilePath;
-std::string SaveData::appVersion = "-1";
-float SaveData::saveVersionOld = -1;
-std::string SaveData::saveVersionOldText = "-1";
-bool SaveData::isNewAppVersion = false;
-SaveData::Table<std::string, int> SaveData::talentWallDict;
-SaveData::Table<std::string, int> SaveData::talentPieceDict;
-SaveData::Table<std::string, int> SaveData::talentUpLevelProgressDict;
-SaveData::Table<TowerClass, lf::OrderedDictionary<std::string, int>> SaveData::TowerTalentDict;
-std::optional<SaveData::TextSet> SaveData::TowerUnlockHS;
-std::optional<SaveData::TextSet> SaveData::TowerOccupied;
-std::optional<SaveData::TextSet> SaveData::TowerShowHS;
-SaveData::Table<std::string, int> SaveData::TowerPowerDict;
-SaveData::Table<HeroClass, int> SaveData::HeroLevelDict;
-SaveData::Table<HeroClass, int> SaveData::HeroExpDict;
-SaveData::Table<HeroClass, std::vector<int>> SaveData::HeroUnlockSuitDict;
-SaveData::Table<HeroClass, int> SaveData::HeroWearkSuitDict;
-SaveData::Table<HeroClass, lf::OrderedDictionary<std::string, int>> SaveData::SkillLevelDict;
-SaveData::Table<std::string, int> SaveData::allHeroLevelDict;
-SaveData::Table<HeroClass, std::vector<int>> SaveData::levelUpRewardGetDict;
-SaveData::Table<HeroClass, int> SaveData::heroStar;
-SaveData::Table<HeroClass, int> SaveData::heroPieceDict;
-int SaveData::HeroLevel = 0;
-SaveData::Table<ResourceType, int> SaveData::ResourceDict;
-SaveData::Table<PropType, int> SaveData::PropDict;
-SaveData::Table<std::string, OutletIfo> SaveData::SpSellDict;
-std::optional<SaveData::TextSet> SaveData::EnemyMeetHS;
-SaveData::Table<AdRelatedContent, int> SaveData::AdRelatedDic;
-SaveData::Table<int, lf::OrderedDictionary<int, StageStatus>> SaveData::StageDict;
-SaveData::Table<std::string, int> SaveData::ClimbDict;
-int SaveData::DailyProgressIndex = -1;
-int SaveData::DailyMapIndex = 0;
-SaveData::Table<std::string, lf::OrderedDictionary<std::string, std::string>> SaveData::QuestDict;
-int SaveData::currCount = 0;
-SaveData::Table<std::string, TaskSave> SaveData::DailyTaskDict;
-SaveData::Table<std::string, lf::OrderedDictionary<std::string, int>> SaveData::AchievementDict;
-SaveData::Table<std::string, int> SaveData::guidePhaseDict;
-SaveData::Table<std::string, lf::DateTime> SaveData::timeDict;
-SaveData::Table<SectionMap, int> SaveData::sectionProcessDict;
-HeroClass SaveData::currHero = HeroClass::None;
-int64_t SaveData::playerFighting = 0;
-int SaveData::currSelectChapter = -1;
-int SaveData::currSelectStage = -1;
-int SaveData::firstChapterStatus = 1;
-bool SaveData::NoFightingSystem = false;
-int SaveData::signInIndex = 0;
-bool SaveData::feelbacked = false;
-bool SaveData::feelbackStage = false;
-bool SaveData::haveBuyNewBoyGift = false;
-bool SaveData::useSound = true;
-bool SaveData::useBGM = true;
-bool SaveData::useVibrate = true;
-bool SaveData::challengeOn = false;
-bool SaveData::superSpeed = false;
-lf::SystemLanguage SaveData::useLanguage = lf::SystemLanguage::Unknown;
-bool SaveData::comicEnd = false;
-int SaveData::maxChapter = 1;
-int SaveData::maxStage = 0;
-int SaveData::maxStageStatus = 0;
-int SaveData::totalStar = 0;
-int SaveData::totalClearB = 0;
-int SaveData::totalClearC = 0;
-int SaveData::totalTTLv = 0;
-int SaveData::totalQuestCompleted = 0;
-int SaveData::heroShow = -1;
-SaveData::Table<UnlockNode, bool> SaveData::unlockNodeDict;
-std::vector<int> SaveData::superGet;
-std::vector<int> SaveData::normalGet;
-std::optional<std::string> SaveData::passVersion;
-bool SaveData::havePass = false;
-lf::DateTime SaveData::firstEntryTime;
-int SaveData::propUseTime = 0;
-int SaveData::adWatchTime = 0;
-lf::OrderedDictionary<BattlePassType, BPGetInfomation> SaveData::dictBPGetMsg;
-
-int SaveData::writeCount = 0;
-bool SaveData::fileRejected = false;
-int SaveData::lastLoadResult = 0;
-SaveData::FileReplacer SaveData::fileReplacer;
-bool SaveData::syncToDisk = true;
-SaveData::TalentListsProvider SaveData::talentListsProvider;
-
-bool SaveData::resetHooked = (lf::Engine::AddResetHandler(&SaveData::Reset), true);
-
-void SaveData::Reset() {
-    isInited = false;
-    loadError = false;
-    dataFilePath.reset();
-    appVersion = "-1";
-    saveVersionOld = -1;
-    saveVersionOldText = "-1";
-    isNewAppVersion = false;
-    talentWallDict.reset();
-    talentPieceDict.reset();
-    talentUpLevelProgressDict.reset();
-    TowerTalentDict.reset();
-    TowerUnlockHS.reset();
-    TowerOccupied.reset();
-    TowerShowHS.reset();
-    TowerPowerDict.reset();
-    HeroLevelDict.reset();
-    HeroExpDict.reset();
-    HeroUnlockSuitDict.reset();
-    HeroWearkSuitDict.reset();
-    SkillLevelDict.reset();
-    allHeroLevelDict.reset();
-    levelUpRewardGetDict.reset();
-    heroStar.reset();
-    heroPieceDict.reset();
-    HeroLevel = 0;
-    ResourceDict.reset();
-    PropDict.reset();
-    SpSellDict.reset();
-    EnemyMeetHS.reset();
-    AdRelatedDic.reset();
-    StageDict.reset();
-    ClimbDict.reset();
-    DailyProgressIndex = -1;
-    DailyMapIndex = 0;
-    QuestDict.reset();
-    currCount = 0;
-    DailyTaskDict.reset();
-    AchievementDict.reset();
-    guidePhaseDict.reset();
-    timeDict.reset();
-    sectionProcessDict.reset();
-    currHero = HeroClass::None;
-    playerFighting = 0;
-    currSelectChapter = -1;
-    currSelectStage = -1;
-    firstChapterStatus = 1;
-    NoFightingSystem = false;
-    signInIndex = 0;
-    feelbacked = false;
-    feelbackStage = false;
-    haveBuyNewBoyGift = false;
-    useSound = true;
-    useBGM = true;
-    useVibrate = true;
-    challengeOn = false;
-    superSpeed = false;
-    useLanguage = lf::SystemLanguage::Unknown;
-    comicEnd = false;
-    maxChapter = 1;
-    maxStage = 0;
-    maxStageStatus = 0;
-    totalStar = 0;
-    totalClearB = 0;
-    totalClearC = 0;
-    totalTTLv = 0;
-    totalQuestCompleted = 0;
-    heroShow = -1;
-    unlockNodeDict.reset();
-    superGet.clear();
-    normalGet.clear();
-    passVersion.reset();
-    havePass = false;
-    firstEntryTime = lf::DateTime();
-    propUseTime = 0;
-    adWatchTime = 0;
-    dictBPGetMsg.Clear();
-
-    writeCount = 0;
-    fileRejected = false;
-    lastLoadResult = 0;
-    fileReplacer = nullptr;
-    syncToDisk = true;
-    talentListsProvider = nullptr;
-}
-
 // =====================================================================================================
 // Profile store and save file
 // =====================================================================================================
@@ -278,15 +105,15 @@ std::string SaveData::Digest(std::string_view json) {
 }
 
 void SaveData::SetFileReplacer(FileReplacer replacer) {
-    fileReplacer = std::move(replacer);
+    hooks.fileReplacer = std::move(replacer);
 }
 
 void SaveData::SetSyncToDisk(bool sync) {
-    syncToDisk = sync;
+    hooks.syncToDisk = sync;
 }
 
 void SaveData::SetTalentListsProvider(TalentListsProvider provider) {
-    talentListsProvider = std::move(provider);
+    hooks.talentListsProvider = std::move(provider);
 }
 
 int SaveData::WriteCount() {
@@ -311,11 +138,11 @@ bool SaveData::WriteFileSafely(const std::filesystem::path& target, const std::s
     bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     ok = std::fflush(file) == 0 && ok;
 #if defined(__unix__) || defined(__APPLE__)
-    if (syncToDisk) ok = ::fsync(::fileno(file)) == 0 && ok;
+    if (hooks.syncToDisk) ok = ::fsync(::fileno(file)) == 0 && ok;
 #endif
     ok = std::fclose(file) == 0 && ok;
 
-    if (ok) ok = fileReplacer ? fileReplacer(temp, target) : DefaultReplace(temp, target);
+    if (ok) ok = hooks.fileReplacer ? hooks.fileReplacer(temp, target) : DefaultReplace(temp, target);
     if (!ok) {
         Debug::LogError(TextFormat::Format("存档写入失败，保留原有文件 {0}", target.string()));
         std::filesystem::remove(temp, ec);
@@ -323,7 +150,7 @@ bool SaveData::WriteFileSafely(const std::filesystem::path& target, const std::s
     }
 #if defined(__unix__) || defined(__APPLE__)
     // Make the rename itself durable.
-    int folder = syncToDisk ? ::open(target.parent_path().string().c_str(), O_RDONLY) : -1;
+    int folder = hooks.syncToDisk ? ::open(target.parent_path().string().c_str(), O_RDONLY) : -1;
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

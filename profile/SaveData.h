@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/containers/OrderedDictionary.h"
+#include "engine/core/Application.h"
+#include "engine/core/ModuleState.h"
 #include "engine/text/DateTime.h"
 #include "features/BattlePassType.h"
 #include "features/QuestInfo.h"
@@ -19,6 +20,7 @@
 #include "profile/FightingTalentLists.h"
 #include "profile/OutletIfo.h"
 #include "profile/ProfileJson.h"
+#include "profile/SaveDataState.h"
 #include "profile/SaveTimeEnum.h"
 #include "profile/SectionMap.h"
 #include "profile/StageStatus.h"
@@ -41,117 +43,124 @@
 class SaveData {
   public:
     template <class K, class V>
-    using Table = std::optional<lf::OrderedDictionary<K, V>>;
-    // A set of texts that keeps insertion order (the value is unused).
-    using TextSet = lf::OrderedDictionary<std::string, bool>;
+    using Table = SaveDataState::Table<K, V>;
+    using TextSet = SaveDataState::TextSet;
+
+    // The whole static state, renewed at every engine reset. The fields below are its members under the
+    // store's own names.
+    static SaveDataState& State() { return lf::ModuleState<SaveDataState>(); }
 
     // ---- Frame ----
-    static bool isInited;
-    static bool loadError;
+    static inline bool& isInited = State().isInited;
+    static inline bool& loadError = State().loadError;
     // The persistent data folder followed by "/"; set by Load.
-    static std::optional<std::string> dataFilePath;
+    static inline std::optional<std::string>& dataFilePath = State().dataFilePath;
     // The app version text that Write stamps: "-1" until a file with a valid digest is loaded or a new
     // profile is seeded, then the running version.
-    static std::string appVersion;
+    static inline std::string& appVersion = State().appVersion;
     // The version found in an older file: -1 none found, 0 a file without a version. The text form keeps
     // what the file said, for comparisons by component ("1.10" is newer than "1.9").
-    static float saveVersionOld;
-    static std::string saveVersionOldText;
-    static bool isNewAppVersion;
+    static inline float& saveVersionOld = State().saveVersionOld;
+    static inline std::string& saveVersionOldText = State().saveVersionOldText;
+    static inline bool& isNewAppVersion = State().isNewAppVersion;
 
     // ---- Tower, talent and enemy sections ----
-    static Table<std::string, int> talentWallDict;
-    static Table<std::string, int> talentPieceDict;
-    static Table<std::string, int> talentUpLevelProgressDict;
+    static inline Table<std::string, int>& talentWallDict = State().talentWallDict;
+    static inline Table<std::string, int>& talentPieceDict = State().talentPieceDict;
+    static inline Table<std::string, int>& talentUpLevelProgressDict = State().talentUpLevelProgressDict;
     // Older per-class talents of the "Tower" section; read, never written, not used.
-    static Table<TowerClass, lf::OrderedDictionary<std::string, int>> TowerTalentDict;
-    static std::optional<TextSet> TowerUnlockHS;
-    static std::optional<TextSet> TowerOccupied;
-    static std::optional<TextSet> TowerShowHS;
+    static inline Table<TowerClass, lf::OrderedDictionary<std::string, int>>& TowerTalentDict =
+        State().TowerTalentDict;
+    static inline std::optional<TextSet>& TowerUnlockHS = State().TowerUnlockHS;
+    static inline std::optional<TextSet>& TowerOccupied = State().TowerOccupied;
+    static inline std::optional<TextSet>& TowerShowHS = State().TowerShowHS;
     // Older tower powers of the "TowerInstance" section; read, never written, not used.
-    static Table<std::string, int> TowerPowerDict;
+    static inline Table<std::string, int>& TowerPowerDict = State().TowerPowerDict;
 
     // ---- Hero section ----
-    static Table<HeroClass, int> HeroLevelDict;
-    static Table<HeroClass, int> HeroExpDict;
-    static Table<HeroClass, std::vector<int>> HeroUnlockSuitDict;
-    static Table<HeroClass, int> HeroWearkSuitDict;
-    static Table<HeroClass, lf::OrderedDictionary<std::string, int>> SkillLevelDict;
-    static Table<std::string, int> allHeroLevelDict;
-    static Table<HeroClass, std::vector<int>> levelUpRewardGetDict;
-    static Table<HeroClass, int> heroStar;
-    static Table<HeroClass, int> heroPieceDict;
-    static int HeroLevel;
+    static inline Table<HeroClass, int>& HeroLevelDict = State().HeroLevelDict;
+    static inline Table<HeroClass, int>& HeroExpDict = State().HeroExpDict;
+    static inline Table<HeroClass, std::vector<int>>& HeroUnlockSuitDict = State().HeroUnlockSuitDict;
+    static inline Table<HeroClass, int>& HeroWearkSuitDict = State().HeroWearkSuitDict;
+    static inline Table<HeroClass, lf::OrderedDictionary<std::string, int>>& SkillLevelDict =
+        State().SkillLevelDict;
+    static inline Table<std::string, int>& allHeroLevelDict = State().allHeroLevelDict;
+    static inline Table<HeroClass, std::vector<int>>& levelUpRewardGetDict = State().levelUpRewardGetDict;
+    static inline Table<HeroClass, int>& heroStar = State().heroStar;
+    static inline Table<HeroClass, int>& heroPieceDict = State().heroPieceDict;
+    static inline int& HeroLevel = State().HeroLevel;
 
     // ---- Currency, prop and ad-counter sections ----
-    static Table<ResourceType, int> ResourceDict;
-    static Table<PropType, int> PropDict;
+    static inline Table<ResourceType, int>& ResourceDict = State().ResourceDict;
+    static inline Table<PropType, int>& PropDict = State().PropDict;
 
     // ---- Special-sale section ----
-    static Table<std::string, OutletIfo> SpSellDict;
+    static inline Table<std::string, OutletIfo>& SpSellDict = State().SpSellDict;
     static inline const std::string topStr = "SpSell_";
 
-    static std::optional<TextSet> EnemyMeetHS;
-    static Table<AdRelatedContent, int> AdRelatedDic;
+    static inline std::optional<TextSet>& EnemyMeetHS = State().EnemyMeetHS;
+    static inline Table<AdRelatedContent, int>& AdRelatedDic = State().AdRelatedDic;
 
     // ---- Stage, climb and daily sections ----
-    static Table<int, lf::OrderedDictionary<int, StageStatus>> StageDict;
-    static Table<std::string, int> ClimbDict;
-    static int DailyProgressIndex;
-    static int DailyMapIndex;
+    static inline Table<int, lf::OrderedDictionary<int, StageStatus>>& StageDict = State().StageDict;
+    static inline Table<std::string, int>& ClimbDict = State().ClimbDict;
+    static inline int& DailyProgressIndex = State().DailyProgressIndex;
+    static inline int& DailyMapIndex = State().DailyMapIndex;
 
     // ---- Farm quest store (saved as the section "Quest", after the sixteen others) ----
     // Entries "FarmAdCount" ("TempCount"), "SpTaskDone" ("IsDone"), "GuideTask" ("IsDone") and one entry
     // per task in progress, keyed quest id + "_" + running number, with "Begin" and "Tower".
-    static Table<std::string, lf::OrderedDictionary<std::string, std::string>> QuestDict;
+    static inline Table<std::string, lf::OrderedDictionary<std::string, std::string>>& QuestDict =
+        State().QuestDict;
     // The running number of task keys; starts at 0 every launch (see tempCount).
-    static int currCount;
+    static inline int& currCount = State().currCount;
 
     // ---- Achievement, daily-task and new-player sections ----
-    static Table<std::string, TaskSave> DailyTaskDict;
-    static Table<std::string, lf::OrderedDictionary<std::string, int>> AchievementDict;
+    static inline Table<std::string, TaskSave>& DailyTaskDict = State().DailyTaskDict;
+    static inline Table<std::string, lf::OrderedDictionary<std::string, int>>& AchievementDict =
+        State().AchievementDict;
 
     // ---- Progress section ----
-    static Table<std::string, int> guidePhaseDict;
-    static Table<std::string, lf::DateTime> timeDict;
-    static Table<SectionMap, int> sectionProcessDict;
-    static HeroClass currHero;
-    static int64_t playerFighting;
-    static int currSelectChapter;
-    static int currSelectStage;
-    static int firstChapterStatus;
-    static bool NoFightingSystem;
-    static int signInIndex;
-    static bool feelbacked;
-    static bool feelbackStage;
-    static bool haveBuyNewBoyGift;
-    static bool useSound;
-    static bool useBGM;
-    static bool useVibrate;
-    static bool challengeOn;
-    static bool superSpeed;
+    static inline Table<std::string, int>& guidePhaseDict = State().guidePhaseDict;
+    static inline Table<std::string, lf::DateTime>& timeDict = State().timeDict;
+    static inline Table<SectionMap, int>& sectionProcessDict = State().sectionProcessDict;
+    static inline HeroClass& currHero = State().currHero;
+    static inline int64_t& playerFighting = State().playerFighting;
+    static inline int& currSelectChapter = State().currSelectChapter;
+    static inline int& currSelectStage = State().currSelectStage;
+    static inline int& firstChapterStatus = State().firstChapterStatus;
+    static inline bool& NoFightingSystem = State().NoFightingSystem;
+    static inline int& signInIndex = State().signInIndex;
+    static inline bool& feelbacked = State().feelbacked;
+    static inline bool& feelbackStage = State().feelbackStage;
+    static inline bool& haveBuyNewBoyGift = State().haveBuyNewBoyGift;
+    static inline bool& useSound = State().useSound;
+    static inline bool& useBGM = State().useBGM;
+    static inline bool& useVibrate = State().useVibrate;
+    static inline bool& challengeOn = State().challengeOn;
+    static inline bool& superSpeed = State().superSpeed;
     // The language of the texts; Unknown (42) until start-up takes the system language. Never saved.
-    static lf::SystemLanguage useLanguage;
-    static bool comicEnd;
-    static int maxChapter;
-    static int maxStage;
-    static int maxStageStatus;
-    static int totalStar;
-    static int totalClearB;
-    static int totalClearC;
-    static int totalTTLv;
-    static int totalQuestCompleted;
-    static int heroShow;
-    static Table<UnlockNode, bool> unlockNodeDict;
-    static std::vector<int> superGet;
-    static std::vector<int> normalGet;
-    static std::optional<std::string> passVersion;
-    static bool havePass;
+    static inline lf::SystemLanguage& useLanguage = State().useLanguage;
+    static inline bool& comicEnd = State().comicEnd;
+    static inline int& maxChapter = State().maxChapter;
+    static inline int& maxStage = State().maxStage;
+    static inline int& maxStageStatus = State().maxStageStatus;
+    static inline int& totalStar = State().totalStar;
+    static inline int& totalClearB = State().totalClearB;
+    static inline int& totalClearC = State().totalClearC;
+    static inline int& totalTTLv = State().totalTTLv;
+    static inline int& totalQuestCompleted = State().totalQuestCompleted;
+    static inline int& heroShow = State().heroShow;
+    static inline Table<UnlockNode, bool>& unlockNodeDict = State().unlockNodeDict;
+    static inline std::vector<int>& superGet = State().superGet;
+    static inline std::vector<int>& normalGet = State().normalGet;
+    static inline std::optional<std::string>& passVersion = State().passVersion;
+    static inline bool& havePass = State().havePass;
 
-    static lf::DateTime firstEntryTime;
-    static int propUseTime;
-    static int adWatchTime;
-    static lf::OrderedDictionary<BattlePassType, BPGetInfomation> dictBPGetMsg;
+    static inline lf::DateTime& firstEntryTime = State().firstEntryTime;
+    static inline int& propUseTime = State().propUseTime;
+    static inline int& adWatchTime = State().adWatchTime;
+    static inline lf::OrderedDictionary<BattlePassType, BPGetInfomation>& dictBPGetMsg = State().dictBPGetMsg;
 
     // ================= Profile store and save file =================
 
@@ -195,8 +204,7 @@ class SaveData {
 
     // The file step that puts the flushed temporary file in place of the target. Tests replace it to
     // simulate a crash or a full disk before the rename; an empty function restores the default (rename).
-    using FileReplacer =
-        std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    using FileReplacer = SaveDataHooks::FileReplacer;
     static void SetFileReplacer(FileReplacer replacer);
     // Whether a write also asks the system to put the file on the disk before the rename (on by default).
     // Off, the rename still replaces "Data" only with a complete file, but a power loss may lose the
@@ -205,7 +213,7 @@ class SaveData {
 
     // The talent catalogue's lists that the fighting power counts. The tower subsystem installs the
     // provider; without one, talents add nothing.
-    using TalentListsProvider = std::function<std::optional<FightingTalentLists>()>;
+    using TalentListsProvider = SaveDataHooks::TalentListsProvider;
     static void SetTalentListsProvider(TalentListsProvider provider);
 
     // Writes counted since the last engine reset (refused writes included).
@@ -482,17 +490,13 @@ class SaveData {
     static void LoadQuestInfo(const ProfileJson::Entries& dict);
 
   private:
-    static void Reset();
     static void ReadSections(const ProfileJson::Sections& sections);
     static void KeepRejected(const std::string& text);
     static bool WriteFileSafely(const std::filesystem::path& target, const std::string& text);
     static std::filesystem::path Folder();
 
-    static int writeCount;
-    static bool fileRejected;
-    static int lastLoadResult;
-    static FileReplacer fileReplacer;
-    static bool syncToDisk;
-    static TalentListsProvider talentListsProvider;
-    static bool resetHooked;
+    static inline int& writeCount = State().writeCount;
+    static inline bool& fileRejected = State().fileRejected;
+    static inline int& lastLoadResult = State().lastLoadResult;
+    static inline SaveDataHooks& hooks = State().hooks;
 };

@@ -21,7 +21,7 @@ void SaveData::SaveADRelatedCount(AdRelatedContent classR, int CountSet) {
 }
 
 void SaveData::LoadADRelatedCount(const Entries& dict) {
-    SectionFields::LoadCounts(dict, AdRelatedDic);
+    SectionFields::LoadCounts(dict, AdRelatedDic, "AdRelatedContent");
 }
 
 void SaveData::WriteADRelatedData(Sections& saveData) {

@@ -102,7 +102,8 @@ std::string SaveData::ListToStrSplit(const std::vector<int>& list) {
 
 void SaveData::LoadBattlePassInfo(const Entries& dict) {
     for (const auto& [entryKey, fields] : dict) {
-        BattlePassType pass = ProfileText::ParseEnum<BattlePassType>(entryKey).value_or(BattlePassType::none);
+        BattlePassType pass = SectionFields::ReadEnum<BattlePassType>(entryKey, "BattlePass", entryKey)
+                                  .value_or(BattlePassType::none);
         BPGetInfomation record = NewBPInfo();
         if (const std::string* text = fields.Find("SuperGet")) record.SuperGet = strToList(*text);
         if (const std::string* text = fields.Find("NormalGet")) record.NormalGet = strToList(*text);

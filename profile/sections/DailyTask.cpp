@@ -54,7 +54,9 @@ void SaveData::LoadDailyTask(const Entries& dict) {
         TaskSave task;
         task.ID = entryKey;
         if (const std::string* state = fields.Find("DailyTaskState"))
-            task.taskStatus = ProfileText::ParseEnum<DailyTaskState>(*state).value_or(DailyTaskState::None);
+            task.taskStatus =
+                SectionFields::ReadEnum<DailyTaskState>(*state, "DailyTask", entryKey + "/DailyTaskState")
+                    .value_or(DailyTaskState::None);
         if (const std::string* text = fields.Find("Value")) {
             std::optional<int> value = ProfileText::ParseInt(*text);
             if (!value) Debug::Log(TextFormat::Format("无效存档数值 {0}:Value:{1}", entryKey, *text));

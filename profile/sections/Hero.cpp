@@ -178,7 +178,8 @@ void SaveData::LoadHeroLevel(const Entries& dict) {
         }
         if (entryKey == "UnlockSuit") {
             for (const auto& [key, text] : fields) {
-                std::optional<HeroClass> hero = ProfileText::ParseEnum<HeroClass>(key);
+                std::optional<HeroClass> hero =
+                    SectionFields::ReadEnum<HeroClass>(key, "Hero", "UnlockSuit/" + key);
                 if (!hero) continue;
                 std::vector<int> list;
                 for (const std::string& piece :
@@ -196,7 +197,7 @@ void SaveData::LoadHeroLevel(const Entries& dict) {
             }
             continue;
         }
-        std::optional<HeroClass> hero = ProfileText::ParseEnum<HeroClass>(entryKey);
+        std::optional<HeroClass> hero = SectionFields::ReadEnum<HeroClass>(entryKey, "Hero", entryKey);
         if (!hero) {
             SectionFields::Flag(TextFormat::Format("无效英雄存档 {0}", entryKey));
             continue;

@@ -168,8 +168,8 @@ void SaveData::CalculateFighting() {
     }
     const float base = config->fightingPerHeroLv * static_cast<float>(HeroLevel);
     float sum = 0;
-    if (talentListsProvider) {
-        if (std::optional<FightingTalentLists> lists = talentListsProvider()) {
+    if (hooks.talentListsProvider) {
+        if (std::optional<FightingTalentLists> lists = hooks.talentListsProvider()) {
             for (const std::string& id : lists->general)
                 sum += config->fightingPerTalentRarityLv1 * static_cast<float>(GetTalentWallLevel(id));
             for (const std::string& id : lists->special)
@@ -278,8 +278,12 @@ void SaveData::LoadProcessInfo(const Entries& dict) {
                         Debug::Log(TextFormat::Format("无效章节经历 : {0} MaxStage:{1}", entryKey, *text));
                 }
             }
-        } else if (std::optional<SectionMap> section = ProfileText::ParseEnum<SectionMap>(entryKey)) {
+        } else if (entryKey == "Section01" || ProfileText::ParseInt64(entryKey)) {
+            // A chapter's defeat count; a chapter number outside SectionMap's table is logged and skipped.
             SectionFields::Ensure(sectionProcessDict);
+            std::optional<SectionMap> section =
+                SectionFields::ReadEnum<SectionMap>(entryKey, "Process", entryKey);
+            if (!section) continue;
             const std::string* text = fields.Find("Defeat");
             std::optional<int> count = text ? ProfileText::ParseInt(*text) : std::nullopt;
             if (count)
@@ -295,7 +299,8 @@ void SaveData::LoadProcessInfo(const Entries& dict) {
             ReadBool(fields, "SuperSpeed", superSpeed, entryKey);
         } else if (entryKey == "OtherMsg") {
             if (const std::string* text = fields.Find("CurrHero")) {
-                if (std::optional<HeroClass> hero = ProfileText::ParseEnum<HeroClass>(*text))
+                if (std::optional<HeroClass> hero =
+                        SectionFields::ReadEnum<HeroClass>(*text, "Process", "OtherMsg/CurrHero"))
                     currHero = *hero;
                 else
                     Debug::Log(TextFormat::Format("无效章节经历 : {0} CurrHero:{1}", entryKey, *text));
@@ -319,7 +324,8 @@ void SaveData::LoadProcessInfo(const Entries& dict) {
         } else if (entryKey == "UnlockNode") {
             unlockNodeDict.emplace();
             for (const auto& [key, text] : fields) {
-                std::optional<UnlockNode> node = ProfileText::ParseEnum<UnlockNode>(key);
+                std::optional<UnlockNode> node =
+                    SectionFields::ReadEnum<UnlockNode>(key, "Process", "UnlockNode/" + key);
                 std::optional<bool> flag = ProfileText::ParseBool(text);
                 if (node && flag)
                     unlockNodeDict->Set(*node, *flag);

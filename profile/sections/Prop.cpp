@@ -21,7 +21,7 @@ void SaveData::SavePropCount(PropType classR, int CountSet) {
 }
 
 void SaveData::LoadPropCount(const Entries& dict) {
-    SectionFields::LoadCounts(dict, PropDict);
+    SectionFields::LoadCounts(dict, PropDict, "Prop");
 }
 
 void SaveData::WritePropData(Sections& saveData) {

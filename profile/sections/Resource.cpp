@@ -21,7 +21,7 @@ void SaveData::SaveResourceCount(ResourceType classR, int CountSet, int, bool) {
 }
 
 void SaveData::LoadResourceCount(const Entries& dict) {
-    SectionFields::LoadCounts(dict, ResourceDict);
+    SectionFields::LoadCounts(dict, ResourceDict, "Resource");
 }
 
 void SaveData::WriteResourceData(Sections& saveData) {

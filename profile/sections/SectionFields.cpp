@@ -41,6 +41,10 @@ void SectionFields::WriteIntFields(Fields& fields, const lf::OrderedDictionary<s
         fields.Set(key, ProfileText::Int(value));
 }
 
+void SectionFields::LogBadEnum(std::string_view text, std::string_view section, std::string_view place) {
+    lf::Debug::LogWarning(lf::TextFormat::Format("存档枚举值无效 {0}/{1}: {2}", section, place, text));
+}
+
 bool SectionFields::Has(const std::optional<TextSet>& set, const std::string& id) {
     return set && set->ContainsKey(id);
 }

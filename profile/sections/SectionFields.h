@@ -38,12 +38,25 @@ class SectionFields {
         return table ? table->ValueOr(key, fallback) : fallback;
     }
 
+    // An enumeration value of the file, through the enumeration's one table: a member name or the number
+    // of a valid value. Anything else (a number outside the table included) is logged with the section
+    // and the place it stood (an entry key, or "entry/field"), and gives none; the caller then goes on
+    // with its default.
+    template <lf::NamedEnum E>
+    static std::optional<E> ReadEnum(std::string_view text, std::string_view section,
+                                     std::string_view place) {
+        std::optional<E> value = ProfileText::ParseEnum<E>(text);
+        if (!value) LogBadEnum(text, section, place);
+        return value;
+    }
+
     // The reader shared by the three count sections: entries by member name, each with a whole "Value".
     template <class K>
-    static void LoadCounts(const Entries& dict, std::optional<lf::OrderedDictionary<K, int>>& table) {
+    static void LoadCounts(const Entries& dict, std::optional<lf::OrderedDictionary<K, int>>& table,
+                           std::string_view section) {
         table.emplace();
         for (const auto& [entryKey, fields] : dict) {
-            std::optional<K> key = ProfileText::ParseEnum<K>(entryKey);
+            std::optional<K> key = ReadEnum<K>(entryKey, section, entryKey);
             if (!key) {
                 Flag(lf::TextFormat::Format("无效资源数量 {0}", entryKey));
                 continue;
@@ -77,6 +90,8 @@ class SectionFields {
     static void ReadIntFields(const Fields& fields, lf::OrderedDictionary<std::string, int>& into,
                               std::string_view where, bool flag);
     static void WriteIntFields(Fields& fields, const lf::OrderedDictionary<std::string, int>& from);
+
+    static void LogBadEnum(std::string_view text, std::string_view section, std::string_view place);
 
     static bool Has(const std::optional<TextSet>& set, const std::string& id);
     // Keeps in `ids` only what `set` holds, in the list's own order.

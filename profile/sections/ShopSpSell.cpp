@@ -71,7 +71,8 @@ void SaveData::LoadSpSell(const Entries& dict) {
                 if (!number) Debug::Log(TextFormat::Format("无效特卖物品 {0}:{1}:{2}", entryKey, key, text));
                 (key == "Value" ? cell.value : cell.price) = number.value_or(0);
             } else if (key == "ResourceType") {
-                std::optional<ResourceType> type = ProfileText::ParseEnum<ResourceType>(text);
+                std::optional<ResourceType> type =
+                    SectionFields::ReadEnum<ResourceType>(text, "ShopSpSell", entryKey + "/" + key);
                 if (!type) Debug::Log(TextFormat::Format("无效特卖物品 {0}:{1}:{2}", entryKey, key, text));
                 cell.ResourceType = type.value_or(ResourceType::None);
             } else if (key == "IsAdCell") {

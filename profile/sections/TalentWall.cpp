@@ -76,7 +76,8 @@ void SaveData::WriteTalentWall(Sections& saveData) {
 void SaveData::LoadTowerLevel(const Entries& dict) {
     TowerTalentDict.emplace();
     for (const auto& [entryKey, fields] : dict) {
-        std::optional<TowerClass> towerClass = ProfileText::ParseEnum<TowerClass>(entryKey);
+        std::optional<TowerClass> towerClass =
+            SectionFields::ReadEnum<TowerClass>(entryKey, "Tower", entryKey);
         if (!towerClass) {
             SectionFields::Flag(TextFormat::Format("无效天赋存档 {0}", entryKey));
             continue;

@@ -81,6 +81,35 @@ void FillEverySection() {
                             std::string("12"));
 }
 
+// Every engine reset renews the whole static state: after a run that filled every section, set the
+// frame's fields and installed every hook, the state equals a fresh one, field for field; twice over.
+TEST_F(ProfileFileTest, EngineResetsRenewTheWholeStateFieldForField) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(SaveData::Load(), run == 0 ? 0 : 1);
+        FillEverySection();
+        SaveData::useLanguage = lf::SystemLanguage::English;
+        SaveData::NoFightingSystem = true;
+        SaveData::loadError = true;
+        SaveData::isNewAppVersion = true;
+        SaveData::SetSyncToDisk(false);
+        SaveData::SetFileReplacer([](const std::filesystem::path& from, const std::filesystem::path& to) {
+            std::filesystem::rename(from, to);
+            return true;
+        });
+        SaveData::SetTalentListsProvider([] { return std::optional<FightingTalentLists>(); });
+        SaveData::Write();
+        EXPECT_FALSE(SaveData::State() == SaveDataState{});
+        EXPECT_FALSE(SaveData::State().hooks == SaveDataHooks{});
+
+        lf::Engine::Reset();
+        EXPECT_TRUE(SaveData::State() == SaveDataState{});
+        EXPECT_FALSE(SaveData::isInited);
+        EXPECT_FALSE(SaveData::HeroLevelDict);
+        lf::Application::SetPersistentDataPath(dir.Str());
+    }
+}
+
 TEST_F(ProfileFileTest, Md5TextForms) {
     EXPECT_EQ(SaveData::MD5Operction("abc"), "90150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(SaveData::MD5Operction(""), lf::Md5::ShortHex(""));
