@@ -31,6 +31,7 @@
 #include "engine/render/backend/SoftwareRenderer.h"
 #include "foundation/GameScenes.h"
 #include "foundation/Global.h"
+#include "profile/SaveData.h"
 
 namespace {
 
@@ -46,12 +47,13 @@ struct Options {
     std::string screenshot;
     int screenshotFrame = -1;
     std::string language;
+    bool testMode = false;
 };
 
 const char* kUsage =
     "usage: lanternfield [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
     "                    [--assets DIR] [--input-script FILE] [--screenshot FILE --at-frame N]\n"
-    "                    [--language CNS|EN]\n";
+    "                    [--language CNS|EN] [--test-mode]\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -114,6 +116,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
             o.language = v;
+        } else if (arg == "--test-mode") {
+            o.testMode = true;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(0);
@@ -246,6 +250,12 @@ int main(int argc, char** argv) {
     std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
     const Options& o = *options;
+    // A refused salt setting stops the program before anything is read or written: a profile hashed
+    // under a wrong salt would be rejected by every later start.
+    if (std::optional<std::string> problem = SaveData::SaltProblem()) {
+        std::cerr << "lanternfield: " << *problem << "\n";
+        return 2;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);
@@ -256,6 +266,7 @@ int main(int argc, char** argv) {
     }
     lf::Debug::AddListener(PrintLog);
     lf::Application::SetPersistentDataPath(o.dataDir);
+    lf::Application::SetVersion(Global::kAppVersion);
     lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
     if (o.language == "CNS") lf::Application::SetSystemLanguage(lf::SystemLanguage::ChineseSimplified);
@@ -269,6 +280,7 @@ int main(int argc, char** argv) {
         o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
+    Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
     const int status = o.headless ? RunHeadless(o) : RunWindow(o);
     // Ends every scene and every routine still waiting (a loading bar held by a scene that never

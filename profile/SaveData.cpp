@@ -1,22 +1,15 @@
 #include "profile/SaveData.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Md5.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
+#include "engine/text/Utf8.h"
 #include "foundation/Global.h"
 #include "profile/ProfileText.h"
 
@@ -30,39 +23,26 @@ using Sections = ProfileJson::Sections;
 // The salt the digest uses unless LANTERNFIELD_SAVE_SALT replaces it.
 constexpr const char* kDefaultSalt = "Lf7#q";
 constexpr const char* kSaltVariable = "LANTERNFIELD_SAVE_SALT";
-constexpr const char* kDataFile = "Data";
-constexpr const char* kRejectedFile = "Data.rejected";
-constexpr const char* kTempSuffix = ".tmp";
 
-// A version text starts with a digit (after an optional "-"): "2.8", "1.10.2", "-1".
-bool IsVersionText(std::string_view text) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+bool SaltFromEnvironment() {
+    return std::getenv(kSaltVariable) != nullptr;
 }
 
-// A version text as a number for the migration's thresholds: the text itself, else the text up to its
-// last ".", else 0.
-float VersionNumber(std::string_view text) {
-    if (auto value = lf::Numbers::ParseFloat(text)) return *value;
-    size_t lastDot = text.rfind('.');
-    if (lastDot != std::string_view::npos)
-        if (auto value = lf::Numbers::ParseFloat(text.substr(0, lastDot))) return *value;
-    return 0;
+// The number of a kept copy's name: "Data.rejected" is 0, "Data.rejected.7" is 7; none for other names.
+std::optional<int> KeptNumber(const std::string& name) {
+    const std::string base = SaveData::kRejectedFile;
+    if (name == base) return 0;
+    if (name.size() <= base.size() + 1 || name.compare(0, base.size() + 1, base + ".") != 0)
+        return std::nullopt;
+    const std::string digits = name.substr(base.size() + 1);
+    std::optional<int> number = lf::Numbers::ParseInt(digits);
+    if (!number || *number <= 0 || std::to_string(*number) != digits) return std::nullopt;
+    return number;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ok = !in.bad();
-    return text;
-}
-
-bool DefaultReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    return !ec;
+std::string KeptName(int number) {
+    return number == 0 ? std::string(SaveData::kRejectedFile)
+                       : std::string(SaveData::kRejectedFile) + "." + std::to_string(number);
 }
 
 }  // namespace
@@ -85,13 +65,38 @@ std::filesystem::path SaveData::Folder() {
     return folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
 }
 
+ProfileDisk SaveData::Disk() {
+    return ProfileDisk(hooks.fileFault, hooks.fileReplacer, hooks.syncToDisk);
+}
+
 std::string SaveData::SaveSalt() {
     const char* fromEnvironment = std::getenv(kSaltVariable);
     return fromEnvironment ? std::string(fromEnvironment) : std::string(kDefaultSalt);
 }
 
+std::optional<std::string> SaveData::SaltProblem() {
+    const char* fromEnvironment = std::getenv(kSaltVariable);
+    if (!fromEnvironment) return std::nullopt;
+    const std::string_view salt(fromEnvironment);
+    const int wanted = lf::Utf8::Length(kDefaultSalt);
+    if (salt.empty())
+        return TextFormat::Format(
+            "{0} is set but empty; unset it to use the built-in salt, or give it {1} characters",
+            kSaltVariable, wanted);
+    if (!lf::Utf8::IsValid(salt))
+        return TextFormat::Format("{0} is not UTF-8 text; the salt must be {1} characters", kSaltVariable,
+                                  wanted);
+    const int length = lf::Utf8::Length(salt);
+    if (length != wanted)
+        return TextFormat::Format("{0} has {1} characters; the salt must have {2}, as the built-in one has",
+                                  kSaltVariable, length, wanted);
+    return std::nullopt;
+}
+
 std::string SaveData::MD5Operction(std::string_view password) {
-    return lf::Md5::ShortHex(password);
+    std::optional<std::string> text = hooks.md5 ? hooks.md5(password) : lf::Md5::TryShortHex(password);
+    if (!text) Debug::LogError("MD5计算失败");
+    return text.value_or(std::string());
 }
 
 std::string SaveData::MD5BC(std::string_view value, std::string_view tag) {
@@ -100,12 +105,51 @@ std::string SaveData::MD5BC(std::string_view value, std::string_view tag) {
     return MD5Operction(joined);
 }
 
+std::optional<std::string> SaveData::TryDigest(std::string_view json) {
+    // Both passes must succeed: an empty text is no digest.
+    const std::string first = MD5BC(json, SaveSalt());
+    if (first.empty()) return std::nullopt;
+    std::string second = MD5Operction(first);
+    if (second.empty()) return std::nullopt;
+    return second;
+}
+
 std::string SaveData::Digest(std::string_view json) {
-    return MD5Operction(MD5BC(json, SaveSalt()));
+    return TryDigest(json).value_or(std::string());
+}
+
+bool SaveData::SplitFileText(std::string_view text, std::string_view& json, std::string_view& digest,
+                             std::optional<std::string_view>& version) {
+    const size_t close = text.rfind('}');
+    if (close == std::string_view::npos) return false;
+    json = text.substr(0, close + 1);
+    std::string_view tail = text.substr(close + 1);
+    if (tail.empty() || tail.front() != '|') return false;
+    tail.remove_prefix(1);
+    const size_t bar = tail.find('|');
+    digest = tail.substr(0, bar);
+    version.reset();
+    if (bar == std::string_view::npos) return true;
+    const std::string_view rest = tail.substr(bar + 1);
+    if (rest.find('|') != std::string_view::npos) return false;
+    version = rest;
+    return true;
+}
+
+std::string SaveData::VersionText(float version) {
+    return TextFormat::Format("{0}", version);
 }
 
 void SaveData::SetFileReplacer(FileReplacer replacer) {
     hooks.fileReplacer = std::move(replacer);
+}
+
+void SaveData::SetFileFault(ProfileDisk::Fault fault) {
+    hooks.fileFault = std::move(fault);
+}
+
+void SaveData::SetMd5(SaveDataHooks::Md5Text md5) {
+    hooks.md5 = std::move(md5);
 }
 
 void SaveData::SetSyncToDisk(bool sync) {
@@ -124,47 +168,84 @@ bool SaveData::NeedsNewPlayerSeed() {
     return isInited && (lastLoadResult == 0 || fileRejected);
 }
 
-bool SaveData::WriteFileSafely(const std::filesystem::path& target, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += kTempSuffix;
-
-    std::FILE* file = std::fopen(temp.string().c_str(), "wb");
-    if (!file) {
-        Debug::LogError(TextFormat::Format("存档写入失败，无法创建 {0}", temp.string()));
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-    if (hooks.syncToDisk) ok = ::fsync(::fileno(file)) == 0 && ok;
-#endif
-    ok = std::fclose(file) == 0 && ok;
-
-    if (ok) ok = hooks.fileReplacer ? hooks.fileReplacer(temp, target) : DefaultReplace(temp, target);
-    if (!ok) {
-        Debug::LogError(TextFormat::Format("存档写入失败，保留原有文件 {0}", target.string()));
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-#if defined(__unix__) || defined(__APPLE__)
-    // Make the rename itself durable.
-    int folder = hooks.syncToDisk ? ::open(target.parent_path().string().c_str(), O_RDONLY) : -1;
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-#endif
-    return true;
+bool SaveData::InMemoryOnly() {
+    return inMemoryOnly;
 }
 
-void SaveData::KeepRejected(const std::string& text) {
-    std::filesystem::path kept = Folder() / kRejectedFile;
-    if (WriteFileSafely(kept, text))
-        Debug::LogWarning(TextFormat::Format("存档未通过检查，原文件已保留为 {0}", kept.string()));
-    else
-        Debug::LogError(TextFormat::Format("存档未通过检查，且无法保留原文件 {0}", kept.string()));
+const std::vector<std::string>& SaveData::Notices() {
+    return notices;
+}
+
+void SaveData::KeepInMemory(const std::string& notice) {
+    inMemoryOnly = true;
+    notices.push_back(notice);
+}
+
+int SaveData::Finish(int result) {
+    isInited = true;
+    return lastLoadResult = result;
+}
+
+int SaveData::Unreadable(const std::filesystem::path& file, const std::string& reason) {
+    Debug::LogError(TextFormat::Format("存档读取失败 {0}: {1}", file.string(), reason));
+    KeepInMemory(
+        TextFormat::Format("cannot read the save file {0} ({1}); it is left as it is and this run "
+                           "keeps its progress in memory only",
+                           file.string(), reason));
+    loadError = true;
+    return Finish(-1);
+}
+
+int SaveData::Reject(const std::filesystem::path& file, const std::string& reason) {
+    loadError = true;
+    std::optional<std::filesystem::path> kept = KeepAside(file);
+    if (kept) fileRejected = true;
+    if (SaltFromEnvironment() && reason == "digest") {
+        Debug::LogWarning(TextFormat::Format("存档校验失败；{0} 已设置，盐值不同可能是原因", kSaltVariable));
+        notices.push_back(TextFormat::Format(
+            "the save file {0} failed its digest check while {1} is set: a different salt from the one it "
+            "was "
+            "written with may be the cause{2}",
+            file.string(), kSaltVariable, kept ? "; the file was kept as " + kept->string() : std::string()));
+    }
+    return Finish(-1);
+}
+
+std::optional<std::filesystem::path> SaveData::KeepAside(const std::filesystem::path& file) {
+    const ProfileDisk disk = Disk();
+    const std::filesystem::path folder = file.parent_path();
+    // The copies already kept, oldest (lowest number) first; only regular files count as copies.
+    std::vector<int> kept;
+    for (const std::string& name : disk.Names(folder)) {
+        std::optional<int> number = KeptNumber(name);
+        ProfileDisk::Entry entry;
+        if (number && !disk.Look(folder / name, entry) && entry.kind == ProfileDisk::Kind::File)
+            kept.push_back(*number);
+    }
+    std::sort(kept.begin(), kept.end());
+    const int next = kept.empty() ? 0 : kept.back() + 1;
+    const std::filesystem::path target = folder / KeptName(next);
+    if (std::error_code error = disk.CopyNew(file, target)) {
+        Debug::LogError(TextFormat::Format("存档未通过检查，且无法保留原文件 {0}: {1}", target.string(),
+                                           error.message()));
+        KeepInMemory(
+            TextFormat::Format("the save file {0} failed its check but could not be kept aside as {1} ({2}); "
+                               "it is left as it is "
+                               "and this run keeps its progress in memory only",
+                               file.string(), target.string(), error.message()));
+        return std::nullopt;
+    }
+    Debug::LogWarning(TextFormat::Format("存档未通过检查，原文件已保留为 {0}", target.string()));
+    kept.push_back(next);
+    for (size_t i = 0; i + kKeptRejected < kept.size(); ++i) {
+        const std::filesystem::path oldest = folder / KeptName(kept[i]);
+        if (std::error_code error = disk.Remove(oldest))
+            Debug::LogWarning(
+                TextFormat::Format("无法删除最早保留的存档 {0}: {1}", oldest.string(), error.message()));
+        else
+            Debug::Log(TextFormat::Format("删除最早保留的存档 {0}", oldest.string()));
+    }
+    return target;
 }
 
 int SaveData::Load() {
@@ -176,68 +257,90 @@ int SaveData::Load() {
 
     loadError = false;
     fileRejected = false;
+    inMemoryOnly = false;
+    notices.clear();
+    // Set before the sections are read, so that an accessor a reader calls does not load again.
+    isInited = true;
+    const ProfileDisk disk = Disk();
     const std::filesystem::path file = folder / kDataFile;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        WriteFileSafely(file, "{}");
-        isInited = true;
-        return lastLoadResult = 0;
-    }
 
-    bool readable = false;
-    std::string text = ReadWholeFile(file, readable);
-    if (!readable) {
-        Debug::LogError(TextFormat::Format("存档读取失败 {0}", file.string()));
-        isInited = true;
+    // A salt setting that is refused reads and writes nothing: a file hashed under it would be lost to
+    // every later start with the right one.
+    if (std::optional<std::string> problem = SaltProblem()) {
+        Debug::LogError(TextFormat::Format("存档盐值设置无效 ({0})，本次不读取也不写入存档", kSaltVariable));
+        KeepInMemory(*problem + "; the save file is neither read nor written");
         loadError = true;
-        fileRejected = true;
-        return lastLoadResult = -1;
+        return Finish(-1);
     }
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    if (text == "{}" || text.empty()) {
-        isInited = true;
-        return lastLoadResult = 0;
+    if (std::error_code error = disk.ProbeFolder(folder)) {
+        Debug::LogError(TextFormat::Format("存档目录无法写入 {0}: {1}", path, error.message()));
+        KeepInMemory(TextFormat::Format(
+            "the data folder {0} cannot be written ({1}); this run keeps its progress in memory only", path,
+            error.message()));
     }
 
-    std::vector<std::string> parts = ProfileText::Split(text, '|');
-    if (parts.size() < 2 || Digest(parts[0]) != parts[1]) {
+    ProfileDisk::Entry entry;
+    if (std::error_code error = disk.Look(file, entry)) return Unreadable(file, error.message());
+    if (entry.kind == ProfileDisk::Kind::Missing) {
+        if (!inMemoryOnly)
+            if (std::error_code error = disk.Replace(file, "{}"))
+                Debug::LogError(TextFormat::Format("存档写入失败 {0}: {1}", file.string(), error.message()));
+        return Finish(0);
+    }
+    if (entry.kind == ProfileDisk::Kind::NotAFile)
+        return Unreadable(file, "it is not a file but a folder, a pipe or a device");
+    if (entry.size > kMaxFileBytes) {
+        // Far larger than any profile: neither read whole, split nor parsed, only copied aside.
+        Debug::LogError(TextFormat::Format("存档过大 {0}: {1} 字节", file.string(), entry.size));
+        return Reject(file, "size");
+    }
+
+    std::string text;
+    if (std::error_code error = disk.ReadAll(file, text)) return Unreadable(file, error.message());
+    std::string_view body = text;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+    if (body == "{}" || body.empty()) return Finish(0);
+
+    std::string_view json;
+    std::string_view digest;
+    std::optional<std::string_view> version;
+    const bool framed = SplitFileText(body, json, digest, version);
+    std::optional<std::string> expected;
+    if (framed) {
+        expected = TryDigest(json);
+        // Our own failure to hash is no fault of the file: it is left alone, not rejected.
+        if (!expected) return Unreadable(file, "its digest cannot be computed");
+    }
+    if (!framed || *expected != digest) {
         Debug::LogError("MD5错误");
-        isInited = true;
-        loadError = true;
-        fileRejected = true;
-        KeepRejected(text);
-        return lastLoadResult = -1;
+        return Reject(file, "digest");
     }
 
-    const std::string current = lf::Application::Version();
-    if (parts.size() >= 3 && IsVersionText(parts[2])) {
-        if (Global::CompareAppVersion(parts[2], current) < 0) {
+    const float current = Global::GetAppVersion();
+    if (version) {
+        std::optional<float> saved = lf::Numbers::ParseFloat(*version);
+        if (!saved) Debug::LogWarning(TextFormat::Format("存档版本号无法识别: {0}", *version));
+        // A version that is not a number is taken as a file without one.
+        if (!saved || *saved < current) {
             isNewAppVersion = true;
-            saveVersionOld = VersionNumber(parts[2]);
-            saveVersionOldText = parts[2];
+            saveVersionOld = saved.value_or(0);
         }
     } else {
-        if (parts.size() >= 3) Debug::LogWarning(TextFormat::Format("存档版本号无法识别: {0}", parts[2]));
         isNewAppVersion = true;
         saveVersionOld = 0;
-        saveVersionOldText = "0";
     }
     appVersion = current;
 
-    std::optional<Sections> sections = ProfileJson::Parse(parts[0]);
+    std::optional<Sections> sections = ProfileJson::Parse(json);
     if (!sections) {
         Debug::LogError("存档内容无法解析");
-        isInited = true;
-        loadError = true;
-        fileRejected = true;
-        KeepRejected(text);
-        return lastLoadResult = -1;
+        return Reject(file, "json");
     }
     ReadSections(*sections);
-
-    isInited = true;
-    if (loadError) KeepRejected(text);
-    return lastLoadResult = loadError ? -1 : 1;
+    // A flagged entry is dropped by the next write, so the file as it was is kept aside first; when that
+    // cannot be done, the file stays and this run writes nothing.
+    if (loadError) KeepAside(file);
+    return Finish(loadError ? -1 : 1);
 }
 
 void SaveData::ReadSections(const Sections& sections) {
@@ -299,10 +402,31 @@ void SaveData::Write() {
         Debug::LogWarning("存档尚未读取，不写入");
         return;
     }
+    if (inMemoryOnly) {
+        Debug::LogWarning("存档仅保存在内存中，本次运行不写入");
+        return;
+    }
     const std::string json = BuildJson();
-    if (json.find('|') != std::string::npos) Debug::LogError("存档文本含有 '|'，下次读取将无法通过检查");
-    const std::string text = json + "|" + Digest(json) + "|" + appVersion;
-    WriteFileSafely(Folder() / kDataFile, text);
+    const std::optional<std::string> digest = TryDigest(json);
+    if (!digest) {
+        Debug::LogError("MD5计算失败，不写入存档");
+        return;
+    }
+    const std::string text = json + "|" + *digest + "|" + VersionText(appVersion);
+    // What the next load would read back must be exactly this JSON and digest; otherwise the good file
+    // on disk stays.
+    std::string_view readJson;
+    std::string_view readDigest;
+    std::optional<std::string_view> readVersion;
+    if (!SplitFileText(text, readJson, readDigest, readVersion) || readJson != json ||
+        readDigest != *digest) {
+        Debug::LogError("存档文本无法通过自身检查，不写入");
+        return;
+    }
+    const std::filesystem::path file = Folder() / kDataFile;
+    if (std::error_code error = Disk().Replace(file, text))
+        Debug::LogError(
+            TextFormat::Format("存档写入失败，保留原有文件 {0}: {1}", file.string(), error.message()));
 }
 
 void SaveData::LoadSaveData() {
@@ -337,7 +461,7 @@ void SaveData::SeedNewPlayer() {
     SavePlayerFighting(0);
     currHero = HeroClass::Girl;
     firstChapterStatus = 1;
-    appVersion = lf::Application::Version();
+    appVersion = Global::GetAppVersion();
     SaveFistLoginTime();
     Write();
 }

@@ -57,11 +57,10 @@ class SaveData {
     static inline std::optional<std::string>& dataFilePath = State().dataFilePath;
     // The app version text that Write stamps: "-1" until a file with a valid digest is loaded or a new
     // profile is seeded, then the running version.
-    static inline std::string& appVersion = State().appVersion;
+    static inline float& appVersion = State().appVersion;
     // The version found in an older file: -1 none found, 0 a file without a version. The text form keeps
     // what the file said, for comparisons by component ("1.10" is newer than "1.9").
     static inline float& saveVersionOld = State().saveVersionOld;
-    static inline std::string& saveVersionOldText = State().saveVersionOldText;
     static inline bool& isNewAppVersion = State().isNewAppVersion;
 
     // ---- Tower, talent and enemy sections ----
@@ -164,32 +163,61 @@ class SaveData {
 
     // ================= Profile store and save file =================
 
-    // Reads and checks the save file and fills the store: 0 no profile (no file, "{}" or empty text;
-    // a missing file is created holding "{}"), 1 loaded, -1 rejected by the digest (nothing used) or
-    // loaded with a bad entry that a section reader flagged (the rest used). A rejected file is first
-    // kept beside the profile as "Data.rejected".
+    // Files beside the profile in the persistent data folder.
+    static constexpr const char* kDataFile = "Data";
+    static constexpr const char* kRejectedFile = "Data.rejected";
+    // A save file larger than this is no profile: it is rejected unread (kept aside, never parsed).
+    static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+    // Rejected files kept aside at most: "Data.rejected", then "Data.rejected.1", ".2" and so on; the
+    // oldest goes once there are more.
+    static constexpr int kKeptRejected = 10;
+
+    // Reads and checks the save file and fills the store. Results:
+    //    0  no profile: no file (created holding "{}" when the folder can be written), "{}" or empty;
+    //    1  loaded;
+    //   -1  rejected as a whole, loaded with a bad entry that a section reader flagged (the rest is used),
+    //       or not read at all.
+    // A file is rejected only when it was read and failed its digest or its JSON, or is far larger than any
+    // profile; it is first copied aside under a new name ("Data.rejected", then "Data.rejected.1", ...,
+    // never replacing one), and only then does NeedsNewPlayerSeed answer true. A file that cannot be read
+    // (permissions, an I/O error, a folder or a pipe in its place; never waited on), a rejected or flagged
+    // file that cannot be copied aside, a folder that cannot be written and a refused salt setting all
+    // leave the file untouched and make this run keep its profile in memory only (InMemoryOnly), with a
+    // plain-English line in Notices. Never throws.
     static int Load();
-    // Serialises the whole store and replaces "Data": the text goes to a temporary file in the same
-    // folder, is flushed, and is then renamed over "Data", so a failed write keeps the last good profile.
-    // Refused (with a warning) before the profile has been loaded, since it would replace the player's
-    // file with an empty store.
+    // Serialises the whole store and replaces "Data": the text goes to "Data.tmp" in the same folder, is
+    // flushed and synced, and is then renamed over "Data", so a failed write keeps the last good profile
+    // and leaves no temporary file. Refused with a warning before the profile has been loaded, in a run
+    // that keeps its profile in memory only, when the digest cannot be computed, and when the text would
+    // not pass its own check on the next load.
     static void Write();
     static void LoadSaveData();
     static bool CheckLocalFile(const std::string& fileName);
     // Deletes the save file; the store in memory is unchanged.
     static void ClearData();
-    // The short upper-case MD5 text of `password`; and the same of value + tag.
+    // The short upper-case MD5 text of `password`; and the same of value + tag. The empty text when the
+    // digest cannot be computed (logged); the file's own steps use TryDigest.
     static std::string MD5Operction(std::string_view password);
     static std::string MD5BC(std::string_view value, std::string_view tag);
-    // The digest the file carries for a JSON text.
+    // The digest the file carries for a JSON text; none when MD5 fails.
+    static std::optional<std::string> TryDigest(std::string_view json);
     static std::string Digest(std::string_view json);
     // The five-character salt of the digest: the environment variable LANTERNFIELD_SAVE_SALT when set,
     // otherwise the built-in default. A file written with one salt is rejected under another.
     static std::string SaveSalt();
+    // Why the salt setting is refused, in plain English (never naming the salt): set but empty, not UTF-8
+    // text, or of another length than the built-in salt. None when unset or usable. The desktop program
+    // refuses to start on it; Load keeps the run in memory on it.
+    static std::optional<std::string> SaltProblem();
 
-    // True after a load that found no profile (result 0) or whose file was rejected as a whole (digest
-    // mismatch, unreadable or not JSON): start-up then seeds a new player as on a first start.
+    // True after a load that found no profile (result 0) or whose file was rejected as a whole and kept
+    // aside: start-up then seeds a new player as on a first start. Nothing else is a reason to seed.
     static bool NeedsNewPlayerSeed();
+    // Whether this run keeps its profile in memory only (see Load); every Write is then refused.
+    static bool InMemoryOnly();
+    // What the last load found wrong with the file or the folder, in plain English, for start-up to put
+    // on the error stream once.
+    static const std::vector<std::string>& Notices();
     // Seeds the new player's profile and writes it: hero Girl unlocked (star 1, level 1, skills HS1001
     // and HS1002 at 1, overall hero level 1), tower T201 unlocked, talent TTW305 at wall level 1, the three
     // props at 0, the default skins, fighting power 0, current hero Girl, first-chapter status 1, the
@@ -201,18 +229,28 @@ class SaveData {
     static const std::vector<std::string>& SectionOrder();
     // The store as the file's JSON text (what Write hashes and writes).
     static std::string BuildJson();
+    // The file text's parts: the JSON is everything up to its last closing brace, then "|" and the digest,
+    // then, when present, "|" and the version (neither holds "|" or "}"). False for any other shape.
+    static bool SplitFileText(std::string_view text, std::string_view& json, std::string_view& digest,
+                              std::optional<std::string_view>& version);
+    // The version as the file writes it: the shortest decimal text ("2.8", "-1").
+    static std::string VersionText(float version);
 
     // The file step that puts the flushed temporary file in place of the target. Tests replace it to
     // simulate a crash or a full disk before the rename; an empty function restores the default (rename).
     using FileReplacer = SaveDataHooks::FileReplacer;
     static void SetFileReplacer(FileReplacer replacer);
+    // Tests only: a fault planted in the file steps (see ProfileDisk); empty for none.
+    static void SetFileFault(ProfileDisk::Fault fault);
+    // Tests only: the MD5 routine the digest uses; empty for lf::Md5.
+    static void SetMd5(SaveDataHooks::Md5Text md5);
     // Whether a write also asks the system to put the file on the disk before the rename (on by default).
     // Off, the rename still replaces "Data" only with a complete file, but a power loss may lose the
     // newest write; tests that write hundreds of files turn it off for speed.
     static void SetSyncToDisk(bool sync);
 
     // The talent catalogue's lists that the fighting power counts. The tower subsystem installs the
-    // provider; without one, talents add nothing.
+    // provider at start-up; without one, talents add nothing.
     using TalentListsProvider = SaveDataHooks::TalentListsProvider;
     static void SetTalentListsProvider(TalentListsProvider provider);
 
@@ -491,12 +529,21 @@ class SaveData {
 
   private:
     static void ReadSections(const ProfileJson::Sections& sections);
-    static void KeepRejected(const std::string& text);
-    static bool WriteFileSafely(const std::filesystem::path& target, const std::string& text);
     static std::filesystem::path Folder();
+    static ProfileDisk Disk();
+    // The load's ways out; each sets isInited and the result.
+    static int Finish(int result);
+    static int Unreadable(const std::filesystem::path& file, const std::string& reason);
+    static int Reject(const std::filesystem::path& file, const std::string& reason);
+    // Copies the read file aside under the next free kept name; none (and the run in memory) when it
+    // cannot.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
+    static void KeepInMemory(const std::string& notice);
 
     static inline int& writeCount = State().writeCount;
     static inline bool& fileRejected = State().fileRejected;
     static inline int& lastLoadResult = State().lastLoadResult;
+    static inline bool& inMemoryOnly = State().inMemoryOnly;
+    static inline std::vector<std::string>& notices = State().notices;
     static inline SaveDataHooks& hooks = State().hooks;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/containers/OrderedDictionary.h"
@@ -16,6 +17,7 @@
 #include "profile/BPGetInfomation.h"
 #include "profile/FightingTalentLists.h"
 #include "profile/OutletIfo.h"
+#include "profile/ProfileDisk.h"
 #include "profile/SaveTimeEnum.h"
 #include "profile/SectionMap.h"
 #include "profile/StageStatus.h"
@@ -34,13 +36,19 @@ struct SaveDataHooks {
     // The talent catalogue's lists that the fighting power counts; none while there is no catalogue.
     using TalentListsProvider = std::function<std::optional<FightingTalentLists>()>;
 
+    // The short MD5 text of some bytes, none when it cannot be computed; empty: lf::Md5::TryShortHex.
+    using Md5Text = std::function<std::optional<std::string>(std::string_view bytes)>;
+
     FileReplacer fileReplacer;
+    ProfileDisk::Fault fileFault;
+    Md5Text md5;
     bool syncToDisk = true;
     TalentListsProvider talentListsProvider;
 
     bool operator==(const SaveDataHooks& other) const {
         return static_cast<bool>(fileReplacer) == static_cast<bool>(other.fileReplacer) &&
-               syncToDisk == other.syncToDisk &&
+               static_cast<bool>(fileFault) == static_cast<bool>(other.fileFault) &&
+               static_cast<bool>(md5) == static_cast<bool>(other.md5) && syncToDisk == other.syncToDisk &&
                static_cast<bool>(talentListsProvider) == static_cast<bool>(other.talentListsProvider);
     }
 };
@@ -60,13 +68,11 @@ struct SaveDataState {
     bool loadError = false;
     // The persistent data folder followed by "/"; set by Load.
     std::optional<std::string> dataFilePath;
-    // The app version text that Write stamps: "-1" until a file with a valid digest is loaded or a new
-    // profile is seeded, then the running version.
-    std::string appVersion = "-1";
-    // The version found in an older file: -1 none found, 0 a file without a version. The text form keeps
-    // what the file said, for comparisons by component ("1.10" is newer than "1.9").
+    // The app version that Write stamps, as a decimal number: -1 until a file with a valid digest is
+    // loaded or a new profile is seeded, then the running version (Global::GetAppVersion).
+    float appVersion = -1;
+    // The version found in an older file: -1 none found, 0 a file without a version.
     float saveVersionOld = -1;
-    std::string saveVersionOldText = "-1";
     bool isNewAppVersion = false;
 
     // ---- Tower, talent and enemy sections ----
@@ -168,6 +174,11 @@ struct SaveDataState {
     // The last load rejected the whole file (nothing of it is used).
     bool fileRejected = false;
     int lastLoadResult = 0;
+    // This run keeps its profile in memory only and refuses every write: the file could not be read, a
+    // rejected file could not be kept aside, the salt setting was refused, or the folder cannot be written.
+    bool inMemoryOnly = false;
+    // What the load found wrong, in plain English, for the error stream at start-up.
+    std::vector<std::string> notices;
     SaveDataHooks hooks;
 
     bool operator==(const SaveDataState&) const = default;

@@ -44,7 +44,7 @@ class StartUpTest : public lf::test::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         hostVersion = lf::Application::Version();
-        lf::Application::SetVersion("1.0.0");
+        lf::Application::SetVersion(Global::kAppVersion);
     }
     void TearDown() override {
         lf::Application::SetVersion(hostVersion);
@@ -106,7 +106,7 @@ TEST_F(StartUpTest, AFirstStartSeedsTheNewPlayerAndEntersTheFirstBattleWithoutAT
     EXPECT_EQ(SaveData::GetPlayerFighting(), 0);
     EXPECT_EQ(SaveData::currHero, HeroClass::Girl);
     EXPECT_EQ(SaveData::firstChapterStatus, 1);
-    EXPECT_EQ(SaveData::appVersion, lf::Application::Version());
+    EXPECT_FLOAT_EQ(SaveData::appVersion, 2.8f);
     EXPECT_TRUE(SaveData::IsNewBoy());
     EXPECT_NE(SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag), lf::DateTime());
     EXPECT_GE(SaveData::WriteCount(), 1);
@@ -217,7 +217,7 @@ TEST_F(StartUpTest, AFileWithABadEntryIsNotSeeded) {
 // A newer app version rewrites the profile once in stage 0 and nothing is seeded.
 TEST_F(StartUpTest, ANewerAppVersionRewritesTheProfileOnce) {
     MakeReturningPlayer();
-    lf::Application::SetVersion("1.1.0");
+    lf::Application::SetVersion("2.9");
     Launch();
     Step(1);
     EXPECT_EQ(SaveData::WriteCount(), 1);
@@ -273,42 +273,52 @@ TEST_F(StartUpTest, TheNativeSideHearsTheStartUpInOrder) {
     EXPECT_NE(event->find("\"Token\":\"Kx_module_conversion\""), std::string::npos) << *event;
 }
 
-// The hidden developer buttons act on the 25th tap only while the developer switch is on.
-TEST_F(StartUpTest, TheHiddenButtonsActOnTheTwentyFifthTapOnlyWithTheDeveloperSwitch) {
+// Test mode is reached by 25 taps of the hidden button, but only in a program started with --test-mode:
+// the 24th tap does nothing, the 25th switches test mode on once and disables the button. The diamond
+// button counts only while test mode is on, and acts on its own 25th tap.
+TEST_F(StartUpTest, TheHiddenButtonsActOnTheTwentyFifthTapOnlyWithTheTestModeOption) {
     struct Case {
-        bool developer;
-        int taps;
-        bool acts;
+        bool option;  // --test-mode
+        int testTaps, diamondTaps;
+        bool testMode, granted;
     };
-    const Case cases[] = {{false, 24, false}, {false, 25, false}, {true, 24, false}, {true, 25, true}};
+    const Case cases[] = {
+        {false, 25, 25, false, false},
+        {true, 24, 25, false, false},
+        {true, 25, 24, true, false},
+        {true, 25, 25, true, true},
+    };
     MakeReturningPlayer();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.taps) + (c.developer ? " taps, switch on" : " taps, switch off"));
-        Launch();
-        Global::testMode = c.developer;
-        Step(1);
-        const int diamonds = SaveData::GetResourceCount(ResourceType::Diamond);
-        for (int i = 0; i < c.taps; ++i) {
-            ASSERT_TRUE(lf::Input::TapObject("Canvas/btnDiamondMode"));
-            Step(2);
-            ASSERT_TRUE(lf::Input::TapObject("Canvas/btnTestMode"));
+    auto tap = [this](const char* path, int times) {
+        for (int i = 0; i < times; ++i) {
+            ASSERT_TRUE(lf::Input::TapObject(path));
             Step(2);
         }
-        auto* diamond = lf::GameObject::Find("Canvas/btnDiamondMode")->GetComponent<lf::Button>();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option ? "with" : "without") + " --test-mode, " +
+                     std::to_string(c.testTaps) + " and " + std::to_string(c.diamondTaps) + " taps");
+        Launch();
+        Global::testModeAllowed = c.option;
+        Step(1);
+        const int diamonds = SaveData::GetResourceCount(ResourceType::Diamond);
+        tap("Canvas/btnTestMode", c.testTaps);
         auto* test = lf::GameObject::Find("Canvas/btnTestMode")->GetComponent<lf::Button>();
-        EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + (c.acts ? 50000 : 0));
-        EXPECT_EQ(diamond->Interactable(), !c.acts);
-        EXPECT_EQ(test->Interactable(), !c.acts);
-        EXPECT_EQ(Global::testMode, c.developer);
-        if (c.acts) {
+        EXPECT_EQ(Global::testMode, c.testMode);
+        EXPECT_EQ(test->Interactable(), !c.testMode);
+        tap("Canvas/btnDiamondMode", c.diamondTaps);
+        auto* diamond = lf::GameObject::Find("Canvas/btnDiamondMode")->GetComponent<lf::Button>();
+        EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + (c.granted ? 50000 : 0));
+        EXPECT_EQ(diamond->Interactable(), !c.granted);
+        if (c.granted) {
             // Disabled after acting: further taps grant nothing more.
-            ASSERT_TRUE(lf::Input::TapObject("Canvas/btnDiamondMode"));
-            Step(2);
+            tap("Canvas/btnDiamondMode", 1);
             EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + 50000);
-            // The grant reached the file: the next start reads it back.
+            // The grant reached the file: the next start reads it back, with test mode off again.
             Launch();
             Step(1);
             EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + 50000);
+            EXPECT_FALSE(Global::testMode);
         }
     }
 }

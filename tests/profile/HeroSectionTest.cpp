@@ -99,7 +99,7 @@ TEST_F(HeroSectionTest, EmptyRewardListReadsBackAndAHeroNumberOutsideTheClassesI
     SaveData::SaveHeroLevel(static_cast<HeroClass>(7), 1, false);  // no member: written as "7"
     SaveData::levelUpRewardGetDict.emplace();
     SaveData::levelUpRewardGetDict->Set(HeroClass::Girl, {});
-    SaveData::appVersion = "2.8";
+    SaveData::appVersion = 2.8f;
     SaveData::Write();
     EXPECT_NE(Read().find(R"("7":{"Level":"1"})"), std::string::npos);
     Restart();
