@@ -55,6 +55,9 @@ std::error_code ProfileDisk::Look(const std::filesystem::path& path, Entry& entr
         entry.size = static_cast<std::uintmax_t>(info.st_size);
     } else {
         entry.kind = Kind::NotAFile;
+        entry.what = S_ISDIR(info.st_mode)    ? "a folder"
+                     : S_ISFIFO(info.st_mode) ? "a pipe"
+                                              : "a device or socket";
     }
     return {};
 }

@@ -24,6 +24,8 @@ class ProfileDisk {
     struct Entry {
         Kind kind = Kind::Missing;
         std::uintmax_t size = 0;
+        // For something that is not a file: "a folder", "a pipe" or "a device or socket".
+        const char* what = "";
     };
 
     ProfileDisk(Fault fault, Replacer replacer, bool sync);

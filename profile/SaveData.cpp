@@ -288,7 +288,7 @@ int SaveData::Load() {
         return Finish(0);
     }
     if (entry.kind == ProfileDisk::Kind::NotAFile)
-        return Unreadable(file, "it is not a file but a folder, a pipe or a device");
+        return Unreadable(file, std::string("it is not a file but ") + entry.what);
     if (entry.size > kMaxFileBytes) {
         // Far larger than any profile: neither read whole, split nor parsed, only copied aside.
         Debug::LogError(TextFormat::Format("存档过大 {0}: {1} 字节", file.string(), entry.size));

@@ -267,13 +267,13 @@ TEST_F(StartUpTest, TheStartUpOutcomeTable) {
              fs::create_directory(d / "Data");
              PutBytes(d / "Data" / "inside", "kept");
          },
-         nullptr, false, true, false, "it is not a file",
+         nullptr, false, true, false, "it is not a file but a folder",
          [](const fs::path& d) {
              EXPECT_TRUE(fs::is_directory(d / "Data"));
              EXPECT_EQ(ReadBytes(d / "Data" / "inside"), "kept");
          }},
         {"a pipe named Data", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "Data").c_str(), 0644), 0); },
-         nullptr, false, true, false, "it is not a file",
+         nullptr, false, true, false, "it is not a file but a pipe",
          [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "Data")); }},
         {"Data.rejected taken by a folder",
          [&](const fs::path& d) {
