@@ -10,7 +10,7 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
 #include "engine/text/Utf8.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 
 namespace {

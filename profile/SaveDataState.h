@@ -11,8 +11,11 @@
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/Application.h"
 #include "engine/text/DateTime.h"
-#include "features/BattlePassType.h"
-#include "monetisation/ResourceType.h"
+#include "foundation/records/BattlePassType.h"
+#include "foundation/records/HeroClass.h"
+#include "foundation/records/PropType.h"
+#include "foundation/records/ResourceType.h"
+#include "foundation/records/TowerClass.h"
 #include "profile/AdRelatedContent.h"
 #include "profile/BPGetInfomation.h"
 #include "profile/FightingTalentLists.h"
@@ -23,9 +26,6 @@
 #include "profile/StageStatus.h"
 #include "profile/TaskSave.h"
 #include "profile/UnlockNode.h"
-#include "towers/TowerClass.h"
-#include "units/HeroClass.h"
-#include "units/PropType.h"
 
 // What SaveData installs from outside: tests and the layers above the profile. A function has no
 // equality of its own, so two sets of hooks compare by which hooks are installed.

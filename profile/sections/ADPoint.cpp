@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 

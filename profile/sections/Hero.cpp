@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
-#include "foundation/Global.h"
-#include "foundation/LogHelper.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 

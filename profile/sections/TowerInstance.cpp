@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
-#include "towers/TowerDataCenter.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void SaveData::GetTowerUnlock(TextSet& towerIds) {
 
 bool SaveData::CheckTowerClassUnlock(TowerClass towerClass) {
     LoadSaveData();
-    for (const std::string& id : TowerDataCenter::GetUnlockTower(towerClass))
+    for (const std::string& id : GameHooks::Get().UnlockTowersOfClass(towerClass))
         if (SectionFields::Has(TowerUnlockHS, id)) return true;
     return false;
 }

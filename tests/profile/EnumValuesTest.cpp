@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/json/JsonReader.h"
-#include "monetisation/Award.h"
+#include "foundation/records/Award.h"
 #include "profile/ProfileText.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTest.h"
