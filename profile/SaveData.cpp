@@ -156,10 +156,6 @@ void SaveData::SetSyncToDisk(bool sync) {
     hooks.syncToDisk = sync;
 }
 
-void SaveData::SetTalentListsProvider(TalentListsProvider provider) {
-    hooks.talentListsProvider = std::move(provider);
-}
-
 int SaveData::WriteCount() {
     return writeCount;
 }

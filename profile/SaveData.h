@@ -249,11 +249,6 @@ class SaveData {
     // newest write; tests that write hundreds of files turn it off for speed.
     static void SetSyncToDisk(bool sync);
 
-    // The talent catalogue's lists that the fighting power counts. The tower subsystem installs the
-    // provider at start-up; without one, talents add nothing.
-    using TalentListsProvider = SaveDataHooks::TalentListsProvider;
-    static void SetTalentListsProvider(TalentListsProvider provider);
-
     // Writes counted since the last engine reset (refused writes included).
     static int WriteCount();
 

@@ -18,7 +18,6 @@
 #include "foundation/records/TowerClass.h"
 #include "profile/AdRelatedContent.h"
 #include "profile/BPGetInfomation.h"
-#include "profile/FightingTalentLists.h"
 #include "profile/OutletIfo.h"
 #include "profile/ProfileDisk.h"
 #include "profile/SaveTimeEnum.h"
@@ -33,8 +32,6 @@ struct SaveDataHooks {
     // The file step that puts the flushed temporary file in place of the target; empty: rename.
     using FileReplacer =
         std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)>;
-    // The talent catalogue's lists that the fighting power counts; none while there is no catalogue.
-    using TalentListsProvider = std::function<std::optional<FightingTalentLists>()>;
 
     // The short MD5 text of some bytes, none when it cannot be computed; empty: lf::Md5::TryShortHex.
     using Md5Text = std::function<std::optional<std::string>(std::string_view bytes)>;
@@ -43,13 +40,11 @@ struct SaveDataHooks {
     ProfileDisk::Fault fileFault;
     Md5Text md5;
     bool syncToDisk = true;
-    TalentListsProvider talentListsProvider;
 
     bool operator==(const SaveDataHooks& other) const {
         return static_cast<bool>(fileReplacer) == static_cast<bool>(other.fileReplacer) &&
                static_cast<bool>(fileFault) == static_cast<bool>(other.fileFault) &&
-               static_cast<bool>(md5) == static_cast<bool>(other.md5) && syncToDisk == other.syncToDisk &&
-               static_cast<bool>(talentListsProvider) == static_cast<bool>(other.talentListsProvider);
+               static_cast<bool>(md5) == static_cast<bool>(other.md5) && syncToDisk == other.syncToDisk;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/Hook.h"
 #include "foundation/records/TowerClass.h"
+#include "profile/FightingTalentLists.h"
 
 class UIMgr;
 
@@ -39,6 +40,9 @@ struct GameHooks {
     Hook<std::optional<std::string>(std::string_view)> TalentIconName{"GameHooks.TalentIconName"};
     // battle (towers): the tuning asset's unlockable tower ids of one tower class, in its order.
     Hook<std::vector<std::string>(TowerClass)> UnlockTowersOfClass{"GameHooks.UnlockTowersOfClass"};
+    // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
+    // content has no catalogue.
+    Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};
 
     // The program's hooks.
     static GameHooks& Get();

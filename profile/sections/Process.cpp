@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
@@ -168,16 +169,15 @@ void SaveData::CalculateFighting() {
     }
     const float base = config->fightingPerHeroLv * static_cast<float>(HeroLevel);
     float sum = 0;
-    if (hooks.talentListsProvider) {
-        if (std::optional<FightingTalentLists> lists = hooks.talentListsProvider()) {
-            for (const std::string& id : lists->general)
-                sum += config->fightingPerTalentRarityLv1 * static_cast<float>(GetTalentWallLevel(id));
-            for (const std::string& id : lists->special)
-                sum += config->fightingPerTalentRarityLv2 * static_cast<float>(GetTalentWallLevel(id));
-            for (const std::vector<std::string>& classList : lists->classes)
-                for (const std::string& id : classList)
-                    sum += config->fightingPerTalentRarityLv3 * static_cast<float>(GetTalentWallLevel(id));
-        }
+    // The talent catalogue's lists, from the tower layer that registers them at start-up.
+    if (std::optional<FightingTalentLists> lists = GameHooks::Get().TalentListsForFighting()) {
+        for (const std::string& id : lists->general)
+            sum += config->fightingPerTalentRarityLv1 * static_cast<float>(GetTalentWallLevel(id));
+        for (const std::string& id : lists->special)
+            sum += config->fightingPerTalentRarityLv2 * static_cast<float>(GetTalentWallLevel(id));
+        for (const std::vector<std::string>& classList : lists->classes)
+            for (const std::string& id : classList)
+                sum += config->fightingPerTalentRarityLv3 * static_cast<float>(GetTalentWallLevel(id));
     }
     // The float total is truncated toward zero into a 32-bit int (clamped where it would not fit).
     const float total = base + sum;

@@ -97,7 +97,6 @@ TEST_F(ProfileFileTest, EngineResetsRenewTheWholeStateFieldForField) {
             std::filesystem::rename(from, to);
             return true;
         });
-        SaveData::SetTalentListsProvider([] { return std::optional<FightingTalentLists>(); });
         SaveData::Write();
         EXPECT_FALSE(SaveData::State() == SaveDataState{});
         EXPECT_FALSE(SaveData::State().hooks == SaveDataHooks{});
