@@ -31,7 +31,14 @@ struct GameHooks {
     Hook<void(UIMgr&)> ShowShopDiamonds{"GameHooks.ShowShopDiamonds"};
     // monetisation: the place that sent the player to the shop, kept by the live shop screen.
     Hook<void(const std::string&)> SetShopComeFrom{"GameHooks.SetShopComeFrom"};
-    // features: start-up's stage 1, the day's tasks and the daily reset of the counters.
+    // features: the menu guide's choice at the menu manager's set-up (which guide runs, started through
+    // the manager), from the saved guide flags.
+    Hook<void(UIMgr&)> NeedGuide{"GameHooks.NeedGuide"};
+    // monetisation (attribution): the new player's login and stage milestones, at the menu manager's
+    // set-up.
+    Hook<void()> LoginAndStageCheck{"GameHooks.LoginAndStageCheck"};
+    // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
+    // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};
     // monetisation: what a bought product gives the profile (the caller writes the profile after it).
     Hook<void(PurchaseToken)> GrantProduct{"GameHooks.GrantProduct"};
