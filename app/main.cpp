@@ -262,12 +262,9 @@ int main(int argc, char** argv) {
     }
 
     std::error_code ec;
+    // A folder that cannot be made is no reason to stop: the profile finds it cannot write there, keeps
+    // the run in memory and says so on the error stream.
     std::filesystem::create_directories(o.dataDir, ec);
-    if (ec) {
-        std::cerr << "lanternfield: cannot create the data folder " << o.dataDir << ": " << ec.message()
-                  << "\n";
-        return 1;
-    }
     lf::Debug::AddListener(PrintLog);
     lf::Application::SetPersistentDataPath(o.dataDir);
     lf::Application::SetVersion(Global::kAppVersion);

@@ -74,6 +74,22 @@ TEST(ProgramRunTest, AFolderNamedDataIsLeftAloneAndTheRunFinishes) {
     EXPECT_FALSE(fs::exists(data / "Data.rejected"));
 }
 
+// A data folder that cannot be made (its parent is a file) is reported and the run goes on in memory.
+TEST(ProgramRunTest, ADataFolderThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+    ASSERT_TRUE(fs::exists(Program())) << Program();
+    lf::test::TempDir scratch;
+    std::ofstream(scratch.Path() / "plain") << "a file";
+    const fs::path data = scratch.Path() / "plain" / "data";
+    const ProgramRun run = Start(scratch, "",
+                                 "--headless --frames 30 --data-dir " + Quoted(data.string()) + " --assets " +
+                                     Quoted((Source() / "assets").string()));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("cannot be written"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("lanternfield: the data folder"),
+              run.errors.rfind("lanternfield: the data folder"))
+        << "reported once";
+}
+
 // A refused salt setting stops the program with status 2 before anything is read or written.
 TEST(ProgramRunTest, ARefusedSaltSettingStopsTheProgramBeforeAnythingIsWritten) {
     ASSERT_TRUE(fs::exists(Program())) << Program();
