@@ -13,12 +13,10 @@
 #include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Sections = ProfileJson::Sections;
+
+namespace {
 
 // The salt the digest uses unless LANTERNFIELD_SAVE_SALT replaces it.
 constexpr const char* kDefaultSalt = "Lf7#q";

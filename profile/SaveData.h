@@ -44,6 +44,10 @@ class SaveData {
   public:
     template <class K, class V>
     using Table = SaveDataState::Table<K, V>;
+    // The levels of the profile JSON, as the section readers and writers take them.
+    using Sections = ProfileJson::Sections;
+    using Entries = ProfileJson::Entries;
+    using Fields = ProfileJson::Fields;
     using TextSet = SaveDataState::TextSet;
 
     // The whole static state, renewed at every engine reset. The fields below are its members under the

@@ -7,15 +7,8 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
 
 void SaveData::SaveFistLoginTime() {
     if (!firstEntryTime.IsNever()) {

@@ -7,12 +7,9 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
+
+namespace {
 
 BPGetInfomation& PassEntry(BattlePassType passType) {
     if (BPGetInfomation* record = SaveData::dictBPGetMsg.Find(passType)) return *record;

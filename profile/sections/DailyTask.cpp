@@ -6,13 +6,10 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
+
+namespace {
 
 TaskSave& TaskEntry(const std::string& taskId) {
     auto& table = SectionFields::Ensure(SaveData::DailyTaskDict);

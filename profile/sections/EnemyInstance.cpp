@@ -4,14 +4,6 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
-
 void SaveData::SaveEnemyMeet(const std::string& enemyId) {
     LoadSaveData();
     SectionFields::Ensure(EnemyMeetHS).Add(enemyId, true);

@@ -10,15 +10,8 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
 
 bool SaveData::CheckHeroUnlock(HeroClass heroClass) {
     LoadSaveData();

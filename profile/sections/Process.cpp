@@ -13,13 +13,10 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
+
+namespace {
 
 const std::vector<std::string>& TimeKeys() {
     static const std::vector<std::string> keys = [] {
@@ -31,7 +28,7 @@ const std::vector<std::string>& TimeKeys() {
     return keys;
 }
 
-void ReadInt(const Fields& fields, const char* key, int& into, std::string_view entry) {
+void ReadInt(const SaveData::Fields& fields, const char* key, int& into, std::string_view entry) {
     if (const std::string* text = fields.Find(key)) {
         if (std::optional<int> value = ProfileText::ParseInt(*text))
             into = *value;
@@ -40,7 +37,7 @@ void ReadInt(const Fields& fields, const char* key, int& into, std::string_view 
     }
 }
 
-void ReadBool(const Fields& fields, const char* key, bool& into, std::string_view entry) {
+void ReadBool(const SaveData::Fields& fields, const char* key, bool& into, std::string_view entry) {
     if (const std::string* text = fields.Find(key)) {
         if (std::optional<bool> value = ProfileText::ParseBool(*text))
             into = *value;

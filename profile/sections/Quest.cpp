@@ -6,13 +6,10 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
+
+namespace {
 
 constexpr const char* kFarmAdCount = "FarmAdCount";
 constexpr const char* kSpTaskDone = "SpTaskDone";
@@ -29,11 +26,11 @@ std::string_view QuestIdOf(std::string_view key) {
 
 const std::string* QuestField(const char* entry, const char* field) {
     if (!SaveData::QuestDict) return nullptr;
-    const Fields* fields = SaveData::QuestDict->Find(entry);
+    const SaveData::Fields* fields = SaveData::QuestDict->Find(entry);
     return fields ? fields->Find(field) : nullptr;
 }
 
-QuestInfo TaskOf(const std::string& key, const Fields& fields) {
+QuestInfo TaskOf(const std::string& key, const SaveData::Fields& fields) {
     QuestInfo info;
     info.Id = std::string(QuestIdOf(key));
     const std::string* begin = fields.Find("Begin");

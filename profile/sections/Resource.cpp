@@ -4,13 +4,6 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
-using Entries = ProfileJson::Entries;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
-
 int SaveData::GetResourceCount(ResourceType classR) {
     LoadSaveData();
     return SectionFields::CountOf(ResourceDict, classR);

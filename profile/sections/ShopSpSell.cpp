@@ -6,15 +6,8 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
 
 void SaveData::SaveSpRandom(const std::vector<OutletIfo>& outLets) {
     LoadSaveData();

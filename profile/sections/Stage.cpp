@@ -5,14 +5,7 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
 
 std::optional<StageStatus> SaveData::GetStageStatus(int secIndex, int stageIndex) {
     LoadSaveData();

@@ -6,14 +6,7 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::TextFormat;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
 
 int SaveData::GetTalentWallLevel(const std::string& talentId) {
     return SectionFields::CountOf(talentWallDict, talentId);

@@ -10,14 +10,7 @@
 #include "profile/ProfileText.h"
 #include "profile/sections/SectionFields.h"
 
-namespace {
-
 using lf::Debug;
-using Entries = ProfileJson::Entries;
-using Fields = ProfileJson::Fields;
-using Sections = ProfileJson::Sections;
-
-}  // namespace
 
 void SaveData::SaveTowerUnlock(const std::string& towerId) {
     LoadSaveData();
