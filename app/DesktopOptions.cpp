@@ -43,7 +43,8 @@ bool ReadCount(const std::string& option, const std::string& text, int& out, con
 
 }  // namespace
 
-std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::string>& args,
+                                                    std::string& error) {
     DesktopOptions o;
     error.clear();
     for (size_t i = 0; i < args.size(); ++i) {
@@ -61,9 +62,11 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {
-            if (!value() || !ReadCount(arg, v, o.frames, "a whole number of frames", error)) return std::nullopt;
+            if (!value() || !ReadCount(arg, v, o.frames, "a whole number of frames", error))
+                return std::nullopt;
         } else if (arg == "--at-frame") {
-            if (!value() || !ReadCount(arg, v, o.screenshotFrame, "a frame number", error)) return std::nullopt;
+            if (!value() || !ReadCount(arg, v, o.screenshotFrame, "a frame number", error))
+                return std::nullopt;
         } else if (arg == "--fixed-dt") {
             if (!value()) return std::nullopt;
             if (ReadNumber(v, o.fixedDt) != Read::Ok || !(o.fixedDt > 0 && o.fixedDt <= 1)) {
@@ -124,8 +127,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
         return std::nullopt;
     }
     if (!o.screenshot.empty() && o.frames > 0 && o.ShotFrame() > o.frames) {
-        error = "--at-frame " + std::to_string(o.screenshotFrame) + " is beyond the last frame of the run (--frames " +
-                std::to_string(o.frames) + ")";
+        error = "--at-frame " + std::to_string(o.screenshotFrame) +
+                " is beyond the last frame of the run (--frames " + std::to_string(o.frames) + ")";
         return std::nullopt;
     }
     return o;
@@ -134,7 +137,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
 std::string DesktopOptions::DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
+    std::filesystem::path base =
+        xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
     return (base / "lanternfield").string();
 }
 

@@ -98,7 +98,8 @@ int WindowRun::Run() {
         }
         if (quit || lf::Application::QuitRequested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        lf::Engine::Step(options_.fixedDtGiven ? options_.fixedDt : static_cast<double>(now - last) / frequency);
+        lf::Engine::Step(options_.fixedDtGiven ? options_.fixedDt
+                                               : static_cast<double>(now - last) / frequency);
         last = now;
         if (!shot.AfterFrame()) {
             status = 1;

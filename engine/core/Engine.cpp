@@ -493,9 +493,10 @@ void Engine::ReplaceScene(const std::string& name) {
         w.activeScene->roots_.push_back(t);
         SetScene(t->GetGameObject(), w.activeScene.get());
     }
-    Debug::LogError("ReplaceScene: scene \"" + old.Name() + "\" kept making objects as they were destroyed; " +
-                    "gave up after " + std::to_string(kRounds) + " rounds, and the " +
-                    std::to_string(old.roots_.size()) + " left stay in scene \"" + name + "\": " + names);
+    Debug::LogError("ReplaceScene: scene \"" + old.Name() +
+                    "\" kept making objects as they were destroyed; gave up after " +
+                    std::to_string(kRounds) + " rounds, and the " + std::to_string(old.roots_.size()) +
+                    " left stay in scene \"" + name + "\": " + names);
     old.roots_.clear();
 }
 

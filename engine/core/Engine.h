@@ -60,7 +60,8 @@ class Engine {
     // A new object around `transform` (taken over), filed in the object table, not yet in any scene.
     static GameObject* NewObject(std::string name, Transform* transform);
     // A new object placed under `parent`, at the root of the active scene, or (a template) in none.
-    static GameObject* CreateObject(std::string name, Transform* transform, Transform* parent, bool asTemplate);
+    static GameObject* CreateObject(std::string name, Transform* transform, Transform* parent,
+                                    bool asTemplate);
     static void AttachComponent(GameObject& object, Component* component);
     static void SetActive(GameObject& object, bool active);
     static void SetEnabled(Component& component, bool enabled);

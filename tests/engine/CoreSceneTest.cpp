@@ -80,10 +80,11 @@ TEST_F(CoreSceneTest, ASceneThatOutlastsTheRoundsOfItsEndIsLoggedAndWhatIsLeftMo
             EXPECT_EQ(last, nullptr);
             continue;
         }
-        EXPECT_EQ(log.Count("ReplaceScene: scene \"Menu\" kept making objects as they were destroyed; gave up "
-                            "after 16 rounds, and the 1 left stay in scene \"Battle\": Phoenix",
-                            LogType::Error),
-                  1);
+        EXPECT_EQ(
+            log.Count("ReplaceScene: scene \"Menu\" kept making objects as they were destroyed; gave up "
+                      "after 16 rounds, and the 1 left stay in scene \"Battle\": Phoenix",
+                      LogType::Error),
+            1);
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->GetScene(), &SceneManager::GetActiveScene());
         // The old scene is freed with its frame; what was left lives on in the new one until it goes.

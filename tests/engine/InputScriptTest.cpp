@@ -91,9 +91,9 @@ TEST_F(InputScriptTest, BadLinesAreLoggedAndSkipped) {
 TEST_F(InputScriptTest, TimesAndPositionsThatAreNoFiniteNumberAreBadLines) {
     // The number reader takes "nan" and "inf"; a script must not.
     const char* lines[] = {
-        "time nan tap 1 2",         "time inf tap 1 2",         "time infinity tap 1 2",
-        "frame 1 tap nan 2",        "frame 1 tap 1 -inf",       "frame 1 press INF 2",
-        "frame 1 move 1 NaN",       "frame 1 release nan nan",  "frame 1 drag 0 0 inf 5",
+        "time nan tap 1 2",         "time inf tap 1 2",        "time infinity tap 1 2",
+        "frame 1 tap nan 2",        "frame 1 tap 1 -inf",      "frame 1 press INF 2",
+        "frame 1 move 1 NaN",       "frame 1 release nan nan", "frame 1 drag 0 0 inf 5",
         "frame 1 drag nan 0 5 5 3",
     };
     std::string text = "frame 1 tap 1 2\n";

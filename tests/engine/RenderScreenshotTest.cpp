@@ -139,7 +139,8 @@ TEST_F(RenderScreenshotTest, AScreenshotThatCannotBeWrittenNamesTheReason) {
     const Case cases[] = {
         {dir.Path() / "missing" / "shot.png", "no such folder " + (dir.Path() / "missing").string()},
         {dir.Path() / "shot.png", (dir.Path() / "shot.png").string() + " is a folder"},
-        {dir.Path() / "file.txt" / "shot.png", (dir.Path() / "file.txt").string() + " is a file, not a folder"},
+        {dir.Path() / "file.txt" / "shot.png",
+         (dir.Path() / "file.txt").string() + " is a file, not a folder"},
     };
     const std::vector<uint8_t> pixels(4 * 2 * 2, 255);
     for (const Case& c : cases) {
