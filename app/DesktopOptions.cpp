@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,19 @@ bool ReadCount(const std::string& option, const std::string& text, int& out, con
     }
     error = option + " takes " + what + ", 0 or more (not \"" + text + "\")";
     return false;
+}
+
+// The options that take a folder or a file name, and where each goes; null for any other.
+std::string DesktopOptions::*TextOption(const std::string& arg) {
+    static const std::pair<const char*, std::string DesktopOptions::*> kTexts[] = {
+        {"--data-dir", &DesktopOptions::dataDir},
+        {"--assets", &DesktopOptions::assetsDir},
+        {"--input-script", &DesktopOptions::inputScript},
+        {"--screenshot", &DesktopOptions::screenshot},
+    };
+    for (const auto& [name, member] : kTexts)
+        if (arg == name) return member;
+    return nullptr;
 }
 
 }  // namespace
@@ -87,18 +101,9 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             o.seedGiven = true;
-        } else if (arg == "--data-dir") {
+        } else if (std::string DesktopOptions::*text = TextOption(arg)) {
             if (!value()) return std::nullopt;
-            o.dataDir = v;
-        } else if (arg == "--assets") {
-            if (!value()) return std::nullopt;
-            o.assetsDir = v;
-        } else if (arg == "--input-script") {
-            if (!value()) return std::nullopt;
-            o.inputScript = v;
-        } else if (arg == "--screenshot") {
-            if (!value()) return std::nullopt;
-            o.screenshot = v;
+            o.*text = v;
         } else if (arg == "--language") {
             if (!value()) return std::nullopt;
             if (v != "CNS" && v != "EN") {
