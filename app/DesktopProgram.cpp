@@ -12,6 +12,7 @@
 #include "app/AssetsFolder.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
+#include "battle/BattleHooks.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -21,8 +22,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopNativeSide.h"
 #include "engine/render/backend/PngWriter.h"
-#include "foundation/GameScenes.h"
-#include "foundation/Global.h"
+#include "features/FeaturesHooks.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
+#include "monetisation/MonetisationHooks.h"
+#include "screens/ScreensHooks.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +86,11 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     // On the desktop our own native side plays the phone's part and sells the game's 21 products.
     lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
         o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
+    // The layers above the core answer its hooks (foundation/events/GameHooks.h), lowest layer first.
+    lanternfield::RegisterBattleHooks();
+    lanternfield::RegisterMonetisationHooks();
+    lanternfield::RegisterScreensHooks();
+    lanternfield::RegisterFeaturesHooks();
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
