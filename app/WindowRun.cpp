@@ -65,6 +65,7 @@ int WindowRun::Run() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "lanternfield: cannot open a window" << Where() << " (" << SDL_GetError() << ")" << kHint
                   << "\n";
+        SDL_Quit();  // what the failed start brought up (D-Bus, for one) goes too
         return 2;
     }
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -25,6 +25,12 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::pair<std::string, std::optional<std::string>> ProgramRun::WindowLibraries() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = asan && *asan ? std::string(asan) + ":" : "";
+    return {"ASAN_OPTIONS", options + "detect_leaks=0"};
+}
+
 std::filesystem::path ProgramRun::Program() {
     return LANTERNFIELD_PROGRAM;
 }

@@ -23,6 +23,12 @@ class ProgramRun {
         std::filesystem::path folder;  // the current folder; this process's when empty
     };
 
+    // For a run that starts the window and sound libraries: in a sanitizer build, leaks are not checked
+    // in it. Those libraries keep memory to the end (ALSA's configuration, D-Bus) and are unloaded before
+    // the check, so their allocations can neither be freed by the program nor suppressed by name.
+    // Addresses are checked as ever.
+    static std::pair<std::string, std::optional<std::string>> WindowLibraries();
+
     // The path of the built program.
     static std::filesystem::path Program();
     // The source tree (LANTERNFIELD_SOURCE_DIR, else the current folder).

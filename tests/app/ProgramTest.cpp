@@ -130,6 +130,7 @@ TEST_F(ProgramTest, WithoutADisplayTheProgramSaysSoInsteadOfRunningInvisibly) {
         // Endless: today's off-screen fall-back would never end on its own.
         launch.args = {"--data-dir", data.Str()};
         launch.env = c.env;
+        launch.env.push_back(ProgramRun::WindowLibraries());
         std::string err;
         EXPECT_EQ(ProgramRun::Run(launch, nullptr, &err, 10), 2);
         std::vector<std::string> lines = Lines(err);
@@ -144,7 +145,8 @@ TEST_F(ProgramTest, TheOffscreenDriverWhenAskedForAndSilenceWithoutASoundDevice)
     launch.args = {"--frames", "3", "--data-dir", data.Str()};
     launch.env = {{"SDL_VIDEODRIVER", "offscreen"},
                   {"SDL_AUDIODRIVER", "alsa"},
-                  {"AUDIODEV", "lanternfield-no-such-device"}};
+                  {"AUDIODEV", "lanternfield-no-such-device"},
+                  ProgramRun::WindowLibraries()};
     std::string out, err;
     ASSERT_EQ(ProgramRun::Run(launch, &out, &err), 0) << err;
     int soundLines = 0;

@@ -51,7 +51,8 @@ TEST(WindowTest, TheWindowShowsWhatTheHeadlessScreenshotOfTheSameFrameHolds) {
                     {"WAYLAND_DISPLAY", std::nullopt},
                     {"SDL_VIDEODRIVER", std::nullopt},
                     {"SDL_AUDIODRIVER", "alsa"},
-                    {"AUDIODEV", "lanternfield-no-such-device"}};
+                    {"AUDIODEV", "lanternfield-no-such-device"},
+                    ProgramRun::WindowLibraries()};
     ProgramRun window(windowed);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (window.Running() && std::chrono::steady_clock::now() < end) {
