@@ -190,17 +190,17 @@ int SaveData::Unreadable(const std::filesystem::path& file, const std::string& r
     return Finish(-1);
 }
 
-int SaveData::Reject(const std::filesystem::path& file, const std::string& reason) {
+int SaveData::Reject(const std::filesystem::path& file, bool digestMismatch) {
     loadError = true;
     std::optional<std::filesystem::path> kept = KeepAside(file);
     if (kept) fileRejected = true;
-    if (SaltFromEnvironment() && reason == "digest") {
+    if (digestMismatch && SaltFromEnvironment()) {
         Debug::LogWarning(TextFormat::Format("存档校验失败；{0} 已设置，盐值不同可能是原因", kSaltVariable));
-        notices.push_back(TextFormat::Format(
-            "the save file {0} failed its digest check while {1} is set: a different salt from the one it "
-            "was "
-            "written with may be the cause{2}",
-            file.string(), kSaltVariable, kept ? "; the file was kept as " + kept->string() : std::string()));
+        const std::string where = kept ? "; the file was kept as " + kept->string() : std::string();
+        notices.push_back(
+            TextFormat::Format("the save file {0} failed its digest check while {1} is set: a "
+                               "different salt from the one it was written with may be the cause{2}",
+                               file.string(), kSaltVariable, where));
     }
     return Finish(-1);
 }
@@ -223,9 +223,8 @@ std::optional<std::filesystem::path> SaveData::KeepAside(const std::filesystem::
         Debug::LogError(TextFormat::Format("存档未通过检查，且无法保留原文件 {0}: {1}", target.string(),
                                            error.message()));
         KeepInMemory(
-            TextFormat::Format("the save file {0} failed its check but could not be kept aside as {1} ({2}); "
-                               "it is left as it is "
-                               "and this run keeps its progress in memory only",
+            TextFormat::Format("the save file {0} failed its check but could not be kept aside as {1} "
+                               "({2}); it is left as it is and this run keeps its progress in memory only",
                                file.string(), target.string(), error.message()));
         return std::nullopt;
     }
@@ -286,7 +285,7 @@ int SaveData::Load() {
     if (entry.size > kMaxFileBytes) {
         // Far larger than any profile: neither read whole, split nor parsed, only copied aside.
         Debug::LogError(TextFormat::Format("存档过大 {0}: {1} 字节", file.string(), entry.size));
-        return Reject(file, "size");
+        return Reject(file, false);
     }
 
     std::string text;
@@ -307,7 +306,13 @@ int SaveData::Load() {
     }
     if (!framed || *expected != digest) {
         Debug::LogError("MD5错误");
-        return Reject(file, "digest");
+        return Reject(file, true);
+    }
+
+    std::optional<Sections> sections = ProfileJson::Parse(json);
+    if (!sections) {
+        Debug::LogError("存档内容无法解析");
+        return Reject(file, false);
     }
 
     const float current = Global::GetAppVersion();
@@ -325,11 +330,6 @@ int SaveData::Load() {
     }
     appVersion = current;
 
-    std::optional<Sections> sections = ProfileJson::Parse(json);
-    if (!sections) {
-        Debug::LogError("存档内容无法解析");
-        return Reject(file, "json");
-    }
     ReadSections(*sections);
     // A flagged entry is dropped by the next write, so the file as it was is kept aside first; when that
     // cannot be done, the file stays and this run writes nothing.

@@ -533,7 +533,7 @@ class SaveData {
     // The load's ways out; each sets isInited and the result.
     static int Finish(int result);
     static int Unreadable(const std::filesystem::path& file, const std::string& reason);
-    static int Reject(const std::filesystem::path& file, const std::string& reason);
+    static int Reject(const std::filesystem::path& file, bool digestMismatch);
     // Copies the read file aside under the next free kept name; none (and the run in memory) when it
     // cannot.
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);

@@ -76,6 +76,8 @@ TEST_F(SaveFileSafetyTest, TheFileFrameTable) {
         {json + "|" + digest + "}", -1},
         {json, -1},
         {"|" + digest + "|2.8", -1},
+        // Signed, but not JSON.
+        {R"({"Hero":})" + std::string("|") + SaveData::Digest(R"({"Hero":})") + "|2.5", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,6 +85,9 @@ TEST_F(SaveFileSafetyTest, TheFileFrameTable) {
         Put(c.text);
         EXPECT_EQ(SaveData::Load(), c.result);
         EXPECT_EQ(SaveData::HeroLevel, c.result == 1 ? 3 : 0);
+        // A rejected file stamps nothing and asks for no migration.
+        EXPECT_FLOAT_EQ(SaveData::appVersion, c.result == 1 ? 2.8f : -1);
+        EXPECT_EQ(SaveData::isNewAppVersion, c.result == 1 && c.text.find("|2.8") == std::string::npos);
     }
 }
 
