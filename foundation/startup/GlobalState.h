@@ -53,6 +53,7 @@ struct GlobalState {
 
     // Developer switches.
     bool testMode = false;
+    bool testModeAllowed = false;
     bool noSDK = false;
     bool CreateMode = false;
     bool chapterOrStageLoad = false;

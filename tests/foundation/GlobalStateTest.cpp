@@ -46,6 +46,7 @@ void PlayABattle(Listener& listener, std::optional<lf::Subscription>& subscripti
     Global::DefuatLanguage = lf::SystemLanguage::ChineseSimplified;
     Global::G008Flag = true;
     Global::testMode = true;
+    Global::testModeAllowed = true;
     Global::noSDK = true;
     Global::CreateMode = true;
     Global::chapterOrStageLoad = true;
