@@ -22,6 +22,7 @@ void RegisterBattleHooks() {
     hooks.UnlockTowersOfClass.Register(&TowerDataCenter::GetUnlockTower);
     // The talent kinds and the loader that makes a talent asset's kind.
     TowerTalentKinds::Register();
+    hooks.TalentListsForFighting.Register(&TowerTalentCollection::GetFightingLists);
 }
 
 }  // namespace lanternfield

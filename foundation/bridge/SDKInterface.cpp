@@ -104,13 +104,6 @@ const std::map<std::string_view, Handler>& Handlers() {
 
 }  // namespace
 
-Ref<SDKInterface> SDKInterface::instance;
-bool SDKInterface::resetHooked = (Engine::AddResetHandler(&SDKInterface::Reset), true);
-
-void SDKInterface::Reset() {
-    instance.Reset();
-}
-
 // ---- Lookup and transport ----
 
 SDKInterface* SDKInterface::Instance() {
@@ -583,16 +576,8 @@ void SDKInterface::PointModuleConversion(int moduleIndex, const std::string& mod
 }
 
 namespace {
-const char* ResourceName(ResourceType type) {
-    switch (type) {
-        case ResourceType::Gold:
-            return "Gold";
-        case ResourceType::Diamond:
-            return "Diamond";
-        case ResourceType::None:
-            break;
-    }
-    return "None";
+std::string ResourceName(ResourceType type) {
+    return std::string(lf::EnumNames::NameOf(type).value_or("None"));
 }
 }  // namespace
 

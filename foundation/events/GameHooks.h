@@ -10,6 +10,7 @@
 #include "foundation/events/Hook.h"
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/TowerClass.h"
+#include "profile/FightingTalentLists.h"
 
 class SkillPrefabs;
 class UIMgr;
@@ -33,7 +34,14 @@ struct GameHooks {
     Hook<void(UIMgr&)> ShowShopDiamonds{"GameHooks.ShowShopDiamonds"};
     // monetisation: the place that sent the player to the shop, kept by the live shop screen.
     Hook<void(const std::string&)> SetShopComeFrom{"GameHooks.SetShopComeFrom"};
-    // features: start-up's stage 1, the day's tasks and the daily reset of the counters.
+    // features: the menu guide's choice at the menu manager's set-up (which guide runs, started through
+    // the manager), from the saved guide flags.
+    Hook<void(UIMgr&)> NeedGuide{"GameHooks.NeedGuide"};
+    // monetisation (attribution): the new player's login and stage milestones, at the menu manager's
+    // set-up.
+    Hook<void()> LoginAndStageCheck{"GameHooks.LoginAndStageCheck"};
+    // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
+    // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};
     // monetisation: what a bought product gives the profile (the caller writes the profile after it).
     Hook<void(PurchaseToken)> GrantProduct{"GameHooks.GrantProduct"};
@@ -49,6 +57,9 @@ struct GameHooks {
     // monetisation: the effect set of the hero skill `skillId` ("HS2003") in the current hero's worn skin
     // (SkinManager.GetSkillMsg); none when the skin has none. Called by the battle's hero skills.
     Hook<std::shared_ptr<const SkillPrefabs>(const std::string&)> GetSkillMsg{"GameHooks.GetSkillMsg"};
+    // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
+    // content has no catalogue.
+    Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};
 
     // The program's hooks.
     static GameHooks& Get();

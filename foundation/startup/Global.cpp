@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -32,100 +31,14 @@ const std::array<std::string, 21> Global::skuArray = {
     "k3_wdne578342660.mixpack.999",
 };
 
-int Global::currChapter = -1;
-int Global::currStage = -1;
-bool Global::isClimbTower = false;
-int Global::pointCurrChapter = 0;
-int Global::pointCurrStage = 0;
-float Global::diff = -1;
-bool Global::SuperInitEnergy = false;
-int Global::UIInitScene = Global::kNoInitScene;
-bool Global::inAD = false;
-int Global::ADResult = -1;
-bool Global::inPurchase = false;
-int Global::PHResult = -1;
-std::string Global::PHError;
-bool Global::haveRestore = false;
-bool Global::feelbackTest = false;
-bool Global::LoginTimeIsReady = false;
-lf::SystemLanguage Global::DefuatLanguage = lf::SystemLanguage::English;
-bool Global::G008Flag = false;
-bool Global::testMode = false;
-bool Global::noSDK = false;
-bool Global::CreateMode = false;
-bool Global::chapterOrStageLoad = false;
-std::shared_ptr<const GlobalConfig> Global::gConfig;
-std::shared_ptr<const ClimbStageCollection> Global::climbCollection;
-std::shared_ptr<const StageConfig> Global::currConfig;
-lf::DateTime Global::LoginTime;
-
-GameEvent<int, int, bool, bool> Global::OnStageEnd;
-GameEvent<bool, bool, bool> Global::OnStageThrough;
-GameEvent<HeroClass, int> Global::OnHeroLevelUp;
-GameEvent<std::string, int> Global::OnTowerTalentLevelUp;
-GameEvent<std::string> Global::OnQuestCompleted;
-GameEvent<std::string> Global::OnTowerUnlock;
-GameEvent<Barrier*> Global::OnBarrierBreake;
-GameEvent<Enemy*> Global::OnEnemyDead;
-GameEvent<Tower*, int> Global::OnTowerGrowUp;
-GameEvent<ResourceType, int> Global::OnResourceSpend;
-GameEvent<> Global::OnUseHeroSkill;
-GameEvent<> Global::OnTowerBuild;
-GameEvent<> Global::OnTowerLevelUp;
-GameEvent<> Global::OnBoxOpen;
-
-bool Global::resetHooked = (lf::Engine::AddResetHandler(&Global::Reset), true);
-
-void Global::Reset() {
-    currChapter = -1;
-    currStage = -1;
-    isClimbTower = false;
-    pointCurrChapter = 0;
-    pointCurrStage = 0;
-    diff = -1;
-    SuperInitEnergy = false;
-    UIInitScene = kNoInitScene;
-    inAD = false;
-    ADResult = -1;
-    inPurchase = false;
-    PHResult = -1;
-    PHError.clear();
-    haveRestore = false;
-    feelbackTest = false;
-    LoginTimeIsReady = false;
-    DefuatLanguage = lf::SystemLanguage::English;
-    G008Flag = false;
-    testMode = false;
-    noSDK = false;
-    CreateMode = false;
-    chapterOrStageLoad = false;
-    OnStageEnd.Clear();
-    OnStageThrough.Clear();
-    OnHeroLevelUp.Clear();
-    OnTowerTalentLevelUp.Clear();
-    OnQuestCompleted.Clear();
-    OnTowerUnlock.Clear();
-    OnBarrierBreake.Clear();
-    OnEnemyDead.Clear();
-    OnTowerGrowUp.Clear();
-    OnResourceSpend.Clear();
-    OnUseHeroSkill.Clear();
-    OnTowerBuild.Clear();
-    OnTowerLevelUp.Clear();
-    OnBoxOpen.Clear();
-    gConfig.reset();
-    climbCollection.reset();
-    currConfig.reset();
-    LoginTime = lf::DateTime();
-}
-
 const GlobalConfig* Global::GetGlobalConfig() {
+    std::shared_ptr<const GlobalConfig>& gConfig = State().gConfig;
     if (!gConfig) gConfig = ABOperation::Load<GlobalConfig>("GlobalConfig", "ABConfig/General");
     return gConfig.get();
 }
 
 void Global::SetGlobalConfig(std::shared_ptr<const GlobalConfig> config) {
-    gConfig = std::move(config);
+    State().gConfig = std::move(config);
 }
 
 bool Global::isChallenge() {
@@ -196,28 +109,6 @@ bool ParseFloat(std::string_view text, float& out) {
     return ec == std::errc{} && ptr == end;
 }
 
-// The numeric components of a version text: "1.10.2" gives 1, 10, 2. A component reads its leading
-// digits ("3b" is 3, "rc" is 0).
-std::vector<long long> VersionParts(std::string_view text) {
-    std::vector<long long> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t dot = text.find('.', start);
-        std::string_view piece =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())))
-            piece.remove_prefix(1);
-        long long value = 0;
-        std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        parts.push_back(value);
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    while (parts.size() > 1 && parts.back() == 0)
-        parts.pop_back();
-    return parts;
-}
-
 }  // namespace
 
 float Global::GetAppVersion() {
@@ -229,18 +120,6 @@ float Global::GetAppVersion() {
         return value;
     LogHelper::LogError("版本号无法转换成float!!!!无法获取版本号!!!!!!!!!!!!!!!!!!");
     return 1;
-}
-
-int Global::CompareAppVersion(std::string_view a, std::string_view b) {
-    std::vector<long long> pa = VersionParts(a);
-    std::vector<long long> pb = VersionParts(b);
-    const std::size_t count = std::max(pa.size(), pb.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        long long x = i < pa.size() ? pa[i] : 0;
-        long long y = i < pb.size() ? pb[i] : 0;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return 0;
 }
 
 void Global::ActionStageEnd(int chapter, int stage, bool allBarrierClear, bool challenge) {
@@ -381,6 +260,7 @@ bool Global::LoadNextScene(bool isChallenge, bool savePoint) {
 }
 
 const ClimbStageCollection* Global::ClimbCollection() {
+    std::shared_ptr<const ClimbStageCollection>& climbCollection = State().climbCollection;
     if (!climbCollection)
         climbCollection = ABOperation::Load<ClimbStageCollection>("ClimbStageCollection", "ABConfig/General");
     return climbCollection.get();

@@ -108,3 +108,17 @@ void TowerTalentCollection::GetSpTalentAsset(const std::string& towerID, int sta
     asset = GetAssetFormID(id, stageCount, isAvailable);
     lv = asset ? SaveData::GetTalentWallLevel(id) : 0;
 }
+
+std::optional<FightingTalentLists> TowerTalentCollection::GetFightingLists() {
+    std::shared_ptr<const TowerTalentCollection> catalogue = TCol();
+    if (!catalogue) return std::nullopt;
+    FightingTalentLists lists;
+    lists.general = catalogue->GetGeneralTalentListID();
+    lists.special = catalogue->GetAllSpTalentID();
+    const TowerClass classes[] = {TowerClass::Flower, TowerClass::Vegetable, TowerClass::Fruit,
+                                  TowerClass::Mushroom, TowerClass::Succulent};
+    for (size_t i = 0; i < lists.classes.size(); ++i)
+        if (const std::vector<std::string>* ids = catalogue->GetClassTalentListID(classes[i]))
+            lists.classes[i] = *ids;
+    return lists;
+}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/records/TowerClass.h"
+#include "profile/FightingTalentLists.h"
 #include "towers/talents/TowerTalent.h"
 
 namespace lf {
@@ -19,6 +21,7 @@ class JsonReader;
 class TowerTalentCollection {
   public:
     static constexpr const char* kBundle = "ABPrefab/TowerTalent/Common";
+    static constexpr const char* kAssetName = "Collection";
     static constexpr const char* kAssetType = "TowerTalentCollection";
     static TowerTalentCollection Read(const lf::JsonReader& reader);
 
@@ -57,4 +60,10 @@ class TowerTalentCollection {
                                  std::vector<int>& levels, int stageCount) const;
     void GetSpTalentAsset(const std::string& towerID, int stageCount, std::shared_ptr<TowerTalent>& asset,
                           int& lv, bool& isAvailable) const;
+    const std::vector<std::string>& GetGeneralTalentListID() const { return generalList; }
+    const std::vector<std::string>& GetAllSpTalentID() const { return spTalentValueList; }
+
+    // What the fighting power counts: the general list, the special talents, and the class lists of
+    // Flower, Vegetable, Fruit, Mushroom and Succulent. None without a catalogue.
+    static std::optional<FightingTalentLists> GetFightingLists();
 };
