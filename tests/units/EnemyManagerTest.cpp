@@ -215,7 +215,7 @@ TEST_F(EnemyManagerTest, SeveralBossesAreAllKeptFoundAndWaitedFor) {
     boss1.isBoss = boss2.isBoss = true;
     Waves({{boss1, boss2, At(0.25f)}});
     std::vector<Enemy*> gone;
-    Global::OnEnemyDead.Add([&gone](Enemy* e) { gone.push_back(e); });
+    Global::OnEnemyDead.Add(*owner, [&gone](Enemy* e) { gone.push_back(e); });
     Start(1);
     RunTo(1.6);
     ASSERT_EQ(spawner->eBossList.size(), 2u);
@@ -239,7 +239,7 @@ TEST_F(EnemyManagerTest, SeveralBossesAreAllKeptFoundAndWaitedFor) {
 
 TEST_F(EnemyManagerTest, OnEnemyDeadComesForListedUnitsOnly) {
     int dead = 0;
-    Global::OnEnemyDead.Add([&dead](Enemy*) { ++dead; });
+    Global::OnEnemyDead.Add(*owner, [&dead](Enemy*) { ++dead; });
     Ref<Enemy> e = Spawn(Entry(100, 0), Line(10));
     // A barrier's message carries its id only; an unlisted unit is none of the spawner's.
     QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::IUnitRecycle, {std::any(5)});

@@ -105,7 +105,7 @@ TEST_F(EnemyTest, TheKillingHitCallsTheKillCallbackOnceAfterTheUnitLeft) {
     int dead = 0;
     bool listedAtKill = true;
     lf::Vector3 killedAt;
-    Global::OnEnemyDead.Add([&dead](Enemy*) { ++dead; });
+    Global::OnEnemyDead.Add(*owner, [&dead](Enemy*) { ++dead; });
     KillAction onKill = [&](lf::Vector3 at, IUnit* unit) {
         ++kills;
         killedAt = at;
@@ -144,12 +144,15 @@ TEST_F(EnemyTest, OnlyAPositiveCriticalHitShowsItsNumber) {
 TEST_F(EnemyTest, HitBeforeChangesTheDamageAndTheLastListenerCounts) {
     Enemy* e = Standing();
     float seenAfter = 0;
-    e->OnHitBefore += [](Enemy*, float d) { return d * 2; };
-    e->OnHitBefore += [](Enemy*, float d) { return d + 1; };
-    e->OnHitAfter += [&seenAfter](Enemy*, float d) {
+    e->OnHitBefore.Add(*owner, [](Enemy*, float d) { return d * 2; });
+    e->OnHitBefore.Add(*owner, [](Enemy*, float d) { return d + 1; });
+    e->OnHitAfter.Add(*owner, [&seenAfter](Enemy*, float d) {
         seenAfter = d;
         return 0.0f;
-    };
+    });
+    // A listener without an owner is refused.
+    e->OnHitBefore += ActionEnemyFight([](Enemy*, float) { return 0.0f; });
+    EXPECT_TRUE(log.Contains("Enemy.OnHitBefore: a listener without an owner is refused"));
     e->TakeDamage(10, nullptr, false);
     EXPECT_FLOAT_EQ(e->_hp, 89);
     EXPECT_FLOAT_EQ(seenAfter, 11);
@@ -162,8 +165,8 @@ TEST_F(EnemyTest, AForcedDeathRaisesNoDeathEventButTheUnitLeavesAllTheSame) {
         SCOPED_TRACE(forced ? "forced" : "killed");
         Enemy* e = Standing();
         int deaths = 0, left = 0;
-        e->OndDead.Add([&deaths](Enemy*) { ++deaths; });
-        Global::OnEnemyDead.Add([&left](Enemy*) { ++left; });
+        e->OndDead.Add(*owner, [&deaths](Enemy*) { ++deaths; });
+        Global::OnEnemyDead.Add(*owner, [&left](Enemy*) { ++left; });
         e->Dead(forced);
         EXPECT_EQ(deaths, forced ? 0 : 1);
         EXPECT_EQ(left, 1);
@@ -179,7 +182,7 @@ TEST_F(EnemyTest, AForcedDeathRaisesNoDeathEventButTheUnitLeavesAllTheSame) {
 TEST_F(EnemyTest, ReachingTheBaseCostsItsEscapeInBaseHp) {
     StageManager* stage = MakeController(10);
     int left = 0;
-    Global::OnEnemyDead.Add([&left](Enemy*) { ++left; });
+    Global::OnEnemyDead.Add(*owner, [&left](Enemy*) { ++left; });
     Ref<Enemy> e = Spawn(Entry(100, 10, 3), Line(1));
     StepSeconds(0.06);
     EXPECT_TRUE(e);
@@ -425,11 +428,11 @@ TEST_F(EnemyTest, AUnitWhoseOnlySkillIsTheSecondCastsIt) {
 TEST_F(EnemyTest, ANewLifeStartsWithNothingOfTheLastOne) {
     Enemy* e = Spawn(Entry(100, 2), Line(100));
     int oldListener = 0;
-    e->OndDead.Add([&oldListener](Enemy*) { ++oldListener; });
-    e->OnHitAfter += [&oldListener](Enemy*, float) {
+    e->OndDead.Add(*owner, [&oldListener](Enemy*) { ++oldListener; });
+    e->OnHitAfter.Add(*owner, [&oldListener](Enemy*, float) {
         ++oldListener;
         return 0.0f;
-    };
+    });
     e->TakeShield(40);
     e->TakeBuff(Buff(EnemyBuffType::Dazed, 0, 10));
     e->TakeBuff(Buff(EnemyBuffType::MoveSpeedDown, 0.5f, 10));

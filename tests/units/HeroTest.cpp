@@ -154,7 +154,7 @@ TEST_F(HeroTest, EveryLossReachesTheListenersAndAnAttackIsNotInterrupted) {
     puppet->Initialize();
     hero->puppet = puppet;
     std::vector<float> heard;
-    hero->OnTakeDamage.Add([&heard](float d) { heard.push_back(d); });
+    hero->OnTakeDamage.Add(*owner, [&heard](float d) { heard.push_back(d); });
 
     puppet->State()->SetAnimation(0, "attack", false);
     hero->TakeDamage(2);

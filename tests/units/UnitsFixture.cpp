@@ -71,6 +71,7 @@ void UnitsFixture::SetUp() {
         AssetStore::RegisterTemplate("ABPrefab/Effect/Common", name,
                                      [n = std::string(name)] { return GameObject::CreateTemplate(n); });
 
+    owner = GameObject::Create("Listeners");
     GameObject::Create("EnemyParent");
     GameObject::Create("BulletParent");
     GameObject* sceneObj = GameObject::Create("SceneObj");

@@ -15,6 +15,9 @@ class Enemy;
 class EnemyManager;
 class StageConfig;
 class StageManager;
+namespace lf {
+class GameObject;
+}
 
 namespace lf::test {
 
@@ -47,6 +50,8 @@ class UnitsFixture : public EngineTest {
     StageManager* MakeController(int hpMax = 10);
 
     std::shared_ptr<StageConfig> config;
+    // The owner of the tests' listeners.
+    GameObject* owner = nullptr;
     EnemyManager* spawner = nullptr;
     TempDir assets;
 };

@@ -43,7 +43,19 @@ lf::Vector3 PointPosition(const Enemy::Point& p) {
 // ---- The fight hooks ----
 
 void EnemyFightEvent::Add(ActionEnemyFight listener) {
-    if (listener) listeners_.push_back(std::move(listener));
+    if (!listener) return;
+    if (!listener.HasOwner() && !listener.IsFunction()) {
+        lf::Debug::LogError(std::string(name_) +
+                            ": a listener without an owner is refused (add it with its owner object, or keep "
+                            "the subscription that Subscribe returns)");
+        return;
+    }
+    listeners_.push_back(std::move(listener));
+}
+
+bool EnemyFightEvent::Empty() const {
+    return std::none_of(listeners_.begin(), listeners_.end(),
+                        [](const ActionEnemyFight& l) { return !l.Expired(); });
 }
 
 void EnemyFightEvent::Remove(const ActionEnemyFight& listener) {

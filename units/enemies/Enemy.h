@@ -3,11 +3,13 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "foundation/events/Delegate.h"
 #include "foundation/events/GameEvent.h"
@@ -33,11 +35,27 @@ class Enemy;
 using ActionEnemyFight = Delegate<float(Enemy*, float)>;
 
 // The listeners of one fight hook. Every listener receives the same damage; the result of the last one
-// called counts (the damage itself when nobody listens). Listeners bound to a destroyed object are
-// skipped and dropped.
+// called counts (the damage itself when nobody listens). As with the game events, every listener says what
+// ends it: a method of an engine object (`hook += {skill, &Skill::Method}`), a callable owned by an engine
+// object (Add(owner, lambda)), or one held by the Subscription that Subscribe returns; anything else is
+// refused with a log line. Ended listeners are skipped and dropped.
 class EnemyFightEvent {
   public:
+    explicit EnemyFightEvent(const char* name) : name_(name) {}
+
     void Add(ActionEnemyFight listener);
+    template <class F>
+    void Add(const lf::Object& owner, F&& callable) {
+        Add(ActionEnemyFight(owner, std::forward<F>(callable)));
+    }
+    template <class F>
+    lf::Subscription Subscribe(F&& callable) {
+        lf::Subscription held = lf::Subscription::Begin();
+        ActionEnemyFight listener = ActionEnemyFight::Held(held.Token(), std::forward<F>(callable));
+        if (!listener) return {};
+        listeners_.push_back(std::move(listener));
+        return held;
+    }
     void Remove(const ActionEnemyFight& listener);
     EnemyFightEvent& operator+=(ActionEnemyFight listener) {
         Add(std::move(listener));
@@ -48,10 +66,11 @@ class EnemyFightEvent {
         return *this;
     }
     float Raise(Enemy* unit, float damage);
-    bool Empty() const { return listeners_.empty(); }
+    bool Empty() const;
     void Clear() { listeners_.clear(); }
 
   private:
+    const char* name_;
     std::vector<ActionEnemyFight> listeners_;
 };
 
@@ -116,11 +135,11 @@ class Enemy : public lf::Component, public IUnit {
     UnitBuffs buffs;
 
     // ---- Events ----
-    GameEvent<Enemy*> OnInited;
+    GameEvent<Enemy*> OnInited{"Enemy.OnInited"};
     // Raised by a death that is not forced.
-    GameEvent<Enemy*> OndDead;
-    EnemyFightEvent OnHitBefore;
-    EnemyFightEvent OnHitAfter;
+    GameEvent<Enemy*> OndDead{"Enemy.OndDead"};
+    EnemyFightEvent OnHitBefore{"Enemy.OnHitBefore"};
+    EnemyFightEvent OnHitAfter{"Enemy.OnHitAfter"};
 
     // ---- IUnit ----
     bool IsMoveSpeedDown() override;

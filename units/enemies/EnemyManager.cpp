@@ -331,10 +331,9 @@ lf::Routine EnemyManager::DerivesRoutine(std::string deriveInstanceID, EnemyFace
 
 void EnemyManager::OnUnitRecycle(const QMsgDispatcher::ParamList& params) {
     // 1. Barriers send their id only.
-    if (params.size() < 2) return;
-    const IUnit* const* unitArg = std::any_cast<IUnit*>(&params[1]);
-    if (!unitArg || !*unitArg) return;
-    const IUnit* unit = *unitArg;
+    if (!params.Holds<IUnit*>(1)) return;
+    const IUnit* unit = *params.Get<IUnit*>(1);
+    if (!unit) return;
     // 2.
     Enemy* enemy = nullptr;
     auto listed =

@@ -24,6 +24,24 @@ BloodUIHero::BloodUIHero(const BloodUIHero& other)
       txtShield(other.txtShield),
       blood(other.blood) {}
 
+void BloodUIHero::Awake() {
+    // A copy's parts are its own children, not the template's.
+    lf::Transform& root = GetTransform();
+    auto part = [&root](const char* path) -> lf::GameObject* {
+        lf::Transform* t = root.Find(path);
+        return t ? &t->GetGameObject() : nullptr;
+    };
+    if (lf::GameObject* go = part("blood")) blood = go;
+    if (lf::GameObject* go = part("blood/Frame"))
+        parentRect = dynamic_cast<lf::RectTransform*>(&go->GetTransform());
+    if (lf::GameObject* go = part("blood/Frame/Blood")) LEBlood = go->GetComponent<lf::LayoutElement>();
+    if (lf::GameObject* go = part("blood/Frame/Shield")) LEShield = go->GetComponent<lf::LayoutElement>();
+    if (lf::GameObject* go = part("blood/txtHp")) txtHp = go->GetComponent<lf::Text>();
+    if (lf::GameObject* go = part("blood/ShieldIcon"))
+        shieldIcon = dynamic_cast<lf::RectTransform*>(&go->GetTransform());
+    if (lf::GameObject* go = part("blood/txtShield")) txtShield = go->GetComponent<lf::Text>();
+}
+
 void BloodUIHero::Init(lf::Camera* camera, lf::Transform* follow, Hero* hero, float yOffset) {
     mainCam = camera;
     tr = follow;

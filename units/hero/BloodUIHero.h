@@ -17,6 +17,10 @@ class Hero;
 // follows the hero on the screen (never above 80 % of its height), its frame's width shows (HP + shield) /
 // full HP, and HP and shield split it side by side; the numbers show HP and, while there is one, the
 // shield. It draws over the other unit bars: each frame it moves to the last place among its siblings.
+//
+// The template's parts are found by name when the bar wakes: "blood" (the bar object), "blood/Frame" (the
+// frame, a horizontal layout of "Blood" and "Shield"), "blood/txtHp", "blood/ShieldIcon" and
+// "blood/txtShield".
 class BloodUIHero : public lf::Component {
   public:
     BloodUIHero() = default;
@@ -44,5 +48,6 @@ class BloodUIHero : public lf::Component {
     void SetBlood(bool show);
 
   protected:
+    void Awake() override;
     void LateUpdate() override;
 };

@@ -74,7 +74,7 @@ class Hero : public lf::Component {
     // The skills handed to the two skill buttons (either may be none).
     std::array<lf::Ref<HeroSkillBehaviour>, 2> buttonSkills;
     // Each loss of base HP, with its size.
-    GameEvent<float> OnTakeDamage;
+    GameEvent<float> OnTakeDamage{"Hero.OnTakeDamage"};
     lf::Ref<lf::GameObject> effTakeDamage;
     bool setTrackComplete = false;
     std::array<float, 4> coolDownArray{};
