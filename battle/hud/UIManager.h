@@ -38,7 +38,7 @@ class UIManager : public lf::Component {
     bool activeQuickNextRound = false;
     bool quickNextRoundShown = false;
     // Listeners of the quick-next-round button.
-    GameEvent<> onQuickNextRoundUse;
+    GameEvent<> onQuickNextRoundUse{"UIManager.onQuickNextRoundUse"};
     // The round progress bar's last start: begin and final time.
     float progressBegin = 0;
     float progressFinal = 0;

@@ -30,6 +30,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/records/HeroSkill.h"
@@ -101,6 +102,8 @@ StageManager::StageManager(const StageManager& other)
 StageManager::~StageManager() = default;
 
 void StageManager::WireSteps() {
+    // The new player's milestone checks belong to the rewards side, above the battle.
+    steps.LoginAndStageCheck.Register([] { GameHooks::Get().LoginAndStageCheck(); });
     // The roster of the scene; each call logs when the scene has none.
     auto roster = [](const char* call) -> TowerManager* {
         TowerManager* manager = TowerManager::Instance();

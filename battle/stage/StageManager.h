@@ -85,12 +85,12 @@ class StageManager : public lf::Component, public IMsgReceiver {
 
     // ---- Rounds ----
     int round = 0;
-    GameEvent<int> OnRoundChange;
-    GameEvent<int> OnRoundChange1017;
-    GameEvent<float> OnEnegryChange;
+    GameEvent<int> OnRoundChange{"StageManager.OnRoundChange"};
+    GameEvent<int> OnRoundChange1017{"StageManager.OnRoundChange1017"};
+    GameEvent<float> OnEnegryChange{"StageManager.OnEnegryChange"};
     bool autoNextRound = true;
     bool inFirst = true;
-    GameEvent<> acForFirstPauseCompleted;
+    GameEvent<> acForFirstPauseCompleted{"StageManager.acForFirstPauseCompleted"};
 
     // The path trail on the controller's object, handed to the spawner.
     lf::Ref<PathTrail> pathTrail;

@@ -40,7 +40,7 @@ class RecycleListener : public lf::Component, public IMsgReceiver {
         QMsgDispatcher::RegisterGlobalMsg(this, MsgName::IUnitRecycle, {this, &RecycleListener::On});
     }
     void On(const QMsgDispatcher::ParamList& params) {
-        ids.push_back(params.empty() ? -1 : std::any_cast<int>(params[0]));
+        ids.push_back(params.Get<int>(0).value_or(-1));
         sizes.push_back(params.size());
     }
     std::vector<int> ids;

@@ -55,12 +55,25 @@ void BattleFixture::SetUp() {
     Global::currChapter = 1;
     Global::currStage = 1;
     tuning = ReadJson(Source() / "assets/GameRes/ABConfig/General/GlobalConfig.json");
-    stage = ReadJson(Source() / "assets/GameRes/ABStage/Chapter01/Stage01/01_01.json");
-    stage["towerShow"] = "";
-    // The player's fighting power (0) reaches it: no hidden difficulty.
-    stage["HiddenFighting"] = 0;
-    stage["gDataName"] = "";
-    stage["towerPoolCountList"] = nlohmann::json::array();
+    // The stage, whole: nothing of it comes from the game's own stage assets.
+    stage = nlohmann::json::parse(R"({
+      "HiddenFighting": 0, "gDataName": "", "gEndDataName": "", "towerShow": "", "InitEnergy": 200,
+      "clearStageGold": 100, "bprFirstPass": {"resourceType": 1, "addValue": 10},
+      "randomRewardList": [{"RandomType": "1", "MinValue": 50, "MaxValue": 100, "Weight": 100}],
+      "useGuideReward": false, "guideRewardTypeList": [], "guideRewardIDList": [], "guideRewardCountList": [],
+      "barrierHp": 1.0, "enemyHp": 1.0, "barrierHpChallenge": 1.5, "enemyHpChallenge": 1.5,
+      "pathList": [{"PointArray": [[-3, 4, 0, 0], [-3, -5, 0, 0]]}], "progressBarOffest": [0, 0],
+      "mapConfig": {"inited": false, "poolIndexList": [], "poolCountList": []},
+      "colorBG": {"r": 0.18, "g": 0.3, "b": 0.2, "a": 1}, "towerIDList": ["T201", "T101", "T301"],
+      "towerPoolCountList": [],
+      "eConfigList": [{"StageIndex": 1, "RoundIndex": 1, "beginTime": 0, "finalTime": 24, "ECData": [
+        {"InstanceId": "w1", "KindId": "E101", "Time": 0, "Escape": 1, "gourpCount": 5, "gourpInterval": 1.2,
+         "deriveInstanceID": "", "skinID": "1", "isBoss": false, "usePathIndex": 1, "hp": 60, "moveSpeed": 1.0,
+         "goldGet": 2, "expGet": 1, "energyGet": 10, "skl1ID": "", "skl1Lv": 0, "skl2ID": "", "skl2Lv": 0,
+         "scale": 1}]}],
+      "deriveConfig": {"StageIndex": 1, "RoundIndex": 0, "beginTime": 0, "finalTime": 0, "ECData": []},
+      "ABRequireList": [], "ThemeABName": "ABMap/Theme01"
+    })");
     nlohmann::json& map = stage["mapConfig"];
     for (int row = 1; row <= 11; ++row) {
         nlohmann::json cells = nlohmann::json::array();

@@ -18,7 +18,7 @@ class StageEnergyTest : public lf::test::BattleFixture {
         EXPECT_NE(s, nullptr);
         if (!s) return nullptr;
         RecordSteps(*s);
-        s->OnEnegryChange.Add([this](float total) { raised.push_back(total); });
+        s->OnEnegryChange.Add(*s, [this](float total) { raised.push_back(total); });
         Step(1);
         return s;
     }

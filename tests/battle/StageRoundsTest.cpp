@@ -30,8 +30,8 @@ class StageRoundsTest : public lf::test::BattleFixture {
                 started.push_back(round);
                 roundEnd = std::move(onRoundEnd);
             });
-        s->OnRoundChange.Add([this](int round) { changes.push_back(round); });
-        s->OnRoundChange1017.Add([this](int round) { changes1017.push_back(round); });
+        s->OnRoundChange.Add(*s, [this](int round) { changes.push_back(round); });
+        s->OnRoundChange1017.Add(*s, [this](int round) { changes1017.push_back(round); });
         Step(1);
         return s;
     }
@@ -49,7 +49,7 @@ class StageRoundsTest : public lf::test::BattleFixture {
 TEST_F(StageRoundsTest, TheFirstPressStartsRoundOne) {
     StageManager* s = Battle(3);
     int firstPause = 0;
-    s->acForFirstPauseCompleted.Add([&] { ++firstPause; });
+    s->acForFirstPauseCompleted.Add(*s, [&] { ++firstPause; });
     EXPECT_TRUE(s->inFirst);
     EXPECT_TRUE(started.empty());
     Press();
@@ -83,7 +83,7 @@ TEST_F(StageRoundsTest, EachRoundEndStartsTheNextAndRaisesTheChangeAfterTheCount
         EXPECT_EQ(waves, 3);
         waveTexts.push_back(round);
     });
-    s->OnRoundChange.Add([&](int round) { EXPECT_EQ(s->round, round); });
+    s->OnRoundChange.Add(*s, [&](int round) { EXPECT_EQ(s->round, round); });
     Press();
     roundEnd();
     roundEnd();
