@@ -25,9 +25,9 @@ class TowerAttackTest : public lf::test::TowerFixture {
     // loop starts; `ready` is that start.
     Tower* Watch(std::shared_ptr<TowerData> data) {
         Tower* tower = Build({0, 0, 0}, std::move(data));
-        tower->OnInited += [this](Tower*) { ready = lf::Time::FrameTimeAsDouble(); };
-        tower->OnAttackAnimBegin +=
-            [this](Tower*) { shots.push_back(lf::Time::FrameTimeAsDouble() - ready); };
+        tower->OnInited.Add(*tower, [this](Tower*) { ready = lf::Time::FrameTimeAsDouble(); });
+        tower->OnAttackAnimBegin.Add(
+            *tower, [this](Tower*) { shots.push_back(lf::Time::FrameTimeAsDouble() - ready); });
         return tower;
     }
     static void Focus(IUnit* unit) {
@@ -189,7 +189,7 @@ TEST_F(TowerAttackTest, ATargetThatDiesDuringTheWindUpIsNotShotButTheAttackCount
     FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1e9f);
     int completed = 0;
     Tower* tower = Watch(MakeData({1, 1, 1}, {1, 1, 1}, {2, 2, 2}, 0.1f));
-    tower->OnAttackAnimCompleted += [&completed](Tower*) { ++completed; };
+    tower->OnAttackAnimCompleted.Add(*tower, [&completed](Tower*) { ++completed; });
     Step(2);
     StepSeconds(0.04);
     enemy->running = false;  // dead without its message: still listed

@@ -116,8 +116,10 @@ TEST_F(TowerBodyTest, SizeSkinAndMuzzleSetFollowTheLevel) {
 TEST_F(TowerBodyTest, UnitsInRangeAreListedOnceAndLeaveOnRecycle) {
     Tower* tower = Ready();
     std::vector<std::string> seen;
-    tower->OnUnitEnter += [&seen](Tower*, IUnit* unit) { seen.push_back(unit ? "enter" : "enter none"); };
-    tower->OnUnitLeave += [&seen](Tower*, IUnit* unit) { seen.push_back(unit ? "leave unit" : "leave"); };
+    tower->OnUnitEnter.Add(*tower,
+                           [&seen](Tower*, IUnit* unit) { seen.push_back(unit ? "enter" : "enter none"); });
+    tower->OnUnitLeave.Add(*tower,
+                           [&seen](Tower*, IUnit* unit) { seen.push_back(unit ? "leave unit" : "leave"); });
     FakeUnit* enemy = At(tower, 1, 0);
     Step();
     ASSERT_EQ(tower->eIdList.size(), 1u);
@@ -149,9 +151,10 @@ TEST_F(TowerBodyTest, UnitsInRangeAreListedOnceAndLeaveOnRecycle) {
 TEST_F(TowerBodyTest, TowersHearEachOthersArrivalAndRemoval) {
     Tower* first = Ready(1, {0, 0, 0});
     std::vector<std::string> heard;
-    first->OnTowerAdd += [&heard](Tower*, bool self) { heard.push_back(self ? "add self" : "add other"); };
-    first->OnTowerReduce +=
-        [&heard](Tower*, bool self) { heard.push_back(self ? "reduce self" : "reduce other"); };
+    first->OnTowerAdd.Add(*first,
+                          [&heard](Tower*, bool self) { heard.push_back(self ? "add self" : "add other"); });
+    first->OnTowerReduce.Add(
+        *first, [&heard](Tower*, bool self) { heard.push_back(self ? "reduce self" : "reduce other"); });
     Tower* second = Ready(1, {3, 0, 0});
     lf::Ref<Tower> firstRef(first);
     second->Recycle(true);

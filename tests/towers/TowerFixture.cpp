@@ -64,8 +64,9 @@ void FakeUnit::Dead(bool) {
     if (!running) return;
     running = false;
     if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
-    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::IUnitRecycle,
-                                  {std::any(GetTransform().GetInstanceID()), std::any(Ref<FakeUnit>(this))});
+    QMsgDispatcher::SendGlobalMsg(
+        nullptr, MsgName::IUnitRecycle,
+        {std::any(GetTransform().GetInstanceID()), std::any(static_cast<IUnit*>(this))});
 }
 
 void FakeUnit::GetHp(float& outHp, float& outOriHp, float& outShield) {

@@ -137,9 +137,9 @@ TEST_F(TowerManagerTest, ALevelThreeSaleRefundsItsCostsTimesThePercentRaisedByTh
     Tower* tower = roster->BuildTower(kSeat, kId, 3, false);
     Step(2);
     std::vector<std::vector<int>> sales;
-    roster->OnUISaleClick += [&sales](lf::Vector3Int seat, int level, int id) {
+    roster->OnUISaleClick.Add(*roster, [&sales](lf::Vector3Int seat, int level, int id) {
         sales.push_back({seat.x, seat.y, level, id});
-    };
+    });
     Tap();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], RVLocalization::GetText("UI_UITowerManagerText_MAX_LEVEL")) << "no level after 3";
@@ -174,17 +174,18 @@ TEST_F(TowerManagerTest, BuildAndUpgradeRaiseTheirEventsInOrder) {
     MakeStage(1000);
     Loadout(50, 100, 150);
     std::vector<std::string> order;
-    Global::OnTowerBuild += [&order] { order.push_back("OnTowerBuild"); };
-    Global::OnTowerGrowUp += [&order](Tower* t, int lv) {
+    Global::OnTowerBuild.Add(*roster, [&order] { order.push_back("OnTowerBuild"); });
+    Global::OnTowerGrowUp.Add(*roster, [&order](Tower* t, int lv) {
         order.push_back("OnTowerGrowUp " + std::to_string(lv) + " at level " + std::to_string(t->Level));
-    };
-    Global::OnTowerLevelUp += [&order] { order.push_back("OnTowerLevelUp"); };
-    stage->OnEnegryChange +=
-        [&order](float e) { order.push_back("energy " + std::to_string(static_cast<int>(e))); };
-    roster->OnUIBuildClick += [&order](Tower*, lf::Vector3Int, int price) {
+    });
+    Global::OnTowerLevelUp.Add(*roster, [&order] { order.push_back("OnTowerLevelUp"); });
+    stage->OnEnegryChange.Add(
+        *stage, [&order](float e) { order.push_back("energy " + std::to_string(static_cast<int>(e))); });
+    roster->OnUIBuildClick.Add(*roster, [&order](Tower*, lf::Vector3Int, int price) {
         order.push_back("OnUIBuildClick " + std::to_string(price));
-    };
-    roster->OnUIGrowClick += [&order](Tower*, lf::Vector3Int) { order.push_back("OnUIGrowClick"); };
+    });
+    roster->OnUIGrowClick.Add(*roster,
+                              [&order](Tower*, lf::Vector3Int) { order.push_back("OnUIGrowClick"); });
     Tap();
     roster->WhenBuildClick(0);
     Step(2);
@@ -212,8 +213,8 @@ TEST_F(TowerManagerTest, TowersBuiltForSkillsAndRewardsRaiseNoBuildEvents) {
     MakeStage(0);
     Loadout(50);
     int builds = 0;
-    Global::OnTowerBuild += [&builds] { ++builds; };
-    roster->OnUIBuildClick += [&builds](Tower*, lf::Vector3Int, int) { ++builds; };
+    Global::OnTowerBuild.Add(*roster, [&builds] { ++builds; });
+    roster->OnUIBuildClick.Add(*roster, [&builds](Tower*, lf::Vector3Int, int) { ++builds; });
     ASSERT_TRUE(roster->BuildTower(kSeat, kId, 1, false));
     EXPECT_EQ(builds, 0);
     EXPECT_FLOAT_EQ(stage->Energy(), 0) << "and charge nothing";

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class RecycleEar : public lf::Component, public IMsgReceiver {
         QMsgDispatcher::RegisterGlobalMsg(this, MsgName::IUnitRecycle, {this, &RecycleEar::OnRecycle});
     }
     void OnRecycle(const QMsgDispatcher::ParamList& args) {
-        if (const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0])) ids.push_back(*id);
+        if (std::optional<int> id = args.Get<int>(0)) ids.push_back(*id);
         if (order) order->push_back("recycle");
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,7 +25,6 @@
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/UVMove.h"
 #include "profile/SaveData.h"
-#include "towers/core/MsgArgs.h"
 #include "towers/core/TowerManager.h"
 #include "towers/launchers/BulletControl.h"
 #include "towers/talents/TowerTalent.h"
@@ -596,7 +596,7 @@ void Tower::OnTriggerExit2D(Collider2D* other) {
 }
 
 void Tower::OnIUnitRecycle(const QMsgDispatcher::ParamList& param) {
-    const int* id = MsgArgs::Get<int>(param, 0, MsgName::IUnitRecycle);
+    const std::optional<int> id = param.Get<int>(0);
     if (!id) return;
     if (currFocus && currFocusId == *id) {
         currFocus.Reset();
@@ -609,7 +609,7 @@ void Tower::OnIUnitRecycle(const QMsgDispatcher::ParamList& param) {
 }
 
 void Tower::OnSetFocus(const QMsgDispatcher::ParamList& param) {
-    const Ref<IUnit>* unit = MsgArgs::Get<Ref<IUnit>>(param, 0, MsgName::SetFocus);
+    const std::optional<Ref<IUnit>> unit = param.Get<Ref<IUnit>>(0);
     if (!unit) return;
     currFocus = *unit;
     currFocusId = *unit ? UnitId(unit->Get()) : 0;
@@ -661,18 +661,19 @@ void Tower::UnRegisterMsg() {
 }
 
 void Tower::OnWhenTowerAdd(const QMsgDispatcher::ParamList& param) {
-    const Ref<Tower>* tower = MsgArgs::Get<Ref<Tower>>(param, 0, MsgName::WhenTowerAdd);
+    const std::optional<Ref<Tower>> tower = param.Get<Ref<Tower>>(0);
     OnTowerAdd.Raise(this, tower && tower->Get() && (*tower)->GetInstanceID() == GetInstanceID());
 }
 
 void Tower::OnWhenTowerReduce(const QMsgDispatcher::ParamList& param) {
-    const Ref<Tower>* tower = MsgArgs::Get<Ref<Tower>>(param, 0, MsgName::WhenTowerReduce);
+    const std::optional<Ref<Tower>> tower = param.Get<Ref<Tower>>(0);
     OnTowerReduce.Raise(this, tower && tower->Get() && (*tower)->GetInstanceID() == GetInstanceID());
 }
 
 void Tower::OnWhenWaveEnd(const QMsgDispatcher::ParamList& param) {
-    const Ref<Tower>* tower = MsgArgs::Get<Ref<Tower>>(param, 0, MsgName::WhenWaveEnd, true);
-    OnWaveEnd.Raise(tower ? tower->Get() : nullptr);
+    // The first field, a tower, is optional.
+    Tower* tower = param.Holds<Ref<Tower>>(0) ? param.Get<Ref<Tower>>(0)->Get() : nullptr;
+    OnWaveEnd.Raise(tower);
 }
 
 void Tower::OnWhenTimeScaleChange(const QMsgDispatcher::ParamList&) {

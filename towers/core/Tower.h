@@ -107,19 +107,22 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     std::vector<lf::Ref<IUnit>> tempTargets;
 
     // ---- Hook events ----
-    GameEvent<Tower*> OnInited;
-    GameEvent<Tower*> OnAttackAnimBegin;
-    GameEvent<Tower*> OnAttackAnimCompleted;
+    // Every handler has an owner (the rule of GameEvent): a talent or hero skill that is no engine object
+    // adds its handler with the tower as owner (`tower->OnUnitEnter.Add(*tower, ...)`), so it ends with the
+    // tower. The damage chain takes any delegate; it lives and dies with the tower.
+    GameEvent<Tower*> OnInited{"Tower.OnInited"};
+    GameEvent<Tower*> OnAttackAnimBegin{"Tower.OnAttackAnimBegin"};
+    GameEvent<Tower*> OnAttackAnimCompleted{"Tower.OnAttackAnimCompleted"};
     // An ordered chain, not a multicast event: see SetActionHitBefore.
     std::vector<HitBeforeHandler> OnHitBefore;
-    GameEvent<Tower*, IUnit*> OnHitAfter;
-    GameEvent<Tower*, IUnit*> OnUnitEnter;
-    GameEvent<Tower*, IUnit*> OnUnitLeave;
-    GameEvent<Tower*, bool> OnTowerAdd;
-    GameEvent<Tower*, bool> OnTowerReduce;
-    GameEvent<Tower*> OnWaveEnd;
-    GameEvent<Tower*> OnTimeScaleChange;
-    GameEvent<lf::Vector3, IUnit*> OnBarrierKill;
+    GameEvent<Tower*, IUnit*> OnHitAfter{"Tower.OnHitAfter"};
+    GameEvent<Tower*, IUnit*> OnUnitEnter{"Tower.OnUnitEnter"};
+    GameEvent<Tower*, IUnit*> OnUnitLeave{"Tower.OnUnitLeave"};
+    GameEvent<Tower*, bool> OnTowerAdd{"Tower.OnTowerAdd"};
+    GameEvent<Tower*, bool> OnTowerReduce{"Tower.OnTowerReduce"};
+    GameEvent<Tower*> OnWaveEnd{"Tower.OnWaveEnd"};
+    GameEvent<Tower*> OnTimeScaleChange{"Tower.OnTimeScaleChange"};
+    GameEvent<lf::Vector3, IUnit*> OnBarrierKill{"Tower.OnBarrierKill"};
 
     // ---- Focus ----
     lf::Ref<IUnit> currFocus;

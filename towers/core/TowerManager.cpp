@@ -30,7 +30,6 @@
 #include "foundation/startup/HeroState.h"
 #include "foundation/text/RVLocalization.h"
 #include "profile/SaveData.h"
-#include "towers/core/MsgArgs.h"
 #include "towers/core/Tower.h"
 #include "towers/talents/TowerTalent.h"
 #include "towers/talents/TowerTalent1005.h"
@@ -697,6 +696,6 @@ void TowerManager::WhenClickFocus(const RaycastHit2D& hit) {
 }
 
 void TowerManager::OnIUnitRecycle(const QMsgDispatcher::ParamList& param) {
-    const int* id = MsgArgs::Get<int>(param, 0, MsgName::IUnitRecycle);
+    const std::optional<int> id = param.Get<int>(0);
     if (id && currUnit && UnitId(currUnit.Get()) == *id) currUnit.Reset();
 }

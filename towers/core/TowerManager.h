@@ -79,11 +79,11 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     std::optional<lf::Vector3Int> currOpeationSeat;
     std::vector<std::string> towerCostArray;
     // (tower, seat): a tower was upgraded through the roster.
-    GameEvent<Tower*, lf::Vector3Int> OnUIGrowClick;
+    GameEvent<Tower*, lf::Vector3Int> OnUIGrowClick{"TowerManager.OnUIGrowClick"};
     // (seat, level sold, the sold tower component's instance id).
-    GameEvent<lf::Vector3Int, int, int> OnUISaleClick;
+    GameEvent<lf::Vector3Int, int, int> OnUISaleClick{"TowerManager.OnUISaleClick"};
     // (tower, seat, whole price paid).
-    GameEvent<Tower*, lf::Vector3Int, int> OnUIBuildClick;
+    GameEvent<Tower*, lf::Vector3Int, int> OnUIBuildClick{"TowerManager.OnUIBuildClick"};
     lf::Ref<IUnit> currUnit;
     std::shared_ptr<const TowerTalentCollection> tCol;
     // Talent assets with the player's levels, cached for the battle on first request.
