@@ -23,3 +23,14 @@ MapConfig MapConfig::Read(const lf::JsonReader& r) {
     m.poolCountList = r.List<int>("poolCountList", kNeed);
     return m;
 }
+
+const MapPoint* MapConfig::GetPoint(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kCols || y >= kRows) return nullptr;
+    return &Cell(x, y);
+}
+
+int MapConfig::CheckPointIs(int x, int y, MapMain mainType) const {
+    const MapPoint* point = GetPoint(x, y);
+    if (!point) return -1;
+    return point->main == mainType ? 1 : 0;
+}

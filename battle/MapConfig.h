@@ -29,4 +29,9 @@ class MapConfig {
         return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     }
     MapPoint& Cell(int x, int y) { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; }
+
+    // The cell in column x of row y; none for a cell outside the board.
+    const MapPoint* GetPoint(int x, int y) const;
+    // -1 outside the board; otherwise 1 when the cell's main kind is `mainType`, else 0.
+    int CheckPointIs(int x, int y, MapMain mainType) const;
 };

@@ -17,3 +17,17 @@ std::vector<std::string> TowerDataCenter::GetUnlockTower(TowerClass towerClass) 
     }
     return ids;
 }
+
+std::map<TowerClass, std::vector<std::string>> TowerDataCenter::GetAllKindTower() {
+    std::map<TowerClass, std::vector<std::string>> families;
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) {
+        lf::Debug::LogWarning("炮塔解锁列表缺少全局配置");
+        return families;
+    }
+    for (const std::string& id : config->towerUnlockDictKey) {
+        if (id.size() < 2 || id[1] < '1' || id[1] > '5') continue;
+        families[static_cast<TowerClass>(id[1] - '0')].push_back(id);
+    }
+    return families;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/records/SkillType.h"
+
+namespace lf {
+class JsonReader;
+}
+
+// The configuration of one enemy skill: the asset named by the skill id ("ES" + the kind's four digits,
+// "ES1002") in "ABPrefab/Enemy/Skill". This record holds what every kind shares: the type, the first
+// cool-down, the cool-downs by skill level (index level - 1), the hold time and the effect templates
+// ("bundle/name", empty for none). The kinds' own values and behaviour come with the enemy skills.
+class EnemySkill {
+  public:
+    static constexpr const char* kBundle = "ABPrefab/Enemy/Skill";
+
+    static EnemySkill Read(const lf::JsonReader& reader);
+    virtual ~EnemySkill() = default;
+
+    SkillType type = SkillType::None;
+    // Seconds from the unit's set-up to its first hold.
+    float coolDownFirst = 4;
+    std::vector<float> coolDownList;
+    // Seconds the unit holds before the cast.
+    float castTime = 2;
+    std::string holdEffPrefab;
+    std::string castEffectPrefab;
+    std::string takeEffectPrefab;
+
+    // Entry level - 1 of coolDownList; 0 when the level has none.
+    float GetCoolDown(int level) const;
+};
