@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -269,6 +270,7 @@ int main(int argc, char** argv) {
         o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
+    BattleTemplates::RegisterAll();
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene)) return 1;
     const int status = o.headless ? RunHeadless(o) : RunWindow(o);
     // Ends every scene and every routine still waiting (a loading bar held by a scene that never
