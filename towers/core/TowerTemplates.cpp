@@ -100,7 +100,8 @@ std::vector<std::string> TowerTemplates::TowerIds() {
     const std::filesystem::path root = lf::AssetStore::BundleDir("ABPrefab/Tower");
     for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
         if (!entry.is_directory(ec)) continue;
-        if (std::filesystem::is_regular_file(entry.path() / (std::string(TowerPrefabData::kName) + ".json"), ec))
+        if (std::filesystem::is_regular_file(entry.path() / (std::string(TowerPrefabData::kName) + ".json"),
+                                             ec))
             ids.push_back(entry.path().filename().string());
     }
     std::sort(ids.begin(), ids.end());

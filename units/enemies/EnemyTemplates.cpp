@@ -24,7 +24,8 @@ using lf::GameObject;
 void AddUnitComponents(GameObject* /*unit*/, const EnemyPrefabData& /*prefab*/) {}
 
 GameObject* BuildEnemy(const std::string& id) {
-    auto prefab = lf::AssetStore::Load<EnemyPrefabData>(EnemyTemplates::kBundlePrefix + id, EnemyPrefabData::kName);
+    auto prefab =
+        lf::AssetStore::Load<EnemyPrefabData>(EnemyTemplates::kBundlePrefix + id, EnemyPrefabData::kName);
     if (!prefab) prefab = std::make_shared<EnemyPrefabData>();
 
     GameObject* root = GameObject::CreateTemplate(EnemyPrefabData::kName);
@@ -40,10 +41,12 @@ GameObject* BuildEnemy(const std::string& id) {
     skeleton->figureSize = {prefab->colliderSize.x * 1.2f, prefab->colliderSize.y * 1.4f};
     AssetRef art;
     if (AssetRef::Split(prefab->skeleton, art)) {
-        if (auto data = lf::AssetStore::Load<lf::SkeletonData>(art.bundle, art.name)) skeleton->SetSkeletonData(data);
+        if (auto data = lf::AssetStore::Load<lf::SkeletonData>(art.bundle, art.name))
+            skeleton->SetSkeletonData(data);
     }
     GameObject* barRoot = GameObject::Create("HpBarRoot", &root->GetTransform());
-    barRoot->GetTransform().SetLocalPosition({0, prefab->colliderOffset.y + prefab->colliderSize.y * 0.75f, 0});
+    barRoot->GetTransform().SetLocalPosition(
+        {0, prefab->colliderOffset.y + prefab->colliderSize.y * 0.75f, 0});
     GameObject::Create("HpBar", &barRoot->GetTransform());
 
     AddUnitComponents(root, *prefab);
@@ -58,7 +61,8 @@ std::vector<std::string> EnemyTemplates::KindIds() {
     const std::filesystem::path root = lf::AssetStore::BundleDir("ABPrefab/Enemy");
     for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
         if (!entry.is_directory(ec)) continue;
-        if (std::filesystem::is_regular_file(entry.path() / (std::string(EnemyPrefabData::kName) + ".json"), ec))
+        if (std::filesystem::is_regular_file(entry.path() / (std::string(EnemyPrefabData::kName) + ".json"),
+                                             ec))
             ids.push_back(entry.path().filename().string());
     }
     std::sort(ids.begin(), ids.end());
@@ -69,5 +73,6 @@ void EnemyTemplates::RegisterAll() {
     BattleLayers::Define();
     lf::SkeletonDataLoader::Register();
     for (const std::string& id : KindIds())
-        lf::AssetStore::RegisterTemplate(kBundlePrefix + id, EnemyPrefabData::kName, [id] { return BuildEnemy(id); });
+        lf::AssetStore::RegisterTemplate(kBundlePrefix + id, EnemyPrefabData::kName,
+                                         [id] { return BuildEnemy(id); });
 }
