@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/BattleHooks.h"
 #include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,8 +31,11 @@
 #include "engine/render/backend/NullRenderer.h"
 #include "engine/render/backend/SdlWindowRenderer.h"
 #include "engine/render/backend/SoftwareRenderer.h"
-#include "foundation/GameScenes.h"
-#include "foundation/Global.h"
+#include "features/FeaturesHooks.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
+#include "monetisation/MonetisationHooks.h"
+#include "screens/ScreensHooks.h"
 
 namespace {
 
@@ -268,6 +272,11 @@ int main(int argc, char** argv) {
     // On the desktop our own native side plays the phone's part and sells the game's 21 products.
     lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
         o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
+    // The layers above the core answer its hooks (foundation/events/GameHooks.h), lowest layer first.
+    lanternfield::RegisterBattleHooks();
+    lanternfield::RegisterMonetisationHooks();
+    lanternfield::RegisterScreensHooks();
+    lanternfield::RegisterFeaturesHooks();
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
     BattleTemplates::RegisterAll();

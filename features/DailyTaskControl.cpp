@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "features/DailyTaskFolder.h"
-#include "foundation/ABOperation.h"
-#include "foundation/Global.h"
+#include "foundation/pools/ABOperation.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 
 bool DailyTaskControl::IsAnotherDay(const lf::DateTime& stamp) {

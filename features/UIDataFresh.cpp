@@ -1,7 +1,7 @@
 #include "features/UIDataFresh.h"
 
 #include "features/DailyTaskControl.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 
 void UIDataFresh::Init() {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "monetisation/AwardType.h"
-#include "monetisation/ResourceType.h"
+#include "foundation/records/AwardType.h"
+#include "foundation/records/ResourceType.h"
 
 class TowerTalent;
 

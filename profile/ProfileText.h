@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/text/DateTime.h"
-#include "features/BattlePassType.h"
-#include "monetisation/ResourceType.h"
+#include "foundation/records/BattlePassType.h"
+#include "foundation/records/HeroClass.h"
+#include "foundation/records/PropType.h"
+#include "foundation/records/ResourceType.h"
+#include "foundation/records/TowerClass.h"
 #include "profile/AdRelatedContent.h"
 #include "profile/DailyTaskState.h"
 #include "profile/SaveTimeEnum.h"
 #include "profile/SectionMap.h"
 #include "profile/UnlockNode.h"
-#include "towers/TowerClass.h"
-#include "units/HeroClass.h"
-#include "units/PropType.h"
 
 // The member names of an enumeration that the profile saves. Specialised for every such enumeration.
 template <class E>

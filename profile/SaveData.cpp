@@ -20,11 +20,11 @@
 #include "engine/crypto/Md5.h"
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
-#include "foundation/LogHelper.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/startup/Global.h"
 #include "profile/ProfileText.h"
-#include "towers/TowerDataCenter.h"
 
 namespace {
 
@@ -1495,7 +1495,7 @@ void SaveData::GetTowerUnlock(TextSet& towerIds) {
 
 bool SaveData::CheckTowerClassUnlock(TowerClass towerClass) {
     LoadSaveData();
-    for (const std::string& id : TowerDataCenter::GetUnlockTower(towerClass))
+    for (const std::string& id : GameHooks::Get().UnlockTowersOfClass(towerClass))
         if (Has(TowerUnlockHS, id)) return true;
     return false;
 }

@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/containers/OrderedDictionary.h"
+#include "engine/core/Application.h"
 #include "engine/text/DateTime.h"
-#include "features/BattlePassType.h"
-#include "features/QuestInfo.h"
-#include "monetisation/ResourceType.h"
+#include "foundation/records/BattlePassType.h"
+#include "foundation/records/HeroClass.h"
+#include "foundation/records/PropType.h"
+#include "foundation/records/QuestInfo.h"
+#include "foundation/records/ResourceType.h"
+#include "foundation/records/TowerClass.h"
 #include "profile/AdRelatedContent.h"
 #include "profile/BPGetInfomation.h"
 #include "profile/FightingTalentLists.h"
@@ -24,9 +27,6 @@
 #include "profile/StageStatus.h"
 #include "profile/TaskSave.h"
 #include "profile/UnlockNode.h"
-#include "towers/TowerClass.h"
-#include "units/HeroClass.h"
-#include "units/PropType.h"
 
 // The player's whole profile: one static store, one save file "Data" in the persistent data folder.
 //

@@ -1,7 +1,7 @@
 #include "foundation/config/ConfigInfoManager.h"
 
 #include "engine/core/Engine.h"
-#include "foundation/LogTool.h"
+#include "foundation/log/LogTool.h"
 
 std::unique_ptr<ConfigInfoManager> ConfigInfoManager::mInstance;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Numbers.h"
-#include "foundation/LogTool.h"
+#include "foundation/log/LogTool.h"
 
 using namespace lf;
 

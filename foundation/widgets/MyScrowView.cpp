@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "foundation/ObjectPoolManager.h"
+#include "foundation/pools/ObjectPoolManager.h"
 
 using namespace lf;
 

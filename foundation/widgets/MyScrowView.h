@@ -10,7 +10,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "foundation/PrefabBase.h"
+#include "foundation/pools/PrefabBase.h"
 
 // Fills one list item from its data element.
 using ItemDelegate = std::function<void(PrefabBase* item, const std::any& data)>;

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "foundation/ABOperation.h"
+#include "foundation/pools/ABOperation.h"
 
 using namespace lf;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/LogHelper.h"
+#include "foundation/log/LogHelper.h"
 
 using namespace lf;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
-#include "foundation/Yielders.h"
+#include "foundation/pools/Yielders.h"
 
 using namespace lf;
 

@@ -1,7 +1,7 @@
 #include "foundation/widgets/UIIputManager.h"
 
 #include "engine/input/Input.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 
 namespace {
 constexpr int kKeyD = 'd';  // the key code of D

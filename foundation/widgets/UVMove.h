@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/Material.h"
+#include "foundation/widgets/Material.h"
 
 // Scrolls its renderer's own material's main texture offset a fixed step per frame; an offset that
 // leaves 0..2 wraps to 1.

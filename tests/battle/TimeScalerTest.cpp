@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battle/TimeScaler.h"
+#include "battle/stage/TimeScaler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "foundation/ABOperation.h"
+#include "foundation/pools/ABOperation.h"
 
 #include <memory>
 #include <string>
@@ -8,10 +8,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "foundation/Helper.h"
+#include "foundation/records/TowerData.h"
+#include "foundation/windows/Helper.h"
 #include "tests/engine/AssetsTestFolder.h"
 #include "tests/support/EngineTest.h"
-#include "towers/TowerData.h"
 
 namespace {
 

@@ -10,17 +10,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/Helper.h"
-#include "foundation/MsgName.h"
-#include "foundation/QMsgDispatcher.h"
-#include "foundation/RVLocalization.h"
-#include "foundation/SceneMgr.h"
-#include "foundation/UICommonMask.h"
-#include "foundation/UICommonMsg.h"
-#include "foundation/UICommonTips.h"
-#include "foundation/UIMaskBattle.h"
-#include "foundation/UIMsgShow.h"
-#include "foundation/UIProgress.h"
+#include "foundation/events/GameHooks.h"
+#include "foundation/events/MsgName.h"
+#include "foundation/events/QMsgDispatcher.h"
+#include "foundation/startup/SceneMgr.h"
+#include "foundation/text/RVLocalization.h"
+#include "foundation/windows/Helper.h"
+#include "foundation/windows/UICommonMask.h"
+#include "foundation/windows/UICommonMsg.h"
+#include "foundation/windows/UICommonTips.h"
+#include "foundation/windows/UIMaskBattle.h"
+#include "foundation/windows/UIMsgShow.h"
+#include "foundation/windows/UIProgress.h"
 #include "monetisation/UIShop.h"
 #include "screens/UIMainPanel.h"
 #include "tests/foundation/ContentFolder.h"
@@ -270,6 +271,19 @@ TEST_F(CommonTipsTest, TheGetButtonClosesEveryStackedWindowThenLeadsToTheDiamond
         EXPECT_TRUE(m->inUseUI.empty());
         EXPECT_EQ(shop->comeFrom, kind == TipsEnum::LackCoin ? "tower" : "shopbox");
     }
+}
+
+// Without the screens' and the shop's hooks the tip still closes the stack; each missing hook is logged.
+TEST_F(CommonTipsTest, WithoutTheHigherLayersHooksTheGetButtonLogsThemAndStillClosesTheStack) {
+    GameHooks::ClearAll();
+    m->OpenUI(CommonUI::Chapter, true);
+    Helper::ShowCommonTips(TipsEnum::LackDiamond, "shopbox");
+    Tips()->btnGet->OnClick().Invoke();
+    EXPECT_TRUE(m->inUseUI.empty());
+    EXPECT_EQ(panel->clicks, 0);
+    EXPECT_EQ(shop->comeFrom, "");
+    EXPECT_EQ(log.Count("GameHooks.ShowShopDiamonds: nothing is registered", LogType::Warning), 1);
+    EXPECT_EQ(log.Count("GameHooks.SetShopComeFrom: nothing is registered", LogType::Warning), 1);
 }
 
 TEST_F(CommonTipsTest, TheExitButtonClosesOnlyTheTip) {

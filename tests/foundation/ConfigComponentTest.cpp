@@ -1,13 +1,13 @@
-#include "foundation/ConfigComponent.h"
+#include "foundation/config/ConfigComponent.h"
 
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "foundation/records/HeroSkill.h"
+#include "foundation/records/TowerData.h"
 #include "tests/engine/AssetsTestFolder.h"
 #include "tests/support/EngineTest.h"
-#include "towers/TowerData.h"
-#include "units/Hero.h"
-#include "units/HeroSkill.h"
+#include "units/hero/Hero.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

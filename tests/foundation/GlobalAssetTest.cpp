@@ -4,14 +4,14 @@
 #include <set>
 #include <string>
 
-#include "battle/ClimbStageCollection.h"
-#include "battle/StageConfig.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/records/ClimbStageCollection.h"
+#include "foundation/records/StageConfig.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
 

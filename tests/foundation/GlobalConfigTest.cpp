@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/startup/Global.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
 

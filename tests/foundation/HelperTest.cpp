@@ -15,15 +15,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/AudioController.h"
-#include "foundation/Extention.h"
-#include "foundation/Helper.h"
-#include "foundation/RVLocalization.h"
-#include "foundation/UIBase.h"
-#include "foundation/UIMgr.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/pools/Extention.h"
+#include "foundation/text/RVLocalization.h"
+#include "foundation/windows/Helper.h"
+#include "foundation/windows/UIBase.h"
+#include "foundation/windows/UIMgr.h"
 #include "tests/foundation/ContentFolder.h"
 #include "tests/support/EngineTest.h"
-#include "units/Hero.h"
+#include "units/hero/Hero.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "foundation/InstantiateComponent.h"
+#include "foundation/pools/InstantiateComponent.h"
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "foundation/PrefabBase.h"
+#include "foundation/pools/PrefabBase.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/text/DateTime.h"
-#include "foundation/Debuger.h"
-#include "foundation/GameScenes.h"
-#include "foundation/LogHelper.h"
-#include "foundation/LogManager.h"
-#include "foundation/LogTool.h"
+#include "foundation/log/Debuger.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/log/LogManager.h"
+#include "foundation/log/LogTool.h"
+#include "foundation/startup/GameScenes.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

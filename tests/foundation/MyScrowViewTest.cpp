@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "foundation/ObjectPoolManager.h"
 #include "foundation/config/PrefabPath.h"
+#include "foundation/pools/ObjectPoolManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

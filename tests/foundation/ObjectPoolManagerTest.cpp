@@ -1,4 +1,4 @@
-#include "foundation/ObjectPoolManager.h"
+#include "foundation/pools/ObjectPoolManager.h"
 
 #include <set>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "foundation/PrefabBase.h"
+#include "foundation/pools/PrefabBase.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

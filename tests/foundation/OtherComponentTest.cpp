@@ -1,12 +1,12 @@
-#include "foundation/OtherComponent.h"
+#include "foundation/widgets/OtherComponent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Global.h"
-#include "foundation/Material.h"
+#include "foundation/startup/Global.h"
+#include "foundation/widgets/Material.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

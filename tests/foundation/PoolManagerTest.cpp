@@ -1,7 +1,7 @@
-#include "foundation/PoolManager.h"
+#include "foundation/pools/PoolManager.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/Yielders.h"
+#include "foundation/pools/Yielders.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "foundation/Debuger.h"
-#include "foundation/QMsgDispatcher.h"
+#include "foundation/events/QMsgDispatcher.h"
+#include "foundation/log/Debuger.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/text/Utf8.h"
-#include "foundation/RVLocalization.h"
-#include "foundation/RVLocalizationAsset.h"
+#include "foundation/text/RVLocalization.h"
+#include "foundation/text/RVLocalizationAsset.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/LogHelper.h"
-#include "foundation/RVLocalization.h"
-#include "foundation/RVLocalizationData.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/text/RVLocalization.h"
+#include "foundation/text/RVLocalizationData.h"
 #include "tests/foundation/ContentFolder.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/ScreenFitComponent.h"
+#include "foundation/windows/ScreenFitComponent.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -23,16 +23,17 @@
 #include "engine/platform/NativeSide.h"
 #include "engine/platform/ScriptedNativeSide.h"
 #include "engine/ui/Button.h"
-#include "foundation/FowardScene.h"
-#include "foundation/GameScenes.h"
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
-#include "foundation/LogManager.h"
-#include "foundation/SceneMgr.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
+#include "foundation/log/LogManager.h"
+#include "foundation/startup/FowardScene.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
+#include "foundation/startup/SceneMgr.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
-#include "units/Hero.h"
+#include "units/hero/Hero.h"
 
 namespace {
 
@@ -122,6 +123,19 @@ TEST_F(StartUpTest, AFirstStartSeedsTheNewPlayerAndEntersTheFirstBattleWithoutAT
     EXPECT_EQ(Global::currStage, 1);
     Step(1);
     EXPECT_EQ(ActiveScene(), "NormalStage");
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+// Start-up reaches the day's tasks only through the features' hook: without it the call is logged and
+// the start goes on to the first battle on the same frame.
+TEST_F(StartUpTest, WithoutTheFeaturesHookTheDailyTasksAreSkippedLoggedAndTheFirstBattleStillComes) {
+    GameHooks::ClearAll();
+    Launch();
+    Step(2);  // stages 0 and 1
+    EXPECT_EQ(log.Count("GameHooks.DailyStartUp: nothing is registered", lf::LogType::Warning), 1);
+    EXPECT_EQ(log.Count("DailyTaskControl"), 0);
+    Step(2);
+    EXPECT_EQ(SceneRequests("NormalStage"), 1);
     EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "foundation/TimerComponent.h"
+#include "foundation/events/TimerComponent.h"
 
 #include <vector>
 

@@ -4,11 +4,11 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/json/JsonReader.h"
-#include "foundation/ABOperation.h"
-#include "foundation/CommonUI.h"
-#include "foundation/FirstWin.h"
-#include "foundation/PermanentUI.h"
-#include "foundation/UIConfig.h"
+#include "foundation/pools/ABOperation.h"
+#include "foundation/windows/CommonUI.h"
+#include "foundation/windows/FirstWin.h"
+#include "foundation/windows/PermanentUI.h"
+#include "foundation/windows/UIConfig.h"
 #include "tests/support/EngineTest.h"
 
 namespace lf::test {

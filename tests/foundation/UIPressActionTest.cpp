@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
-#include "foundation/UIPressAction.h"
+#include "foundation/windows/UIPressAction.h"
 #include "tests/support/EngineTest.h"
 
 namespace lf::test {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/UIConfig.h"
-#include "foundation/UIEntry.h"
+#include "foundation/windows/UIConfig.h"
+#include "foundation/windows/UIEntry.h"
 #include "profile/SaveData.h"
 #include "tests/foundation/WindowTest.h"
 

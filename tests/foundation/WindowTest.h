@@ -11,11 +11,11 @@
 #include "engine/text/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/FUIManager.h"
-#include "foundation/Global.h"
-#include "foundation/UIBase.h"
-#include "foundation/UIMgr.h"
-#include "foundation/UITemplates.h"
+#include "foundation/startup/Global.h"
+#include "foundation/windows/FUIManager.h"
+#include "foundation/windows/UIBase.h"
+#include "foundation/windows/UIMgr.h"
+#include "foundation/windows/UITemplates.h"
 #include "tests/support/EngineTest.h"
 
 namespace lf::test {

@@ -7,7 +7,7 @@
 
 #include "engine/platform/NativeSide.h"
 #include "engine/platform/ScriptedNativeSide.h"
-#include "monetisation/SDKInterface.h"
+#include "foundation/bridge/SDKInterface.h"
 #include "tests/support/EngineTest.h"
 
 namespace lf::test {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/text/DateTime.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "tests/monetisation/BridgeTest.h"
 
 namespace lf::test {

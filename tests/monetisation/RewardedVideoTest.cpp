@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopNativeSide.h"
 #include "engine/routine/Routine.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/monetisation/BridgeTest.h"
 #include "tests/support/TempDir.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "foundation/Global.h"
-#include "foundation/LogHelper.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/monetisation/BridgeTest.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DesktopNativeSide.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/monetisation/BridgeTest.h"
 #include "tests/support/TempDir.h"

@@ -1,8 +1,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTest.h"
 

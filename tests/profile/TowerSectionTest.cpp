@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Global.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTest.h"
 

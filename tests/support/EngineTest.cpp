@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "tests/support/LayerHooks.h"
 #include "tests/support/TempDir.h"
 
 namespace lf::test {
@@ -42,6 +43,7 @@ std::optional<TempDir> dataFolder;
 
 void EngineTest::SetUp() {
     Engine::Reset();
+    RegisterLayerHooks();
     dataFolder.emplace();
     Application::SetPersistentDataPath(dataFolder->Str());
 }

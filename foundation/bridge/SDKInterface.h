@@ -1,0 +1,151 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <queue>
+#include <string>
+#include <string_view>
+
+#include "engine/containers/OrderedDictionary.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/NativeSide.h"
+#include "engine/routine/Routine.h"
+#include "foundation/bridge/AdjustPoint.h"
+#include "foundation/bridge/InterstitialToken.h"
+#include "foundation/bridge/NativeBridge.h"
+#include "foundation/bridge/PurchaseToken.h"
+#include "foundation/bridge/UMTrackToken.h"
+#include "foundation/records/ResourceType.h"
+
+// The game's one bridge to the phone's native side: the store, rewarded videos and interstitials, the
+// server time, analytics and attribution, and the native log switch. It makes named native calls with at
+// most one text (through lf::Native) and receives named callbacks with one text, addressed to the object
+// "SDKInterface" and delivered between frames. Results reach the screens through flags in Global that they
+// poll. In no-store mode (Global::noSDK) it makes no native call at all; callbacks are still handled.
+class SDKInterface : public NativeBridge, public lf::NativeReceiver {
+  public:
+    using NativeBridge::invokeMetaCallback;
+
+    // The single bridge: the cached one, else the component of the object named "SDKInterface", else a
+    // new object of that name with the component.
+    static SDKInterface* Instance();
+    static bool NoSDK();
+
+    // Delivers a callback by its method name to the method of that name; an unknown name is logged.
+    // A second copy that has not removed itself yet hands its callbacks to the single bridge.
+    void OnNativeCallback(std::string_view method, const std::string& text) override;
+
+    // Small native services.
+    void OnKidProtect();
+    void JoinGroup();
+    void InitLog();
+    void Vibrate(float time);
+    void ToAppStore() {}
+
+    // Store.
+    void IAPInit();
+    void IAPInfo();
+    bool IAPIsReady() const;
+    std::string GetPurchasePrice(PurchaseToken token) const;
+    void Purchase(PurchaseToken token);
+    void ReStoreHero();
+    static PurchaseToken ConverPurchaseToken(std::string_view productId);
+    bool SendPurchase(PurchaseToken token, const std::string& text);
+    void FinishTransactionWithId(const std::string& transactionId);
+    static bool IsConsumable(PurchaseToken token);
+    static std::string_view PurchaseTokenName(PurchaseToken token);
+    // The price table by token (none until the store answers), the currency code and its symbol.
+    const std::optional<std::map<PurchaseToken, std::string>>& IAPPrice() const { return iapPrice_; }
+    const std::string& IAPCode() const { return iapCode_; }
+    const std::string& P() const { return p_; }
+
+    // Rewarded videos and interstitials.
+    bool HasVideoAD() const;
+    void CheckSDKIsHasAD();
+    void ShowRewardAd();
+    bool HasInterstitialAD() const { return sdkHasInterstitialAD_; }
+    void CheckInterstitialAD(InterstitialToken page);
+    void ShowInterstitialAD(InterstitialToken page);
+
+    // Server login time.
+    void InitLoginTime();
+    bool LoginTimeRequestRunning() const { return loginTimeCor_.IsRunning(); }
+
+    // Analytics: the event map being built, and the two ways of sending.
+    void BaseInfo();
+    void TrackTokenSimple(UMTrackToken event, lf::OrderedDictionary<std::string, std::string>& map);
+    void TrackTokenLevel(const std::string& text, int kind);
+    void PointInitInfo(const std::string& userId, const std::string& userName);
+    // A step of the player's way into the game ("module_id", "module_name"): 1 when start-up is done,
+    // 2 when the menu is reached.
+    void PointModuleConversion(int moduleIndex, const std::string& module);
+    // A shortage of a currency at a place ("less_from", "less_type"), and the jump to the shop it led to.
+    void PointLessResourceFrom(const std::string& place, ResourceType resType);
+    void PointSkipToShopReason(const std::string& place, ResourceType resType);
+
+    // Attribution.
+    void ADJustEvent(const std::string& token);
+    // Token tables: configuration of the attribution service, supplied with the build.
+    static const std::map<AdjustPoint, std::string>& AdjustADShow();
+    static const std::map<AdjustPoint, std::string>& AdjustADClick();
+    static const std::map<AdjustPoint, std::string>& AdjustLoginInMsg();
+
+    // Callbacks of the native side, by their method names.
+    void OnHasVideoResult(const std::string& text);
+    void OnVideoRewardCallBack(const std::string& text);
+    void OnVideoCompleted(const std::string& text);
+    void HasInterstitialADResult(const std::string& text);
+    void OnGetInfoOK(const std::string& text);
+    void OnGetInfoFailed(const std::string& text);
+    void PurchaseOK(const std::string& text);
+    void PurchaseFailed(const std::string& text);
+    void OnSupplyAgain(const std::string& text);
+    void ReStoreOK(const std::string& text);
+    void ReStoreFailed(const std::string& text);
+    void AndroidAlreadyOwned(const std::string& text);
+    void OnGetLoginTimeCompleted(const std::string& text);
+    void OnGetIDFACompleted(const std::string& text);
+    void ShowADJustEnd(const std::string& text);
+    void LogControl(const std::string& text);
+
+  protected:
+    void Start() override;
+    // The numbered callback has no effect.
+    void invokeMetaCallback(int type, const std::string& msg) override;
+
+  private:
+    static void Reset();
+
+    // The one way out: every native call goes here, and none is made in no-store mode.
+    bool CallNative(const std::string& method, const std::optional<std::string>& argument = std::string());
+    // Splits "product|transaction"; false (logged) when either is missing.
+    static bool SplitPurchase(const std::string& callback, const std::string& text, std::string& productId,
+                              std::string& transactionId);
+    // What a product gives the profile: the grant hook of the monetisation layer (GameHooks); the grant
+    // table comes with the currencies, heroes, skins and passes it writes into.
+    void GrantProduct(PurchaseToken token);
+    // The menu's diamond counter after a grant outside a purchase; it comes with the menu's main panel.
+    void RefreshMenuDiamonds();
+    void ShowEchoMessage(const std::string& message);
+
+    lf::Routine LoginTimeRoutine();
+    lf::Routine PriceRequestRoutine();
+    lf::Routine EchoRoutine();
+
+    static lf::Ref<SDKInterface> instance;
+    static bool resetHooked;
+
+    lf::RoutineHandle loginTimeCor_;
+    float loginCorBeginTime_ = 0;
+    bool sdkIsHasAD_ = false;
+    bool rewardSign_ = false;
+    std::optional<lf::OrderedDictionary<std::string, std::string>> parmDict_;
+    bool sdkHasInterstitialAD_ = false;
+    std::optional<std::map<PurchaseToken, std::string>> iapPrice_;
+    std::string iapCode_;
+    std::string p_;
+    lf::RoutineHandle autoCor_;
+    std::queue<std::string> queue_;
+    lf::RoutineHandle cor_;
+    bool echoStarted_ = false;
+};

@@ -1,0 +1,10 @@
+#include "foundation/events/GameHooks.h"
+
+GameHooks& GameHooks::Get() {
+    static GameHooks hooks;
+    return hooks;
+}
+
+void GameHooks::ClearAll() {
+    Get() = GameHooks{};
+}

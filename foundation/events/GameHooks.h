@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/bridge/PurchaseToken.h"
+#include "foundation/events/Hook.h"
+#include "foundation/records/TowerClass.h"
+
+class UIMgr;
+
+// Every call that a lower layer (so far the core: foundation, profile) makes into a layer above it, in one
+// place. Each higher layer fills its hooks in one registration function, which the program and the test
+// fixtures call at start-up, lowest layer first:
+//   lanternfield::RegisterBattleHooks()        battle/BattleHooks.h
+//   lanternfield::RegisterMonetisationHooks()  monetisation/MonetisationHooks.h
+//   lanternfield::RegisterScreensHooks()       screens/ScreensHooks.h
+//   lanternfield::RegisterFeaturesHooks()      features/FeaturesHooks.h
+// Registrations are wiring of the program, not run state: like the asset store's loaders they stay
+// registered across engine resets (registering again replaces them). A hook called while nothing is
+// registered logs it and does nothing.
+struct GameHooks {
+    // screens: the menu's window manager shows its main panel when it starts (called only while the
+    // manager has one).
+    Hook<void(UIMgr&)> ShowMainPanel{"GameHooks.ShowMainPanel"};
+    // screens: the lack-of-currency tip's shortcut moves the main panel to the shop's diamond offers
+    // (called only while the manager has a main panel).
+    Hook<void(UIMgr&)> ShowShopDiamonds{"GameHooks.ShowShopDiamonds"};
+    // monetisation: the place that sent the player to the shop, kept by the live shop screen.
+    Hook<void(const std::string&)> SetShopComeFrom{"GameHooks.SetShopComeFrom"};
+    // features: start-up's stage 1, the day's tasks and the daily reset of the counters.
+    Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};
+    // monetisation: what a bought product gives the profile (the caller writes the profile after it).
+    Hook<void(PurchaseToken)> GrantProduct{"GameHooks.GrantProduct"};
+    // battle (towers): the icon sprite name of the tower talent `id` of the talent catalogue; none when
+    // the talent is missing.
+    Hook<std::optional<std::string>(std::string_view)> TalentIconName{"GameHooks.TalentIconName"};
+    // battle (towers): the tuning asset's unlockable tower ids of one tower class, in its order.
+    Hook<std::vector<std::string>(TowerClass)> UnlockTowersOfClass{"GameHooks.UnlockTowersOfClass"};
+
+    // The program's hooks.
+    static GameHooks& Get();
+    // Clears every registration (for tests of the unregistered case).
+    static void ClearAll();
+};

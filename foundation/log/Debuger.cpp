@@ -1,0 +1,26 @@
+#include "foundation/log/Debuger.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+bool Debuger::DebugEnable = true;
+
+namespace {
+const bool kResetHooked = (lf::Engine::AddResetHandler([] { Debuger::DebugEnable = true; }), true);
+}  // namespace
+
+void Debuger::LogWarning(std::string_view message) {
+    if (DebugEnable) lf::Debug::LogWarning(message);
+}
+
+void Debuger::LogWarning(std::string_view message, const lf::Object*) {
+    LogWarning(message);
+}
+
+void Debuger::LogError(std::string_view message) {
+    if (DebugEnable) lf::Debug::LogError(message);
+}
+
+void Debuger::LogError(std::string_view message, const lf::Object*) {
+    LogError(message);
+}

@@ -1,0 +1,42 @@
+#include "foundation/pools/DownloadComponent.h"
+
+#include "engine/core/Time.h"
+#include "engine/text/TextFormat.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/text/RVLocalization.h"
+
+void DownloadComponent::DownLoadResouce(int chapter, int stageIndex, std::function<void()> onEndAction) {
+    StartCoroutine(OpenDownload(chapter, stageIndex, std::move(onEndAction)));
+}
+
+void DownloadComponent::DownLoadStage(int chapterIndex, int stageIndex,
+                                      std::function<void(int)> endCallback) {
+    endCallBack = std::move(endCallback);
+    stageLocation = "abstage/" + lf::TextFormat::Format("{0:D2}/{1:D2}", chapterIndex, stageIndex);
+}
+
+void DownloadComponent::onEnd(bool obj, const std::string& sc) {
+    (void)sc;
+    if (endCallBack) endCallBack(obj ? kSucceeded : kFailed);
+}
+
+lf::Routine DownloadComponent::OpenDownload(int chapterIndex, int stageIndex,
+                                            std::function<void()> onEndAction) {
+    status = kWaiting;
+    lf::Ref<DownloadComponent> self(this);
+    DownLoadStage(chapterIndex, stageIndex, [self](int result) {
+        if (self) self->status = result;
+    });
+    double waited = 0;
+    while (status == kWaiting) {
+        co_await lf::NextFrame{};
+        waited += lf::Time::DeltaTime();
+        if (waited > kTimeout) status = kFailed;
+    }
+    if (status == kSucceeded) {
+        LogHelper::Log(RVLocalization::GetText("UI_DownloadComponentsText_LOADSUCCESS"));
+        if (onEndAction) onEndAction();
+    } else {
+        LogHelper::Log(RVLocalization::GetText("UI_DownloadComponentsText_LOADFAILER"));
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/records/AwardType.h"
+
+namespace lf {
+class JsonReader;
+}
+
+// One reward: its kind, its amount and the item key (a prop digit, a talent id or pool code, a hero name,
+// or "bp01" to "bp05").
+class Award {
+  public:
+    static Award Read(const lf::JsonReader& reader);
+
+    Award() = default;
+    Award(AwardType awardType, float addValue, std::string rewardThingType)
+        : awardType(awardType), addValue(addValue), rewardThingType(std::move(rewardThingType)) {}
+
+    AwardType awardType = AwardType::None;
+    float addValue = 0;
+    std::string rewardThingType;
+};

@@ -1,0 +1,419 @@
+#include "foundation/startup/Global.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/text/TextFormat.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/log/LogHelper.h"
+#include "foundation/pools/ABOperation.h"
+#include "foundation/records/ClimbStageCollection.h"
+#include "foundation/records/StageConfig.h"
+#include "profile/SaveData.h"
+
+const std::array<std::string, 21> Global::skuArray = {
+    "k3_wdne578342660.200gems.099",     "k3_wdne578342660.420gems.199",
+    "k3_wdne578342660.2300gems.999",    "k3_wdne578342660.5000gems.1999",
+    "k3_wdne578342660.unlockhero.199",  "k3_wdne578342660.itempack.099",
+    "k3_wdne578342660.novicepack.099",  "k3_wdne578342660.happypass.199",
+    "k3_wdne578342660.flowerskin1.099", "k3_wdne578342660.sleepyskin1.099",
+    "k3_wdne578342660.angryskin1.099",  "k3_wdne578342660.eldershin1.099",
+    "k3_wdne578342660.skinpack.199",    "k3_wdne578342660.luckypass.199",
+    "k3_wdne578342660.happypass2.199",  "k3_wdne578342660.passionpass.299",
+    "k3_wdne578342660.bravepass.399",   "k3_wdne578342660.brilliantpass.499",
+    "k3_wdne578342660.unlockhero2.299", "k3_wdne578342660.smartskin1.099",
+    "k3_wdne578342660.mixpack.999",
+};
+
+int Global::currChapter = -1;
+int Global::currStage = -1;
+bool Global::isClimbTower = false;
+int Global::pointCurrChapter = 0;
+int Global::pointCurrStage = 0;
+float Global::diff = -1;
+bool Global::SuperInitEnergy = false;
+int Global::UIInitScene = Global::kNoInitScene;
+bool Global::inAD = false;
+int Global::ADResult = -1;
+bool Global::inPurchase = false;
+int Global::PHResult = -1;
+std::string Global::PHError;
+bool Global::haveRestore = false;
+bool Global::feelbackTest = false;
+bool Global::LoginTimeIsReady = false;
+lf::SystemLanguage Global::DefuatLanguage = lf::SystemLanguage::English;
+bool Global::G008Flag = false;
+bool Global::testMode = false;
+bool Global::noSDK = false;
+bool Global::CreateMode = false;
+bool Global::chapterOrStageLoad = false;
+std::shared_ptr<const GlobalConfig> Global::gConfig;
+std::shared_ptr<const ClimbStageCollection> Global::climbCollection;
+std::shared_ptr<const StageConfig> Global::currConfig;
+lf::DateTime Global::LoginTime;
+
+GameEvent<int, int, bool, bool> Global::OnStageEnd;
+GameEvent<bool, bool, bool> Global::OnStageThrough;
+GameEvent<HeroClass, int> Global::OnHeroLevelUp;
+GameEvent<std::string, int> Global::OnTowerTalentLevelUp;
+GameEvent<std::string> Global::OnQuestCompleted;
+GameEvent<std::string> Global::OnTowerUnlock;
+GameEvent<Barrier*> Global::OnBarrierBreake;
+GameEvent<Enemy*> Global::OnEnemyDead;
+GameEvent<Tower*, int> Global::OnTowerGrowUp;
+GameEvent<ResourceType, int> Global::OnResourceSpend;
+GameEvent<> Global::OnUseHeroSkill;
+GameEvent<> Global::OnTowerBuild;
+GameEvent<> Global::OnTowerLevelUp;
+GameEvent<> Global::OnBoxOpen;
+
+bool Global::resetHooked = (lf::Engine::AddResetHandler(&Global::Reset), true);
+
+void Global::Reset() {
+    currChapter = -1;
+    currStage = -1;
+    isClimbTower = false;
+    pointCurrChapter = 0;
+    pointCurrStage = 0;
+    diff = -1;
+    SuperInitEnergy = false;
+    UIInitScene = kNoInitScene;
+    inAD = false;
+    ADResult = -1;
+    inPurchase = false;
+    PHResult = -1;
+    PHError.clear();
+    haveRestore = false;
+    feelbackTest = false;
+    LoginTimeIsReady = false;
+    DefuatLanguage = lf::SystemLanguage::English;
+    G008Flag = false;
+    testMode = false;
+    noSDK = false;
+    CreateMode = false;
+    chapterOrStageLoad = false;
+    OnStageEnd.Clear();
+    OnStageThrough.Clear();
+    OnHeroLevelUp.Clear();
+    OnTowerTalentLevelUp.Clear();
+    OnQuestCompleted.Clear();
+    OnTowerUnlock.Clear();
+    OnBarrierBreake.Clear();
+    OnEnemyDead.Clear();
+    OnTowerGrowUp.Clear();
+    OnResourceSpend.Clear();
+    OnUseHeroSkill.Clear();
+    OnTowerBuild.Clear();
+    OnTowerLevelUp.Clear();
+    OnBoxOpen.Clear();
+    gConfig.reset();
+    climbCollection.reset();
+    currConfig.reset();
+    LoginTime = lf::DateTime();
+}
+
+const GlobalConfig* Global::GetGlobalConfig() {
+    if (!gConfig) gConfig = ABOperation::Load<GlobalConfig>("GlobalConfig", "ABConfig/General");
+    return gConfig.get();
+}
+
+void Global::SetGlobalConfig(std::shared_ptr<const GlobalConfig> config) {
+    gConfig = std::move(config);
+}
+
+bool Global::isChallenge() {
+    return SaveData::challengeOn;
+}
+
+void Global::SetIsChallenge(bool value) {
+    SaveData::challengeOn = value;
+    SaveData::Write();
+}
+
+void Global::MapValueToStage(int mapValue, int& useChapter, int& useStage) {
+    constexpr int n = StageCountEachChapter;
+    if (mapValue % n != 0) {
+        useChapter = mapValue / n + 1;
+        useStage = std::clamp(mapValue % n, 1, n - 1);
+    } else {
+        useChapter = mapValue / n;
+        useStage = n;
+    }
+}
+
+void Global::GetMaxChapterAndStage(int& maxC, int& maxS) {
+    constexpr int n = StageCountEachChapter;
+    const int chapter = SaveData::maxChapter;
+    const int stage = SaveData::maxStage;
+    if (chapter == 0 && stage == 0) {
+        maxC = 1;
+        maxS = 1;
+    } else if (stage < n) {
+        maxC = chapter;
+        maxS = stage + 1;
+    } else if (chapter > 4) {
+        maxC = chapter;
+        maxS = stage;
+    } else {
+        maxC = chapter + 1;
+        maxS = 1;
+    }
+}
+
+int Global::GetCurrStageCount() {
+    return std::clamp(SaveData::maxStage + StageCountEachChapter * (SaveData::maxChapter - 1), 0, 250);
+}
+
+std::string Global::GetLanguage(lf::SystemLanguage language) {
+    return language == lf::SystemLanguage::Chinese || language == lf::SystemLanguage::ChineseSimplified
+               ? LANGUAGE_CHINESE_SIMPLE
+               : LANGUAGE_ENGLISH;
+}
+
+bool Global::HeroSkillIsUse(int, int, int) {
+    return true;
+}
+
+namespace {
+
+// A whole text read as a decimal number, blanks around it allowed.
+bool ParseFloat(std::string_view text, float& out) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+// The numeric components of a version text: "1.10.2" gives 1, 10, 2. A component reads its leading
+// digits ("3b" is 3, "rc" is 0).
+std::vector<long long> VersionParts(std::string_view text) {
+    std::vector<long long> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t dot = text.find('.', start);
+        std::string_view piece =
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())))
+            piece.remove_prefix(1);
+        long long value = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        parts.push_back(value);
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    while (parts.size() > 1 && parts.back() == 0)
+        parts.pop_back();
+    return parts;
+}
+
+}  // namespace
+
+float Global::GetAppVersion() {
+    const std::string& text = lf::Application::Version();
+    float value = 0;
+    if (ParseFloat(text, value)) return value;
+    std::size_t lastDot = text.rfind('.');
+    if (lastDot != std::string::npos && ParseFloat(std::string_view(text).substr(0, lastDot), value))
+        return value;
+    LogHelper::LogError("版本号无法转换成float!!!!无法获取版本号!!!!!!!!!!!!!!!!!!");
+    return 1;
+}
+
+int Global::CompareAppVersion(std::string_view a, std::string_view b) {
+    std::vector<long long> pa = VersionParts(a);
+    std::vector<long long> pb = VersionParts(b);
+    const std::size_t count = std::max(pa.size(), pb.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        long long x = i < pa.size() ? pa[i] : 0;
+        long long y = i < pb.size() ? pb[i] : 0;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+void Global::ActionStageEnd(int chapter, int stage, bool allBarrierClear, bool challenge) {
+    OnStageEnd.Raise(chapter, stage, allBarrierClear, challenge);
+}
+void Global::StageThrough(bool challenge, bool barrierClear, bool fullStar) {
+    OnStageThrough.Raise(challenge, barrierClear, fullStar);
+}
+void Global::ActionHeroGrowUp(HeroClass heroClass, int level) {
+    OnHeroLevelUp.Raise(heroClass, level);
+}
+void Global::ActionTowerTalentUp(const std::string& talentId, int level) {
+    OnTowerTalentLevelUp.Raise(talentId, level);
+}
+void Global::ActionQuestCompleted(const std::string& questId) {
+    OnQuestCompleted.Raise(questId);
+}
+void Global::ActionTowerUnlock(const std::string& towerId) {
+    OnTowerUnlock.Raise(towerId);
+}
+void Global::ActionOnBarrkerBreake(Barrier* barrier) {
+    OnBarrierBreake.Raise(barrier);
+}
+void Global::ActionOnEnemyDead(Enemy* enemy) {
+    OnEnemyDead.Raise(enemy);
+}
+void Global::TowerGrowUp(Tower* tower, int level) {
+    OnTowerGrowUp.Raise(tower, level);
+}
+void Global::ResourceSpend(ResourceType resource, int change) {
+    OnResourceSpend.Raise(resource, change);
+}
+void Global::UseSkill() {
+    OnUseHeroSkill.Raise();
+}
+void Global::BuildTower() {
+    OnTowerBuild.Raise();
+}
+void Global::TowerLevelUp() {
+    OnTowerLevelUp.Raise();
+}
+void Global::BoxOpen() {
+    OnBoxOpen.Raise();
+}
+
+void Global::RemoveDailyTaskAction() {
+    OnResourceSpend.Clear();
+    OnUseHeroSkill.Clear();
+    OnTowerBuild.Clear();
+    OnTowerLevelUp.Clear();
+    OnStageThrough.Clear();
+    OnBoxOpen.Clear();
+}
+
+float Global::DifficultValue() {
+    if (diff == -1) {
+        const GlobalConfig* config = GetGlobalConfig();
+        if (!config || config->DifficultValueList.empty()) {
+            // Without the table no defeat run changes the HP: the neutral multiplier, looked up again next
+            // time.
+            lf::Debug::LogError("GlobalConfig 列表越界: DifficultValueList 为空");
+            return 1;
+        }
+        const auto& list = config->DifficultValueList;
+        int n = SaveData::GetProcessInfo(static_cast<SectionMap>(currChapter));
+        if (n >= static_cast<int>(list.size())) n = static_cast<int>(list.size()) - 1;
+        if (n < 0) n = 0;
+        diff = list[static_cast<std::size_t>(n)];
+    }
+    return diff;
+}
+
+void Global::SetDifficultValue(float value) {
+    diff = value;
+}
+
+lf::DateTime Global::DateTimeNow() {
+    if (LoginTime.IsNever()) return lf::DateTime::Now();
+    const auto seconds = static_cast<std::int64_t>(lf::Time::UnscaledTimeAsDouble());
+    return LoginTime + lf::TimeSpan(seconds * lf::TimeSpan::kTicksPerSecond);
+}
+
+void Global::SetSelecteStage(int chapterIndex, int stageIndex, std::shared_ptr<const StageConfig> useConfig,
+                             bool savePoint, bool isClimb) {
+    currChapter = chapterIndex;
+    currStage = stageIndex;
+    currConfig = std::move(useConfig);
+    isClimbTower = isClimb;
+    if (savePoint) {
+        pointCurrChapter = chapterIndex;
+        pointCurrStage = stageIndex;
+    }
+}
+
+std::string Global::StageAssetName(int chapterIndex, int stageIndex) {
+    return lf::TextFormat::Format("{0}_{1}", lf::TextFormat::ToText(chapterIndex, "D2"),
+                                  lf::TextFormat::ToText(stageIndex, "D2"));
+}
+
+std::string Global::StageBundleName(int chapterIndex, int stageIndex) {
+    return lf::TextFormat::Format("ABStage/Chapter{0}/Stage{1}", lf::TextFormat::ToText(chapterIndex, "D2"),
+                                  lf::TextFormat::ToText(stageIndex, "D2"));
+}
+
+std::shared_ptr<const StageConfig> Global::GetStageConfig(int chapterIndex, int stageIndex) {
+    return ABOperation::Load<StageConfig>(StageAssetName(chapterIndex, stageIndex),
+                                          StageBundleName(chapterIndex, stageIndex));
+}
+
+std::shared_ptr<const StageConfig> Global::GetStageConfigWithMap(int mapValue, int& useChapter,
+                                                                 int& useStage) {
+    MapValueToStage(mapValue, useChapter, useStage);
+    return GetStageConfig(useChapter, useStage);
+}
+
+std::shared_ptr<const StageConfig> Global::GetNextStageConfig(int& maxC, int& maxS) {
+    GetMaxChapterAndStage(maxC, maxS);
+    return GetStageConfig(maxC, maxS);
+}
+
+std::string Global::GetNextSceneMsg(bool isChallenge, bool savePoint) {
+    int chapter = 0, stage = 0;
+    std::shared_ptr<const StageConfig> config = GetNextStageConfig(chapter, stage);
+    if (config)
+        SetSelecteStage(chapter, stage, config, savePoint, false);
+    else
+        LogHelper::LogError("下一关配置信息未找到");
+    return isChallenge ? "ChallengeStage" : "NormalStage";
+}
+
+bool Global::LoadNextScene(bool isChallenge, bool savePoint) {
+    int chapter = 0, stage = 0;
+    std::shared_ptr<const StageConfig> config = GetNextStageConfig(chapter, stage);
+    if (!config) return false;
+    SetSelecteStage(chapter, stage, config, savePoint, false);
+    lf::SceneManager::LoadScene(isChallenge ? "ChallengeStage" : "NormalStage");
+    return true;
+}
+
+const ClimbStageCollection* Global::ClimbCollection() {
+    if (!climbCollection)
+        climbCollection = ABOperation::Load<ClimbStageCollection>("ClimbStageCollection", "ABConfig/General");
+    return climbCollection.get();
+}
+
+void Global::UnlockClimbSystem() {
+    SaveData::SaveClimbStage(1);
+    SaveData::SaveClimbMap(GetClimbMap(SaveData::maxChapter, SaveData::maxStage));
+}
+
+int Global::GetClimbMap(int unlockChapterIndex, int unlockStageIndex) {
+    const ClimbStageCollection* pools = ClimbCollection();
+    if (!pools) return -1;
+    const int floor = SaveData::GetCurrClimbStage();
+    int mapValue = -1;
+    if (floor < 2 || floor % 10 != 0)
+        pools->GetStageInNormalPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    else
+        pools->GetStageInBossPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    return mapValue;
+}
+
+int Global::GetDailyMap(int unlockChapterIndex, int unlockStageIndex, bool isBoss) {
+    const ClimbStageCollection* pools = ClimbCollection();
+    if (!pools) return -1;
+    int mapValue = -1;
+    if (isBoss)
+        pools->GetStageInBossPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    else
+        pools->GetStageInNormalPool(unlockChapterIndex, unlockStageIndex, mapValue);
+    return mapValue;
+}
+
+void Global::RefreshDailySystem() {
+    SaveData::RefreshDaily(GetDailyMap(SaveData::maxChapter, SaveData::maxStage, false));
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <array>
+#include <climits>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/Math.h"
+#include "engine/text/DateTime.h"
+#include "foundation/events/GameEvent.h"
+#include "foundation/records/HeroClass.h"
+#include "foundation/records/ResourceType.h"
+
+class Barrier;
+class ClimbStageCollection;
+class Enemy;
+class GlobalConfig;
+class StageConfig;
+class Tower;
+
+// The run state that outlives scene changes, the game's fixed constants, the store's product ids, the
+// stage lookups and the fourteen game events. Everything is static, lives in memory only and starts again
+// at every app start (and at every engine reset).
+class Global {
+  public:
+    // Board, chapters, caps.
+    static constexpr int maxRow = 11;
+    static constexpr int maxCol = 8;
+    // The tile-grid cell of the map's column 0, row 0: column j, row i lies at (-4 + j, 5 - i, 0).
+    static constexpr std::array<int, 3> originInt = {-4, 5, 0};
+    static constexpr int maxChapterCount = 5;
+    static constexpr int StageCountEachChapter = 50;
+    static constexpr int maxDailyStageIndex = 5;
+    static constexpr int MaxHeroStar = 5;
+    static constexpr int MaxHeroLevel = 50;
+    static constexpr int HeroClassCount = 5;
+    static constexpr int MaxTalentWallLevel = 5;
+    static constexpr int ResurgenceProtectTime = 10;
+    static constexpr int ADWatchedWait = 5;
+    static constexpr float AdReiveSkipTimePerClick = 1;
+    static constexpr float autoGetIAPInfoTime = 10;
+    static constexpr int GetLoginTimeInterval = 5;
+    static constexpr int feelbackDay = 3;
+    static constexpr int feelbackStage = 30;
+    static constexpr float barrierBloodFadeDelta = 3;
+    static constexpr float portalWait = 0.05f;
+    static constexpr lf::Vector3 protalWaitP = {0, 100, 0};
+    static constexpr float enemyStopDistance = 0.025f;
+    static constexpr float TowerFaceCheck = 0.5f;
+    static constexpr lf::Color TalentRarityLv1 = {0, 0.8f, 1, 1};
+    static constexpr lf::Color TalentRarityLv2 = {0.98f, 0.27f, 1, 1};
+    static constexpr lf::Color TalentRarityLv3 = {0.92f, 0.59f, 0, 1};
+    static constexpr lf::Color TalentDisable = {0.69f, 0.69f, 0.69f, 1};
+    static constexpr lf::Color TalentRarityOutlineLv1 = {0, 0.45f, 0.58f, 1};
+    static constexpr lf::Color TalentRarityOutlineLv2 = {0.23f, 0, 0.25f, 1};
+    static constexpr lf::Color TalentRarityOutlineLv3 = {0.5f, 0.3f, 0, 1};
+    static constexpr lf::Color TalentDisableOutline = {0, 0, 0, 1};
+    static constexpr bool useDiff = true;
+
+    // Declared values that no rule reads.
+    static constexpr bool isTowerModel = false;
+    static constexpr int SceneObjZ = 2;
+    static constexpr int mapPathIndex = 34;
+    static constexpr int MaxHeroSkillLevel = 5;
+    static constexpr int climbSystemUnlockStage = 25;
+    static constexpr int dailySystemUnlockStage = 15;
+    static constexpr bool isStreamingLoad = true;
+    static constexpr bool SkipCheckVersion = true;
+    static constexpr bool abLoad = true;
+    static constexpr int abVersionCode = 12310;
+    static constexpr int GetLoginTimeCount = 10;
+
+    // Language codes of the text tables.
+    static constexpr const char* LANGUAGE_ENGLISH = "EN";
+    static constexpr const char* LANGUAGE_CHINESE_SIMPLE = "CNS";
+    static constexpr const char* LANGUAGE_JAPANESE = "JP";
+    static constexpr const char* LANGUAGE_FRENCH = "FR";
+    static constexpr const char* LANGUAGE_GERMAN = "GE";
+    static constexpr const char* LANGUAGE_KOREA = "KR";
+    static constexpr const char* LANGUAGE_RUSSIA = "RU";
+    static constexpr const char* LANGUAGE_SPANISH = "SP";
+    static constexpr const char* LANGUAGE_PORTUGUESE = "PT";
+    static constexpr const char* LANGUAGE_CHINESE_TRAD = "CNT";
+
+    // The store's product ids, indexed by PurchaseToken.
+    static const std::array<std::string, 21> skuArray;
+
+    // Run state.
+    static int currChapter;
+    static int currStage;
+    static bool isClimbTower;
+    static int pointCurrChapter;
+    static int pointCurrStage;
+    static float diff;
+    static bool SuperInitEnergy;
+    static constexpr int kNoInitScene = INT_MAX;
+    static int UIInitScene;
+    static bool inAD;
+    static int ADResult;
+    static bool inPurchase;
+    static int PHResult;
+    static std::string PHError;
+    static bool haveRestore;
+    static bool feelbackTest;
+    // The server time base of DateTimeNow; the default value until the native side answers.
+    static lf::DateTime LoginTime;
+    static bool LoginTimeIsReady;
+    static lf::SystemLanguage DefuatLanguage;
+    static bool G008Flag;
+
+    // Developer switches.
+    static bool testMode;
+    static bool noSDK;
+    static bool CreateMode;
+    static bool chapterOrStageLoad;
+
+    // The selected stage's configuration.
+    static std::shared_ptr<const StageConfig> currConfig;
+
+    // The tuning asset ("GlobalConfig" of "ABConfig/General"), loaded on first use and kept; a failed
+    // load is tried again at the next call. None while it cannot be loaded.
+    static const GlobalConfig* GetGlobalConfig();
+    static void SetGlobalConfig(std::shared_ptr<const GlobalConfig> config);
+
+    // The HP multiplier of the current chapter's run of defeats, looked up while diff is -1 and then kept.
+    static float DifficultValue();
+    static void SetDifficultValue(float value);
+
+    // The game's clock: the device clock until the login time is known, then the login time plus the
+    // whole real seconds since start. Pauses and speed-ups do not move it.
+    static lf::DateTime DateTimeNow();
+
+    static void SetSelecteStage(int chapterIndex, int stageIndex,
+                                std::shared_ptr<const StageConfig> useConfig, bool savePoint, bool isClimb);
+    // The asset chapter "_" stage of the bundle "ABStage/Chapter" chapter "/Stage" stage, each number with
+    // at least two digits; none when missing.
+    static std::shared_ptr<const StageConfig> GetStageConfig(int chapterIndex, int stageIndex);
+    static std::string StageAssetName(int chapterIndex, int stageIndex);
+    static std::string StageBundleName(int chapterIndex, int stageIndex);
+    static std::shared_ptr<const StageConfig> GetStageConfigWithMap(int mapValue, int& useChapter,
+                                                                    int& useStage);
+    static std::shared_ptr<const StageConfig> GetNextStageConfig(int& maxC, int& maxS);
+    // Selects the stage after the progress and names the battle scene to load.
+    static std::string GetNextSceneMsg(bool isChallenge, bool savePoint);
+    static bool LoadNextScene(bool isChallenge, bool savePoint);
+
+    // The climb and daily map pools.
+    static void UnlockClimbSystem();
+    static int GetClimbMap(int unlockChapterIndex, int unlockStageIndex);
+    static int GetDailyMap(int unlockChapterIndex, int unlockStageIndex, bool isBoss);
+    static void RefreshDailySystem();
+
+    // The profile's challenge switch; setting it stores it and writes the profile.
+    static bool isChallenge();
+    static void SetIsChallenge(bool value);
+
+    // Map numbers count stages over all chapters from 1. Turns one back into a chapter and stage.
+    static void MapValueToStage(int mapValue, int& useChapter, int& useStage);
+    // The stage after the player's progress.
+    static void GetMaxChapterAndStage(int& maxC, int& maxS);
+    // The progress as a map number, 0 to 250.
+    static int GetCurrStageCount();
+
+    // "CNS" for Chinese and simplified Chinese, "EN" for every other language.
+    static std::string GetLanguage(lf::SystemLanguage language);
+    static bool HeroSkillIsUse(int maxChapter, int maxStage, int currStage);
+    // The app version text read as a number (1 when it cannot be read).
+    static float GetAppVersion();
+    // Compares two version texts by their numeric components ("1.10" is newer than "1.9"; "1.0" equals
+    // "1"): below 0 when a is older, 0 when equal, above 0 when newer.
+    static int CompareAppVersion(std::string_view a, std::string_view b);
+
+    // The game events.
+    static GameEvent<int, int, bool, bool> OnStageEnd;
+    static GameEvent<bool, bool, bool> OnStageThrough;
+    static GameEvent<HeroClass, int> OnHeroLevelUp;
+    static GameEvent<std::string, int> OnTowerTalentLevelUp;
+    static GameEvent<std::string> OnQuestCompleted;
+    static GameEvent<std::string> OnTowerUnlock;
+    static GameEvent<Barrier*> OnBarrierBreake;
+    static GameEvent<Enemy*> OnEnemyDead;
+    static GameEvent<Tower*, int> OnTowerGrowUp;
+    static GameEvent<ResourceType, int> OnResourceSpend;
+    static GameEvent<> OnUseHeroSkill;
+    static GameEvent<> OnTowerBuild;
+    static GameEvent<> OnTowerLevelUp;
+    static GameEvent<> OnBoxOpen;
+
+    static void ActionStageEnd(int chapter, int stage, bool allBarrierClear, bool challenge);
+    static void StageThrough(bool challenge, bool barrierClear, bool fullStar);
+    static void ActionHeroGrowUp(HeroClass heroClass, int level);
+    static void ActionTowerTalentUp(const std::string& talentId, int level);
+    static void ActionQuestCompleted(const std::string& questId);
+    static void ActionTowerUnlock(const std::string& towerId);
+    static void ActionOnBarrkerBreake(Barrier* barrier);
+    static void ActionOnEnemyDead(Enemy* enemy);
+    static void TowerGrowUp(Tower* tower, int level);
+    static void ResourceSpend(ResourceType resource, int change);
+    static void UseSkill();
+    static void BuildTower();
+    static void TowerLevelUp();
+    static void BoxOpen();
+    // Drops every listener of the six daily-task events.
+    static void RemoveDailyTaskAction();
+
+  private:
+    static void Reset();
+    static const ClimbStageCollection* ClimbCollection();
+
+    static std::shared_ptr<const GlobalConfig> gConfig;
+    static std::shared_ptr<const ClimbStageCollection> climbCollection;
+    static bool resetHooked;
+};

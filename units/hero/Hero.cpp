@@ -1,0 +1,5 @@
+#include "units/hero/Hero.h"
+
+const HeroDataCollection* Hero::HeroConfig() {
+    return HeroState::HeroConfig();
+}
