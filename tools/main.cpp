@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/StageConfig.h"
+#include "foundation/records/StageConfig.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "tools/checker/ContentChecker.h"

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "engine/assets/AssetStore.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 
 namespace {
 

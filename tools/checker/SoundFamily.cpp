@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "engine/json/JsonReader.h"
-#include "foundation/AudioController.h"
-#include "foundation/AudioName.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/audio/AudioName.h"
 
 void SoundFamily::Load(ContentIndex& index, ContentProblems& problems) {
     std::error_code ec;

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "engine/assets/AssetStore.h"
-#include "foundation/Global.h"
+#include "foundation/startup/Global.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/assets/AssetStore.h"
-#include "foundation/RVLocalizationAsset.h"
+#include "foundation/text/RVLocalizationAsset.h"
 
 namespace {
 const std::string kBundle = "ABLanguage/Common/";

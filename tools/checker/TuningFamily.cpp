@@ -2,11 +2,11 @@
 
 #include <numeric>
 
-#include "battle/ClimbStageCollection.h"
+#include "foundation/records/ClimbStageCollection.h"
 #include "engine/assets/AssetStore.h"
-#include "foundation/Global.h"
-#include "foundation/Material.h"
-#include "foundation/UIConfig.h"
+#include "foundation/startup/Global.h"
+#include "foundation/widgets/Material.h"
+#include "foundation/windows/UIConfig.h"
 
 namespace {
 

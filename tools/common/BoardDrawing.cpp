@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/StageConfig.h"
+#include "foundation/records/StageConfig.h"
 
 char BoardDrawing::CellChar(const StageConfig& config, int x, int y) {
     const MapPoint& p = config.mapConfig.Cell(x, y);

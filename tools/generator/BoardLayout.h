@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/MapConfig.h"
+#include "foundation/records/MapConfig.h"
 #include "tools/generator/GeneratorKnobs.h"
 #include "tools/generator/GeneratorRandom.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <system_error>
 
-#include "battle/StageConfig.h"
+#include "foundation/records/StageConfig.h"
 #include "engine/assets/AssetStore.h"
 #include "tools/common/ContentJson.h"
 

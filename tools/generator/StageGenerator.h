@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/JsonReader.h"
-#include "foundation/GlobalConfig.h"
+#include "foundation/config/GlobalConfig.h"
 #include "tools/generator/BoardLayout.h"
 #include "tools/generator/GeneratorKnobs.h"
 #include "tools/generator/StageWaves.h"
