@@ -1,7 +1,7 @@
 #include "foundation/records/EnemyData.h"
 
 #include "engine/json/JsonReader.h"
-#include "foundation/RVLocalization.h"
+#include "foundation/text/RVLocalization.h"
 
 namespace {
 constexpr auto kNeed = lf::JsonReader::Need::Required;

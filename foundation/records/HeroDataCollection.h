@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "monetisation/ResourceType.h"
-#include "units/HeroClass.h"
+#include "foundation/records/ResourceType.h"
+#include "foundation/records/HeroClass.h"
 
 namespace lf {
 class JsonReader;

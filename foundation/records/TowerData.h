@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "foundation/records/EnemyBuffInstance.h"
 #include "foundation/records/TowerBuffInstance.h"
-#include "towers/TowerClass.h"
+#include "foundation/records/TowerClass.h"
 
 namespace lf {
 class JsonReader;

@@ -14,7 +14,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "foundation/records/AssetRef.h"
-#include "towers/TowerData.h"
+#include "foundation/records/TowerData.h"
 #include "towers/core/TowerPrefabData.h"
 
 namespace {
