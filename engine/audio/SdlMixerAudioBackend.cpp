@@ -4,20 +4,69 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#define LF_HUSH_STDERR 1
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace lf {
+namespace {
 
-std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open() {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("No sound: ") + SDL_GetError());
-        return nullptr;
+// The sound drivers under SDL (ALSA's library above all) print their own errors straight to standard
+// error when there is no sound device: a dozen lines at every start. While it lives, standard error goes
+// nowhere; the outcome is then told in one line of our own.
+class HushedStderr {
+  public:
+    HushedStderr() {
+#ifdef LF_HUSH_STDERR
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+#endif
     }
+    ~HushedStderr() {
+#ifdef LF_HUSH_STDERR
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+    HushedStderr(const HushedStderr&) = delete;
+    HushedStderr& operator=(const HushedStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+// Opens the sound device; empty on success, else the window library's reason.
+std::string OpenDevice() {
+    HushedStderr hushed;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::LogWarning(std::string("No sound: ") + Mix_GetError());
+        std::string reason = Mix_GetError();
+        Mix_Quit();
+        return reason.empty() ? "no reason given" : reason;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open() {
+    if (std::string reason = OpenDevice(); !reason.empty()) {
+        Debug::LogWarning("No sound device (" + reason + "): the game plays silently");
         return nullptr;
     }
     Mix_AllocateChannels(32);

@@ -12,7 +12,8 @@ namespace lf {
 // Plays clips with SDL2_mixer, one mixer channel a voice. Silent clips take no channel.
 class SdlMixerAudioBackend : public AudioBackend {
   public:
-    // Opens the audio device; nullptr (with a log line) when there is none.
+    // Opens the audio device; nullptr (with one log line) when there is none. The sound drivers' own
+    // complaints are kept off standard error meanwhile.
     static std::unique_ptr<SdlMixerAudioBackend> Open();
     ~SdlMixerAudioBackend() override;
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;

@@ -92,22 +92,33 @@ std::vector<Transform*>& SiblingList(Transform& t) {
 
 // ---- objects and components ----
 
-void Engine::Register(std::unique_ptr<GameObject> object, Transform* parent, bool asTemplate) {
+GameObject* Engine::NewObject(std::string name, Transform* transform) {
     World& w = W();
-    GameObject& go = *object;
-    go.slot_ = static_cast<int>(w.objects.size());
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = object.get();
+    transform->gameObject_ = go;
+    if (!transform->cloner_) transform->cloner_ = &ComponentCloner<Transform>::Clone;
+    go->transform_ = transform;
+    go->components_.emplace_back(transform);
+    go->slot_ = static_cast<int>(w.objects.size());
     w.objects.push_back(std::move(object));
     w.liveObjects++;
+    return go;
+}
+
+GameObject* Engine::CreateObject(std::string name, Transform* transform, Transform* parent, bool asTemplate) {
+    GameObject& go = *NewObject(std::move(name), transform);
     if (parent) {
         go.scene_ = parent->GetGameObject().scene_;
         parent->children_.push_back(go.transform_);
         go.transform_->parent_ = parent;
         go.transform_->MarkDirty();
     } else if (!asTemplate) {
-        go.scene_ = w.activeScene.get();
+        go.scene_ = W().activeScene.get();
         go.scene_->roots_.push_back(go.transform_);
     }
     Propagate(go, parent ? parent->GetGameObject().activeInHierarchy_ : go.scene_ != nullptr);
+    return &go;
 }
 
 void Engine::AttachComponent(GameObject& go, Component* component) {
@@ -390,10 +401,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
     std::function<GameObject*(const GameObject&)> copyTree = [&](const GameObject& src) -> GameObject* {
         Transform* t = src.transform_->CloneTransform();
         t->cloner_ = src.transform_->cloner_;
-        auto go = std::unique_ptr<GameObject>(new GameObject(src.Name()));
-        go->transform_ = t;
-        t->gameObject_ = go.get();
-        go->components_.emplace_back(t);
+        GameObject* go = NewObject(src.Name(), t);
         go->tag_ = src.tag_;
         go->layer_ = src.layer_;
         go->activeSelf_ = src.activeSelf_;
@@ -401,23 +409,18 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
             if (c.get() == src.transform_ || c->destroying_ || !c->cloner_) continue;
             if (Component* copy = c->cloner_(*c)) {
                 copy->cloner_ = c->cloner_;
-                copy->gameObject_ = go.get();
+                copy->gameObject_ = go;
                 go->components_.emplace_back(copy);
             }
         }
-        GameObject* raw = go.get();
-        World& w = W();
-        raw->slot_ = static_cast<int>(w.objects.size());
-        w.objects.push_back(std::move(go));
-        w.liveObjects++;
         for (Transform* child : src.transform_->children_) {
             if (child->GetGameObject().destroying_) continue;
             GameObject* cc = copyTree(child->GetGameObject());
-            cc->transform_->parent_ = raw->transform_;
+            cc->transform_->parent_ = go->transform_;
             cc->transform_->MarkDirty();
-            raw->transform_->children_.push_back(cc->transform_);
+            go->transform_->children_.push_back(cc->transform_);
         }
-        return raw;
+        return go;
     };
     GameObject* root = copyTree(original);
     root->SetName(original.Name() + "(Clone)");
@@ -471,13 +474,30 @@ void Engine::MoveToDontDestroy(GameObject& go) {
 void Engine::ReplaceScene(const std::string& name) {
     World& w = W();
     // Destroying may create objects (a service making its object on first use): repeat, bounded.
-    for (int round = 0; round < 16 && !w.activeScene->roots_.empty(); ++round) {
+    constexpr int kRounds = 16;
+    for (int round = 0; round < kRounds && !w.activeScene->roots_.empty(); ++round) {
         std::vector<Transform*> roots = w.activeScene->roots_;
         for (Transform* t : roots)
             DestroyObjectNow(t->GetGameObject());
     }
+    Scene& old = *w.activeScene;
     w.retiredScenes.push_back(std::move(w.activeScene));
     w.activeScene = std::make_unique<Scene>(name);
+    if (old.roots_.empty()) return;
+    // Its objects went on making new ones as they were destroyed. Those left are kept in the new scene,
+    // where the next scene change or a reset meets them again, rather than in the old one, which is freed
+    // at the end of the frame.
+    std::string names;
+    for (Transform* t : old.roots_) {
+        names += (names.empty() ? "" : ", ") + t->GetGameObject().Name();
+        w.activeScene->roots_.push_back(t);
+        SetScene(t->GetGameObject(), w.activeScene.get());
+    }
+    Debug::LogError("ReplaceScene: scene \"" + old.Name() +
+                    "\" kept making objects as they were destroyed; gave up after " +
+                    std::to_string(kRounds) + " rounds, and the " + std::to_string(old.roots_.size()) +
+                    " left stay in scene \"" + name + "\": " + names);
+    old.roots_.clear();
 }
 
 // ---- invokes ----

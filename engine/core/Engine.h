@@ -57,7 +57,11 @@ class Engine {
     friend void DestroyImmediate(Object*);
     friend GameObject* Instantiate(const GameObject*, Transform*);
 
-    static void Register(std::unique_ptr<GameObject> object, Transform* parent, bool asTemplate);
+    // A new object around `transform` (taken over), filed in the object table, not yet in any scene.
+    static GameObject* NewObject(std::string name, Transform* transform);
+    // A new object placed under `parent`, at the root of the active scene, or (a template) in none.
+    static GameObject* CreateObject(std::string name, Transform* transform, Transform* parent,
+                                    bool asTemplate);
     static void AttachComponent(GameObject& object, Component* component);
     static void SetActive(GameObject& object, bool active);
     static void SetEnabled(Component& component, bool enabled);

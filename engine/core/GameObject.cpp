@@ -11,15 +11,8 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::CreateWithTransform(std::string name, Transform* transform, Transform* parent) {
-    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    GameObject* raw = go.get();
-    transform->gameObject_ = raw;
-    if (!transform->cloner_) transform->cloner_ = &ComponentCloner<Transform>::Clone;
-    raw->transform_ = transform;
-    raw->components_.emplace_back(transform);
     if (parent && !parent->Alive()) parent = nullptr;
-    Engine::Register(std::move(go), parent, false);
-    return raw;
+    return Engine::CreateObject(std::move(name), transform, parent, false);
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -27,15 +20,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::CreateTemplate(std::string name, Transform* transform) {
-    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    GameObject* raw = go.get();
-    if (!transform) transform = new Transform();
-    transform->gameObject_ = raw;
-    if (!transform->cloner_) transform->cloner_ = &ComponentCloner<Transform>::Clone;
-    raw->transform_ = transform;
-    raw->components_.emplace_back(transform);
-    Engine::Register(std::move(go), nullptr, true);
-    return raw;
+    return Engine::CreateObject(std::move(name), transform ? transform : new Transform(), nullptr, true);
 }
 
 void GameObject::Attach(Component* component) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -24,14 +27,11 @@ std::vector<std::string> Words(std::string_view line) {
     return out;
 }
 
-bool Number(const std::string& s, float& out) {
+// A finite number: "nan" and "inf", which the number reader takes, are no time and no position.
+template <class T>
+bool Number(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
-}
-
-bool Number(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
 
 bool Whole(const std::string& s, int& out) {
@@ -140,6 +140,12 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
 }
 
 std::shared_ptr<InputScript> InputScript::Load(const std::string& path) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        Debug::LogError("Input script " + path + " is a folder, not a file");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Debug::LogError("Input script " + path + " cannot be read");

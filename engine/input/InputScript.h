@@ -23,7 +23,8 @@ namespace lf {
 // "frame N" is the frame whose number (Time::FrameCount, the first frame is 1) is N; "time S" is the
 // first frame at which S seconds of real time have passed. Positions are reference pixels (720 x 1280,
 // origin top left, y down), scaled to the screen; objects are found by root path among active objects
-// when their action is due, and pressed at their screen centre. Bad lines are logged and skipped.
+// when their action is due, and pressed at their screen centre. Bad lines (times and positions that are
+// not finite numbers among them) are logged with their line number and skipped.
 class InputScript {
   public:
     struct Action {
@@ -41,6 +42,7 @@ class InputScript {
     };
 
     static std::shared_ptr<InputScript> Parse(std::string_view text, std::string name = "input script");
+    // None (with a log line) when the file cannot be read or is a folder.
     static std::shared_ptr<InputScript> Load(const std::string& path);
 
     const std::vector<Action>& Actions() const { return actions_; }

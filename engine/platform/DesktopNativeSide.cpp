@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,24 @@ DesktopNativeSide::DesktopNativeSide(std::string dataFolder, std::vector<std::st
                                      double videoSeconds)
     : eventsPath_((std::filesystem::path(dataFolder) / kEventsFile).string()),
       products_(std::move(products)),
-      videoSeconds_(videoSeconds) {}
+      videoSeconds_(videoSeconds) {
+    RotateEvents();
+}
+
+void DesktopNativeSide::RotateEvents() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(eventsPath_, ec);
+    if (ec || size <= kRotateBytes) return;
+    fs::path rotated = fs::path(eventsPath_).parent_path() / kRotatedEventsFile;
+    fs::rename(eventsPath_, rotated, ec);
+    if (ec)
+        Debug::LogWarning("Native side: cannot rotate " + eventsPath_ + " (" + ec.message() +
+                          "); events go on being appended to it");
+    else
+        Debug::Log("Native side: " + eventsPath_ + " passed " + std::to_string(kRotateBytes >> 20) +
+                   " MB; its events are now in " + rotated.string());
+}
 
 void DesktopNativeSide::Poll(double realTime) {
     schedule_.SendDue(realTime);

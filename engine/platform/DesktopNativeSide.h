@@ -13,9 +13,15 @@ namespace lf {
 // asked about) at the price their id's last field names in cents, and restores what was not consumed;
 // "GetTime" answers from the local clock in 14 digits; analytics and attribution events are appended as
 // JSON lines to "NativeEvents.jsonl" in the data folder. Every call that has an answer gets it.
+//
+// So that a long-used data folder does not grow without end, the events file is rotated when the side
+// starts: once it has passed kRotateBytes it becomes "NativeEvents.jsonl.1" (replacing the one before)
+// and a new file begins.
 class DesktopNativeSide : public NativeSide {
   public:
     static constexpr const char* kEventsFile = "NativeEvents.jsonl";
+    static constexpr const char* kRotatedEventsFile = "NativeEvents.jsonl.1";
+    static constexpr unsigned long long kRotateBytes = 4ull << 20;
 
     DesktopNativeSide(std::string dataFolder, std::vector<std::string> products = {},
                       double videoSeconds = 1.5);
@@ -29,6 +35,7 @@ class DesktopNativeSide : public NativeSide {
     static std::string LocalTime14();
 
   private:
+    void RotateEvents();
     void Answer(double delay, std::string method, std::string text);
     void AppendEvent(const std::string& method, const std::optional<std::string>& argument);
     bool Knows(const std::string& productId) const;

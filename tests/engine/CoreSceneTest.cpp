@@ -52,6 +52,50 @@ TEST_F(CoreSceneTest, SceneChangeAtEndOfFrameKeepsOnlyWhatOutlivesScenes) {
     EXPECT_NE(GameObject::Find("SDKInterface/child"), nullptr);
 }
 
+// Destroyed, it leaves a successor while `left` says so: a scene of these runs out of objects only late.
+class Phoenix : public Component {
+  public:
+    static inline int left = 0;
+
+  protected:
+    void OnDestroy() override {
+        if (left-- > 0) GameObject::Create("Phoenix")->AddComponent<Phoenix>();
+    }
+};
+
+TEST_F(CoreSceneTest, ASceneThatOutlastsTheRoundsOfItsEndIsLoggedAndWhatIsLeftMovesOn) {
+    SceneManager::Register("Menu", [](Scene&) { GameObject::Create("Phoenix")->AddComponent<Phoenix>(); });
+    SceneManager::Register("Battle", BuildBattle);
+    // Each round destroys one Phoenix: 16 of them end within the 16 rounds, 17 do not.
+    for (int successors : {15, 16}) {
+        SCOPED_TRACE(successors);
+        ASSERT_TRUE(SceneManager::LoadSceneImmediate("Menu"));
+        log.Clear();
+        Phoenix::left = successors;
+        SceneManager::LoadScene("Battle");
+        Step();
+        GameObject* last = GameObject::Find("Phoenix");
+        if (successors == 15) {
+            EXPECT_EQ(log.Count("ReplaceScene"), 0);
+            EXPECT_EQ(last, nullptr);
+            continue;
+        }
+        EXPECT_EQ(
+            log.Count("ReplaceScene: scene \"Menu\" kept making objects as they were destroyed; gave up "
+                      "after 16 rounds, and the 1 left stay in scene \"Battle\": Phoenix",
+                      LogType::Error),
+            1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->GetScene(), &SceneManager::GetActiveScene());
+        // The old scene is freed with its frame; what was left lives on in the new one until it goes.
+        Step();
+        EXPECT_EQ(SceneManager::GetActiveScene().RootObjects().size(), 2u);
+        DestroyImmediate(last);
+        EXPECT_EQ(GameObject::Find("Phoenix"), nullptr);
+        EXPECT_NE(GameObject::Find("BattleRoot"), nullptr);
+    }
+}
+
 TEST_F(CoreSceneTest, UnknownSceneIsLoggedAndChangesNothing) {
     SceneManager::Register("Menu", BuildMenu);
     SceneManager::LoadSceneImmediate("Menu");

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempDir.h"
 
 namespace lf {
 namespace {
@@ -84,6 +86,33 @@ TEST_F(InputScriptTest, BadLinesAreLoggedAndSkipped) {
     EXPECT_TRUE(log.Contains("test.txt line 4: unknown action \"jump\""));
     EXPECT_FALSE(Input::LoadScript("/nonexistent/script.txt"));
     EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(InputScriptTest, TimesAndPositionsThatAreNoFiniteNumberAreBadLines) {
+    // The number reader takes "nan" and "inf"; a script must not.
+    const char* lines[] = {
+        "time nan tap 1 2",         "time inf tap 1 2",        "time infinity tap 1 2",
+        "frame 1 tap nan 2",        "frame 1 tap 1 -inf",      "frame 1 press INF 2",
+        "frame 1 move 1 NaN",       "frame 1 release nan nan", "frame 1 drag 0 0 inf 5",
+        "frame 1 drag nan 0 5 5 3",
+    };
+    std::string text = "frame 1 tap 1 2\n";
+    for (const char* line : lines)
+        text += std::string(line) + "\n";
+    auto script = InputScript::Parse(text, "odd.txt");
+    ASSERT_EQ(script->Actions().size(), 1u);
+    for (int i = 0; i < static_cast<int>(std::size(lines)); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_TRUE(log.Contains("odd.txt line " + std::to_string(i + 2) + ": "));
+    }
+    EXPECT_EQ(log.Count("line skipped", LogType::Warning), static_cast<int>(std::size(lines)));
+}
+
+TEST_F(InputScriptTest, AFolderIsNoScript) {
+    test::TempDir folder;
+    EXPECT_FALSE(Input::LoadScript(folder.Str()));
+    EXPECT_EQ(InputScript::Load(folder.Str()), nullptr);
+    EXPECT_EQ(log.Count("is a folder, not a file", LogType::Error), 2);
 }
 
 TEST_F(InputScriptTest, ObjectsAreTappedByPath) {

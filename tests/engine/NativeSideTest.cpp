@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -134,6 +135,36 @@ TEST_F(NativeSideTest, DesktopSideWritesEventsAsJsonLines) {
     EXPECT_EQ(lines[0]["argument"]["Token"], "Login");
     EXPECT_EQ(lines[1]["argument"], "1-1");
     EXPECT_EQ(lines[2]["call"], "AdjustEvent");
+}
+
+TEST_F(NativeSideTest, DesktopSideRotatesALargeEventsFileAtStart) {
+    test::TempDir dir;
+    const std::filesystem::path events = dir.Path() / DesktopNativeSide::kEventsFile;
+    const std::filesystem::path rotated = dir.Path() / DesktopNativeSide::kRotatedEventsFile;
+    auto fill = [&](uintmax_t bytes, char c) {
+        std::ofstream(events, std::ios::binary) << std::string(bytes, c);
+    };
+    // At the limit the file stays as it is.
+    fill(DesktopNativeSide::kRotateBytes, 'a');
+    { DesktopNativeSide side(dir.Str()); }
+    EXPECT_EQ(std::filesystem::file_size(events), DesktopNativeSide::kRotateBytes);
+    EXPECT_FALSE(std::filesystem::exists(rotated));
+    // Past it, the file moves aside and the next event starts a new one.
+    fill(DesktopNativeSide::kRotateBytes + 1, 'b');
+    Native::Install(std::make_unique<DesktopNativeSide>(dir.Str()));
+    EXPECT_FALSE(std::filesystem::exists(events));
+    EXPECT_EQ(std::filesystem::file_size(rotated), DesktopNativeSide::kRotateBytes + 1);
+    Native::Call("LevelStart", "1-1");
+    std::ifstream in(events);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(nlohmann::json::parse(line)["call"], "LevelStart");
+    // Only the latest rotated file is kept: the folder holds at most two files' worth of events.
+    fill(DesktopNativeSide::kRotateBytes + 2, 'c');
+    { DesktopNativeSide side(dir.Str()); }
+    EXPECT_EQ(std::filesystem::file_size(rotated), DesktopNativeSide::kRotateBytes + 2);
+    std::ifstream kept(rotated);
+    EXPECT_EQ(kept.get(), 'c');
 }
 
 TEST_F(NativeSideTest, PriceAndClockTexts) {

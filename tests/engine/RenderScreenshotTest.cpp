@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempDir.h"
 
 namespace lf {
 namespace {
@@ -124,6 +126,33 @@ TEST_F(RenderScreenshotTest, TwoScreenshotsOfTheSameSceneAreIdentical) {
     ASSERT_GT(bytes.size(), 33u);
     EXPECT_EQ(bytes[1], 'P');
     EXPECT_EQ(bytes[19], kW & 0xFF);  // IHDR width, low byte
+}
+
+TEST_F(RenderScreenshotTest, AScreenshotThatCannotBeWrittenNamesTheReason) {
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "file.txt") << "x";
+    std::filesystem::create_directory(dir.Path() / "shot.png");
+    struct Case {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.Path() / "missing" / "shot.png", "no such folder " + (dir.Path() / "missing").string()},
+        {dir.Path() / "shot.png", (dir.Path() / "shot.png").string() + " is a folder"},
+        {dir.Path() / "file.txt" / "shot.png",
+         (dir.Path() / "file.txt").string() + " is a file, not a folder"},
+    };
+    const std::vector<uint8_t> pixels(4 * 2 * 2, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        log.Clear();
+        EXPECT_EQ(PngWriter::Problem(c.path.string()), c.reason);
+        EXPECT_FALSE(PngWriter::Write(c.path.string(), 2, 2, pixels));
+        EXPECT_EQ(log.Count("could not be written: " + c.reason, LogType::Error), 1);
+    }
+    EXPECT_EQ(PngWriter::Problem((dir.Path() / "new.png").string()), "");
+    EXPECT_EQ(PngWriter::Problem("here.png"), "");
+    EXPECT_TRUE(PngWriter::Write((dir.Path() / "new.png").string(), 2, 2, pixels));
 }
 
 TEST_F(RenderScreenshotTest, WhatTheScreenshotShows) {

@@ -1,7 +1,11 @@
 #include "engine/render/backend/PngWriter.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -82,17 +86,38 @@ std::vector<uint8_t> PngWriter::Encode(int width, int height, const std::vector<
     return png;
 }
 
+std::string PngWriter::Problem(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return "no file name given";
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return path + " is a folder";
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) return {};
+    fs::file_status status = fs::status(folder, ec);
+    if (!fs::exists(status)) return "no such folder " + folder.string();
+    if (!fs::is_directory(status)) return folder.string() + " is a file, not a folder";
+    return {};
+}
+
 bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Debug::LogError("PNG " + path + " not written: the pixels do not match the image size");
         return false;
     }
+    if (std::string problem = Problem(path); !problem.empty()) {
+        Debug::LogError("PNG " + path + " could not be written: " + problem);
+        return false;
+    }
     std::vector<uint8_t> bytes = Encode(width, height, rgba);
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out)
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (out) out.close();
     if (!out) {
-        Debug::LogError("PNG " + path + " could not be written");
+        const int error = errno;
+        Debug::LogError("PNG " + path + " could not be written: " +
+                        (error ? std::strerror(error) : "the file could not be opened or filled"));
         return false;
     }
     return true;

@@ -11,7 +11,11 @@ namespace lf {
 class PngWriter {
   public:
     static std::vector<uint8_t> Encode(int width, int height, const std::vector<uint8_t>& rgba);
-    // False (with a log line) when the file cannot be written or the pixels do not match the size.
+    // Why no file can be written at `path` (no such folder, a folder in the way, no name), or empty when
+    // nothing stands in the way that can be seen before trying.
+    static std::string Problem(const std::string& path);
+    // False (with a log line naming the reason) when the file cannot be written or the pixels do not
+    // match the size.
     static bool Write(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 };
 

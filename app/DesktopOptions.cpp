@@ -1,0 +1,153 @@
+#include "app/DesktopOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+enum class Read { Ok, NotANumber, TooLarge };
+
+template <class T>
+Read ReadNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if (ec == std::errc::result_out_of_range && ptr == end) return Read::TooLarge;
+    return ec == std::errc{} && ptr == end ? Read::Ok : Read::NotANumber;
+}
+
+// A count of frames or a frame number: a whole number from 0 up to what an int holds.
+bool ReadCount(const std::string& option, const std::string& text, int& out, const char* what,
+               std::string& error) {
+    switch (ReadNumber(text, out)) {
+        case Read::Ok:
+            if (out >= 0) return true;
+            break;
+        case Read::TooLarge:
+            if (text.front() != '-') {
+                error = option + " " + text + " is more than the program can count (at most " +
+                        std::to_string(std::numeric_limits<int>::max()) + ")";
+                return false;
+            }
+            break;
+        case Read::NotANumber:
+            break;
+    }
+    error = option + " takes " + what + ", 0 or more (not \"" + text + "\")";
+    return false;
+}
+
+// The options that take a folder or a file name, and where each goes; null for any other.
+std::string DesktopOptions::*TextOption(const std::string& arg) {
+    static const std::pair<const char*, std::string DesktopOptions::*> kTexts[] = {
+        {"--data-dir", &DesktopOptions::dataDir},
+        {"--assets", &DesktopOptions::assetsDir},
+        {"--input-script", &DesktopOptions::inputScript},
+        {"--screenshot", &DesktopOptions::screenshot},
+    };
+    for (const auto& [name, member] : kTexts)
+        if (arg == name) return member;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::string>& args,
+                                                    std::string& error) {
+    DesktopOptions o;
+    error.clear();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // The option's value: the next argument, unless there is none or it is the next option.
+        std::string v;
+        auto value = [&]() {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
+                error = arg + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value() || !ReadCount(arg, v, o.frames, "a whole number of frames", error))
+                return std::nullopt;
+        } else if (arg == "--at-frame") {
+            if (!value() || !ReadCount(arg, v, o.screenshotFrame, "a frame number", error))
+                return std::nullopt;
+        } else if (arg == "--fixed-dt") {
+            if (!value()) return std::nullopt;
+            if (ReadNumber(v, o.fixedDt) != Read::Ok || !(o.fixedDt > 0 && o.fixedDt <= 1)) {
+                error = "--fixed-dt takes seconds per frame, above 0 and at most 1 (not \"" + v + "\")";
+                return std::nullopt;
+            }
+            o.fixedDtGiven = true;
+        } else if (arg == "--seed") {
+            if (!value()) return std::nullopt;
+            Read read = ReadNumber(v, o.seed);
+            if (read == Read::TooLarge) {
+                error = "--seed " + v + " is more than the program can count (at most " +
+                        std::to_string(std::numeric_limits<uint64_t>::max()) + ")";
+                return std::nullopt;
+            }
+            if (read != Read::Ok) {
+                error = "--seed takes a whole number, 0 or more (not \"" + v + "\")";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (std::string DesktopOptions::*text = TextOption(arg)) {
+            if (!value()) return std::nullopt;
+            o.*text = v;
+        } else if (arg == "--language") {
+            if (!value()) return std::nullopt;
+            if (v != "CNS" && v != "EN") {
+                error = "--language takes CNS or EN (not \"" + v + "\")";
+                return std::nullopt;
+            }
+            o.language = v;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return o;
+        } else {
+            std::string usage = kUsage;
+            usage.pop_back();  // the message's own line end follows
+            error = "unknown option " + arg + "\n" + usage;
+            return std::nullopt;
+        }
+    }
+    // Refused now rather than found out at the end of the run.
+    if (o.screenshotFrame >= 0 && o.screenshot.empty()) {
+        error = "--at-frame " + std::to_string(o.screenshotFrame) +
+                " needs --screenshot FILE: it names the frame the screenshot is taken of";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.frames == 0) {
+        error = "--frames 0 runs no frame to take the screenshot of";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() && o.frames > 0 && o.ShotFrame() > o.frames) {
+        error = "--at-frame " + std::to_string(o.screenshotFrame) +
+                " is beyond the last frame of the run (--frames " + std::to_string(o.frames) + ")";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string DesktopOptions::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base =
+        xdg && *xdg ? xdg : std::filesystem::path(home ? home : ".") / ".local/share";
+    return (base / "lanternfield").string();
+}
+
+int DesktopOptions::ShotFrame() const {
+    if (screenshotFrame >= 0) return std::max(1, screenshotFrame);
+    return frames > 0 ? frames : 1;
+}

@@ -1,0 +1,133 @@
+#include "app/DesktopProgram.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/AssetsFolder.h"
+#include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
+#include "battle/BattleHooks.h"
+#include "battle/board/BattleTemplates.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DesktopNativeSide.h"
+#include "engine/render/backend/PngWriter.h"
+#include "features/FeaturesHooks.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
+#include "monetisation/MonetisationHooks.h"
+#include "screens/ScreensHooks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PrintLog(lf::LogType type, std::string_view message, std::string_view) {
+    FILE* out = type == lf::LogType::Log ? stdout : stderr;
+    if (type == lf::LogType::Log)
+        std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
+    else
+        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()),
+                     message.data());
+}
+
+}  // namespace
+
+std::string DesktopProgram::Prepare(DesktopOptions& o, const std::string& programFolder) {
+    if (o.assetsDir.empty()) {
+        std::optional<fs::path> found = AssetsFolder::Beside(programFolder);
+        if (!found)
+            return "no content folder (assets/GameRes) found beside the program in " + programFolder +
+                   " or the " + std::to_string(AssetsFolder::kLevelsUp) +
+                   " folders above it; give one with --assets DIR";
+        o.assetsDir = found->string();
+    } else if (std::string problem = AssetsFolder::Problem(o.assetsDir); !problem.empty()) {
+        return "--assets: " + problem;
+    }
+    if (!o.screenshot.empty())
+        if (std::string problem = lf::PngWriter::Problem(o.screenshot); !problem.empty())
+            return "cannot write the screenshot " + o.screenshot + ": " + problem;
+    if (!o.inputScript.empty()) {
+        std::error_code ec;
+        if (!fs::exists(o.inputScript, ec)) return "no input script " + o.inputScript;
+        if (fs::is_directory(o.inputScript, ec))
+            return "the input script " + o.inputScript + " is a folder, not a file";
+    }
+    if (o.dataDir.empty()) o.dataDir = DesktopOptions::DefaultDataDir();
+    std::error_code ec;
+    fs::create_directories(o.dataDir, ec);
+    if (ec || !fs::is_directory(o.dataDir))
+        return "cannot make the data folder " + o.dataDir + ": " +
+               (ec ? ec.message() : std::string("a file is in the way"));
+    return {};
+}
+
+std::string DesktopProgram::Start(const DesktopOptions& o) {
+    lf::Application::SetPersistentDataPath(o.dataDir);
+    lf::AssetStore::SetAssetsDir(o.assetsDir);
+    if (o.seedGiven) lf::Random::InitState(o.seed);
+    if (o.language == "CNS") lf::Application::SetSystemLanguage(lf::SystemLanguage::ChineseSimplified);
+    if (o.language == "EN") lf::Application::SetSystemLanguage(lf::SystemLanguage::English);
+    lf::Screen::SetSize(kWidth, kHeight);
+    lf::Input::Install();
+    if (!o.inputScript.empty() && !lf::Input::LoadScript(o.inputScript))
+        return "the input script " + o.inputScript + " cannot be read";
+
+    // On the desktop our own native side plays the phone's part and sells the game's 21 products.
+    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
+        o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
+    // The layers above the core answer its hooks (foundation/events/GameHooks.h), lowest layer first.
+    lanternfield::RegisterBattleHooks();
+    lanternfield::RegisterMonetisationHooks();
+    lanternfield::RegisterScreensHooks();
+    lanternfield::RegisterFeaturesHooks();
+    // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
+    lanternfield::RegisterGameScenes();
+    // The battle's templates built in code, for the content folder chosen above.
+    BattleTemplates::RegisterAll();
+    if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
+        return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";
+    return {};
+}
+
+int DesktopProgram::Main(int argc, char** argv) {
+    std::string error;
+    std::optional<DesktopOptions> parsed =
+        DesktopOptions::Parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), error);
+    if (!parsed) {
+        std::cerr << "lanternfield: " << error << "\n";
+        return 2;
+    }
+    DesktopOptions& o = *parsed;
+    if (o.help) {
+        std::cout << DesktopOptions::kUsage;
+        return 0;
+    }
+    if (std::string problem = Prepare(o, AssetsFolder::ProgramFolder(argc > 0 ? argv[0] : nullptr).string());
+        !problem.empty()) {
+        std::cerr << "lanternfield: " << problem << "\n";
+        return 2;
+    }
+    lf::Debug::AddListener(PrintLog);
+    if (std::string problem = Start(o); !problem.empty()) {
+        std::cerr << "lanternfield: " << problem << "\n";
+        lf::Engine::Reset();
+        return 2;
+    }
+    const int status = o.headless ? HeadlessRun(o).Run() : WindowRun(o).Run();
+    // Ends every scene and every routine still waiting (a loading bar held by a scene that never
+    // reported itself ready, for one), so that nothing is left behind at exit.
+    lf::Engine::Reset();
+    return status;
+}
