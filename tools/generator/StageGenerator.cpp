@@ -5,8 +5,8 @@
 #include <set>
 #include <system_error>
 
-#include "foundation/records/StageConfig.h"
 #include "engine/assets/AssetStore.h"
+#include "foundation/records/StageConfig.h"
 #include "tools/common/ContentJson.h"
 
 namespace {
@@ -91,7 +91,7 @@ lf::Json PlanJson(const BoardLayout& board, const std::vector<std::string>& towe
     return plan;
 }
 
-lf::Json Sprite(int w, int h) {
+lf::Json SpriteDeclaration(int w, int h) {
     lf::Json s = lf::Json::object();
     s["size"] = lf::Json::array({w, h});
     s["pivot"] = lf::Json::array({0.5, 0.5});
@@ -251,14 +251,14 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
             const std::string bundle = "ABStage/Chapter" + cc + "/Stage" + ss + "/";
             write(bundle + cc + "_" + ss + ".json", stage.config);
             write(bundle + "AutoPlant.json", stage.plan);
-            write("ABStage/Road" + cc + "/Stage" + ss + "/Road.sprite.json", Sprite(800, 1100));
+            write("ABStage/Road" + cc + "/Stage" + ss + "/Road.sprite.json", SpriteDeclaration(800, 1100));
         }
     }
     for (int t = 1; t <= 20; ++t) {
         const std::string bundle = "ABMap/Theme" + TwoDigits(t) + "/";
-        write(bundle + "BG.sprite.json", Sprite(800, 1100));
+        write(bundle + "BG.sprite.json", SpriteDeclaration(800, 1100));
         for (const char* entry : {"Entry", "Entry2", "EntryDown", "EntryHor", "EntryUp"})
-            write(bundle + entry + ".sprite.json", Sprite(100, 100));
+            write(bundle + entry + ".sprite.json", SpriteDeclaration(100, 100));
         lf::Json atlas = lf::Json::object();
         atlas["pixelsPerUnit"] = 100;
         atlas["names"] = lf::Json::array({"TPIn", "TPOut", "Stack"});
@@ -266,16 +266,16 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
         write(bundle + "Theme" + TwoDigits(t) + ".atlas.json", atlas);
     }
     const int shapeSize[5][2] = {{0, 0}, {100, 100}, {200, 100}, {100, 200}, {200, 200}};
-    write("ABMap/Chapter00/Obs_1_0001.sprite.json", Sprite(100, 100));
+    write("ABMap/Chapter00/Obs_1_0001.sprite.json", SpriteDeclaration(100, 100));
     for (int c = 1; c <= 5; ++c)
         for (int shape = 1; shape <= 4; ++shape)
             for (int v = 1; v <= 3; ++v) {
                 char name[32];
                 std::snprintf(name, sizeof name, "Obs_%d_%02d%02d.sprite.json", shape, c, v);
                 write("ABMap/Chapter" + TwoDigits(c) + "/" + name,
-                      Sprite(shapeSize[shape][0], shapeSize[shape][1]));
+                      SpriteDeclaration(shapeSize[shape][0], shapeSize[shape][1]));
             }
-    write("ABAtlas/Tiles/line.sprite.json", Sprite(100, 100));
+    write("ABAtlas/Tiles/line.sprite.json", SpriteDeclaration(100, 100));
     if (!error.empty()) return written;
 
     // Files of the owned folders that this run did not write are left from earlier knobs: remove them.
