@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "foundation/records/ClimbStageCollection.h"
 #include "engine/assets/AssetStore.h"
+#include "foundation/records/ClimbStageCollection.h"
 #include "foundation/startup/Global.h"
 #include "foundation/widgets/Material.h"
 #include "foundation/windows/UIConfig.h"
@@ -72,6 +72,14 @@ void TuningFamily::Check(const ContentIndex& index, ContentProblems& problems) c
             "one per hero skill");
     AtLeast(problems, "TowerBuildTalentNameArray", g->TowerBuildTalentNameArray.size(), 3,
             "the build, upgrade and sale talents");
+    // Lists the shop and the menus index by a fixed number.
+    AtLeast(problems, "ChapterBPPrice", g->ChapterBPPrice.size(), Global::maxChapterCount, "one per chapter");
+    AtLeast(problems, "propCostArray", g->propCostArray.size(), 3, "one per prop");
+    AtLeast(problems, "ShopMoneyToDiamond", g->ShopMoneyToDiamond.size(), 4, "the four diamond packs");
+    AtLeast(problems, "emergencyGiftContent", g->emergencyGiftContent.size(), 3, "two props and the energy");
+    AtLeast(problems, "newBoyGiftContent", g->newBoyGiftContent.size(), 4, "gold, diamonds and two props");
+    if (g->sellGoldList.size() != g->consumDiaForCoin.size())
+        problems.Add(kAsset, "consumDiaForCoin", "the gold offers' gold and diamond lists differ in length");
     // Talent ids resolve once the talent catalogue exists (the talents are authored with it).
     if (lf::AssetStore::Exists("ABPrefab/TowerTalent/Common", "Collection"))
         for (std::size_t i = 0; i < g->TowerBuildTalentNameArray.size(); ++i)
