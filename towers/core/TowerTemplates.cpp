@@ -1,11 +1,9 @@
 #include "towers/core/TowerTemplates.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "battle/board/BattleLayers.h"
+#include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -95,17 +93,7 @@ GameObject* BuildEffect(const std::string& id, const char* name) {
 }  // namespace
 
 std::vector<std::string> TowerTemplates::TowerIds() {
-    std::vector<std::string> ids;
-    std::error_code ec;
-    const std::filesystem::path root = lf::AssetStore::BundleDir("ABPrefab/Tower");
-    for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
-        if (!entry.is_directory(ec)) continue;
-        if (std::filesystem::is_regular_file(entry.path() / (std::string(TowerPrefabData::kName) + ".json"),
-                                             ec))
-            ids.push_back(entry.path().filename().string());
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    return BattleTemplates::BundlesHolding("ABPrefab/Tower", TowerPrefabData::kName);
 }
 
 void TowerTemplates::RegisterAll() {

@@ -1,11 +1,9 @@
 #include "units/enemies/EnemyTemplates.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "battle/board/BattleLayers.h"
+#include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -56,17 +54,7 @@ GameObject* BuildEnemy(const std::string& id) {
 }  // namespace
 
 std::vector<std::string> EnemyTemplates::KindIds() {
-    std::vector<std::string> ids;
-    std::error_code ec;
-    const std::filesystem::path root = lf::AssetStore::BundleDir("ABPrefab/Enemy");
-    for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
-        if (!entry.is_directory(ec)) continue;
-        if (std::filesystem::is_regular_file(entry.path() / (std::string(EnemyPrefabData::kName) + ".json"),
-                                             ec))
-            ids.push_back(entry.path().filename().string());
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    return BattleTemplates::BundlesHolding("ABPrefab/Enemy", EnemyPrefabData::kName);
 }
 
 void EnemyTemplates::RegisterAll() {
