@@ -111,6 +111,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             o.language = v;
+        } else if (arg == "--test-mode") {
+            o.testMode = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
             return o;

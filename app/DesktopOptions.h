@@ -12,7 +12,7 @@ struct DesktopOptions {
     static constexpr const char* kUsage =
         "usage: lanternfield [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
         "                    [--assets DIR] [--input-script FILE] [--screenshot FILE [--at-frame N]]\n"
-        "                    [--language CNS|EN]\n";
+        "                    [--language CNS|EN] [--test-mode]\n";
 
     bool help = false;
     bool headless = false;
@@ -27,6 +27,8 @@ struct DesktopOptions {
     std::string screenshot;
     int screenshotFrame = -1;  // --at-frame; -1 when not given
     std::string language;
+    // The start screen's hidden button may switch test mode on (Global::testModeAllowed).
+    bool testMode = false;
 
     // The options of `args` (the arguments after the program's name), or none with `error` set to one
     // line saying what is wrong (the usage follows an unknown option).

@@ -27,6 +27,7 @@
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "monetisation/MonetisationHooks.h"
+#include "profile/SaveData.h"
 #include "screens/ScreensHooks.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ std::string DesktopProgram::Prepare(DesktopOptions& o, const std::string& progra
 
 std::string DesktopProgram::Start(const DesktopOptions& o) {
     lf::Application::SetPersistentDataPath(o.dataDir);
+    lf::Application::SetVersion(Global::kAppVersion);
     lf::AssetStore::SetAssetsDir(o.assetsDir);
     if (o.seedGiven) lf::Random::InitState(o.seed);
     if (o.language == "CNS") lf::Application::SetSystemLanguage(lf::SystemLanguage::ChineseSimplified);
@@ -96,6 +98,7 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     lanternfield::RegisterGameScenes();
     // The battle's templates built in code, for the content folder chosen above.
     BattleTemplates::RegisterAll();
+    Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
         return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";
     return {};
@@ -113,6 +116,12 @@ int DesktopProgram::Main(int argc, char** argv) {
     if (o.help) {
         std::cout << DesktopOptions::kUsage;
         return 0;
+    }
+    // A refused salt setting stops the program before anything is read or written: a profile hashed
+    // under a wrong salt would be rejected by every later start.
+    if (std::optional<std::string> problem = SaveData::SaltProblem()) {
+        std::cerr << "lanternfield: " << *problem << "\n";
+        return 2;
     }
     if (std::string problem = Prepare(o, AssetsFolder::ProgramFolder(argc > 0 ? argv[0] : nullptr).string());
         !problem.empty()) {

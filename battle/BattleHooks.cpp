@@ -19,6 +19,7 @@ void RegisterBattleHooks() {
         return talent->GetScrName();
     });
     hooks.UnlockTowersOfClass.Register(&TowerDataCenter::GetUnlockTower);
+    hooks.TalentListsForFighting.Register(&TowerTalentCollection::GetFightingLists);
 }
 
 }  // namespace lanternfield

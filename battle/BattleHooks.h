@@ -2,8 +2,9 @@
 
 namespace lanternfield {
 
-// Registers the battle layer's answers to the core's hooks (GameHooks): the tower talents' icon names
-// and the unlockable towers of a class. Called once by the program and by the test fixtures.
+// Registers the battle layer's answers to the core's hooks (GameHooks): the tower talents' icon names,
+// the unlockable towers of a class and the talent catalogue's lists that the fighting power counts. Called
+// once by the program and by the test fixtures.
 void RegisterBattleHooks();
 
 }  // namespace lanternfield

@@ -22,4 +22,6 @@ class OutletIfo {
     int price = 0;
     bool isAdCell = false;
     bool isSelled = false;
+
+    bool operator==(const OutletIfo&) const = default;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/Application.h"
+#include "engine/core/ModuleState.h"
 #include "engine/text/DateTime.h"
 #include "foundation/records/BattlePassType.h"
 #include "foundation/records/HeroClass.h"
@@ -22,6 +23,7 @@
 #include "profile/FightingTalentLists.h"
 #include "profile/OutletIfo.h"
 #include "profile/ProfileJson.h"
+#include "profile/SaveDataState.h"
 #include "profile/SaveTimeEnum.h"
 #include "profile/SectionMap.h"
 #include "profile/StageStatus.h"
@@ -41,146 +43,185 @@
 class SaveData {
   public:
     template <class K, class V>
-    using Table = std::optional<lf::OrderedDictionary<K, V>>;
-    // A set of texts that keeps insertion order (the value is unused).
-    using TextSet = lf::OrderedDictionary<std::string, bool>;
+    using Table = SaveDataState::Table<K, V>;
+    // The levels of the profile JSON, as the section readers and writers take them.
+    using Sections = ProfileJson::Sections;
+    using Entries = ProfileJson::Entries;
+    using Fields = ProfileJson::Fields;
+    using TextSet = SaveDataState::TextSet;
+
+    // The whole static state, renewed at every engine reset. The fields below are its members under the
+    // store's own names.
+    static SaveDataState& State() { return lf::ModuleState<SaveDataState>(); }
 
     // ---- Frame ----
-    static bool isInited;
-    static bool loadError;
+    static inline bool& isInited = State().isInited;
+    static inline bool& loadError = State().loadError;
     // The persistent data folder followed by "/"; set by Load.
-    static std::optional<std::string> dataFilePath;
+    static inline std::optional<std::string>& dataFilePath = State().dataFilePath;
     // The app version text that Write stamps: "-1" until a file with a valid digest is loaded or a new
     // profile is seeded, then the running version.
-    static std::string appVersion;
+    static inline float& appVersion = State().appVersion;
     // The version found in an older file: -1 none found, 0 a file without a version. The text form keeps
     // what the file said, for comparisons by component ("1.10" is newer than "1.9").
-    static float saveVersionOld;
-    static std::string saveVersionOldText;
-    static bool isNewAppVersion;
+    static inline float& saveVersionOld = State().saveVersionOld;
+    static inline bool& isNewAppVersion = State().isNewAppVersion;
 
     // ---- Tower, talent and enemy sections ----
-    static Table<std::string, int> talentWallDict;
-    static Table<std::string, int> talentPieceDict;
-    static Table<std::string, int> talentUpLevelProgressDict;
+    static inline Table<std::string, int>& talentWallDict = State().talentWallDict;
+    static inline Table<std::string, int>& talentPieceDict = State().talentPieceDict;
+    static inline Table<std::string, int>& talentUpLevelProgressDict = State().talentUpLevelProgressDict;
     // Older per-class talents of the "Tower" section; read, never written, not used.
-    static Table<TowerClass, lf::OrderedDictionary<std::string, int>> TowerTalentDict;
-    static std::optional<TextSet> TowerUnlockHS;
-    static std::optional<TextSet> TowerOccupied;
-    static std::optional<TextSet> TowerShowHS;
+    static inline Table<TowerClass, lf::OrderedDictionary<std::string, int>>& TowerTalentDict =
+        State().TowerTalentDict;
+    static inline std::optional<TextSet>& TowerUnlockHS = State().TowerUnlockHS;
+    static inline std::optional<TextSet>& TowerOccupied = State().TowerOccupied;
+    static inline std::optional<TextSet>& TowerShowHS = State().TowerShowHS;
     // Older tower powers of the "TowerInstance" section; read, never written, not used.
-    static Table<std::string, int> TowerPowerDict;
+    static inline Table<std::string, int>& TowerPowerDict = State().TowerPowerDict;
 
     // ---- Hero section ----
-    static Table<HeroClass, int> HeroLevelDict;
-    static Table<HeroClass, int> HeroExpDict;
-    static Table<HeroClass, std::vector<int>> HeroUnlockSuitDict;
-    static Table<HeroClass, int> HeroWearkSuitDict;
-    static Table<HeroClass, lf::OrderedDictionary<std::string, int>> SkillLevelDict;
-    static Table<std::string, int> allHeroLevelDict;
-    static Table<HeroClass, std::vector<int>> levelUpRewardGetDict;
-    static Table<HeroClass, int> heroStar;
-    static Table<HeroClass, int> heroPieceDict;
-    static int HeroLevel;
+    static inline Table<HeroClass, int>& HeroLevelDict = State().HeroLevelDict;
+    static inline Table<HeroClass, int>& HeroExpDict = State().HeroExpDict;
+    static inline Table<HeroClass, std::vector<int>>& HeroUnlockSuitDict = State().HeroUnlockSuitDict;
+    static inline Table<HeroClass, int>& HeroWearkSuitDict = State().HeroWearkSuitDict;
+    static inline Table<HeroClass, lf::OrderedDictionary<std::string, int>>& SkillLevelDict =
+        State().SkillLevelDict;
+    static inline Table<std::string, int>& allHeroLevelDict = State().allHeroLevelDict;
+    static inline Table<HeroClass, std::vector<int>>& levelUpRewardGetDict = State().levelUpRewardGetDict;
+    static inline Table<HeroClass, int>& heroStar = State().heroStar;
+    static inline Table<HeroClass, int>& heroPieceDict = State().heroPieceDict;
+    static inline int& HeroLevel = State().HeroLevel;
 
     // ---- Currency, prop and ad-counter sections ----
-    static Table<ResourceType, int> ResourceDict;
-    static Table<PropType, int> PropDict;
+    static inline Table<ResourceType, int>& ResourceDict = State().ResourceDict;
+    static inline Table<PropType, int>& PropDict = State().PropDict;
 
     // ---- Special-sale section ----
-    static Table<std::string, OutletIfo> SpSellDict;
+    static inline Table<std::string, OutletIfo>& SpSellDict = State().SpSellDict;
     static inline const std::string topStr = "SpSell_";
 
-    static std::optional<TextSet> EnemyMeetHS;
-    static Table<AdRelatedContent, int> AdRelatedDic;
+    static inline std::optional<TextSet>& EnemyMeetHS = State().EnemyMeetHS;
+    static inline Table<AdRelatedContent, int>& AdRelatedDic = State().AdRelatedDic;
 
     // ---- Stage, climb and daily sections ----
-    static Table<int, lf::OrderedDictionary<int, StageStatus>> StageDict;
-    static Table<std::string, int> ClimbDict;
-    static int DailyProgressIndex;
-    static int DailyMapIndex;
+    static inline Table<int, lf::OrderedDictionary<int, StageStatus>>& StageDict = State().StageDict;
+    static inline Table<std::string, int>& ClimbDict = State().ClimbDict;
+    static inline int& DailyProgressIndex = State().DailyProgressIndex;
+    static inline int& DailyMapIndex = State().DailyMapIndex;
 
     // ---- Farm quest store (saved as the section "Quest", after the sixteen others) ----
     // Entries "FarmAdCount" ("TempCount"), "SpTaskDone" ("IsDone"), "GuideTask" ("IsDone") and one entry
     // per task in progress, keyed quest id + "_" + running number, with "Begin" and "Tower".
-    static Table<std::string, lf::OrderedDictionary<std::string, std::string>> QuestDict;
+    static inline Table<std::string, lf::OrderedDictionary<std::string, std::string>>& QuestDict =
+        State().QuestDict;
     // The running number of task keys; starts at 0 every launch (see tempCount).
-    static int currCount;
+    static inline int& currCount = State().currCount;
 
     // ---- Achievement, daily-task and new-player sections ----
-    static Table<std::string, TaskSave> DailyTaskDict;
-    static Table<std::string, lf::OrderedDictionary<std::string, int>> AchievementDict;
+    static inline Table<std::string, TaskSave>& DailyTaskDict = State().DailyTaskDict;
+    static inline Table<std::string, lf::OrderedDictionary<std::string, int>>& AchievementDict =
+        State().AchievementDict;
 
     // ---- Progress section ----
-    static Table<std::string, int> guidePhaseDict;
-    static Table<std::string, lf::DateTime> timeDict;
-    static Table<SectionMap, int> sectionProcessDict;
-    static HeroClass currHero;
-    static int64_t playerFighting;
-    static int currSelectChapter;
-    static int currSelectStage;
-    static int firstChapterStatus;
-    static bool NoFightingSystem;
-    static int signInIndex;
-    static bool feelbacked;
-    static bool feelbackStage;
-    static bool haveBuyNewBoyGift;
-    static bool useSound;
-    static bool useBGM;
-    static bool useVibrate;
-    static bool challengeOn;
-    static bool superSpeed;
+    static inline Table<std::string, int>& guidePhaseDict = State().guidePhaseDict;
+    static inline Table<std::string, lf::DateTime>& timeDict = State().timeDict;
+    static inline Table<SectionMap, int>& sectionProcessDict = State().sectionProcessDict;
+    static inline HeroClass& currHero = State().currHero;
+    static inline int64_t& playerFighting = State().playerFighting;
+    static inline int& currSelectChapter = State().currSelectChapter;
+    static inline int& currSelectStage = State().currSelectStage;
+    static inline int& firstChapterStatus = State().firstChapterStatus;
+    static inline bool& NoFightingSystem = State().NoFightingSystem;
+    static inline int& signInIndex = State().signInIndex;
+    static inline bool& feelbacked = State().feelbacked;
+    static inline bool& feelbackStage = State().feelbackStage;
+    static inline bool& haveBuyNewBoyGift = State().haveBuyNewBoyGift;
+    static inline bool& useSound = State().useSound;
+    static inline bool& useBGM = State().useBGM;
+    static inline bool& useVibrate = State().useVibrate;
+    static inline bool& challengeOn = State().challengeOn;
+    static inline bool& superSpeed = State().superSpeed;
     // The language of the texts; Unknown (42) until start-up takes the system language. Never saved.
-    static lf::SystemLanguage useLanguage;
-    static bool comicEnd;
-    static int maxChapter;
-    static int maxStage;
-    static int maxStageStatus;
-    static int totalStar;
-    static int totalClearB;
-    static int totalClearC;
-    static int totalTTLv;
-    static int totalQuestCompleted;
-    static int heroShow;
-    static Table<UnlockNode, bool> unlockNodeDict;
-    static std::vector<int> superGet;
-    static std::vector<int> normalGet;
-    static std::optional<std::string> passVersion;
-    static bool havePass;
+    static inline lf::SystemLanguage& useLanguage = State().useLanguage;
+    static inline bool& comicEnd = State().comicEnd;
+    static inline int& maxChapter = State().maxChapter;
+    static inline int& maxStage = State().maxStage;
+    static inline int& maxStageStatus = State().maxStageStatus;
+    static inline int& totalStar = State().totalStar;
+    static inline int& totalClearB = State().totalClearB;
+    static inline int& totalClearC = State().totalClearC;
+    static inline int& totalTTLv = State().totalTTLv;
+    static inline int& totalQuestCompleted = State().totalQuestCompleted;
+    static inline int& heroShow = State().heroShow;
+    static inline Table<UnlockNode, bool>& unlockNodeDict = State().unlockNodeDict;
+    static inline std::vector<int>& superGet = State().superGet;
+    static inline std::vector<int>& normalGet = State().normalGet;
+    static inline std::optional<std::string>& passVersion = State().passVersion;
+    static inline bool& havePass = State().havePass;
 
-    static lf::DateTime firstEntryTime;
-    static int propUseTime;
-    static int adWatchTime;
-    static lf::OrderedDictionary<BattlePassType, BPGetInfomation> dictBPGetMsg;
+    static inline lf::DateTime& firstEntryTime = State().firstEntryTime;
+    static inline int& propUseTime = State().propUseTime;
+    static inline int& adWatchTime = State().adWatchTime;
+    static inline lf::OrderedDictionary<BattlePassType, BPGetInfomation>& dictBPGetMsg = State().dictBPGetMsg;
 
     // ================= Profile store and save file =================
 
-    // Reads and checks the save file and fills the store: 0 no profile (no file, "{}" or empty text;
-    // a missing file is created holding "{}"), 1 loaded, -1 rejected by the digest (nothing used) or
-    // loaded with a bad entry that a section reader flagged (the rest used). A rejected file is first
-    // kept beside the profile as "Data.rejected".
+    // Files beside the profile in the persistent data folder.
+    static constexpr const char* kDataFile = "Data";
+    static constexpr const char* kRejectedFile = "Data.rejected";
+    // A save file larger than this is no profile: it is rejected unread (kept aside, never parsed).
+    static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+    // Rejected files kept aside at most: "Data.rejected", then "Data.rejected.1", ".2" and so on; the
+    // oldest goes once there are more.
+    static constexpr int kKeptRejected = 10;
+
+    // Reads and checks the save file and fills the store. Results:
+    //    0  no profile: no file (created holding "{}" when the folder can be written), "{}" or empty;
+    //    1  loaded;
+    //   -1  rejected as a whole, loaded with a bad entry that a section reader flagged (the rest is used),
+    //       or not read at all.
+    // A file is rejected only when it was read and failed its digest or its JSON, or is far larger than any
+    // profile; it is first copied aside under a new name ("Data.rejected", then "Data.rejected.1", ...,
+    // never replacing one), and only then does NeedsNewPlayerSeed answer true. A file that cannot be read
+    // (permissions, an I/O error, a folder or a pipe in its place; never waited on), a rejected or flagged
+    // file that cannot be copied aside, a folder that cannot be written and a refused salt setting all
+    // leave the file untouched and make this run keep its profile in memory only (InMemoryOnly), with a
+    // plain-English line in Notices. Never throws.
     static int Load();
-    // Serialises the whole store and replaces "Data": the text goes to a temporary file in the same
-    // folder, is flushed, and is then renamed over "Data", so a failed write keeps the last good profile.
-    // Refused (with a warning) before the profile has been loaded, since it would replace the player's
-    // file with an empty store.
+    // Serialises the whole store and replaces "Data": the text goes to "Data.tmp" in the same folder, is
+    // flushed and synced, and is then renamed over "Data", so a failed write keeps the last good profile
+    // and leaves no temporary file. Refused with a warning before the profile has been loaded, in a run
+    // that keeps its profile in memory only, when the digest cannot be computed, and when the text would
+    // not pass its own check on the next load.
     static void Write();
     static void LoadSaveData();
     static bool CheckLocalFile(const std::string& fileName);
     // Deletes the save file; the store in memory is unchanged.
     static void ClearData();
-    // The short upper-case MD5 text of `password`; and the same of value + tag.
+    // The short upper-case MD5 text of `password`; and the same of value + tag. The empty text when the
+    // digest cannot be computed (logged); the file's own steps use TryDigest.
     static std::string MD5Operction(std::string_view password);
     static std::string MD5BC(std::string_view value, std::string_view tag);
-    // The digest the file carries for a JSON text.
+    // The digest the file carries for a JSON text; none when MD5 fails.
+    static std::optional<std::string> TryDigest(std::string_view json);
     static std::string Digest(std::string_view json);
     // The five-character salt of the digest: the environment variable LANTERNFIELD_SAVE_SALT when set,
     // otherwise the built-in default. A file written with one salt is rejected under another.
     static std::string SaveSalt();
+    // Why the salt setting is refused, in plain English (never naming the salt): set but empty, not UTF-8
+    // text, or of another length than the built-in salt. None when unset or usable. The desktop program
+    // refuses to start on it; Load keeps the run in memory on it.
+    static std::optional<std::string> SaltProblem();
 
-    // True after a load that found no profile (result 0) or whose file was rejected as a whole (digest
-    // mismatch, unreadable or not JSON): start-up then seeds a new player as on a first start.
+    // True after a load that found no profile (result 0) or whose file was rejected as a whole and kept
+    // aside: start-up then seeds a new player as on a first start. Nothing else is a reason to seed.
     static bool NeedsNewPlayerSeed();
+    // Whether this run keeps its profile in memory only (see Load); every Write is then refused.
+    static bool InMemoryOnly();
+    // What the last load found wrong with the file or the folder, in plain English, for start-up to put
+    // on the error stream once.
+    static const std::vector<std::string>& Notices();
     // Seeds the new player's profile and writes it: hero Girl unlocked (star 1, level 1, skills HS1001
     // and HS1002 at 1, overall hero level 1), tower T201 unlocked, talent TTW305 at wall level 1, the three
     // props at 0, the default skins, fighting power 0, current hero Girl, first-chapter status 1, the
@@ -192,21 +233,25 @@ class SaveData {
     static const std::vector<std::string>& SectionOrder();
     // The store as the file's JSON text (what Write hashes and writes).
     static std::string BuildJson();
+    // The file text's parts: the JSON is everything up to its last closing brace, then "|" and the digest,
+    // then, when present, "|" and the version (neither holds "|" or "}"). False for any other shape.
+    static bool SplitFileText(std::string_view text, std::string_view& json, std::string_view& digest,
+                              std::optional<std::string_view>& version);
+    // The version as the file writes it: the shortest decimal text ("2.8", "-1").
+    static std::string VersionText(float version);
 
     // The file step that puts the flushed temporary file in place of the target. Tests replace it to
     // simulate a crash or a full disk before the rename; an empty function restores the default (rename).
-    using FileReplacer =
-        std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    using FileReplacer = SaveDataHooks::FileReplacer;
     static void SetFileReplacer(FileReplacer replacer);
+    // Tests only: a fault planted in the file steps (see ProfileDisk); empty for none.
+    static void SetFileFault(ProfileDisk::Fault fault);
+    // Tests only: the MD5 routine the digest uses; empty for lf::Md5.
+    static void SetMd5(SaveDataHooks::Md5Text md5);
     // Whether a write also asks the system to put the file on the disk before the rename (on by default).
     // Off, the rename still replaces "Data" only with a complete file, but a power loss may lose the
     // newest write; tests that write hundreds of files turn it off for speed.
     static void SetSyncToDisk(bool sync);
-
-    // The talent catalogue's lists that the fighting power counts. The tower subsystem installs the
-    // provider; without one, talents add nothing.
-    using TalentListsProvider = std::function<std::optional<FightingTalentLists>()>;
-    static void SetTalentListsProvider(TalentListsProvider provider);
 
     // Writes counted since the last engine reset (refused writes included).
     static int WriteCount();
@@ -482,17 +527,22 @@ class SaveData {
     static void LoadQuestInfo(const ProfileJson::Entries& dict);
 
   private:
-    static void Reset();
     static void ReadSections(const ProfileJson::Sections& sections);
-    static void KeepRejected(const std::string& text);
-    static bool WriteFileSafely(const std::filesystem::path& target, const std::string& text);
     static std::filesystem::path Folder();
+    static ProfileDisk Disk();
+    // The load's ways out; each sets isInited and the result.
+    static int Finish(int result);
+    static int Unreadable(const std::filesystem::path& file, const std::string& reason);
+    static int Reject(const std::filesystem::path& file, bool digestMismatch);
+    // Copies the read file aside under the next free kept name; none (and the run in memory) when it
+    // cannot.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
+    static void KeepInMemory(const std::string& notice);
 
-    static int writeCount;
-    static bool fileRejected;
-    static int lastLoadResult;
-    static FileReplacer fileReplacer;
-    static bool syncToDisk;
-    static TalentListsProvider talentListsProvider;
-    static bool resetHooked;
+    static inline int& writeCount = State().writeCount;
+    static inline bool& fileRejected = State().fileRejected;
+    static inline int& lastLoadResult = State().lastLoadResult;
+    static inline bool& inMemoryOnly = State().inMemoryOnly;
+    static inline std::vector<std::string>& notices = State().notices;
+    static inline SaveDataHooks& hooks = State().hooks;
 };

@@ -15,4 +15,6 @@ class StageStatus {
     int star = 0;
     bool clearBarrier = false;
     bool clearChallenge = false;
+
+    bool operator==(const StageStatus&) const = default;
 };

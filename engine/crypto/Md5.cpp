@@ -6,15 +6,25 @@
 
 namespace lf {
 
-Md5::Digest Md5::Compute(std::string_view bytes) {
+std::optional<Md5::Digest> Md5::TryCompute(std::string_view bytes) {
     Digest digest{};
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
         length != digest.size()) {
         Debug::LogError("Md5: libcrypto could not compute the digest");
-        digest.fill(0);
+        return std::nullopt;
     }
     return digest;
+}
+
+Md5::Digest Md5::Compute(std::string_view bytes) {
+    return TryCompute(bytes).value_or(Digest{});
+}
+
+std::optional<std::string> Md5::TryShortHex(std::string_view bytes) {
+    std::optional<Digest> digest = TryCompute(bytes);
+    if (!digest) return std::nullopt;
+    return ShortHex(*digest);
 }
 
 std::string Md5::ShortHex(const Digest& digest) {

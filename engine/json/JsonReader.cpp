@@ -161,6 +161,11 @@ void JsonReader::WrongType(const std::string& path, std::string_view expected, c
            true);
 }
 
+void JsonReader::NotAMember(const std::string& path, int64_t number) const {
+    Report(path, "holds " + std::to_string(number) + ", which is none of its values; the default is used",
+           true);
+}
+
 void JsonReader::Problem(std::string_view message) const {
     ++context_->problems;
     std::string line =

@@ -14,6 +14,7 @@
 
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/Math.h"
+#include "engine/text/EnumNames.h"
 
 namespace lf {
 
@@ -35,9 +36,10 @@ concept JsonReadable = requires(const JsonReader& reader) {
 // which reports them too. Nothing here throws.
 //
 // Types: whole numbers (an integral value in range; 3.0 counts, 3.5 does not), real numbers (any number),
-// truth values (true/false), texts, enumerations (their number), Vector2/Vector3 ({"x":..,"y":..} or
-// [x, y]), Color ({"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB(AA)"), lists of these, maps by text,
-// and nested objects of any JsonReadable type. A JSON null counts as missing.
+// truth values (true/false), texts, enumerations (their number, which must be one of the values in the
+// enumeration's table, see NamedEnum; another number is logged and gives the default), Vector2/Vector3
+// ({"x":..,"y":..} or [x, y]), Color ({"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB(AA)"), lists of these,
+// maps by text, and nested objects of any JsonReadable type. A JSON null counts as missing.
 class JsonReader {
   public:
     enum class Need { Optional, Required };
@@ -99,9 +101,10 @@ class JsonReader {
     Color Col(std::string_view key, Color fallback = Color::White(), Need need = Need::Optional) const {
         return Get<Color>(key, fallback, need);
     }
-    template <class E>
-    requires std::is_enum_v<E> E Enum(std::string_view key, E fallback, Need need = Need::Optional)
-    const { return Get<E>(key, fallback, need); }
+    template <NamedEnum E>
+    E Enum(std::string_view key, E fallback, Need need = Need::Optional) const {
+        return Get<E>(key, fallback, need);
+    }
 
     // A list field; an element of the wrong type is logged and takes T's default value, so that the
     // other elements keep their places. Not a list: logged, empty.
@@ -191,6 +194,7 @@ class JsonReader {
     const Json* Lookup(std::string_view key, Need need) const;
     std::string FieldPath(std::string_view key) const;
     void WrongType(const std::string& path, std::string_view expected, const Json& found) const;
+    void NotAMember(const std::string& path, int64_t number) const;
     void Report(const std::string& path, std::string_view message, bool error) const;
 
     bool ConvertScalar(const Json& j, int& out, const std::string& path) const;
@@ -206,9 +210,15 @@ class JsonReader {
     template <class T>
     bool Convert(const Json& j, T& out, const std::string& path) const {
         if constexpr (std::is_enum_v<T>) {
+            static_assert(NamedEnum<T>, "an enumeration read from content needs its table (EnumMembers)");
             int64_t number = 0;
             if (!ConvertScalar(j, number, path)) return false;
-            out = static_cast<T>(number);
+            std::optional<T> value = EnumNames::FromNumber<T>(number);
+            if (!value) {
+                NotAMember(path, number);
+                return false;
+            }
+            out = *value;
             return true;
         } else if constexpr (JsonReadable<T>) {
             if (!j.is_object()) {

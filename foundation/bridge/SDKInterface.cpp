@@ -583,16 +583,8 @@ void SDKInterface::PointModuleConversion(int moduleIndex, const std::string& mod
 }
 
 namespace {
-const char* ResourceName(ResourceType type) {
-    switch (type) {
-        case ResourceType::Gold:
-            return "Gold";
-        case ResourceType::Diamond:
-            return "Diamond";
-        case ResourceType::None:
-            break;
-    }
-    return "None";
+std::string ResourceName(ResourceType type) {
+    return std::string(lf::EnumNames::NameOf(type).value_or("None"));
 }
 }  // namespace
 

@@ -8,22 +8,7 @@
 #include "foundation/startup/HeroState.h"
 
 std::string ConfigComponent::HeroClassName(HeroClass heroClass) {
-    switch (heroClass) {
-        case HeroClass::None:
-            return "None";
-        case HeroClass::Girl:
-            return "Girl";
-        case HeroClass::Hero2:
-            return "Hero2";
-        case HeroClass::Hero3:
-            return "Hero3";
-        case HeroClass::Hero4:
-            return "Hero4";
-        case HeroClass::Hero5:
-            return "Hero5";
-        case HeroClass::End:
-            return "End";
-    }
+    if (std::optional<std::string_view> name = lf::EnumNames::NameOf(heroClass)) return std::string(*name);
     return std::to_string(static_cast<int>(heroClass));
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/Hook.h"
 #include "foundation/records/TowerClass.h"
+#include "profile/FightingTalentLists.h"
 
 class UIMgr;
 
@@ -30,7 +31,14 @@ struct GameHooks {
     Hook<void(UIMgr&)> ShowShopDiamonds{"GameHooks.ShowShopDiamonds"};
     // monetisation: the place that sent the player to the shop, kept by the live shop screen.
     Hook<void(const std::string&)> SetShopComeFrom{"GameHooks.SetShopComeFrom"};
-    // features: start-up's stage 1, the day's tasks and the daily reset of the counters.
+    // features: the menu guide's choice at the menu manager's set-up (which guide runs, started through
+    // the manager), from the saved guide flags.
+    Hook<void(UIMgr&)> NeedGuide{"GameHooks.NeedGuide"};
+    // monetisation (attribution): the new player's login and stage milestones, at the menu manager's
+    // set-up.
+    Hook<void()> LoginAndStageCheck{"GameHooks.LoginAndStageCheck"};
+    // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
+    // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};
     // monetisation: what a bought product gives the profile (the caller writes the profile after it).
     Hook<void(PurchaseToken)> GrantProduct{"GameHooks.GrantProduct"};
@@ -39,6 +47,9 @@ struct GameHooks {
     Hook<std::optional<std::string>(std::string_view)> TalentIconName{"GameHooks.TalentIconName"};
     // battle (towers): the tuning asset's unlockable tower ids of one tower class, in its order.
     Hook<std::vector<std::string>(TowerClass)> UnlockTowersOfClass{"GameHooks.UnlockTowersOfClass"};
+    // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
+    // content has no catalogue.
+    Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};
 
     // The program's hooks.
     static GameHooks& Get();

@@ -4,6 +4,7 @@
 #include "engine/text/TextFormat.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/text/RVLocalization.h"
+#include "foundation/windows/Helper.h"
 
 void DownloadComponent::DownLoadResouce(int chapter, int stageIndex, std::function<void()> onEndAction) {
     StartCoroutine(OpenDownload(chapter, stageIndex, std::move(onEndAction)));
@@ -33,10 +34,11 @@ lf::Routine DownloadComponent::OpenDownload(int chapterIndex, int stageIndex,
         waited += lf::Time::DeltaTime();
         if (waited > kTimeout) status = kFailed;
     }
-    if (status == kSucceeded) {
-        LogHelper::Log(RVLocalization::GetText("UI_DownloadComponentsText_LOADSUCCESS"));
-        if (onEndAction) onEndAction();
-    } else {
-        LogHelper::Log(RVLocalization::GetText("UI_DownloadComponentsText_LOADFAILER"));
-    }
+    // The result in the common toast, and in the log.
+    const std::string result =
+        RVLocalization::GetText(status == kSucceeded ? "UI_DownloadComponentsText_LOADSUCCESS"
+                                                     : "UI_DownloadComponentsText_LOADFAILER");
+    LogHelper::Log(result);
+    Helper::ShowCommonMsg(result);
+    if (status == kSucceeded && onEndAction) onEndAction();
 }

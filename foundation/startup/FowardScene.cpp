@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,6 +42,10 @@ lf::Routine FowardScene::Init() {
         b->OnClick().AddListener(*this, [this] { OnTestDiamondClick(); });
     if (lf::Text* t = versionText.Get()) t->SetText("V" + lf::Application::Version());
     LoadType = SaveData::Load();
+    // What keeps this run in memory (a file that cannot be read or kept aside, a folder that cannot be
+    // written) is said once, in plain words, beside the log's own lines.
+    for (const std::string& notice : SaveData::Notices())
+        std::cerr << "lanternfield: " << notice << '\n';
     if (SaveData::useLanguage == lf::SystemLanguage::Unknown) {
         SaveData::useLanguage = lf::Application::GetSystemLanguage();
         LogHelper::Log("useLanguage " + std::to_string(static_cast<int>(SaveData::useLanguage)));
@@ -49,8 +55,9 @@ lf::Routine FowardScene::Init() {
     if (lf::GameObject* loading = loadingGo.Get()) loading->SetActive(false);
     RVLocalization::ManualSetLanguage(SaveData::useLanguage);
     ShowLabel(true);
-    // A profile rejected as a whole holds nothing of the player, so it is seeded like a first start;
-    // a profile with a flagged bad entry keeps what was read and is only brought up to date.
+    // A profile rejected as a whole and kept aside holds nothing of the player, so it is seeded like a
+    // first start; a profile with a flagged bad entry keeps what was read and is only brought up to date;
+    // a file that could not be read seeds nothing (the run keeps its profile in memory).
     if (SaveData::NeedsNewPlayerSeed()) {
         SaveData::SeedNewPlayer();
         isFirstGame = true;
@@ -58,10 +65,10 @@ lf::Routine FowardScene::Init() {
         SetSelectChapter();
     }
     if (SaveData::isNewAppVersion) {
-        // The profile's own load already brings older sections up to the running version; the write
-        // puts the new version on disk.
+        // A file of an older version. The migration of its contents is not part of this build yet, so
+        // nothing here changes them: the write only stamps the running version.
         LogHelper::Log("ReWriteBegin");
-        SaveData::appVersion = lf::Application::Version();
+        SaveData::appVersion = Global::GetAppVersion();
         SaveData::Write();
         LogHelper::Log("ReWriteCompleted");
     }
@@ -123,12 +130,12 @@ void FowardScene::ShowLabel(bool breathing) {
 }
 
 void FowardScene::OnTestModeClick() {
-    if (!Global::testMode) return;
+    if (!Global::testModeAllowed) return;
     if (++count < kHiddenTaps) return;
     lf::Button* button = btnTestMode.Get();
-    if (!button) return;
+    if (!button || !button->Interactable()) return;
     if (auto* image = button->GetGameObject().GetComponent<lf::Image>()) image->SetColor({1, 0, 0, 1});
-    // Global::testMode is the switch that lets these buttons count at all, so it is already on here.
+    Global::testMode = true;
     button->SetInteractable(false);
 }
 

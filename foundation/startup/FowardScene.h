@@ -52,7 +52,9 @@ class FowardScene : public lf::Component {
     // The first scene change: the next battle while guide GG04 is unfinished, else the menu.
     void LoadScene();
     void ShowLabel(bool breathing);
-    // The hidden developer buttons; they count taps only while Global::testMode is on.
+    // The hidden developer buttons. The test-mode button counts taps only in a program started with
+    // --test-mode (Global::testModeAllowed) and switches Global::testMode on at the 25th; the diamond
+    // button counts only while test mode is on.
     void OnTestModeClick();
     void OnTestDiamondClick();
     void getRegisterInfo(const std::string& text);

@@ -51,6 +51,7 @@ bool Global::LoginTimeIsReady = false;
 lf::SystemLanguage Global::DefuatLanguage = lf::SystemLanguage::English;
 bool Global::G008Flag = false;
 bool Global::testMode = false;
+bool Global::testModeAllowed = false;
 bool Global::noSDK = false;
 bool Global::CreateMode = false;
 bool Global::chapterOrStageLoad = false;
@@ -96,6 +97,7 @@ void Global::Reset() {
     DefuatLanguage = lf::SystemLanguage::English;
     G008Flag = false;
     testMode = false;
+    testModeAllowed = false;
     noSDK = false;
     CreateMode = false;
     chapterOrStageLoad = false;
@@ -196,28 +198,6 @@ bool ParseFloat(std::string_view text, float& out) {
     return ec == std::errc{} && ptr == end;
 }
 
-// The numeric components of a version text: "1.10.2" gives 1, 10, 2. A component reads its leading
-// digits ("3b" is 3, "rc" is 0).
-std::vector<long long> VersionParts(std::string_view text) {
-    std::vector<long long> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t dot = text.find('.', start);
-        std::string_view piece =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())))
-            piece.remove_prefix(1);
-        long long value = 0;
-        std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        parts.push_back(value);
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    while (parts.size() > 1 && parts.back() == 0)
-        parts.pop_back();
-    return parts;
-}
-
 }  // namespace
 
 float Global::GetAppVersion() {
@@ -229,18 +209,6 @@ float Global::GetAppVersion() {
         return value;
     LogHelper::LogError("版本号无法转换成float!!!!无法获取版本号!!!!!!!!!!!!!!!!!!");
     return 1;
-}
-
-int Global::CompareAppVersion(std::string_view a, std::string_view b) {
-    std::vector<long long> pa = VersionParts(a);
-    std::vector<long long> pb = VersionParts(b);
-    const std::size_t count = std::max(pa.size(), pb.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        long long x = i < pa.size() ? pa[i] : 0;
-        long long y = i < pb.size() ? pb[i] : 0;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return 0;
 }
 
 void Global::ActionStageEnd(int chapter, int stage, bool allBarrierClear, bool challenge) {

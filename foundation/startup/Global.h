@@ -110,8 +110,10 @@ class Global {
     static lf::SystemLanguage DefuatLanguage;
     static bool G008Flag;
 
-    // Developer switches.
+    // Developer switches. testMode is switched on by the start screen's hidden button, which counts taps
+    // only while testModeAllowed is set: by the desktop program's --test-mode, never in a shipped game.
     static bool testMode;
+    static bool testModeAllowed;
     static bool noSDK;
     static bool CreateMode;
     static bool chapterOrStageLoad;
@@ -166,11 +168,12 @@ class Global {
     // "CNS" for Chinese and simplified Chinese, "EN" for every other language.
     static std::string GetLanguage(lf::SystemLanguage language);
     static bool HeroSkillIsUse(int maxChapter, int maxStage, int currStage);
+    // The app's version: one decimal number, set here and nowhere else (the desktop program hands it to
+    // lf::Application). Never below 2.8, the last step of the profile migration, so that the save files
+    // of earlier versions compare as older and those of 2.8 as current.
+    static constexpr const char* kAppVersion = "2.8";
     // The app version text read as a number (1 when it cannot be read).
     static float GetAppVersion();
-    // Compares two version texts by their numeric components ("1.10" is newer than "1.9"; "1.0" equals
-    // "1"): below 0 when a is older, 0 when equal, above 0 when newer.
-    static int CompareAppVersion(std::string_view a, std::string_view b);
 
     // The game events.
     static GameEvent<int, int, bool, bool> OnStageEnd;

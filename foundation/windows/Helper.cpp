@@ -34,32 +34,11 @@ std::string ClassNumber(HeroClass heroClass) {
     return std::to_string(static_cast<int>(heroClass));
 }
 
+// A hero class by member name or by the number of a valid class, through the class's one table.
 std::optional<HeroClass> ParseHeroClass(std::string_view name) {
-    static constexpr std::pair<std::string_view, HeroClass> kNames[] = {
-        {"None", HeroClass::None},   {"Girl", HeroClass::Girl},   {"Hero2", HeroClass::Hero2},
-        {"Hero3", HeroClass::Hero3}, {"Hero4", HeroClass::Hero4}, {"Hero5", HeroClass::Hero5},
-        {"End", HeroClass::End},
-    };
-    for (const auto& [text, value] : kNames)
-        if (text == name) return value;
-    if (auto number = Numbers::ParseInt(name)) return static_cast<HeroClass>(*number);
+    if (std::optional<HeroClass> member = EnumNames::FromName<HeroClass>(name)) return member;
+    if (auto number = Numbers::ParseInt64(name)) return EnumNames::FromNumber<HeroClass>(*number);
     return std::nullopt;
-}
-
-std::optional<BattlePassType> ParseBattlePassType(std::string_view name) {
-    static constexpr std::pair<std::string_view, BattlePassType> kNames[] = {
-        {"none", BattlePassType::none}, {"bp01", BattlePassType::bp01}, {"bp02", BattlePassType::bp02},
-        {"bp03", BattlePassType::bp03}, {"bp04", BattlePassType::bp04}, {"bp05", BattlePassType::bp05},
-    };
-    for (const auto& [text, value] : kNames)
-        if (text == name) return value;
-    return std::nullopt;
-}
-
-std::string_view BattlePassName(BattlePassType type) {
-    static constexpr std::string_view kNames[] = {"none", "bp01", "bp02", "bp03", "bp04", "bp05"};
-    const int value = static_cast<int>(type);
-    return value >= 0 && value < 6 ? kNames[value] : std::string_view();
 }
 
 // A fade of the canvas group's alpha on real time, with the tween library's default ease.
@@ -279,13 +258,13 @@ Helper::SpritePtr Helper::SetRewardImg(AwardType type, std::string_view thingTyp
                                               std::string(thingType.substr(underscore + 1)));
         }
         case AwardType::BPResource: {
-            std::optional<BattlePassType> pass = ParseBattlePassType(thingType);
+            std::optional<BattlePassType> pass = EnumNames::FromName<BattlePassType>(thingType);
             if (!pass) {
                 LogHelper::LogError("Helper.SetRewardImg: not a battle pass \"" + std::string(thingType) +
                                     "\"");
                 return nullptr;
             }
-            return FromAtlas("BattlePassAtlas", std::string(BattlePassName(*pass)) + "CollectShow");
+            return FromAtlas("BattlePassAtlas", std::string(*EnumNames::NameOf(*pass)) + "CollectShow");
         }
         case AwardType::HeroPiece:
             if (thingType == "HeroPiece00") return FromAtlas("MainAtlas", "tf_21");

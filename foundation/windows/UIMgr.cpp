@@ -40,7 +40,10 @@ void UIMgr::Awake() {
     PreCreate();
     InitUIMgr();
     LoadAd();
+    NeedGuide();
     InitBGM();
+    SaveData::CheckTowerOccupied();
+    GameHooks::Get().LoginAndStageCheck();
 }
 
 void UIMgr::Start() {
@@ -111,6 +114,10 @@ void UIMgr::LoadUIConfig() {
 void UIMgr::LoadAd() {
     SDKInterface* sdk = SDKInterface::Instance();
     if (sdk && !sdk->HasVideoAD()) sdk->CheckSDKIsHasAD();
+}
+
+void UIMgr::NeedGuide() {
+    GameHooks::Get().NeedGuide(*this);
 }
 
 void UIMgr::InitBGM() {

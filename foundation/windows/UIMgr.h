@@ -76,7 +76,8 @@ class UIMgr : public lf::Component {
     // Whether the free reward at level index 0 of the first chapter's pass was claimed.
     bool HaveGetBPPrize() const;
 
-    // Set-up steps, run in this order when the manager wakes.
+    // Set-up steps, run in this order when the manager wakes; after InitBGM come
+    // SaveData::CheckTowerOccupied and the new player's milestones (GameHooks::LoginAndStageCheck).
     void ReStore();
     void SetScreenSolution();
     void InitCurrHero();
@@ -84,6 +85,8 @@ class UIMgr : public lf::Component {
     void InitUIMgr();
     void LoadUIConfig();
     void LoadAd();
+    // The menu guide's choice, made by the guide (GameHooks::NeedGuide; logged while it is not built).
+    void NeedGuide();
     void InitBGM();
 
   protected:

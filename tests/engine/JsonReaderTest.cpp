@@ -1,5 +1,6 @@
 #include "engine/json/JsonReader.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ namespace {
 using JsonReaderTest = test::EngineTest;
 
 enum class Kind { None = 0, Flower = 1, Fruit = 3 };
+
+std::span<const EnumMember<Kind>> EnumMembers(Kind) {
+    static constexpr EnumMember<Kind> members[] = {
+        {Kind::None, "None"}, {Kind::Flower, "Flower"}, {Kind::Fruit, "Fruit"}};
+    return members;
+}
 
 struct Wave {
     int hp = 10;
@@ -92,6 +99,16 @@ TEST_F(JsonReaderTest, WrongTypesAreLoggedWithAssetAndFieldAndGiveTheDefault) {
          "'waves'"},
         {R"({"kind": "Fruit"})",
          [](const JsonReader& r) { return r.Enum("kind", Kind::Flower) == Kind::Flower; }, "'kind'"},
+        // A number outside the enumeration's table, between two of its values and beyond them.
+        {R"({"kind": 2})", [](const JsonReader& r) { return r.Enum("kind", Kind::Flower) == Kind::Flower; },
+         "'kind' holds 2"},
+        {R"({"kind": -1})", [](const JsonReader& r) { return r.Enum("kind", Kind::Fruit) == Kind::Fruit; },
+         "'kind' holds -1"},
+        {R"({"kinds": [3, 7, 1]})",
+         [](const JsonReader& r) {
+             return r.List<Kind>("kinds") == std::vector<Kind>{Kind::Fruit, Kind::None, Kind::Flower};
+         },
+         "'kinds[1]' holds 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -86,20 +86,6 @@ TEST_F(GlobalTest, AppVersionAsANumber) {
     }
 }
 
-TEST_F(GlobalTest, AppVersionsCompareByComponents) {
-    struct Case {
-        const char *a, *b;
-        int sign;
-    } cases[] = {
-        {"1.10", "1.9", 1}, {"1.9", "1.10", -1}, {"1.0", "1", 0},    {"1.2.1", "1.2", 1},
-        {"2", "1.99", 1},   {"1.2", "1.2", 0},   {"0.9", "1.0", -1}, {"1.02", "1.2", 0},
-    };
-    for (const Case& c : cases) {
-        int r = Global::CompareAppVersion(c.a, c.b);
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
-    }
-}
-
 TEST_F(GlobalTest, ChallengeSwitchIsStoredAndWritten) {
     EXPECT_FALSE(Global::isChallenge());
     int writes = SaveData::WriteCount();

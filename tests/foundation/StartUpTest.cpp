@@ -1,15 +1,20 @@
 // Scenario tests of the start-up: the start scene with its launcher on the headless engine, the real
 // content, a scripted native side and a data folder that outlives a restart of the app.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -45,7 +50,7 @@ class StartUpTest : public lf::test::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         hostVersion = lf::Application::Version();
-        lf::Application::SetVersion("1.0.0");
+        lf::Application::SetVersion(Global::kAppVersion);
     }
     void TearDown() override {
         lf::Application::SetVersion(hostVersion);
@@ -107,7 +112,7 @@ TEST_F(StartUpTest, AFirstStartSeedsTheNewPlayerAndEntersTheFirstBattleWithoutAT
     EXPECT_EQ(SaveData::GetPlayerFighting(), 0);
     EXPECT_EQ(SaveData::currHero, HeroClass::Girl);
     EXPECT_EQ(SaveData::firstChapterStatus, 1);
-    EXPECT_EQ(SaveData::appVersion, lf::Application::Version());
+    EXPECT_FLOAT_EQ(SaveData::appVersion, 2.8f);
     EXPECT_TRUE(SaveData::IsNewBoy());
     EXPECT_NE(SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag), lf::DateTime());
     EXPECT_GE(SaveData::WriteCount(), 1);
@@ -200,6 +205,175 @@ TEST_F(StartUpTest, ARejectedSaveFileIsKeptAsideAndTheNewPlayerIsSeeded) {
     EXPECT_EQ(lf::GameObject::Find("FowardScene")->GetComponent<FowardScene>()->LoadType, 1);
 }
 
+namespace fs = std::filesystem;
+
+// The error stream while it lives.
+class ErrorStreamCapture {
+  public:
+    ErrorStreamCapture() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~ErrorStreamCapture() { std::cerr.rdbuf(old_); }
+    ErrorStreamCapture(const ErrorStreamCapture&) = delete;
+    ErrorStreamCapture& operator=(const ErrorStreamCapture&) = delete;
+    std::string Text() const { return text_.str(); }
+
+  private:
+    std::ostringstream text_;
+    std::streambuf* old_;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void PutBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every way a start can find the save file, and what each leaves: where the original bytes are
+// afterwards, whether the new player was seeded, whether the run keeps its profile in memory (and says
+// so on the error stream). Every start reaches its last stage: a read error is a result, never an
+// exception, and nothing waits on a pipe.
+TEST_F(StartUpTest, TheStartUpOutcomeTable) {
+    MakeReturningPlayer();
+    Launch();  // a start that settles what the first one wrote: the next leaves the file as it is
+    Step(6);
+    const std::string good = ReadBytes(DataFile());
+    std::string tampered = good;
+    tampered[tampered.find("\"Girl\"") + 1] = 'X';
+    const std::string badJson =
+        R"({"Hero":{"Level":})" + std::string("|") + SaveData::Digest(R"({"Hero":{"Level":})") + "|2.8";
+    const std::string huge(64u * 1024u * 1024u, '|');
+    using DiskStep = ProfileDisk::Step;
+
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> prepare;  // what is in the data folder before the start
+        ProfileDisk::Fault fault;                      // what the file system refuses
+        bool seeded;
+        bool inMemory;
+        bool holdsPlayer;                            // the profile in memory holds a player (seeded or read)
+        const char* said;                            // on the error stream; nullptr: nothing
+        std::function<void(const fs::path&)> check;  // what is on disk afterwards
+    };
+    const Case cases[] = {
+        {"no file", [](const fs::path&) {}, nullptr, true, false, true, nullptr,
+         [](const fs::path& d) { EXPECT_NE(ReadBytes(d / "Data").find("\"Girl\""), std::string::npos); }},
+        {"good file", [&](const fs::path& d) { PutBytes(d / "Data", good); }, nullptr, false, false, true,
+         nullptr, [&](const fs::path& d) { EXPECT_EQ(ReadBytes(d / "Data"), good); }},
+        {"digest mismatch", [&](const fs::path& d) { PutBytes(d / "Data", tampered); }, nullptr, true, false,
+         true, nullptr, [&](const fs::path& d) { EXPECT_EQ(ReadBytes(d / "Data.rejected"), tampered); }},
+        {"bad JSON", [&](const fs::path& d) { PutBytes(d / "Data", badJson); }, nullptr, true, false, true,
+         nullptr, [&](const fs::path& d) { EXPECT_EQ(ReadBytes(d / "Data.rejected"), badJson); }},
+        {"unreadable file", [&](const fs::path& d) { PutBytes(d / "Data", good); },
+         [](DiskStep step, const fs::path& path) {
+             return step == DiskStep::Open && path.filename() == "Data"
+                        ? std::make_error_code(std::errc::permission_denied)
+                        : std::error_code();
+         },
+         false, true, false, "cannot read the save file",
+         [&](const fs::path& d) {
+             EXPECT_EQ(ReadBytes(d / "Data"), good);
+             EXPECT_FALSE(fs::exists(d / "Data.rejected"));
+         }},
+        {"a folder named Data",
+         [](const fs::path& d) {
+             fs::create_directory(d / "Data");
+             PutBytes(d / "Data" / "inside", "kept");
+         },
+         nullptr, false, true, false, "it is not a file but a folder",
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_directory(d / "Data"));
+             EXPECT_EQ(ReadBytes(d / "Data" / "inside"), "kept");
+         }},
+        {"a pipe named Data", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "Data").c_str(), 0644), 0); },
+         nullptr, false, true, false, "it is not a file but a pipe",
+         [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "Data")); }},
+        {"Data.rejected taken by a folder",
+         [&](const fs::path& d) {
+             PutBytes(d / "Data", tampered);
+             fs::create_directory(d / "Data.rejected");
+         },
+         nullptr, false, true, false, "could not be kept aside",
+         [&](const fs::path& d) {
+             EXPECT_EQ(ReadBytes(d / "Data"), tampered);
+             EXPECT_TRUE(fs::is_directory(d / "Data.rejected"));
+             EXPECT_FALSE(fs::exists(d / "Data.rejected.1"));
+         }},
+        {"a 64 MB file", [&](const fs::path& d) { PutBytes(d / "Data", huge); }, nullptr, true, false, true,
+         nullptr,
+         [&](const fs::path& d) {
+             EXPECT_EQ(fs::file_size(d / "Data.rejected"), huge.size());
+             EXPECT_EQ(ReadBytes(d / "Data.rejected"), huge);
+             EXPECT_LT(fs::file_size(d / "Data"), 10000u);  // the seeded profile
+         }},
+        {"a read-only folder", [&](const fs::path& d) { PutBytes(d / "Data", good); },
+         [](DiskStep step, const fs::path&) {
+             return step == DiskStep::Create ? std::make_error_code(std::errc::read_only_file_system)
+                                             : std::error_code();
+         },
+         false, true, true, "cannot be written",
+         [&](const fs::path& d) {
+             EXPECT_EQ(ReadBytes(d / "Data"), good);
+             EXPECT_EQ(SaveData::GetGuideInfo("GG04"), true);  // the profile was read
+         }},
+        {"a second rejection",
+         [&](const fs::path& d) {
+             PutBytes(d / "Data.rejected", "the first one");
+             PutBytes(d / "Data", tampered);
+         },
+         nullptr, true, false, true, nullptr,
+         [&](const fs::path& d) {
+             EXPECT_EQ(ReadBytes(d / "Data.rejected"), "the first one");
+             EXPECT_EQ(ReadBytes(d / "Data.rejected.1"), tampered);
+         }},
+        {"an eleventh rejection",
+         [&](const fs::path& d) {
+             PutBytes(d / "Data.rejected", "copy 0");
+             for (int i = 1; i <= 9; ++i)
+                 PutBytes(d / ("Data.rejected." + std::to_string(i)), "copy " + std::to_string(i));
+             PutBytes(d / "Data", tampered);
+         },
+         nullptr, true, false, true, nullptr,
+         [&](const fs::path& d) {
+             EXPECT_FALSE(fs::exists(d / "Data.rejected"));  // the oldest goes
+             for (int i = 1; i <= 9; ++i)
+                 EXPECT_EQ(ReadBytes(d / ("Data.rejected." + std::to_string(i))),
+                           "copy " + std::to_string(i));
+             EXPECT_EQ(ReadBytes(d / "Data.rejected.10"), tampered);
+             int kept = 0;
+             for (const fs::directory_entry& e : fs::directory_iterator(d))
+                 kept += e.path().filename().string().rfind("Data.rejected", 0) == 0;
+             EXPECT_EQ(kept, SaveData::kKeptRejected);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::directory_entry& e : fs::directory_iterator(data.Path()))
+            fs::remove_all(e.path());
+        c.prepare(data.Path());
+        Launch();
+        SaveData::SetFileFault(c.fault);
+        ErrorStreamCapture errors;
+        Step(1);  // stage 0: the profile
+        EXPECT_EQ(lf::GameObject::Find("FowardScene")->GetComponent<FowardScene>()->isFirstGame, c.seeded);
+        Step(3);
+        EXPECT_EQ(SaveData::InMemoryOnly(), c.inMemory);
+        EXPECT_EQ(SaveData::CheckHeroUnlock(HeroClass::Girl), c.holdsPlayer);
+        if (c.said)
+            EXPECT_NE(errors.Text().find(c.said), std::string::npos) << errors.Text();
+        else
+            EXPECT_EQ(errors.Text(), "");
+        // The last stage ran.
+        int logSwitch = 0;
+        for (const ScriptedNativeSide::Record& r : side->Calls())
+            logSwitch += r.method == "LogControl";
+        EXPECT_EQ(logSwitch, 1);
+        c.check(data.Path());
+        SaveData::SetFileFault(nullptr);
+    }
+}
+
 // A file that passes its digest but holds a bad entry keeps everything else: no seeding, the returning
 // player's start with the first-chapter status brought up to date.
 TEST_F(StartUpTest, AFileWithABadEntryIsNotSeeded) {
@@ -231,7 +405,7 @@ TEST_F(StartUpTest, AFileWithABadEntryIsNotSeeded) {
 // A newer app version rewrites the profile once in stage 0 and nothing is seeded.
 TEST_F(StartUpTest, ANewerAppVersionRewritesTheProfileOnce) {
     MakeReturningPlayer();
-    lf::Application::SetVersion("1.1.0");
+    lf::Application::SetVersion("2.9");
     Launch();
     Step(1);
     EXPECT_EQ(SaveData::WriteCount(), 1);
@@ -287,42 +461,52 @@ TEST_F(StartUpTest, TheNativeSideHearsTheStartUpInOrder) {
     EXPECT_NE(event->find("\"Token\":\"Kx_module_conversion\""), std::string::npos) << *event;
 }
 
-// The hidden developer buttons act on the 25th tap only while the developer switch is on.
-TEST_F(StartUpTest, TheHiddenButtonsActOnTheTwentyFifthTapOnlyWithTheDeveloperSwitch) {
+// Test mode is reached by 25 taps of the hidden button, but only in a program started with --test-mode:
+// the 24th tap does nothing, the 25th switches test mode on once and disables the button. The diamond
+// button counts only while test mode is on, and acts on its own 25th tap.
+TEST_F(StartUpTest, TheHiddenButtonsActOnTheTwentyFifthTapOnlyWithTheTestModeOption) {
     struct Case {
-        bool developer;
-        int taps;
-        bool acts;
+        bool option;  // --test-mode
+        int testTaps, diamondTaps;
+        bool testMode, granted;
     };
-    const Case cases[] = {{false, 24, false}, {false, 25, false}, {true, 24, false}, {true, 25, true}};
+    const Case cases[] = {
+        {false, 25, 25, false, false},
+        {true, 24, 25, false, false},
+        {true, 25, 24, true, false},
+        {true, 25, 25, true, true},
+    };
     MakeReturningPlayer();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.taps) + (c.developer ? " taps, switch on" : " taps, switch off"));
-        Launch();
-        Global::testMode = c.developer;
-        Step(1);
-        const int diamonds = SaveData::GetResourceCount(ResourceType::Diamond);
-        for (int i = 0; i < c.taps; ++i) {
-            ASSERT_TRUE(lf::Input::TapObject("Canvas/btnDiamondMode"));
-            Step(2);
-            ASSERT_TRUE(lf::Input::TapObject("Canvas/btnTestMode"));
+    auto tap = [this](const char* path, int times) {
+        for (int i = 0; i < times; ++i) {
+            ASSERT_TRUE(lf::Input::TapObject(path));
             Step(2);
         }
-        auto* diamond = lf::GameObject::Find("Canvas/btnDiamondMode")->GetComponent<lf::Button>();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option ? "with" : "without") + " --test-mode, " +
+                     std::to_string(c.testTaps) + " and " + std::to_string(c.diamondTaps) + " taps");
+        Launch();
+        Global::testModeAllowed = c.option;
+        Step(1);
+        const int diamonds = SaveData::GetResourceCount(ResourceType::Diamond);
+        tap("Canvas/btnTestMode", c.testTaps);
         auto* test = lf::GameObject::Find("Canvas/btnTestMode")->GetComponent<lf::Button>();
-        EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + (c.acts ? 50000 : 0));
-        EXPECT_EQ(diamond->Interactable(), !c.acts);
-        EXPECT_EQ(test->Interactable(), !c.acts);
-        EXPECT_EQ(Global::testMode, c.developer);
-        if (c.acts) {
+        EXPECT_EQ(Global::testMode, c.testMode);
+        EXPECT_EQ(test->Interactable(), !c.testMode);
+        tap("Canvas/btnDiamondMode", c.diamondTaps);
+        auto* diamond = lf::GameObject::Find("Canvas/btnDiamondMode")->GetComponent<lf::Button>();
+        EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + (c.granted ? 50000 : 0));
+        EXPECT_EQ(diamond->Interactable(), !c.granted);
+        if (c.granted) {
             // Disabled after acting: further taps grant nothing more.
-            ASSERT_TRUE(lf::Input::TapObject("Canvas/btnDiamondMode"));
-            Step(2);
+            tap("Canvas/btnDiamondMode", 1);
             EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + 50000);
-            // The grant reached the file: the next start reads it back.
+            // The grant reached the file: the next start reads it back, with test mode off again.
             Launch();
             Step(1);
             EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + 50000);
+            EXPECT_FALSE(Global::testMode);
         }
     }
 }

@@ -93,19 +93,22 @@ TEST_F(HeroSectionTest, WriterRowsAndExpIsDropped) {
     EXPECT_EQ(ProfileJson::Serialize(sections).find("SkillLevel"), std::string::npos);
 }
 
-TEST_F(HeroSectionTest, EmptyRewardListAndNumberedHeroReadBack) {
+TEST_F(HeroSectionTest, EmptyRewardListReadsBackAndAHeroNumberOutsideTheClassesIsRefused) {
     ASSERT_EQ(SaveData::Load(), 0);
     SaveData::SaveHeroLevel(HeroClass::Girl, 3, false);
     SaveData::SaveHeroLevel(static_cast<HeroClass>(7), 1, false);  // no member: written as "7"
     SaveData::levelUpRewardGetDict.emplace();
     SaveData::levelUpRewardGetDict->Set(HeroClass::Girl, {});
-    SaveData::appVersion = "2.8";
+    SaveData::appVersion = 2.8f;
     SaveData::Write();
     EXPECT_NE(Read().find(R"("7":{"Level":"1"})"), std::string::npos);
     Restart();
-    EXPECT_EQ(SaveData::Load(), 1);
+    // 7 is no value of HeroClass's table: the entry is logged and flagged, the rest is read.
+    EXPECT_EQ(SaveData::Load(), -1);
+    EXPECT_EQ(log.Count("无效英雄存档 7"), 1);
     EXPECT_TRUE(SaveData::levelUpRewardGetDict->Find(HeroClass::Girl)->empty());
-    EXPECT_TRUE(SaveData::CheckHeroUnlock(static_cast<HeroClass>(7)));
+    EXPECT_EQ(SaveData::GetHeroLevel(HeroClass::Girl), 3);
+    EXPECT_FALSE(SaveData::CheckHeroUnlock(static_cast<HeroClass>(7)));
 }
 
 TEST_F(HeroSectionTest, GuardedSettersRefuseWithTheirLines) {

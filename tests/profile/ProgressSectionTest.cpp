@@ -2,6 +2,7 @@
 #include <string>
 
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTest.h"
@@ -26,7 +27,7 @@ TEST_F(ProgressSectionTest, FightingPowerExample) {
     config->fightingPerTalentRarityLv2 = 100;
     config->fightingPerTalentRarityLv3 = 1000;
     Global::SetGlobalConfig(config);
-    SaveData::SetTalentListsProvider([] {
+    GameHooks::Get().TalentListsForFighting.Register([] {
         FightingTalentLists lists;
         lists.general = {"TTW101", "TTW102"};
         lists.special = {"TTW900"};

@@ -81,6 +81,34 @@ void FillEverySection() {
                             std::string("12"));
 }
 
+// Every engine reset renews the whole static state: after a run that filled every section, set the
+// frame's fields and installed every hook, the state equals a fresh one, field for field; twice over.
+TEST_F(ProfileFileTest, EngineResetsRenewTheWholeStateFieldForField) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(SaveData::Load(), run == 0 ? 0 : 1);
+        FillEverySection();
+        SaveData::useLanguage = lf::SystemLanguage::English;
+        SaveData::NoFightingSystem = true;
+        SaveData::loadError = true;
+        SaveData::isNewAppVersion = true;
+        SaveData::SetSyncToDisk(false);
+        SaveData::SetFileReplacer([](const std::filesystem::path& from, const std::filesystem::path& to) {
+            std::filesystem::rename(from, to);
+            return true;
+        });
+        SaveData::Write();
+        EXPECT_FALSE(SaveData::State() == SaveDataState{});
+        EXPECT_FALSE(SaveData::State().hooks == SaveDataHooks{});
+
+        lf::Engine::Reset();
+        EXPECT_TRUE(SaveData::State() == SaveDataState{});
+        EXPECT_FALSE(SaveData::isInited);
+        EXPECT_FALSE(SaveData::HeroLevelDict);
+        lf::Application::SetPersistentDataPath(dir.Str());
+    }
+}
+
 TEST_F(ProfileFileTest, Md5TextForms) {
     EXPECT_EQ(SaveData::MD5Operction("abc"), "90150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(SaveData::MD5Operction(""), lf::Md5::ShortHex(""));
@@ -200,7 +228,7 @@ TEST_F(ProfileFileTest, OneChangedCharacterRejectsTheFileAndKeepsIt) {
     // Nothing of the file is used.
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), 0);
     EXPECT_FALSE(SaveData::CheckHeroUnlock(HeroClass::Girl));
-    EXPECT_EQ(SaveData::appVersion, "-1");
+    EXPECT_FLOAT_EQ(SaveData::appVersion, -1);
     EXPECT_FALSE(SaveData::isNewAppVersion);
 
     // Start-up then seeds a new player, and the kept file survives the write.
@@ -248,30 +276,44 @@ TEST_F(ProfileFileTest, SaltComesFromTheEnvironmentWhenSet) {
     EXPECT_EQ(SaveData::Load(), -1);
 }
 
+// The third field is a decimal number compared as a 32-bit float with the running version; whatever the
+// file said, the next write stamps the running version in its shortest decimal form.
 TEST_F(ProfileFileTest, VersionTable) {
     struct Case {
-        const char* saved;  // nullptr: no version part
+        const char* saved;  // nullptr: no version part (the older two-part file)
         const char* running;
         bool migrate;
         float savedNumber;
+        const char* stamped;
     } cases[] = {
-        {"2.8", "2.8", false, -1}, {"3.1", "2.8", false, -1},      {"2.5", "2.8", true, 2.5f},
-        {nullptr, "2.8", true, 0}, {"1.9", "1.10", true, 1.9f},    {"1.10", "1.9", false, -1},
-        {"-1", "2.8", true, -1},   {"2.8.1", "2.8.2", true, 2.8f}, {"x", "2.8", true, 0},
+        {"2.8", "2.8", false, -1, "2.8"},
+        {"3.1", "2.8", false, -1, "2.8"},
+        {"2.5", "2.8", true, 2.5f, "2.8"},
+        {nullptr, "2.8", true, 0, "2.8"},
+        {"-1", "2.8", true, -1, "2.8"},
+        {"1.9", "2.8", true, 1.9f, "2.8"},
+        {"2.79", "2.8", true, 2.79f, "2.8"},
+        {"2.8", "2.9", true, 2.8f, "2.9"},
+        // Decimal numbers, not components: 3.10 is 3.1, older than 3.9.
+        {"3.10", "3.9", true, 3.1f, "3.9"},
+        {"3", "3.0", false, -1, "3"},
+        // Not a number: taken as a file without a version.
+        {"x", "2.8", true, 0, "2.8"},
+        {"2.8.1", "2.8", true, 0, "2.8"},
     };
     const std::string json = R"({"Hero":{"Level":{"Value":"2"}}})";
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.saved ? c.saved : "none") + " under " + c.running);
         Restart();
         lf::Application::SetVersion(c.running);
         Put(Signed(json, c.saved ? c.saved : ""));
-        EXPECT_EQ(SaveData::Load(), 1) << (c.saved ? c.saved : "none");
-        EXPECT_EQ(SaveData::isNewAppVersion, c.migrate) << (c.saved ? c.saved : "none");
-        EXPECT_FLOAT_EQ(SaveData::saveVersionOld, c.savedNumber) << (c.saved ? c.saved : "none");
+        EXPECT_EQ(SaveData::Load(), 1);
+        EXPECT_EQ(SaveData::isNewAppVersion, c.migrate);
+        EXPECT_FLOAT_EQ(SaveData::saveVersionOld, c.savedNumber);
         EXPECT_EQ(SaveData::HeroLevel, 2);
-        // Whatever the file said, the next write stamps the running version.
         SaveData::Write();
         const std::string text = Read();
-        EXPECT_EQ(text.substr(text.rfind('|') + 1), c.running);
+        EXPECT_EQ(text.substr(text.rfind('|') + 1), c.stamped);
     }
 }
 
@@ -337,7 +379,7 @@ TEST_F(ProfileFileTest, FlaggedEntryLoadsTheRestAndKeepsTheFile) {
     EXPECT_EQ(log.Count("无效资源数量 Gold:12.5"), 1);
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), 35);
     EXPECT_EQ(SaveData::HeroLevel, 4);
-    EXPECT_EQ(SaveData::appVersion, "2.8");
+    EXPECT_FLOAT_EQ(SaveData::appVersion, 2.8f);
     EXPECT_FALSE(SaveData::NeedsNewPlayerSeed());
     EXPECT_EQ(Read("Data.rejected"), text);
 }
@@ -379,9 +421,9 @@ TEST_F(ProfileFileTest, SeedingMakesTheFirstStartProfile) {
     SaveData::SaveFistLoginTime();  // a second stamp is refused
     EXPECT_EQ(log.Count("初次登陆时间已设置", lf::LogType::Error), 1);
     EXPECT_EQ(SaveData::GetFirstLoginTime(), firstLogin);
-    EXPECT_EQ(SaveData::appVersion, "3.0");
+    EXPECT_FLOAT_EQ(SaveData::appVersion, 3.0f);
     const std::string text = Read();
-    EXPECT_EQ(text.substr(text.rfind('|') + 1), "3.0");
+    EXPECT_EQ(text.substr(text.rfind('|') + 1), "3");
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ class ContentFamily {
 // Small helpers shared by the families.
 namespace content {
 
-// Until each enumeration has its table of valid values, the checker keeps their ranges here.
-template <class E>
-bool InRange(E value, int lo, int hi) {
-    const int v = static_cast<int>(value);
-    return v >= lo && v <= hi;
-}
-
 inline std::string Index(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "]";
 }

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/records/StageConfig.h"
 #include "battle/stage/StageAutoTower.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/records/EnemyData.h"
 #include "foundation/records/EnemySkill.h"
-#include "foundation/records/TowerData.h"
-#include "towers/core/TowerPrefabData.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/records/HeroSkill.h"
+#include "foundation/records/StageConfig.h"
+#include "foundation/records/TowerData.h"
+#include "towers/core/TowerPrefabData.h"
 #include "units/enemies/EnemyPrefabData.h"
 #include "units/hero/HeroPrefabData.h"
 

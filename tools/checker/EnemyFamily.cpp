@@ -105,7 +105,7 @@ void EnemyFamily::Check(const ContentIndex& index, ContentProblems& problems) co
         const std::string asset = std::string(EnemySkill::kBundle) + "/" + id;
         if (id.size() != 6 || id.rfind("ES10", 0) != 0)
             problems.Add(asset, "", "\"" + id + "\" is not an enemy skill id (ES10nn)");
-        if (!content::InRange(skill->type, 0, 4)) problems.Add(asset, "type", "is not a SkillType");
+        if (skill->type == SkillType::None) problems.Add(asset, "type", "names no SkillType");
         const bool cast = id == "ES1002" || id == "ES1003" || id == "ES1005" || id == "ES1010";
         if (cast && skill->type != SkillType::Cast) problems.Add(asset, "type", "this kind is cast (1)");
         if (!cast && skill->type == SkillType::Cast) problems.Add(asset, "type", "this kind is not cast");

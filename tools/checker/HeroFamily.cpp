@@ -80,7 +80,7 @@ void HeroFamily::Check(const ContentIndex& index, ContentProblems& problems) con
             problems.Add(asset, "Id",
                          "\"" + id + "\" is not a hero-skill id (HS, hero digit, 00, skill digit)");
         if (skill->Id != id) problems.Add(asset, "Id", "\"" + skill->Id + "\" differs from the asset's name");
-        if (!content::InRange(skill->type, 1, 4)) problems.Add(asset, "type", "is not a SkillType");
+        if (skill->type == SkillType::None) problems.Add(asset, "type", "names no SkillType");
         for (const auto& [field, list] :
              {std::pair<const char*, const std::vector<float>*>{"RadiusList", &skill->RadiusList},
               {"CoolDownList", &skill->CoolDownList},
@@ -149,8 +149,8 @@ void HeroFamily::Check(const ContentIndex& index, ContentProblems& problems) con
         if (m.starLevel != static_cast<int>(i) + 2)
             problems.Add(asset, content::Index("upStarMsgList", i) + ".starLevel",
                          "the step at index i reaches star i + 2");
-        if (!content::InRange(m.resType, 1, 2))
-            problems.Add(asset, content::Index("upStarMsgList", i) + ".resType", "is not a ResourceType");
+        if (m.resType == ResourceType::None)
+            problems.Add(asset, content::Index("upStarMsgList", i) + ".resType", "names no currency");
     }
     if (index.global && index.global->SkillUnlockHeroLevelNeedList.size() < 4)
         problems.Add("ABConfig/General/GlobalConfig", "SkillUnlockHeroLevelNeedList",

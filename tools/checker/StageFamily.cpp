@@ -103,10 +103,6 @@ void StageFamily::CheckBoard(const ContentIndex& index, const ContentIndex::Stag
         for (int x = 0; x < kCols; ++x) {
             const MapPoint& p = map.Cell(x, y);
             const std::string at = CellPath(x, y);
-            if (!content::InRange(p.main, 0, 8)) {
-                problems.Add(asset, at + ".main", "is not a MapMain");
-                continue;
-            }
             if (p.hasTowerAward)
                 problems.Add(asset, at + ".hasTowerAward", "is set by the battle, never by the map");
             if (p.towerPoolIndex != 0) {
@@ -448,8 +444,8 @@ void StageFamily::CheckStage(const ContentIndex& index, const ContentIndex::Stag
                                         {"enemyHpChallenge", config.enemyHpChallenge},
                                         {"barrierHpChallenge", config.barrierHpChallenge}})
         if (!(factor > 0)) problems.Add(asset, field, "is not above 0");
-    if (!content::InRange(config.bprFirstPass.resourceType, 1, 5))
-        problems.Add(asset, "bprFirstPass.resourceType", "is not a battle pass (1-5)");
+    if (config.bprFirstPass.resourceType == BattlePassType::none)
+        problems.Add(asset, "bprFirstPass.resourceType", "names no battle pass");
     if (config.randomRewardList.empty()) problems.Add(asset, "randomRewardList", "is empty");
     for (std::size_t i = 0; i < config.randomRewardList.size(); ++i) {
         const SingleRandomData& r = config.randomRewardList[i];
@@ -468,8 +464,8 @@ void StageFamily::CheckStage(const ContentIndex& index, const ContentIndex::Stag
                          "the guide rewards are four: the victory shows four cards");
         for (std::size_t i = 0; i < config.guideRewardTypeList.size(); ++i) {
             const AwardType type = config.guideRewardTypeList[i];
-            if (!content::InRange(type, 1, 14))
-                problems.Add(asset, Index("guideRewardTypeList", i), "is not an AwardType");
+            if (type == AwardType::None)
+                problems.Add(asset, Index("guideRewardTypeList", i), "names no reward");
             if (type == AwardType::Prop && i < config.guideRewardIDList.size()) {
                 const std::string& id = config.guideRewardIDList[i];
                 if (id.empty() || id.back() < '1' || id.back() > '3')

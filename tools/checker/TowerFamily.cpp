@@ -128,9 +128,8 @@ void TowerFamily::Check(const ContentIndex& index, ContentProblems& problems) co
         const bool heroTower = id.rfind("HS", 0) == 0;
         if (!heroTower && !IsTowerId(id))
             problems.Add(asset, "", "\"" + id + "\" is not a tower id (T, class digit, two digits)");
-        if (!content::InRange(d.towerClass, 0, 5))
-            problems.Add(asset, "towerClass", "is not a TowerClass");
-        else if (IsTowerId(id) && static_cast<int>(d.towerClass) != id[1] - '0')
+        // Enumeration values outside their tables are refused by the reader itself.
+        if (IsTowerId(id) && static_cast<int>(d.towerClass) != id[1] - '0')
             problems.Add(asset, "towerClass", "differs from the class digit of \"" + id + "\"");
         else if (heroTower && d.towerClass != TowerClass::None)
             problems.Add(asset, "towerClass", "a hero's tower form belongs to no class");
@@ -151,10 +150,6 @@ void TowerFamily::Check(const ContentIndex& index, ContentProblems& problems) co
             if (d.atkRangeList[i] <= 0)
                 problems.Add(asset, content::Index("atkRangeList", i), "is not above 0");
         if (d.atkCrit < 0 || d.atkCrit > 1) problems.Add(asset, "atkCrit", "is not a chance from 0 to 1");
-        if (!content::InRange(d.eBuffInstance.buffType, 0, 6))
-            problems.Add(asset, "eBuffInstance.buffType", "is not an EnemyBuffType");
-        if (!content::InRange(d.tBuffInstance.buffType, 0, 7))
-            problems.Add(asset, "tBuffInstance.buffType", "is not a TowerBuffType");
         if (d.eBuffInstance.dazedKind < 0 || d.eBuffInstance.dazedKind > 2)
             problems.Add(asset, "eBuffInstance.dazedKind", "is not a daze look (0-2)");
 

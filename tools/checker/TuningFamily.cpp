@@ -87,8 +87,8 @@ void TuningFamily::Check(const ContentIndex& index, ContentProblems& problems) c
                 problems.Add(kAsset, content::Index("TowerBuildTalentNameArray", i),
                              "talent \"" + g->TowerBuildTalentNameArray[i] + "\" does not exist");
     for (std::size_t i = 0; i < g->AwardKeyList.size(); ++i)
-        if (!content::InRange(g->AwardKeyList[i], 1, 14))
-            problems.Add(kAsset, content::Index("AwardKeyList", i), "is not an AwardType");
+        if (g->AwardKeyList[i] == AwardType::None)
+            problems.Add(kAsset, content::Index("AwardKeyList", i), "names no reward (AwardType None)");
 
     // Unlockable towers: three lists in step, every id a tower of the catalogue.
     if (g->towerUnlockDictKey.size() != g->towerUnlockChapterDictValue.size() ||

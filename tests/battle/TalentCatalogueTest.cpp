@@ -1,0 +1,67 @@
+// The fighting power counts the talent catalogue's lists through the hook that the battle layer
+// registers at start-up (as the program does, so does the test fixture).
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/assets/AssetStore.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
+#include "foundation/startup/Global.h"
+#include "profile/SaveData.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempDir.h"
+#include "towers/talents/TowerTalentCollection.h"
+
+namespace {
+
+using TalentCatalogueTest = lf::test::EngineTest;
+
+void UseFightingRates() {
+    auto config = std::make_shared<GlobalConfig>();
+    config->fightingPerHeroLv = 10;
+    config->fightingPerTalentRarityLv1 = 2.5f;
+    config->fightingPerTalentRarityLv2 = 100;
+    config->fightingPerTalentRarityLv3 = 1000;
+    Global::SetGlobalConfig(config);
+}
+
+// The content has no talent catalogue yet (it comes with the talents): the registered hook answers none,
+// so the talents add 0 and only the overall hero level counts.
+TEST_F(TalentCatalogueTest, TheRunningGameAsksTheCatalogueWhichIsStillEmpty) {
+    ASSERT_TRUE(GameHooks::Get().TalentListsForFighting.IsRegistered());
+    UseFightingRates();
+    ASSERT_EQ(SaveData::Load(), 0);
+    SaveData::HeroLevel = 3;
+    SaveData::SaveTalentWallLevel("TTW305", 5, true);
+    EXPECT_EQ(SaveData::GetPlayerFighting(), 30);
+    EXPECT_TRUE(log.Contains("no asset ABPrefab/TowerTalent/Common/Collection"));
+    EXPECT_FALSE(log.Contains("nothing is registered"));
+}
+
+// Once the content holds a catalogue, its general, special and class talents count at their rates.
+TEST_F(TalentCatalogueTest, ACatalogueInTheContentIsCounted) {
+    lf::test::TempDir assets;
+    const std::filesystem::path bundle = assets.Path() / "GameRes/ABPrefab/TowerTalent/Common";
+    std::filesystem::create_directories(bundle);
+    std::ofstream(bundle / "Collection.json") << R"({"generalList": ["TTW101", "TTW102"],
+        "collection2List": ["TTW201"], "collection5List": ["TTW501"],
+        "spTalentKeyList": ["T201"], "spTalentValueList": ["TTW305"]})";
+    lf::AssetStore::SetAssetsDir(assets.Path());
+    UseFightingRates();
+    ASSERT_EQ(SaveData::Load(), 0);
+    SaveData::HeroLevel = 1;
+    SaveData::SaveTalentWallLevel("TTW101", 2, false);  // general: 2 x 2.5
+    SaveData::SaveTalentWallLevel("TTW305", 1, false);  // special: 1 x 100
+    SaveData::SaveTalentWallLevel("TTW201", 1, false);  // Vegetable: 1 x 1000
+    SaveData::SaveTalentWallLevel("TTW999", 5, true);   // in no list
+    EXPECT_EQ(SaveData::GetPlayerFighting(), 10 + 5 + 100 + 1000);
+
+    std::optional<FightingTalentLists> lists = TowerTalentCollection::GetFightingLists();
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(lists->classes[1], std::vector<std::string>{"TTW201"});
+    EXPECT_EQ(lists->classes[4], std::vector<std::string>{"TTW501"});
+    EXPECT_TRUE(lists->classes[0].empty());
+}
+
+}  // namespace
