@@ -2,13 +2,6 @@
 
 #include "engine/core/Engine.h"
 
-lf::Ref<UIShop> UIShop::instance;
-bool UIShop::resetHooked = (lf::Engine::AddResetHandler(&UIShop::Reset), true);
-
-void UIShop::Reset() {
-    instance = nullptr;
-}
-
 void UIShop::Awake() {
     instance = this;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 
 // The shop screen. So far only its instance and the place that sent the player to it (kept for the
@@ -19,7 +20,10 @@ class UIShop : public lf::Component {
     void OnDestroy() override;
 
   private:
-    static void Reset();
-    static lf::Ref<UIShop> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<UIShop> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<UIShop>& instance = State().instance;
 };

@@ -7,11 +7,20 @@
 namespace lf {
 
 // The static state of an engine module: made on first use and put back to a fresh T by every
-// Engine::Reset, so each test starts from a clean module. Give each module its own T.
+// Engine::Reset, so each test starts from a clean module. Give each module its own T, with a default
+// member initialiser for each field: `state = T{}` is the whole reset.
+//
+// A state that holds something outside itself (a listener registered elsewhere) lets go of it in a member
+// `void Release()`, called just before the state is renewed.
 template <class T>
 T& ModuleState() {
     static T state;
-    [[maybe_unused]] static const bool hooked = (Engine::AddResetHandler([] { state = T{}; }), true);
+    [[maybe_unused]] static const bool hooked = (Engine::AddResetHandler([] {
+                                                     if constexpr (requires { state.Release(); })
+                                                         state.Release();
+                                                     state = T{};
+                                                 }),
+                                                 true);
     return state;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClipLoader.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -11,9 +10,6 @@
 #include "profile/SaveData.h"
 
 using namespace lf;
-
-Ref<AudioController> AudioController::instance;
-bool AudioController::resetHooked = (Engine::AddResetHandler(&AudioController::Reset), true);
 
 namespace {
 
@@ -24,10 +20,6 @@ void ResetLocal(Transform& t) {
 }
 
 }  // namespace
-
-void AudioController::Reset() {
-    instance = nullptr;
-}
 
 AudioController* AudioController::Instance() {
     if (AudioController* live = instance.Get()) return live;

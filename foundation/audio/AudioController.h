@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "foundation/audio/AudioName.h"
@@ -101,7 +102,10 @@ class AudioController : public lf::Component {
     void DropDeadSources();
     lf::Routine EndAfter(lf::Ref<lf::AudioSource> source, std::string name, float seconds);
 
-    static void Reset();
-    static lf::Ref<AudioController> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<AudioController> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<AudioController>& instance = State().instance;
 };

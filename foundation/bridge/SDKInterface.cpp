@@ -104,13 +104,6 @@ const std::map<std::string_view, Handler>& Handlers() {
 
 }  // namespace
 
-Ref<SDKInterface> SDKInterface::instance;
-bool SDKInterface::resetHooked = (Engine::AddResetHandler(&SDKInterface::Reset), true);
-
-void SDKInterface::Reset() {
-    instance.Reset();
-}
-
 // ---- Lookup and transport ----
 
 SDKInterface* SDKInterface::Instance() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/containers/OrderedDictionary.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/NativeSide.h"
 #include "engine/routine/Routine.h"
@@ -114,8 +115,6 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void invokeMetaCallback(int type, const std::string& msg) override;
 
   private:
-    static void Reset();
-
     // The one way out: every native call goes here, and none is made in no-store mode.
     bool CallNative(const std::string& method, const std::optional<std::string>& argument = std::string());
     // Splits "product|transaction"; false (logged) when either is missing.
@@ -132,8 +131,12 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     lf::Routine PriceRequestRoutine();
     lf::Routine EchoRoutine();
 
-    static lf::Ref<SDKInterface> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<SDKInterface> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<SDKInterface>& instance = State().instance;
 
     lf::RoutineHandle loginTimeCor_;
     float loginCorBeginTime_ = 0;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/ModuleState.h"
 #include "foundation/config/BaseManager.h"
 #include "foundation/config/IInfoData.h"
 
@@ -42,5 +43,10 @@ class ConfigInfoManager : public BaseManager {
     }
 
   private:
-    static std::unique_ptr<ConfigInfoManager> mInstance;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        std::unique_ptr<ConfigInfoManager> mInstance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline std::unique_ptr<ConfigInfoManager>& mInstance = State().mInstance;
 };

@@ -6,65 +6,84 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/core/Ref.h"
 
 // A callable that compares by what it is bound to: two delegates made separately from the same object and
 // the same method are equal, as are two made from the same free function. A delegate made from a lambda or
 // another functor equals only its own copies.
 //
-// A delegate bound to an engine object watches that object: once the object is destroyed the delegate
-// reads as Expired() and is never called, so lists of listeners never reach a dead object. A delegate bound
-// to anything else is called as long as it is held; its owner removes it before it goes.
+// A delegate has an owner when it is bound to an engine object (a method of a component), made for an
+// owner object (Delegate(owner, lambda)) or held by a subscription (Held): once that owner is destroyed
+// or the subscription dropped the delegate reads as Expired() and lists never call it again. A free
+// function needs no owner. Anything else (a lambda alone, a method of a plain object) has no owner: the
+// lists that outlive scenes refuse it (see GameEvent, QMsgDispatcher).
 template <class Signature>
 class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
   public:
+    using LifeToken = std::shared_ptr<const lf::detail::LifeToken>;
+
     Delegate() = default;
     Delegate(std::nullptr_t) {}  // NOLINT: implicit, an absent callback
 
-    // Bound to an object and one of its methods.
+    // Bound to an object and one of its methods; owned by the object when it is an engine object.
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Delegate(T* target, Method method) {
         if (!target || !method) return;
         fn_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
         target_ = static_cast<const void*>(target);
         SetKey(typeid(Method), &method, sizeof(Method));
-        if constexpr (std::derived_from<T, lf::Object>) {
-            life_ =
-                lf::Ref<lf::Object>(static_cast<lf::Object*>(const_cast<std::remove_const_t<T>*>(target)));
-            watched_ = true;
-        }
+        if constexpr (std::derived_from<T, lf::Object>)
+            life_ = static_cast<const lf::Object*>(target)->LifeToken();
     }
 
     // A free function.
     Delegate(R (*function)(Args...)) {  // NOLINT: implicit, like a function pointer
         if (!function) return;
         fn_ = function;
+        function_ = true;
         SetKey(typeid(function), &function, sizeof(function));
     }
 
-    // Any other callable; equal only to its copies.
+    // Any other callable, without an owner; equal only to its copies.
     template <class F>
     requires(!std::is_pointer_v<std::decay_t<F>> && !std::same_as<std::decay_t<F>, Delegate> &&
              !std::same_as<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, F&, Args...>)
         Delegate(F&& callable)  // NOLINT: implicit, so that a lambda can be passed where a delegate is taken
         : fn_(std::forward<F>(callable)) {
-        static std::atomic<std::uint64_t> next{1};
-        std::uint64_t id = next++;
-        SetKey(typeid(Delegate), &id, sizeof(id));
+        SetUniqueKey();
+    }
+
+    // A callable owned by an engine object: it expires when `owner` is destroyed.
+    template <class F>
+    requires std::is_invocable_r_v<R, F&, Args...> Delegate(const lf::Object& owner, F&& callable)
+        : Delegate(std::forward<F>(callable)) {
+        if (fn_) life_ = owner.LifeToken();
+    }
+
+    // A callable held by a subscription's life token (lf::Subscription::Token()).
+    template <class F>
+    static Delegate Held(LifeToken life, F&& callable) {
+        Delegate d(std::forward<F>(callable));
+        if (d.fn_) d.life_ = std::move(life);
+        return d;
     }
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
-    // True once the engine object it is bound to has been destroyed.
-    bool Expired() const { return watched_ && !life_; }
+    // True once its owner has been destroyed or its subscription dropped.
+    bool Expired() const { return life_ && !life_->alive; }
+    // True when something ends it: an owner object or a subscription.
+    bool HasOwner() const { return life_ != nullptr; }
+    // True for a free function, which never dangles.
+    bool IsFunction() const { return function_; }
 
     R operator()(Args... args) const { return fn_(std::forward<Args>(args)...); }
 
@@ -75,6 +94,11 @@ class Delegate<R(Args...)> {
     }
 
   private:
+    void SetUniqueKey() {
+        static std::atomic<std::uint64_t> next{1};
+        std::uint64_t id = next++;
+        SetKey(typeid(Delegate), &id, sizeof(id));
+    }
     void SetKey(const std::type_info& type, const void* bytes, std::size_t size) {
         static_assert(sizeof(void(Delegate::*)()) <= 32, "member pointers larger than the key");
         keyType_ = &type;
@@ -87,6 +111,6 @@ class Delegate<R(Args...)> {
     const std::type_info* keyType_ = nullptr;
     std::array<unsigned char, 32> key_{};
     std::size_t keySize_ = 0;
-    lf::Ref<lf::Object> life_;
-    bool watched_ = false;
+    LifeToken life_;
+    bool function_ = false;
 };

@@ -2,48 +2,60 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "foundation/log/Debuger.h"
 
-std::map<MsgName, std::vector<QMsgDispatcher::QMsgHandler>>& QMsgDispatcher::mMsgHandlerDict() {
-    static std::map<MsgName, std::vector<QMsgHandler>> dict;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        lf::Engine::AddResetHandler([] { dict.clear(); });
+bool QMsgDispatcher::QMsgHandler::Ended() const {
+    if (callback.Expired()) return true;
+    return held ? !held->alive : !receiver;
+}
+
+bool QMsgDispatcher::CheckRegistration(MsgName msgName, const VoidDelegate::WithParams& callback) {
+    const std::string name(MsgNameText(msgName));
+    if (name.empty()) {
+        Debuger::LogError("RegisterMsg:" + name + " is Null or Empty");
+        return false;
     }
-    return dict;
+    if (!callback) {
+        Debuger::LogError("RegisterMsg:" + name + " callback is Null");
+        return false;
+    }
+    return true;
 }
 
 void QMsgDispatcher::RegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msgName,
                                        VoidDelegate::WithParams callback) {
+    if (!CheckRegistration(msgName, callback)) return;
     const std::string name(MsgNameText(msgName));
-    if (name.empty()) {
-        Debuger::LogError("RegisterMsg:" + name + " is Null or Empty");
+    if (!self) {
+        Debuger::LogError("RegisterMsg:" + name +
+                          " has no receiver; refused (register with the receiving object, or keep the "
+                          "subscription that Subscribe returns)");
         return;
     }
-    if (!callback) {
-        Debuger::LogError("RegisterMsg:" + name + " callback is Null");
-        return;
-    }
-    std::vector<QMsgHandler>& list = mMsgHandlerDict()[msgName];
+    std::vector<QMsgHandler>& list = mMsgHandlerDict[msgName];
     for (const QMsgHandler& h : list) {
-        if (h.receiver.Get() == self.Get() && h.callback == callback) {
+        if (!h.held && h.receiver.Get() == self.Get() && h.callback == callback) {
             Debuger::LogWarning("RegisterMsg:" + name + " ayready Register");
             return;
         }
     }
-    list.push_back({std::move(self), std::move(callback)});
+    list.push_back({std::move(self), std::move(callback), nullptr});
+}
+
+lf::Subscription QMsgDispatcher::Subscribe(MsgName msgName, VoidDelegate::WithParams callback) {
+    if (!CheckRegistration(msgName, callback)) return {};
+    lf::Subscription held = lf::Subscription::Begin();
+    mMsgHandlerDict[msgName].push_back({nullptr, std::move(callback), held.Token()});
+    return held;
 }
 
 void QMsgDispatcher::UnRegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msgName) {
     if (CheckStrNullOrEmpty(msgName)) return;
-    auto& dict = mMsgHandlerDict();
-    auto found = dict.find(msgName);
-    if (found == dict.end()) return;
+    auto found = mMsgHandlerDict.find(msgName);
+    if (found == mMsgHandlerDict.end()) return;
     std::vector<QMsgHandler>& list = found->second;
     for (std::size_t i = list.size(); i-- > 0;) {
-        if (list[i].receiver.Get() == self.Get()) {
+        if (!list[i].held && list[i].receiver.Get() == self.Get()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
@@ -51,20 +63,21 @@ void QMsgDispatcher::UnRegisterGlobalMsg(lf::Ref<IMsgReceiver> self, MsgName msg
 }
 
 void QMsgDispatcher::UnRegisterAllGlobalMsg(lf::Ref<IMsgReceiver>) {
-    mMsgHandlerDict().clear();
+    mMsgHandlerDict.clear();
 }
 
-void QMsgDispatcher::SendGlobalMsg(IMsgSender*, MsgName msgName, const ParamList& paramList) {
+void QMsgDispatcher::SendGlobalMsg(IMsgSender*, MsgName msgName, ParamList paramList) {
     if (CheckStrNullOrEmpty(msgName)) return;
-    auto& dict = mMsgHandlerDict();
+    auto& dict = mMsgHandlerDict;
     if (dict.find(msgName) == dict.end()) return;
+    paramList.name_ = msgName;
     // The list is found again at every step: a callback may register or unregister on this bus, and
     // registrations added during the walk sit behind it.
     std::size_t count = dict[msgName].size();
     for (std::size_t i = count; i-- > 0;) {
         std::vector<QMsgHandler>& list = dict[msgName];
         if (i >= list.size()) continue;
-        if (!list[i].receiver) {
+        if (list[i].Ended()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -90,7 +103,6 @@ bool QMsgDispatcher::CheckDelegateNull(const VoidDelegate::WithParams& callback)
 }
 
 std::vector<QMsgDispatcher::QMsgHandler> QMsgDispatcher::Handlers(MsgName msgName) {
-    auto& dict = mMsgHandlerDict();
-    auto found = dict.find(msgName);
-    return found == dict.end() ? std::vector<QMsgHandler>{} : found->second;
+    auto found = mMsgHandlerDict.find(msgName);
+    return found == mMsgHandlerDict.end() ? std::vector<QMsgHandler>{} : found->second;
 }

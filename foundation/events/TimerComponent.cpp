@@ -1,14 +1,9 @@
 #include "foundation/events/TimerComponent.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-lf::Ref<TimerComponent> TimerComponent::instance;
-
 TimerComponent* TimerComponent::Instance() {
-    static const bool hooked = (lf::Engine::AddResetHandler([] { instance.Reset(); }), true);
-    (void)hooked;
     if (!instance) lf::GameObject::Create("TimerComponent")->AddComponent<TimerComponent>();
     return instance.Get();
 }

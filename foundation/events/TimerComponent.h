@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/TimeSpan.h"
@@ -41,6 +42,11 @@ class TimerComponent : public lf::Component {
     void Awake() override;
 
   private:
-    static lf::Ref<TimerComponent> instance;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<TimerComponent> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<TimerComponent>& instance = State().instance;
     lf::Routine CountDown(lf::TimeSpan timeSpan, TimeAction timeAction, int id);
 };

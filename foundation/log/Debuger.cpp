@@ -1,13 +1,6 @@
 #include "foundation/log/Debuger.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-
-bool Debuger::DebugEnable = true;
-
-namespace {
-const bool kResetHooked = (lf::Engine::AddResetHandler([] { Debuger::DebugEnable = true; }), true);
-}  // namespace
 
 void Debuger::LogWarning(std::string_view message) {
     if (DebugEnable) lf::Debug::LogWarning(message);

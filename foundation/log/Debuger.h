@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/ModuleState.h"
+
 namespace lf {
 class Object;
 }
@@ -11,7 +13,12 @@ class Object;
 // no place for it.
 class Debuger {
   public:
-    static bool DebugEnable;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        bool DebugEnable = true;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline bool& DebugEnable = State().DebugEnable;
 
     static void LogWarning(std::string_view message);
     static void LogWarning(std::string_view message, const lf::Object* context);

@@ -4,35 +4,12 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/text/TextFormat.h"
 
-std::optional<std::filesystem::path> LogManager::m_fileInfo;
-std::string LogManager::m_fileName = "Log.txt";
-std::string LogManager::m_filePath;
-bool LogManager::m_IsOpenConsoleLog = true;
-bool LogManager::m_IsOpenFileLog = true;
-std::vector<std::string> LogManager::m_pushList;
-float LogManager::m_pushTime = 0.5f;
-float LogManager::m_startpushTime = -1;
-float LogManager::m_startTime = 0;
-int LogManager::listenerId = 0;
-std::size_t LogManager::dropped = 0;
-std::function<lf::DateTime()> LogManager::clock;
-bool LogManager::resetHooked = (lf::Engine::AddResetHandler(&LogManager::Reset), true);
-
-void LogManager::Reset() {
+void LogManager::RunState::Release() {
     if (listenerId != 0) lf::Debug::RemoveListener(listenerId);
     listenerId = 0;
-    m_fileInfo.reset();
-    m_filePath.clear();
-    m_IsOpenConsoleLog = true;
-    m_IsOpenFileLog = true;
-    m_pushList.clear();
-    m_pushTime = 0.5f;
-    dropped = 0;
-    clock = nullptr;
 }
 
 void LogManager::SetClock(std::function<lf::DateTime()> newClock) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ModuleState.h"
 #include "engine/text/DateTime.h"
 
 // The file log: listens to the engine's log and appends every message, time-stamped, to "Log.txt" in the
@@ -26,15 +27,36 @@ class LogManager {
   public:
     static constexpr std::size_t kMaxPending = 1000;
 
-    static std::optional<std::filesystem::path> m_fileInfo;
-    static std::string m_fileName;
-    static std::string m_filePath;
-    static bool m_IsOpenConsoleLog;
-    static bool m_IsOpenFileLog;
-    static std::vector<std::string> m_pushList;
-    static float m_pushTime;
-    static float m_startpushTime;
-    static float m_startTime;
+    // The run's state, renewed at every engine reset; the running log stops first (Release).
+    struct RunState {
+        std::optional<std::filesystem::path> m_fileInfo;
+        std::string m_fileName = "Log.txt";
+        std::string m_filePath;
+        bool m_IsOpenConsoleLog = true;
+        bool m_IsOpenFileLog = true;
+        std::vector<std::string> m_pushList;
+        float m_pushTime = 0.5f;
+        float m_startpushTime = -1;
+        float m_startTime = 0;
+        // The engine log listener of the running log; 0 while the log has not started.
+        int listenerId = 0;
+        // Entries dropped while the file could not be written.
+        std::size_t dropped = 0;
+        std::function<lf::DateTime()> clock;
+
+        void Release();
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+
+    static inline std::optional<std::filesystem::path>& m_fileInfo = State().m_fileInfo;
+    static inline std::string& m_fileName = State().m_fileName;
+    static inline std::string& m_filePath = State().m_filePath;
+    static inline bool& m_IsOpenConsoleLog = State().m_IsOpenConsoleLog;
+    static inline bool& m_IsOpenFileLog = State().m_IsOpenFileLog;
+    static inline std::vector<std::string>& m_pushList = State().m_pushList;
+    static inline float& m_pushTime = State().m_pushTime;
+    static inline float& m_startpushTime = State().m_startpushTime;
+    static inline float& m_startTime = State().m_startTime;
 
     static void Init(bool isOpenFileLog, bool isOpenConsoleLog, float pushTime);
     static void ClearAndReCreateLogFile();
@@ -50,11 +72,9 @@ class LogManager {
     static void SetClock(std::function<lf::DateTime()> clock);
 
   private:
-    static void Reset();
     static std::string Now();
 
-    static int listenerId;
-    static std::size_t dropped;
-    static std::function<lf::DateTime()> clock;
-    static bool resetHooked;
+    static inline int& listenerId = State().listenerId;
+    static inline std::size_t& dropped = State().dropped;
+    static inline std::function<lf::DateTime()>& clock = State().clock;
 };

@@ -5,14 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-
-bool LogTool::Open = true;
-
-namespace {
-const bool kResetHooked = (lf::Engine::AddResetHandler([] { LogTool::Open = true; }), true);
-}  // namespace
 
 void LogTool::Log(std::string_view message) {
     if (Open) lf::Debug::Log(message);

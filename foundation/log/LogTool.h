@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/ModuleState.h"
 #include "engine/text/TextFormat.h"
 
 namespace lf {
@@ -17,7 +18,12 @@ class Object;
 // convenience; the engine's log has no place for it. The assertion forms write nothing.
 class LogTool {
   public:
-    static bool Open;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        bool Open = true;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline bool& Open = State().Open;
 
     static void Log(std::string_view message);
     static void Log(std::string_view message, const lf::Object* context);
@@ -77,6 +83,6 @@ class LogTool {
         LogEnd(TypeName(typeid(T)), t);
     }
 
-  private:
+    // The demangled name of a type ("TipsEnum", "std::vector<int, std::allocator<int> >").
     static std::string TypeName(const std::type_info& type);
 };

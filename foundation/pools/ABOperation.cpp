@@ -7,26 +7,15 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/windows/Helper.h"
 
-lf::Ref<ABOperation> ABOperation::instance;
-
-void ABOperation::HookReset() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    lf::Engine::AddResetHandler([] { instance.Reset(); });
-}
-
 ABOperation::ABOperation(const ABOperation& other)
     : lf::Component(other), SimulationOnEditor(other.SimulationOnEditor) {}
 
 ABOperation* ABOperation::Instance() {
-    HookReset();
     if (!instance) lf::GameObject::Create("ABOperation")->AddComponent<ABOperation>();
     return instance.Get();
 }
 
 void ABOperation::Awake() {
-    HookReset();
     if (instance && instance.Get() != this) {
         // There is a loader already: this copy goes with its object.
         lf::Destroy(&GetGameObject());

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AtlasRequests.h"
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 
 // The single asset loader: a scene object that lives across scene changes. A second copy destroys its
@@ -55,8 +56,12 @@ class ABOperation : public lf::Component {
     void OnDestroy() override;
 
   private:
-    static lf::Ref<ABOperation> instance;
-    static void HookReset();
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<ABOperation> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<ABOperation>& instance = State().instance;
 
     int atlasSubscription_ = 0;
 };

@@ -1,17 +1,12 @@
 #include "foundation/pools/ObjectPoolManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/pools/PrefabBase.h"
 
-lf::Ref<ObjectPoolManager> ObjectPoolManager::instance;
-
 ObjectPoolManager* ObjectPoolManager::Instance() {
-    static const bool hooked = (lf::Engine::AddResetHandler([] { instance.Reset(); }), true);
-    (void)hooked;
     if (!instance) lf::GameObject::Create("ObjectPoolManager")->AddComponent<ObjectPoolManager>();
     return instance.Get();
 }

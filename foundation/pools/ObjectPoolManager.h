@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "foundation/pools/Pool.h"
 #include "foundation/pools/PoolInfo.h"
@@ -48,6 +49,11 @@ class ObjectPoolManager : public lf::Component {
     void Awake() override;
 
   private:
-    static lf::Ref<ObjectPoolManager> instance;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<ObjectPoolManager> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<ObjectPoolManager>& instance = State().instance;
     lf::Transform* PoolParent();
 };

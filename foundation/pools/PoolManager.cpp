@@ -4,11 +4,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/pools/Yielders.h"
 
-lf::Ref<PoolManager> PoolManager::instance;
-
 void PoolManager::Awake() {
-    static const bool hooked = (lf::Engine::AddResetHandler([] { instance.Reset(); }), true);
-    (void)hooked;
     instance = this;
     recycleList.clear();
     bulletQueue.clear();

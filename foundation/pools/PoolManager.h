@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -45,6 +46,11 @@ class PoolManager : public lf::Component {
     void Awake() override;
 
   private:
-    static lf::Ref<PoolManager> instance;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<PoolManager> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<PoolManager>& instance = State().instance;
     lf::Routine DestoryAllRecycle();
 };

@@ -9,13 +9,6 @@
 #include "foundation/widgets/OtherComponent.h"
 #include "foundation/windows/ScreenFitComponent.h"
 
-lf::Ref<ConfigComponent> ComponentMgr::configComponent;
-lf::Ref<OtherComponent> ComponentMgr::otherComponent;
-lf::Ref<ScreenFitComponent> ComponentMgr::screenFitComponent;
-lf::Ref<InstantiateComponent> ComponentMgr::instantiateComponent;
-lf::Ref<DownloadComponent> ComponentMgr::downloadComponent;
-lf::Ref<ResouceMgrComponent> ComponentMgr::resouceMgrComponent;
-
 ConfigComponent* ComponentMgr::GetConfigComponent() {
     return configComponent.Get();
 }
@@ -65,16 +58,6 @@ void ComponentMgr::SetResouceMgrComponent(ResouceMgrComponent* c) {
 }
 
 void ComponentMgr::Awake() {
-    static const bool hooked = (lf::Engine::AddResetHandler([] {
-                                    configComponent.Reset();
-                                    otherComponent.Reset();
-                                    screenFitComponent.Reset();
-                                    instantiateComponent.Reset();
-                                    downloadComponent.Reset();
-                                    resouceMgrComponent.Reset();
-                                }),
-                                true);
-    (void)hooked;
     configComponent = GetComponent<ConfigComponent>();
     otherComponent = GetComponent<OtherComponent>();
     screenFitComponent = GetComponent<ScreenFitComponent>();

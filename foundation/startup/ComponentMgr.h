@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 
 class ConfigComponent;
@@ -32,10 +33,20 @@ class ComponentMgr : public lf::Component {
     void Awake() override;
 
   private:
-    static lf::Ref<::ConfigComponent> configComponent;
-    static lf::Ref<::OtherComponent> otherComponent;
-    static lf::Ref<::ScreenFitComponent> screenFitComponent;
-    static lf::Ref<::InstantiateComponent> instantiateComponent;
-    static lf::Ref<::DownloadComponent> downloadComponent;
-    static lf::Ref<::ResouceMgrComponent> resouceMgrComponent;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<::ConfigComponent> configComponent;
+        lf::Ref<::OtherComponent> otherComponent;
+        lf::Ref<::ScreenFitComponent> screenFitComponent;
+        lf::Ref<::InstantiateComponent> instantiateComponent;
+        lf::Ref<::DownloadComponent> downloadComponent;
+        lf::Ref<::ResouceMgrComponent> resouceMgrComponent;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<::ConfigComponent>& configComponent = State().configComponent;
+    static inline lf::Ref<::OtherComponent>& otherComponent = State().otherComponent;
+    static inline lf::Ref<::ScreenFitComponent>& screenFitComponent = State().screenFitComponent;
+    static inline lf::Ref<::InstantiateComponent>& instantiateComponent = State().instantiateComponent;
+    static inline lf::Ref<::DownloadComponent>& downloadComponent = State().downloadComponent;
+    static inline lf::Ref<::ResouceMgrComponent>& resouceMgrComponent = State().resouceMgrComponent;
 };

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -32,102 +31,14 @@ const std::array<std::string, 21> Global::skuArray = {
     "k3_wdne578342660.mixpack.999",
 };
 
-int Global::currChapter = -1;
-int Global::currStage = -1;
-bool Global::isClimbTower = false;
-int Global::pointCurrChapter = 0;
-int Global::pointCurrStage = 0;
-float Global::diff = -1;
-bool Global::SuperInitEnergy = false;
-int Global::UIInitScene = Global::kNoInitScene;
-bool Global::inAD = false;
-int Global::ADResult = -1;
-bool Global::inPurchase = false;
-int Global::PHResult = -1;
-std::string Global::PHError;
-bool Global::haveRestore = false;
-bool Global::feelbackTest = false;
-bool Global::LoginTimeIsReady = false;
-lf::SystemLanguage Global::DefuatLanguage = lf::SystemLanguage::English;
-bool Global::G008Flag = false;
-bool Global::testMode = false;
-bool Global::testModeAllowed = false;
-bool Global::noSDK = false;
-bool Global::CreateMode = false;
-bool Global::chapterOrStageLoad = false;
-std::shared_ptr<const GlobalConfig> Global::gConfig;
-std::shared_ptr<const ClimbStageCollection> Global::climbCollection;
-std::shared_ptr<const StageConfig> Global::currConfig;
-lf::DateTime Global::LoginTime;
-
-GameEvent<int, int, bool, bool> Global::OnStageEnd;
-GameEvent<bool, bool, bool> Global::OnStageThrough;
-GameEvent<HeroClass, int> Global::OnHeroLevelUp;
-GameEvent<std::string, int> Global::OnTowerTalentLevelUp;
-GameEvent<std::string> Global::OnQuestCompleted;
-GameEvent<std::string> Global::OnTowerUnlock;
-GameEvent<Barrier*> Global::OnBarrierBreake;
-GameEvent<Enemy*> Global::OnEnemyDead;
-GameEvent<Tower*, int> Global::OnTowerGrowUp;
-GameEvent<ResourceType, int> Global::OnResourceSpend;
-GameEvent<> Global::OnUseHeroSkill;
-GameEvent<> Global::OnTowerBuild;
-GameEvent<> Global::OnTowerLevelUp;
-GameEvent<> Global::OnBoxOpen;
-
-bool Global::resetHooked = (lf::Engine::AddResetHandler(&Global::Reset), true);
-
-void Global::Reset() {
-    currChapter = -1;
-    currStage = -1;
-    isClimbTower = false;
-    pointCurrChapter = 0;
-    pointCurrStage = 0;
-    diff = -1;
-    SuperInitEnergy = false;
-    UIInitScene = kNoInitScene;
-    inAD = false;
-    ADResult = -1;
-    inPurchase = false;
-    PHResult = -1;
-    PHError.clear();
-    haveRestore = false;
-    feelbackTest = false;
-    LoginTimeIsReady = false;
-    DefuatLanguage = lf::SystemLanguage::English;
-    G008Flag = false;
-    testMode = false;
-    testModeAllowed = false;
-    noSDK = false;
-    CreateMode = false;
-    chapterOrStageLoad = false;
-    OnStageEnd.Clear();
-    OnStageThrough.Clear();
-    OnHeroLevelUp.Clear();
-    OnTowerTalentLevelUp.Clear();
-    OnQuestCompleted.Clear();
-    OnTowerUnlock.Clear();
-    OnBarrierBreake.Clear();
-    OnEnemyDead.Clear();
-    OnTowerGrowUp.Clear();
-    OnResourceSpend.Clear();
-    OnUseHeroSkill.Clear();
-    OnTowerBuild.Clear();
-    OnTowerLevelUp.Clear();
-    OnBoxOpen.Clear();
-    gConfig.reset();
-    climbCollection.reset();
-    currConfig.reset();
-    LoginTime = lf::DateTime();
-}
-
 const GlobalConfig* Global::GetGlobalConfig() {
+    std::shared_ptr<const GlobalConfig>& gConfig = State().gConfig;
     if (!gConfig) gConfig = ABOperation::Load<GlobalConfig>("GlobalConfig", "ABConfig/General");
     return gConfig.get();
 }
 
 void Global::SetGlobalConfig(std::shared_ptr<const GlobalConfig> config) {
-    gConfig = std::move(config);
+    State().gConfig = std::move(config);
 }
 
 bool Global::isChallenge() {
@@ -349,6 +260,7 @@ bool Global::LoadNextScene(bool isChallenge, bool savePoint) {
 }
 
 const ClimbStageCollection* Global::ClimbCollection() {
+    std::shared_ptr<const ClimbStageCollection>& climbCollection = State().climbCollection;
     if (!climbCollection)
         climbCollection = ABOperation::Load<ClimbStageCollection>("ClimbStageCollection", "ABConfig/General");
     return climbCollection.get();

@@ -1,28 +1,22 @@
 #pragma once
 
 #include <array>
-#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "engine/core/ModuleState.h"
 #include "engine/text/DateTime.h"
 #include "foundation/events/GameEvent.h"
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/ResourceType.h"
-
-class Barrier;
-class ClimbStageCollection;
-class Enemy;
-class GlobalConfig;
-class StageConfig;
-class Tower;
+#include "foundation/startup/GlobalState.h"
 
 // The run state that outlives scene changes, the game's fixed constants, the store's product ids, the
 // stage lookups and the fourteen game events. Everything is static, lives in memory only and starts again
-// at every app start (and at every engine reset).
+// at every app start (and at every engine reset): the run state is one GlobalState.
 class Global {
   public:
     // Board, chapters, caps.
@@ -87,39 +81,42 @@ class Global {
     // The store's product ids, indexed by PurchaseToken.
     static const std::array<std::string, 21> skuArray;
 
+    // The run state, renewed at every engine reset; the fields below are its members under Global's names.
+    static GlobalState& State() { return lf::ModuleState<GlobalState>(); }
+
     // Run state.
-    static int currChapter;
-    static int currStage;
-    static bool isClimbTower;
-    static int pointCurrChapter;
-    static int pointCurrStage;
-    static float diff;
-    static bool SuperInitEnergy;
-    static constexpr int kNoInitScene = INT_MAX;
-    static int UIInitScene;
-    static bool inAD;
-    static int ADResult;
-    static bool inPurchase;
-    static int PHResult;
-    static std::string PHError;
-    static bool haveRestore;
-    static bool feelbackTest;
+    static inline int& currChapter = State().currChapter;
+    static inline int& currStage = State().currStage;
+    static inline bool& isClimbTower = State().isClimbTower;
+    static inline int& pointCurrChapter = State().pointCurrChapter;
+    static inline int& pointCurrStage = State().pointCurrStage;
+    static inline float& diff = State().diff;
+    static inline bool& SuperInitEnergy = State().SuperInitEnergy;
+    static constexpr int kNoInitScene = GlobalState::kNoInitScene;
+    static inline int& UIInitScene = State().UIInitScene;
+    static inline bool& inAD = State().inAD;
+    static inline int& ADResult = State().ADResult;
+    static inline bool& inPurchase = State().inPurchase;
+    static inline int& PHResult = State().PHResult;
+    static inline std::string& PHError = State().PHError;
+    static inline bool& haveRestore = State().haveRestore;
+    static inline bool& feelbackTest = State().feelbackTest;
     // The server time base of DateTimeNow; the default value until the native side answers.
-    static lf::DateTime LoginTime;
-    static bool LoginTimeIsReady;
-    static lf::SystemLanguage DefuatLanguage;
-    static bool G008Flag;
+    static inline lf::DateTime& LoginTime = State().LoginTime;
+    static inline bool& LoginTimeIsReady = State().LoginTimeIsReady;
+    static inline lf::SystemLanguage& DefuatLanguage = State().DefuatLanguage;
+    static inline bool& G008Flag = State().G008Flag;
 
     // Developer switches. testMode is switched on by the start screen's hidden button, which counts taps
     // only while testModeAllowed is set: by the desktop program's --test-mode, never in a shipped game.
-    static bool testMode;
-    static bool testModeAllowed;
-    static bool noSDK;
-    static bool CreateMode;
-    static bool chapterOrStageLoad;
+    static inline bool& testMode = State().testMode;
+    static inline bool& testModeAllowed = State().testModeAllowed;
+    static inline bool& noSDK = State().noSDK;
+    static inline bool& CreateMode = State().CreateMode;
+    static inline bool& chapterOrStageLoad = State().chapterOrStageLoad;
 
     // The selected stage's configuration.
-    static std::shared_ptr<const StageConfig> currConfig;
+    static inline std::shared_ptr<const StageConfig>& currConfig = State().currConfig;
 
     // The tuning asset ("GlobalConfig" of "ABConfig/General"), loaded on first use and kept; a failed
     // load is tried again at the next call. None while it cannot be loaded.
@@ -175,21 +172,21 @@ class Global {
     // The app version text read as a number (1 when it cannot be read).
     static float GetAppVersion();
 
-    // The game events.
-    static GameEvent<int, int, bool, bool> OnStageEnd;
-    static GameEvent<bool, bool, bool> OnStageThrough;
-    static GameEvent<HeroClass, int> OnHeroLevelUp;
-    static GameEvent<std::string, int> OnTowerTalentLevelUp;
-    static GameEvent<std::string> OnQuestCompleted;
-    static GameEvent<std::string> OnTowerUnlock;
-    static GameEvent<Barrier*> OnBarrierBreake;
-    static GameEvent<Enemy*> OnEnemyDead;
-    static GameEvent<Tower*, int> OnTowerGrowUp;
-    static GameEvent<ResourceType, int> OnResourceSpend;
-    static GameEvent<> OnUseHeroSkill;
-    static GameEvent<> OnTowerBuild;
-    static GameEvent<> OnTowerLevelUp;
-    static GameEvent<> OnBoxOpen;
+    // The game events (see GameEvent for who may listen and how a listener ends).
+    static inline GameEvent<int, int, bool, bool>& OnStageEnd = State().OnStageEnd;
+    static inline GameEvent<bool, bool, bool>& OnStageThrough = State().OnStageThrough;
+    static inline GameEvent<HeroClass, int>& OnHeroLevelUp = State().OnHeroLevelUp;
+    static inline GameEvent<std::string, int>& OnTowerTalentLevelUp = State().OnTowerTalentLevelUp;
+    static inline GameEvent<std::string>& OnQuestCompleted = State().OnQuestCompleted;
+    static inline GameEvent<std::string>& OnTowerUnlock = State().OnTowerUnlock;
+    static inline GameEvent<Barrier*>& OnBarrierBreake = State().OnBarrierBreake;
+    static inline GameEvent<Enemy*>& OnEnemyDead = State().OnEnemyDead;
+    static inline GameEvent<Tower*, int>& OnTowerGrowUp = State().OnTowerGrowUp;
+    static inline GameEvent<ResourceType, int>& OnResourceSpend = State().OnResourceSpend;
+    static inline GameEvent<>& OnUseHeroSkill = State().OnUseHeroSkill;
+    static inline GameEvent<>& OnTowerBuild = State().OnTowerBuild;
+    static inline GameEvent<>& OnTowerLevelUp = State().OnTowerLevelUp;
+    static inline GameEvent<>& OnBoxOpen = State().OnBoxOpen;
 
     static void ActionStageEnd(int chapter, int stage, bool allBarrierClear, bool challenge);
     static void StageThrough(bool challenge, bool barrierClear, bool fullStar);
@@ -209,10 +206,5 @@ class Global {
     static void RemoveDailyTaskAction();
 
   private:
-    static void Reset();
     static const ClimbStageCollection* ClimbCollection();
-
-    static std::shared_ptr<const GlobalConfig> gConfig;
-    static std::shared_ptr<const ClimbStageCollection> climbCollection;
-    static bool resetHooked;
 };

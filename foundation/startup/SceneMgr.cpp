@@ -2,19 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/records/StageConfig.h"
 #include "foundation/startup/Global.h"
 #include "foundation/windows/UIProgress.h"
-
-bool SceneMgr::isLoading = false;
-bool SceneMgr::resetHooked = (lf::Engine::AddResetHandler(&SceneMgr::Reset), true);
-
-void SceneMgr::Reset() {
-    isLoading = false;
-}
 
 void SceneMgr::LoadScene(std::string_view sceneName) {
     isLoading = true;

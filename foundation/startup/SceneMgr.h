@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/ModuleState.h"
+
 class StageConfig;
 
 // Scene changes of the game: by name, or with a stage selected first. Every change shows the loading bar
@@ -11,7 +13,12 @@ class SceneMgr {
   public:
     // True from a scene-change request until the target scene's controller clears it when it is ready;
     // the loading bar holds at one third while it is set.
-    static bool isLoading;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        bool isLoading = false;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline bool& isLoading = State().isLoading;
 
     // Sets isLoading, starts the loading bar and replaces the current scene with `sceneName` (at the end
     // of the frame).
@@ -22,8 +29,4 @@ class SceneMgr {
                           bool isClimb, std::shared_ptr<const StageConfig> useConfig = nullptr);
     // Selects the stage after the saved progress and loads "ChallengeStage" or "NormalStage".
     static void LoadNextScene(bool isChallenge, bool savePoint);
-
-  private:
-    static void Reset();
-    static bool resetHooked;
 };

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "engine/assets/AssetStore.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
@@ -17,10 +16,6 @@
 #include "foundation/text/RVLocalizationAsset.h"
 
 using namespace lf;
-
-bool RVLocalization::changeFont = false;
-std::unique_ptr<RVLocalization> RVLocalization::mInstance;
-bool RVLocalization::resetHooked = (Engine::AddResetHandler(&RVLocalization::Reset), true);
 
 namespace {
 
@@ -39,11 +34,6 @@ bool BuiltInExists(const std::string& path) {
 }
 
 }  // namespace
-
-void RVLocalization::Reset() {
-    mInstance.reset();
-    changeFont = false;
-}
 
 RVLocalization& RVLocalization::Instance() {
     if (!mInstance) Init();

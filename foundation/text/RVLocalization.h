@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Application.h"
+#include "engine/core/ModuleState.h"
 
 namespace lf {
 class Text;
@@ -32,8 +33,14 @@ class RVLocalization {
     static constexpr const char* kBundleFolder = "ABLanguage/Common";
     static constexpr const char* kKeysAsset = "KEY";
 
-    // The font switch: while off (always, in this game) texts keep the font of their template.
-    static bool changeFont;
+    // The run's state, renewed at every engine reset: the font switch and the table.
+    struct RunState {
+        // The font switch: while off (always, in this game) texts keep the font of their template.
+        bool changeFont = false;
+        std::unique_ptr<RVLocalization> mInstance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline bool& changeFont = State().changeFont;
 
     // The text of key. safe false: a missing key or a stored "[N]" gives "[N]" + key. safe true: the stored
     // text as it is ("[N]" included); a missing key gives "[N]" + key.
@@ -75,10 +82,8 @@ class RVLocalization {
 
   private:
     static RVLocalization& Instance();
-    static void Reset();
     // Rebuilds textData from the assets of the current language.
     void ReadData();
 
-    static std::unique_ptr<RVLocalization> mInstance;
-    static bool resetHooked;
+    static inline std::unique_ptr<RVLocalization>& mInstance = State().mInstance;
 };

@@ -7,18 +7,8 @@
 
 using namespace lf;
 
-Vector3 ObjShowInUI::pos{1.8f, -53.5f, 140.6f};
-Vector3 ObjShowInUI::rot{-80.7f, 0, 213.6f};
-Vector3 ObjShowInUI::scale{200, 200, 200};
-
 namespace {
 constexpr const char* kBundle = "ABPrefab/UI/UIShop";
-const bool kResetHooked = (Engine::AddResetHandler([] {
-                               ObjShowInUI::pos = {1.8f, -53.5f, 140.6f};
-                               ObjShowInUI::rot = {-80.7f, 0, 213.6f};
-                               ObjShowInUI::scale = {200, 200, 200};
-                           }),
-                           true);
 }  // namespace
 
 void ObjShowInUI::LoadObj(Vector3 localPosition, Transform* parent, bool advance, GameObject*& obj) {

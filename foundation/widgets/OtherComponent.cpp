@@ -1,16 +1,11 @@
 #include "foundation/widgets/OtherComponent.h"
 
-#include "engine/core/Engine.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/startup/Global.h"
 #include "foundation/widgets/Material.h"
 
-lf::Ref<OtherComponent> OtherComponent::instance;
-
 OtherComponent* OtherComponent::Instance() {
-    static const bool hooked = (lf::Engine::AddResetHandler([] { instance.Reset(); }), true);
-    (void)hooked;
     if (!instance) lf::GameObject::Create("OtherComponent")->AddComponent<OtherComponent>();
     return instance.Get();
 }

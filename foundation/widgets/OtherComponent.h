@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/text/DateTime.h"
@@ -54,7 +55,12 @@ class OtherComponent : public lf::Component {
     void Awake() override;
 
   private:
-    static lf::Ref<OtherComponent> instance;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<OtherComponent> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<OtherComponent>& instance = State().instance;
     lf::Routine CheckTransUse();
     void CollectImages(lf::Transform* trans);
     void CollectOutlines(lf::Transform* trans);

@@ -1,7 +1,5 @@
 #include "foundation/windows/FUIManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,19 +8,13 @@
 #include "foundation/windows/UIBase.h"
 #include "foundation/windows/UIConfig.h"
 
-lf::Ref<FUIManager> FUIManager::instance;
-bool FUIManager::resetHooked = (lf::Engine::AddResetHandler(&FUIManager::Reset), true);
-
-void FUIManager::Reset() {
-    instance = nullptr;
-}
-
 FUIManager* FUIManager::Instance() {
     return instance.Get();
 }
 
 void FUIManager::Awake() {
     instance = this;
+    inUseUI.SetOwner(*this);
     uiConfig = ABOperation::Load<UIConfig>(UIConfig::kAssetName, UIConfig::kBundle);
 }
 
@@ -48,17 +40,9 @@ UIBase* FUIManager::OpenTheWindow(CommonUI id, bool closeBefore) {
 }
 
 void FUIManager::PushUI(std::shared_ptr<UIProperty> property, bool closeBefore) {
-    if (!property) return;
-    if (!inUseUI.empty() && closeBefore && inUseUI.back() != property)
-        if (lf::GameObject* top = inUseUI.back()->obj.Get()) top->SetActive(false);
-    std::erase(inUseUI, property);
-    inUseUI.push_back(std::move(property));
+    inUseUI.Push(std::move(property), closeBefore);
 }
 
 void FUIManager::PopUI() {
-    if (inUseUI.empty()) return;
-    inUseUI.back()->inUse = false;
-    inUseUI.pop_back();
-    if (!inUseUI.empty())
-        if (lf::GameObject* top = inUseUI.back()->obj.Get()) top->SetActive(true);
+    inUseUI.Pop();
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/UIProperty.h"
+#include "foundation/windows/WindowStack.h"
 
 class UIBase;
 class UIConfig;
@@ -22,8 +24,8 @@ class FUIManager : public lf::Component {
     lf::Ref<lf::Transform> mTransParent;
     std::shared_ptr<UIConfig> uiConfig;
     std::map<CommonUI, std::shared_ptr<UIProperty>> CommonWinDict;
-    // The window stack, top at the back.
-    std::vector<std::shared_ptr<UIProperty>> inUseUI;
+    // The window stack, top at the back. No battle window keeps the one below visible.
+    WindowStack inUseUI;
 
     // OpenTheWindow of the live manager; nothing (logged) without one.
     static UIBase* OpenUI(CommonUI id, bool closeBefore);
@@ -39,7 +41,10 @@ class FUIManager : public lf::Component {
     void OnDestroy() override;
 
   private:
-    static void Reset();
-    static lf::Ref<FUIManager> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<FUIManager> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<FUIManager>& instance = State().instance;
 };

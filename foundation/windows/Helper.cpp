@@ -25,9 +25,6 @@
 
 using namespace lf;
 
-std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> Helper::atlasDict;
-bool Helper::resetHooked = (Engine::AddResetHandler(&Helper::Reset), true);
-
 namespace {
 
 std::string ClassNumber(HeroClass heroClass) {
@@ -65,10 +62,6 @@ UIMgr* MenuManager(std::string_view what) {
 }
 
 }  // namespace
-
-void Helper::Reset() {
-    atlasDict.clear();
-}
 
 // --- atlases ---
 

@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
@@ -127,7 +128,11 @@ class Helper {
 
   private:
     static SpritePtr FromAtlas(std::string_view atlasName, std::string_view spriteName);
-    static void Reset();
-    static std::map<std::string, std::shared_ptr<const lf::SpriteAtlas>, std::less<>> atlasDict;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        std::map<std::string, std::shared_ptr<const lf::SpriteAtlas>, std::less<>> atlasDict;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline std::map<std::string, std::shared_ptr<const lf::SpriteAtlas>, std::less<>>& atlasDict =
+        State().atlasDict;
 };

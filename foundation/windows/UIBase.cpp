@@ -2,11 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/windows/FUIManager.h"
 #include "foundation/windows/Helper.h"
-#include "foundation/windows/UIMgr.h"
 
 void UIBase::Awake() {
     OnCreate();
@@ -51,18 +49,14 @@ void UIBase::TopFit() {
 }
 
 void UIBase::OnClose() {
-    if (lf::SceneManager::GetActiveScene().Name() == "UIScene") {
-        if (UIMgr* manager = UIMgr::Instance())
-            manager->PopUI();
-        else
-            lf::Debug::LogWarning("UIBase.OnClose: no menu window manager");
-    } else {
-        if (FUIManager* manager = FUIManager::Instance())
-            manager->PopUI();
-        else
-            lf::Debug::LogWarning("UIBase.OnClose: no battle window manager");
-    }
+    if (openedBy_.Close(*this) == WindowStack::Link::Result::NoStack)
+        lf::Debug::LogWarning("UIBase.OnClose: " + WindowLabel() + " is on no live window stack");
     PlayeSound();
+}
+
+std::string UIBase::WindowLabel() const {
+    if (windowId_ < 0) return "Window " + GetGameObject().Name();
+    return "Window " + std::to_string(windowId_) + (windowName_.empty() ? "" : " " + windowName_);
 }
 
 void UIBase::PlayeSound() {

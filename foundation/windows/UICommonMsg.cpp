@@ -19,15 +19,9 @@ void UICommonMsg::LoadAndInstantiate() {
 
 void UICommonMsg::Init(Callback callback, std::vector<std::any> args) {
     (void)callback;
+    // The one argument is the text (none: an empty line).
     std::string text;
-    if (!args.empty()) {
-        if (const auto* s = std::any_cast<std::string>(&args[0]))
-            text = *s;
-        else if (const auto* c = std::any_cast<const char*>(&args[0]); c && *c)
-            text = *c;
-        else
-            lf::Debug::LogWarning("UICommonMsg.Init: args[0] is not a text");
-    }
+    if (!args.empty()) text = Arg<std::string>(args, 0).value_or("");
     GetTransform().SetAsLastSibling();
     while (!scriptMsgShowQueue.empty() && !scriptMsgShowQueue.front())
         scriptMsgShowQueue.pop_front();

@@ -47,12 +47,10 @@ void UICommonTips::RegisterClickEvents() {
 }
 
 void UICommonTips::Init(Callback callback, std::vector<std::any> args) {
-    const TipsEnum* kind = args.size() > 0 ? std::any_cast<TipsEnum>(&args[0]) : nullptr;
-    const std::string* place = args.size() > 1 ? std::any_cast<std::string>(&args[1]) : nullptr;
-    if (!kind || !place) {
-        lf::Debug::LogError("UICommonTips.Init: the arguments are [TipsEnum, place text]");
-        return;
-    }
+    // The arguments are [TipsEnum, place text]; a wrong one is logged by Arg and opens nothing.
+    const std::optional<TipsEnum> kind = Arg<TipsEnum>(args, 0);
+    const std::optional<std::string> place = Arg<std::string>(args, 1);
+    if (!kind || !place) return;
     Helper::UIOpenAni(transBg.Get(), UIOpenOrCloseEnum::CenterBorn);
     UIBase::Init(std::move(callback), args);
     comeFrom = *place;

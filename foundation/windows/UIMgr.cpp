@@ -1,7 +1,5 @@
 #include "foundation/windows/UIMgr.h"
 
-#include <algorithm>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Engine.h"
@@ -21,19 +19,13 @@
 #include "foundation/windows/UIConfig.h"
 #include "profile/SaveData.h"
 
-lf::Ref<UIMgr> UIMgr::instance;
-bool UIMgr::resetHooked = (lf::Engine::AddResetHandler(&UIMgr::Reset), true);
-
-void UIMgr::Reset() {
-    instance = nullptr;
-}
-
 UIMgr* UIMgr::Instance() {
     return instance.Get();
 }
 
 void UIMgr::Awake() {
     instance = this;
+    inUseUI.SetOwner(*this);
     ReStore();
     SetScreenSolution();
     InitCurrHero();
@@ -103,7 +95,7 @@ void UIMgr::PreCreate() {
 }
 
 void UIMgr::InitUIMgr() {
-    inUseUI.clear();
+    inUseUI.Clear();
     LoadUIConfig();
 }
 
@@ -159,24 +151,11 @@ UIBase* UIMgr::LoadUIWindow(FirstWin id, lf::Transform* parent) {
 }
 
 void UIMgr::PushUI(std::shared_ptr<UIProperty> property, bool closeBefore) {
-    if (!property) return;
-    if (!inUseUI.empty() && inUseUI.back() != property) {
-        lf::GameObject* top = inUseUI.back()->obj.Get();
-        if (top && closeBefore) top->SetActive(false);
-        UIBase* pushed = property->uiScript.Get();
-        if (top && pushed && pushed->IsNotClose()) top->SetActive(true);
-    }
-    // A window already lower on the stack comes to the top, so that its close pops it and no other.
-    std::erase(inUseUI, property);
-    inUseUI.push_back(std::move(property));
+    inUseUI.Push(std::move(property), closeBefore);
 }
 
 void UIMgr::PopUI() {
-    if (inUseUI.empty()) return;
-    inUseUI.back()->inUse = false;
-    inUseUI.pop_back();
-    if (!inUseUI.empty())
-        if (lf::GameObject* top = inUseUI.back()->obj.Get()) top->SetActive(true);
+    inUseUI.Pop();
 }
 
 void UIMgr::CloseAllUI() {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/FirstWin.h"
 #include "foundation/windows/PermanentUI.h"
 #include "foundation/windows/UIProperty.h"
+#include "foundation/windows/WindowStack.h"
 
 class UIBase;
 class UIConfig;
@@ -44,8 +46,9 @@ class UIMgr : public lf::Component {
 
     std::map<CommonUI, std::shared_ptr<UIProperty>> CommonWinDict;
     std::map<PermanentUI, std::shared_ptr<UIProperty>> PermanentWinDict;
-    // The window stack, top at the back.
-    std::vector<std::shared_ptr<UIProperty>> inUseUI;
+    // The window stack, top at the back. The menu's rule: a window whose IsNotClose says so (the common
+    // show, the purchase mask, the skill detail) keeps the window below visible.
+    WindowStack inUseUI{[](const UIBase& pushed) { return pushed.IsNotClose(); }};
     std::vector<CommonUI> commonToBeDestroy;
 
     // A stacked window: the cached one, or a new one from the registry under SecondFolder; stamped and
@@ -61,7 +64,8 @@ class UIMgr : public lf::Component {
     // Pushes a window. closeBefore hides the window below unless the pushed window keeps it visible
     // (UIBase::IsNotClose). A window already on the stack is moved to the top, never pushed twice.
     void PushUI(std::shared_ptr<UIProperty> property, bool closeBefore);
-    // Pops the top window (out of use) and shows the new top one. Nothing on an empty stack.
+    // Pops the top window (out of use) and shows the new top one. Nothing on an empty stack. A window's
+    // own close does not come here: it takes its own entry off (UIBase::OnClose).
     void PopUI();
     // Closes every stacked window, top first. A window whose close leaves it on the stack is logged and
     // popped, so the loop always ends.
@@ -100,7 +104,10 @@ class UIMgr : public lf::Component {
     // One pass of the idle sweep.
     void SweepIdle();
 
-    static void Reset();
-    static lf::Ref<UIMgr> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<UIMgr> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<UIMgr>& instance = State().instance;
 };

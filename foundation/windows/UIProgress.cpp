@@ -10,13 +10,6 @@
 #include "foundation/pools/ABOperation.h"
 #include "foundation/startup/SceneMgr.h"
 
-lf::Ref<UIProgress> UIProgress::instance;
-bool UIProgress::resetHooked = (lf::Engine::AddResetHandler(&UIProgress::Reset), true);
-
-void UIProgress::Reset() {
-    instance = nullptr;
-}
-
 UIProgress* UIProgress::Instance() {
     if (UIProgress* live = instance.Get()) return live;
     lf::Ref<lf::GameObject> source = ABOperation::Load<lf::GameObject>(kName, kBundle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -42,8 +43,11 @@ class UIProgress : public lf::Component {
   private:
     lf::Routine Step();
 
-    static void Reset();
-    static lf::Ref<UIProgress> instance;
-    static bool resetHooked;
+    // The run's state, renewed at every engine reset.
+    struct RunState {
+        lf::Ref<UIProgress> instance;
+    };
+    static RunState& State() { return lf::ModuleState<RunState>(); }
+    static inline lf::Ref<UIProgress>& instance = State().instance;
     lf::RoutineHandle routine_;
 };

@@ -29,6 +29,8 @@ std::shared_ptr<UIProperty> UIProperty::Create(UIConfig* config, int id, std::st
         lf::Destroy(object);
         return nullptr;
     }
+    script->windowId_ = id;
+    script->windowName_ = std::string(name);
     auto property = std::make_shared<UIProperty>();
     property->name = std::string(name);
     property->obj = object;
@@ -39,11 +41,11 @@ std::shared_ptr<UIProperty> UIProperty::Create(UIConfig* config, int id, std::st
 }
 
 std::shared_ptr<UIProperty> UIProperty::Acquire(std::map<CommonUI, std::shared_ptr<UIProperty>>& cache,
-                                                std::vector<std::shared_ptr<UIProperty>>& inUse,
-                                                UIConfig* config, CommonUI id, lf::Transform* parent) {
+                                                WindowStack& stack, UIConfig* config, CommonUI id,
+                                                lf::Transform* parent) {
     auto it = cache.find(id);
     if (it != cache.end() && !it->second->Alive()) {
-        std::erase(inUse, it->second);
+        stack.Forget(it->second);
         cache.erase(it);
         it = cache.end();
     }

@@ -11,6 +11,7 @@
 #include "engine/text/DateTime.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/UIBase.h"
+#include "foundation/windows/WindowStack.h"
 
 class UIConfig;
 
@@ -36,9 +37,9 @@ struct UIProperty {
 
     // A stacked window of a manager's cache, ready to push: the cached one stamped now and in use, or a
     // new one made from its template under `parent` and cached. A cached window whose object went some
-    // other way (destroyed from outside) leaves the cache and the in-use list and is made again. Nothing
-    // when it cannot be made.
+    // other way (destroyed from outside) leaves the cache and the stack and is made again. Nothing when it
+    // cannot be made.
     static std::shared_ptr<UIProperty> Acquire(std::map<CommonUI, std::shared_ptr<UIProperty>>& cache,
-                                               std::vector<std::shared_ptr<UIProperty>>& inUse,
-                                               UIConfig* config, CommonUI id, lf::Transform* parent);
+                                               WindowStack& stack, UIConfig* config, CommonUI id,
+                                               lf::Transform* parent);
 };

@@ -1,15 +1,18 @@
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "foundation/startup/Global.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 // A listener with a name and a journal, bound by object and method like the game's listeners.
-struct Hearer {
+struct Hearer : lf::Component {
     std::string label;
     std::vector<std::string>* journal = nullptr;
     void Heard() { journal->push_back(label); }
@@ -19,51 +22,62 @@ struct Hearer {
     }
 };
 
-using GameEventTest = lf::test::EngineTest;
+class GameEventTest : public lf::test::EngineTest {
+  public:
+    void Frame() { Step(); }
+    Hearer* Make(const std::string& label) {
+        Hearer* h = lf::GameObject::Create(label)->AddComponent<Hearer>();
+        h->label = label;
+        h->journal = &journal;
+        return h;
+    }
+
+  protected:
+    std::vector<std::string> journal;
+};
 
 TEST_F(GameEventTest, AddedTwiceRemovedOnceIsCalledOnce) {
-    std::vector<std::string> journal;
-    Hearer a{"a", &journal};
-    Global::OnTowerBuild += {&a, &Hearer::Heard};
-    Global::OnTowerBuild += {&a, &Hearer::Heard};
+    Hearer* a = Make("a");
+    Global::OnTowerBuild += {a, &Hearer::Heard};
+    Global::OnTowerBuild += {a, &Hearer::Heard};
     Global::BuildTower();
     EXPECT_EQ(journal.size(), 2u);
     // A delegate made again from the same object and method is equal to the stored one.
-    Global::OnTowerBuild -= {&a, &Hearer::Heard};
+    Global::OnTowerBuild -= {a, &Hearer::Heard};
     journal.clear();
     Global::BuildTower();
     EXPECT_EQ(journal, std::vector<std::string>{"a"});
-    Global::OnTowerBuild -= {&a, &Hearer::Heard};
-    Global::OnTowerBuild -= {&a, &Hearer::Heard};  // not present: nothing changes
+    Global::OnTowerBuild -= {a, &Hearer::Heard};
+    Global::OnTowerBuild -= {a, &Hearer::Heard};  // not present: nothing changes
     journal.clear();
     Global::BuildTower();
     EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(GameEventTest, RemoveTakesTheLastEqualListener) {
-    std::vector<std::string> journal;
-    Hearer a{"a", &journal};
-    Hearer b{"b", &journal};
-    Global::OnBoxOpen += {&a, &Hearer::Heard};
-    Global::OnBoxOpen += {&b, &Hearer::Heard};
-    Global::OnBoxOpen += {&a, &Hearer::Heard};
-    Global::OnBoxOpen -= {&a, &Hearer::Heard};
+    Hearer* a = Make("a");
+    Hearer* b = Make("b");
+    Global::OnBoxOpen += {a, &Hearer::Heard};
+    Global::OnBoxOpen += {b, &Hearer::Heard};
+    Global::OnBoxOpen += {a, &Hearer::Heard};
+    Global::OnBoxOpen -= {a, &Hearer::Heard};
     Global::BoxOpen();
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(GameEventTest, ListenerRemovingItselfIsStillCalledInThatRaise) {
-    std::vector<std::string> journal;
-    Hearer b{"b", &journal};
-    struct SelfRemover {
-        std::vector<std::string>* journal;
+    Hearer* b = Make("b");
+    struct SelfRemover : lf::Component {
+        std::vector<std::string>* journal = nullptr;
         void Heard(int chapter, int stage, bool, bool) {
             journal->push_back("self:" + std::to_string(chapter) + "-" + std::to_string(stage));
             Global::OnStageEnd -= {this, &SelfRemover::Heard};
         }
-    } self{&journal};
-    Global::OnStageEnd += {&self, &SelfRemover::Heard};
-    Global::OnStageEnd += {&b, &Hearer::HeardStage};
+    };
+    SelfRemover* self = lf::GameObject::Create("self")->AddComponent<SelfRemover>();
+    self->journal = &journal;
+    Global::OnStageEnd += {self, &SelfRemover::Heard};
+    Global::OnStageEnd += {b, &Hearer::HeardStage};
     Global::ActionStageEnd(2, 7, true, false);
     EXPECT_EQ(journal, (std::vector<std::string>{"self:2-7", "b:2-7B"}));
     journal.clear();
@@ -72,16 +86,16 @@ TEST_F(GameEventTest, ListenerRemovingItselfIsStillCalledInThatRaise) {
 }
 
 TEST_F(GameEventTest, ListenerAddedDuringARaiseWaitsForTheNext) {
-    std::vector<std::string> journal;
-    Hearer late{"late", &journal};
+    Hearer* first = Make("first");
+    Hearer* late = Make("late");
     bool added = false;
-    Global::OnUseHeroSkill += [&] {
+    Global::OnUseHeroSkill.Add(*first, [&] {
         journal.push_back("first");
         if (!added) {
             added = true;
-            Global::OnUseHeroSkill += {&late, &Hearer::Heard};
+            Global::OnUseHeroSkill += {late, &Hearer::Heard};
         }
-    };
+    });
     Global::UseSkill();
     EXPECT_EQ(journal, std::vector<std::string>{"first"});
     Global::UseSkill();
@@ -89,10 +103,10 @@ TEST_F(GameEventTest, ListenerAddedDuringARaiseWaitsForTheNext) {
 }
 
 TEST_F(GameEventTest, ThrowingListenerEndsTheRaise) {
-    std::vector<std::string> journal;
-    Hearer after{"after", &journal};
-    Global::OnTowerLevelUp += [] { throw 1; };
-    Global::OnTowerLevelUp += {&after, &Hearer::Heard};
+    Hearer* thrower = Make("thrower");
+    Hearer* after = Make("after");
+    Global::OnTowerLevelUp.Add(*thrower, [] { throw 1; });
+    Global::OnTowerLevelUp += {after, &Hearer::Heard};
     EXPECT_THROW(Global::TowerLevelUp(), int);
     EXPECT_TRUE(journal.empty());
 }
@@ -100,20 +114,21 @@ TEST_F(GameEventTest, ThrowingListenerEndsTheRaise) {
 TEST_F(GameEventTest, RemoveDailyTaskActionClearsOnlyTheSixDailyEvents) {
     int calls = 0;
     auto count = [&calls](auto&&...) { ++calls; };
-    Global::OnResourceSpend += count;
-    Global::OnUseHeroSkill += count;
-    Global::OnTowerBuild += count;
-    Global::OnTowerLevelUp += count;
-    Global::OnStageThrough += count;
-    Global::OnBoxOpen += count;
-    Global::OnStageEnd += count;
-    Global::OnHeroLevelUp += count;
-    Global::OnTowerTalentLevelUp += count;
-    Global::OnQuestCompleted += count;
-    Global::OnTowerUnlock += count;
-    Global::OnBarrierBreake += count;
-    Global::OnEnemyDead += count;
-    Global::OnTowerGrowUp += count;
+    Hearer& owner = *Make("owner");
+    Global::OnResourceSpend.Add(owner, count);
+    Global::OnUseHeroSkill.Add(owner, count);
+    Global::OnTowerBuild.Add(owner, count);
+    Global::OnTowerLevelUp.Add(owner, count);
+    Global::OnStageThrough.Add(owner, count);
+    Global::OnBoxOpen.Add(owner, count);
+    Global::OnStageEnd.Add(owner, count);
+    Global::OnHeroLevelUp.Add(owner, count);
+    Global::OnTowerTalentLevelUp.Add(owner, count);
+    Global::OnQuestCompleted.Add(owner, count);
+    Global::OnTowerUnlock.Add(owner, count);
+    Global::OnBarrierBreake.Add(owner, count);
+    Global::OnEnemyDead.Add(owner, count);
+    Global::OnTowerGrowUp.Add(owner, count);
     Global::RemoveDailyTaskAction();
 
     Global::ResourceSpend(ResourceType::Gold, -10);
@@ -137,26 +152,23 @@ TEST_F(GameEventTest, RemoveDailyTaskActionClearsOnlyTheSixDailyEvents) {
 
 TEST_F(GameEventTest, ArgumentsArriveInOrder) {
     std::vector<std::string> seen;
-    Global::OnStageThrough += [&](bool challenge, bool barriers, bool full) {
-        seen.push_back(std::string(challenge ? "C" : "-") + (barriers ? "B" : "-") + (full ? "F" : "-"));
-    };
-    Global::OnResourceSpend += [&](ResourceType type, int change) {
+    lf::Subscription through =
+        Global::OnStageThrough.Subscribe([&](bool challenge, bool barriers, bool full) {
+            seen.push_back(std::string(challenge ? "C" : "-") + (barriers ? "B" : "-") + (full ? "F" : "-"));
+        });
+    lf::Subscription spend = Global::OnResourceSpend.Subscribe([&](ResourceType type, int change) {
         seen.push_back((type == ResourceType::Diamond ? "D" : "G") + std::to_string(change));
-    };
+    });
     Global::StageThrough(true, false, true);
     Global::ResourceSpend(ResourceType::Diamond, -30);
     EXPECT_EQ(seen, (std::vector<std::string>{"C-F", "D-30"}));
 }
 
 TEST_F(GameEventTest, ListenerOnADestroyedObjectIsSkipped) {
-    struct Watcher : lf::Component {
-        int heard = 0;
-        void Heard() { ++heard; }
-    };
-    Watcher* w = lf::GameObject::Create("w")->AddComponent<Watcher>();
-    Global::OnBoxOpen += {w, &Watcher::Heard};
+    Hearer* w = Make("w");
+    Global::OnBoxOpen += {w, &Hearer::Heard};
     Global::BoxOpen();
-    EXPECT_EQ(w->heard, 1);
+    EXPECT_EQ(journal.size(), 1u);
     lf::DestroyImmediate(&w->GetGameObject());
     Global::BoxOpen();  // must not reach the destroyed component
     EXPECT_TRUE(Global::OnBoxOpen.Empty());
@@ -164,10 +176,147 @@ TEST_F(GameEventTest, ListenerOnADestroyedObjectIsSkipped) {
 
 TEST_F(GameEventTest, ResetDropsEveryListener) {
     int calls = 0;
-    Global::OnQuestCompleted += [&](std::string) { ++calls; };
+    lf::Subscription held = Global::OnQuestCompleted.Subscribe([&](std::string) { ++calls; });
     lf::Engine::Reset();
     Global::ActionQuestCompleted("Q01");
     EXPECT_EQ(calls, 0);
+    held.Reset();  // its list is gone: nothing to end
+}
+
+// What ends a listener of a game event, one case per way; two raises each, the second after the first
+// has had its effects.
+TEST_F(GameEventTest, SubscriptionTable) {
+    struct World {
+        GameEventTest* test;
+        std::vector<std::string>& journal;
+        std::optional<lf::Subscription> held;
+        Hearer* owner = nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(World&)> arrange;
+        std::vector<std::string> firstRaise;
+        std::vector<std::string> secondRaise;
+        int refusals;
+    };
+    const Case cases[] = {
+        {"owner destroyed before the raise",
+         [](World& w) {
+             Hearer* owner = w.test->Make("owned");
+             Global::OnBoxOpen.Add(*owner, [&w] { w.journal.push_back("owned"); });
+             lf::DestroyImmediate(&owner->GetGameObject());
+         },
+         {},
+         {},
+         0},
+        {"owner destroyed with Destroy, at the end of the frame",
+         [](World& w) {
+             Hearer* owner = w.test->Make("owned");
+             Global::OnBoxOpen.Add(*owner, [&w] { w.journal.push_back("owned"); });
+             lf::Destroy(&owner->GetGameObject());
+             w.test->Frame();
+         },
+         {},
+         {},
+         0},
+        {"subscription kept",
+         [](World& w) { w.held = Global::OnBoxOpen.Subscribe([&w] { w.journal.push_back("held"); }); },
+         {"held"},
+         {"held"},
+         0},
+        {"subscription dropped before the raise",
+         [](World& w) {
+             w.held = Global::OnBoxOpen.Subscribe([&w] { w.journal.push_back("held"); });
+             w.held.reset();
+         },
+         {},
+         {},
+         0},
+        {"subscription moved on and the new holder dropped",
+         [](World& w) {
+             lf::Subscription first = Global::OnBoxOpen.Subscribe([&w] { w.journal.push_back("held"); });
+             lf::Subscription second = std::move(first);
+             first.Reset();  // moved from: ends nothing
+             w.held = std::move(second);
+             w.held->Reset();
+         },
+         {},
+         {},
+         0},
+        {"removes itself with -= during the raise",
+         [](World& w) {
+             struct Self : Hearer {
+                 void Once() {
+                     journal->push_back("self");
+                     Global::OnBoxOpen -= {this, &Self::Once};
+                 }
+             };
+             Self* self = lf::GameObject::Create("self")->AddComponent<Self>();
+             self->journal = &w.journal;
+             Global::OnBoxOpen += {self, &Self::Once};
+             Global::OnBoxOpen += {w.test->Make("b"), &Hearer::Heard};
+         },
+         {"self", "b"},
+         {"b"},
+         0},
+        {"drops its own subscription during the raise",
+         [](World& w) {
+             w.held = Global::OnBoxOpen.Subscribe([&w] {
+                 w.journal.push_back("self");
+                 w.held->Reset();
+             });
+             Global::OnBoxOpen += {w.test->Make("b"), &Hearer::Heard};
+         },
+         {"self", "b"},
+         {"b"},
+         0},
+        {"destroys a later listener's owner during the raise",
+         [](World& w) {
+             w.owner = w.test->Make("later");
+             Global::OnBoxOpen.Add(*w.test->Make("first"), [&w] {
+                 w.journal.push_back("first");
+                 if (w.owner) lf::DestroyImmediate(&w.owner->GetGameObject());
+                 w.owner = nullptr;
+             });
+             Global::OnBoxOpen += {w.owner, &Hearer::Heard};
+         },
+         {"first"},
+         {"first"},
+         0},
+        {"ownerless lambda refused",
+         [](World& w) { Global::OnBoxOpen += [&w] { w.journal.push_back("ownerless"); }; },
+         {},
+         {},
+         1},
+        {"method of a plain object refused",
+         [](World& w) {
+             struct Plain {
+                 std::vector<std::string>* journal;
+                 void Heard() { journal->push_back("plain"); }
+             };
+             static Plain plain{nullptr};
+             plain.journal = &w.journal;
+             Global::OnBoxOpen += {&plain, &Plain::Heard};
+         },
+         {},
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lf::Engine::Reset();
+        log.Clear();
+        journal.clear();
+        World world{this, journal, std::nullopt, nullptr};
+        c.arrange(world);
+        Global::BoxOpen();
+        EXPECT_EQ(journal, c.firstRaise);
+        journal.clear();
+        Global::BoxOpen();
+        EXPECT_EQ(journal, c.secondRaise);
+        EXPECT_EQ(log.Count("OnBoxOpen: a listener without an owner is refused", lf::LogType::Error),
+                  c.refusals);
+    }
 }
 
 }  // namespace
