@@ -14,6 +14,7 @@
 #include "app/WindowRun.h"
 #include "battle/BattleHooks.h"
 #include "battle/stage/BattleScene.h"
+#include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -98,6 +99,8 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     lanternfield::RegisterBattleScenes();
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
+    // The battle's templates built in code, for the content folder chosen above.
+    BattleTemplates::RegisterAll();
     Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
         return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";

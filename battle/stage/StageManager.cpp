@@ -199,11 +199,11 @@ void StageManager::Awake() {
     LoadStageConfig();
     if (!currConfig) {
         lf::Debug::LogError("StageConfig Is Null");
-        ExitToMenu();
+        ExitWhenEnd();
         return;
     }
     if (!CheckStageAssets()) {
-        ExitToMenu();
+        ExitWhenEnd();
         return;
     }
     configLoaded_ = true;
@@ -238,7 +238,7 @@ void StageManager::OnDestroy() {
     tiles_.clear();
 }
 
-void StageManager::ExitToMenu() {
+void StageManager::ExitWhenEnd() {
     if (PoolManager* pool = PoolManager::Instance()) pool->end = true;
     TimeScaler::ClearTimeScale();
     SceneMgr::LoadScene("UIScene");

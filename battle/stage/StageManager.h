@@ -249,6 +249,8 @@ class StageManager : public lf::Component, public IMsgReceiver {
     virtual lf::Routine DeadWaitPlayerChoose();
     virtual lf::Routine Defeat();
     virtual lf::Routine Win();
+    // Back to the menu: the battle pool's end flag, the time-scale requests cleared, "UIScene" loaded.
+    virtual void ExitWhenEnd();
     virtual int GetStageValue();
     // The chapter's run of defeats: 1 victory (back to 0), 0 leaving (counted after a minute), else +1.
     virtual void CollectionProcess(int endType);
@@ -277,7 +279,6 @@ class StageManager : public lf::Component, public IMsgReceiver {
     void OnTestQuickClick();
     // A stage that cannot be built (no configuration, no map, no theme) goes back to the menu.
     bool CheckStageAssets();
-    void ExitToMenu();
 
     float _energy = 0;
     int _hp = 0;

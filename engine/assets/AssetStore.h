@@ -165,7 +165,9 @@ class AssetStore {
         const Json* json = ReadConfigJson(request, TypeName<T>(), storage);
         if (!json) return nullptr;
         JsonReader reader(*json, request.Location(), request.Strict());
-        return std::make_shared<T>(T::Read(reader));
+        auto asset = std::make_shared<T>(T::Read(reader));
+        reader.ReportUnreadFields();
+        return asset;
     }
 };
 

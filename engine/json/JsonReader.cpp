@@ -78,7 +78,9 @@ std::optional<Json> JsonReader::Parse(std::string_view text, std::string_view as
 }
 
 JsonReader::JsonReader(const Json& node, std::string assetName, bool strict)
-    : context_(std::make_shared<Context>(Context{std::move(assetName), strict, 0})), node_(&node) {}
+    : context_(std::make_shared<Context>(Context{std::move(assetName), strict, 0, {}, {}})), node_(&node) {
+    if (node.is_object()) Enter(&node, "");
+}
 
 JsonReader::JsonReader(std::shared_ptr<Context> context, const Json* node, std::string path, bool quiet)
     : context_(std::move(context)), node_(node), path_(std::move(path)), quiet_(quiet) {}
@@ -91,8 +93,39 @@ std::vector<std::string> JsonReader::Keys() const {
     return keys;
 }
 
+void JsonReader::Enter(const Json* node, const std::string& path) const {
+    if (!context_->strict || !node || !node->is_object()) return;
+    if (context_->visitedIndex.count(node)) return;
+    context_->visitedIndex.emplace(node, context_->visited.size());
+    context_->visited.push_back(Visited{node, path, {}});
+}
+
+void JsonReader::MarkLooked(std::string_view key) const {
+    if (!context_->strict || !node_) return;
+    auto found = context_->visitedIndex.find(node_);
+    if (found == context_->visitedIndex.end()) return;
+    std::vector<std::string>& looked = context_->visited[found->second].looked;
+    for (const std::string& name : looked)
+        if (name == key) return;
+    looked.emplace_back(key);
+}
+
+void JsonReader::ReportUnreadFields() const {
+    if (!context_->strict) return;
+    for (const Visited& visited : context_->visited) {
+        for (const auto& [name, value] : visited.node->items()) {
+            if (visited.path.empty() && name == "$type") continue;
+            bool looked = false;
+            for (const std::string& seen : visited.looked)
+                looked = looked || seen == name;
+            if (!looked) Report(visited.path.empty() ? name : visited.path + "." + name, "is unknown", true);
+        }
+    }
+}
+
 const Json* JsonReader::Field(std::string_view key) const {
     if (!IsObject()) return nullptr;
+    MarkLooked(key);
     auto it = node_->find(key);
     if (it == node_->end() || it->is_null()) return nullptr;
     return &*it;
@@ -147,6 +180,7 @@ JsonReader JsonReader::Child(std::string_view key, Need need) const {
         WrongType(path, "an object", *field);
         field = nullptr;
     }
+    if (field) Enter(field, path);
     return JsonReader(context_, field, path, field == nullptr);
 }
 
@@ -166,6 +200,7 @@ std::vector<JsonReader> JsonReader::Children(std::string_view key, Need need) co
             WrongType(itemPath, "an object", item);
             out.push_back(JsonReader(context_, nullptr, itemPath, true));
         } else {
+            Enter(&item, itemPath);
             out.push_back(JsonReader(context_, &item, itemPath, false));
         }
     }

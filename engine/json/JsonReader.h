@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -165,12 +166,28 @@ class JsonReader {
     // Logs a problem found by the caller, with the asset's name and this reader's path.
     void Problem(std::string_view message) const;
 
+    // Strict mode only: reports every field of the objects this reader and its children went into that
+    // no read looked at (an unknown field, or one the reader's type does not know), once per field. The
+    // top-level "$type" is not a field. The asset store calls it after a strict read.
+    void ReportUnreadFields() const;
+
   private:
+    // What a strict reader has seen of one object: its path and the names looked at.
+    struct Visited {
+        const Json* node = nullptr;
+        std::string path;
+        std::vector<std::string> looked;
+    };
     struct Context {
         std::string asset;
         bool strict = false;
         int problems = 0;
+        // Strict mode: the objects gone into, in the order first entered, and where each is listed.
+        std::vector<Visited> visited;
+        std::unordered_map<const Json*, size_t> visitedIndex;
     };
+    void Enter(const Json* node, const std::string& path) const;
+    void MarkLooked(std::string_view key) const;
     JsonReader(std::shared_ptr<Context> context, const Json* node, std::string path, bool quiet);
 
     const Json* Field(std::string_view key) const;
@@ -208,6 +225,7 @@ class JsonReader {
                 WrongType(path, "an object", j);
                 return false;
             }
+            Enter(&j, path);
             out = T::Read(JsonReader(context_, &j, path, false));
             return true;
         } else {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
+#include <functional>
 
 namespace lf {
 
@@ -16,3 +18,13 @@ struct Vector3Int {
 };
 
 }  // namespace lf
+
+// Cells key hash maps (seat tables, plans).
+template <>
+struct std::hash<lf::Vector3Int> {
+    std::size_t operator()(const lf::Vector3Int& c) const noexcept {
+        std::size_t h = std::hash<int>()(c.x);
+        h = h * 1000003u ^ std::hash<int>()(c.y);
+        return h * 1000003u ^ std::hash<int>()(c.z);
+    }
+};

@@ -25,6 +25,7 @@ inline std::span<const lf::EnumMember<EnemyBuffType>> EnumMembers(EnemyBuffType)
         {EnemyBuffType::MoveSpeedDown, "MoveSpeedDown"},
         {EnemyBuffType::Hold, "Hold"},
         {EnemyBuffType::Dazed, "Dazed"},
-        {EnemyBuffType::Restore, "Restore"}};
+        {EnemyBuffType::Restore, "Restore"},
+    };
     return members;
 }

@@ -23,3 +23,34 @@ MapConfig MapConfig::Read(const lf::JsonReader& r) {
     m.poolCountList = r.List<int>("poolCountList", kNeed);
     return m;
 }
+
+const MapPoint* MapConfig::GetPoint(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kCols || y >= kRows) return nullptr;
+    return &Cell(x, y);
+}
+
+void MapConfig::SavePoint(int x, int y, const MapPoint& point) {
+    if (y < 0 || y >= kRows || x < 0 || x >= kCols) return;
+    Cell(x, y) = point;
+}
+
+void MapConfig::Init() {
+    rows = {};
+}
+
+void MapConfig::AddPoolCount(int poolIndex) {
+    for (std::size_t i = 0; i < poolIndexList.size(); ++i) {
+        if (poolIndexList[i] != poolIndex) continue;
+        if (i < poolCountList.size()) ++poolCountList[i];
+        return;
+    }
+    poolIndexList.push_back(poolIndex);
+    poolCountList.resize(poolIndexList.size() - 1);
+    poolCountList.push_back(0);
+}
+
+int MapConfig::CheckPointIs(int x, int y, MapMain mainType) const {
+    const MapPoint* point = GetPoint(x, y);
+    if (!point) return -1;
+    return point->main == mainType ? 1 : 0;
+}

@@ -29,4 +29,15 @@ class MapConfig {
         return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     }
     MapPoint& Cell(int x, int y) { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]; }
+
+    // The cell in column x of row y; none for a cell outside the board.
+    const MapPoint* GetPoint(int x, int y) const;
+    // -1 outside the board; otherwise 1 when the cell's main kind is `mainType`, else 0.
+    int CheckPointIs(int x, int y, MapMain mainType) const;
+
+    // Authoring, not called by the game: stores a cell (a row outside the board is ignored), empties the
+    // board, and counts a tower pool (a new index is listed with 0, a known one gains 1).
+    void SavePoint(int x, int y, const MapPoint& point);
+    void Init();
+    void AddPoolCount(int poolIndex);
 };

@@ -27,4 +27,8 @@ class MapPoint {
     std::string towerID;
     int towerLv = 0;
     bool hasTowerAward = false;
+
+    // A short label of the cell for authoring tools: "X" nothing, road "起点" / "终点" / "路", a
+    // barrier's shape with "|pool|tower" when it hides one, and so on.
+    std::string ToString() const;
 };

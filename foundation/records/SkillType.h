@@ -16,10 +16,12 @@ enum class SkillType {
 
 // SkillType's one table of names and valid values, used wherever a SkillType is read or named.
 inline std::span<const lf::EnumMember<SkillType>> EnumMembers(SkillType) {
-    static constexpr lf::EnumMember<SkillType> members[] = {{SkillType::None, "None"},
-                                                            {SkillType::Cast, "Cast"},
-                                                            {SkillType::PassiveSkill, "PassiveSkill"},
-                                                            {SkillType::Trigger, "Trigger"},
-                                                            {SkillType::ActiveSkill, "ActiveSkill"}};
+    static constexpr lf::EnumMember<SkillType> members[] = {
+        {SkillType::None, "None"},
+        {SkillType::Cast, "Cast"},
+        {SkillType::PassiveSkill, "PassiveSkill"},
+        {SkillType::Trigger, "Trigger"},
+        {SkillType::ActiveSkill, "ActiveSkill"},
+    };
     return members;
 }

@@ -18,13 +18,15 @@ enum class TowerBuffType {
 
 // TowerBuffType's one table of names and valid values, used wherever a TowerBuffType is read or named.
 inline std::span<const lf::EnumMember<TowerBuffType>> EnumMembers(TowerBuffType) {
-    static constexpr lf::EnumMember<TowerBuffType> members[] = {{TowerBuffType::Node, "Node"},
-                                                                {TowerBuffType::Atk, "Atk"},
-                                                                {TowerBuffType::AtkSpeed, "AtkSpeed"},
-                                                                {TowerBuffType::Range, "Range"},
-                                                                {TowerBuffType::Crit, "Crit"},
-                                                                {TowerBuffType::Freeze, "Freeze"},
-                                                                {TowerBuffType::CritDamage, "CritDamage"},
-                                                                {TowerBuffType::FlySpeed, "FlySpeed"}};
+    static constexpr lf::EnumMember<TowerBuffType> members[] = {
+        {TowerBuffType::Node, "Node"},
+        {TowerBuffType::Atk, "Atk"},
+        {TowerBuffType::AtkSpeed, "AtkSpeed"},
+        {TowerBuffType::Range, "Range"},
+        {TowerBuffType::Crit, "Crit"},
+        {TowerBuffType::Freeze, "Freeze"},
+        {TowerBuffType::CritDamage, "CritDamage"},
+        {TowerBuffType::FlySpeed, "FlySpeed"},
+    };
     return members;
 }

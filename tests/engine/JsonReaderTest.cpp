@@ -171,6 +171,35 @@ TEST_F(JsonReaderTest, RequiredAndStrict) {
     }
 }
 
+TEST_F(JsonReaderTest, StrictReadsReportFieldsNoReadLookedAt) {
+    Json j = Parsed(R"({"$type": "Stage", "hp": 5, "typo": 1, "checked": 2, "wave": {"hp": 1, "sped": 2},
+        "waves": [{"hp": 1}, {"hp": 2, "extra": true}], "loose": {"a": 1}})");
+    auto readAll = [](const JsonReader& r) {
+        r.Int("hp");
+        (void)r.Has("checked");  // looked at counts as known
+        r.Read<Wave>("wave");
+        r.ReadList<Wave>("waves");
+        (void)r.Has("loose");  // an object never gone into: its insides are not checked
+    };
+    {
+        JsonReader r(j, "Stage");
+        readAll(r);
+        r.ReportUnreadFields();  // lenient: nothing
+        EXPECT_EQ(log.Lines().size(), 0u);
+    }
+    {
+        JsonReader r(j, "Stage", true);
+        readAll(r);
+        log.Clear();
+        r.ReportUnreadFields();
+        // The top-level "$type" names the asset's type and is no field.
+        EXPECT_EQ(log.Count("field 'typo' is unknown", LogType::Error), 1);
+        EXPECT_EQ(log.Count("field 'wave.sped' is unknown", LogType::Error), 1);
+        EXPECT_EQ(log.Count("field 'waves[1].extra' is unknown", LogType::Error), 1);
+        EXPECT_EQ(log.Lines().size(), 3u);
+    }
+}
+
 TEST_F(JsonReaderTest, MalformedTextIsLoggedAndGivesNone) {
     const char* bad[] = {R"({"a": )", "", "{'a': 1}", R"({"a": 1} x)", "[1, 2,]", "\xFF"};
     for (const char* text : bad) {

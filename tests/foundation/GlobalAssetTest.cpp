@@ -70,14 +70,19 @@ TEST_F(GlobalAssetTest, StageLookupsHitAndMiss) {
     std::shared_ptr<const StageConfig> hit = Global::GetStageConfig(1, 1);
     ASSERT_TRUE(hit);
     EXPECT_EQ(log.Errors(), 0);
-    EXPECT_EQ(hit->eConfigList.size(), 3u);
+    EXPECT_FALSE(hit->eConfigList.empty());
     EXPECT_EQ(hit->towerIDList.front(), "T201");
-    EXPECT_EQ(hit->mapConfig.Cell(1, 0).main, MapMain::Cave);
-    EXPECT_EQ(hit->mapConfig.Cell(4, 2).MapThree, 101);
     ASSERT_EQ(hit->pathList.size(), 1u);
-    EXPECT_EQ(hit->pathList[0].PointArray.front(), (Vector4List::Point{-3, 4, 0, 0}));
+    // The path begins on the road's start cell: tile (x - 4, 5 - y) of map cell (x, y).
+    const Vector4List::Point start = hit->pathList[0].PointArray.front();
+    const MapPoint& first =
+        hit->mapConfig.Cell(static_cast<int>(start[0]) + 4, 5 - static_cast<int>(start[1]));
+    EXPECT_EQ(first.main, MapMain::Road);
+    EXPECT_EQ(first.sub, 1);
+    ASSERT_TRUE(Global::GetStageConfig(5, 50));
 
-    EXPECT_FALSE(Global::GetStageConfig(1, 2));
+    EXPECT_FALSE(Global::GetStageConfig(1, 51));
+    EXPECT_FALSE(Global::GetStageConfig(6, 1));
     EXPECT_FALSE(Global::GetStageConfig(0, 50));
 
     int chapter = 0, stage = 0;
@@ -100,7 +105,8 @@ TEST_F(GlobalAssetTest, NextSceneSelectsTheStageAfterTheProgress) {
     EXPECT_TRUE(Global::currConfig);
     EXPECT_FALSE(Global::isClimbTower);
 
-    // Without a configuration nothing is selected, but the scene is still named.
+    // Without a configuration nothing is selected, but the scene is still named (past the last chapter).
+    SaveData::maxChapter = 6;
     SaveData::maxStage = 1;
     log.Clear();
     EXPECT_EQ(Global::GetNextSceneMsg(true, true), "ChallengeStage");

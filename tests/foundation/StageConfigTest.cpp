@@ -126,3 +126,51 @@ TEST_F(StageConfigTest, NormalAndBossPools) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageConfigTest, MapCellsByKindAndTheAuthoringOperations) {
+    MapConfig map;
+    map.Cell(2, 3) = MapPoint(MapMain::Road, 1, 0, 0, 0);
+    EXPECT_EQ(map.CheckPointIs(2, 3, MapMain::Road), 1);
+    EXPECT_EQ(map.CheckPointIs(2, 3, MapMain::Seat), 0);
+    EXPECT_EQ(map.CheckPointIs(8, 3, MapMain::Road), -1);
+    EXPECT_EQ(map.CheckPointIs(2, 11, MapMain::Road), -1);
+    EXPECT_EQ(map.CheckPointIs(-1, 0, MapMain::None), -1);
+    EXPECT_FALSE(map.GetPoint(0, 11));
+
+    map.SavePoint(0, 12, MapPoint(MapMain::Cave, 2, 0, 0, 0));  // outside: ignored
+    map.SavePoint(1, 0, MapPoint(MapMain::Cave, 2, 0, 0, 0));
+    EXPECT_EQ(map.Cell(1, 0).main, MapMain::Cave);
+    for (int pool : {2, 1, 2, 2})
+        map.AddPoolCount(pool);
+    EXPECT_EQ(map.poolIndexList, (std::vector<int>{2, 1}));
+    EXPECT_EQ(map.poolCountList, (std::vector<int>{2, 0}));  // 0 the first time, +1 each time after
+    map.Init();
+    EXPECT_EQ(map.Cell(1, 0).main, MapMain::None);
+}
+
+TEST_F(StageConfigTest, CellLabels) {
+    MapPoint hidden(MapMain::Barrier, 4, 101, 1, 1);
+    hidden.towerPoolIndex = 1;
+    hidden.towerID = "T201";
+    MapPoint affiliate(MapMain::Affiliate, 1, 0, 0, 0);
+    struct Case {
+        MapPoint point;
+        const char* label;
+    } cases[] = {
+        {MapPoint(), "X"},
+        {MapPoint(MapMain::Seat, 2, 0, 0, 0), "…移动…"},
+        {MapPoint(MapMain::Road, 1, 0, 0, 0), "起点"},
+        {MapPoint(MapMain::Road, 2, 0, 0, 0), "终点"},
+        {MapPoint(MapMain::Road, 4, 0, 0, 0), "路"},
+        {hidden, "方块|1|T201"},
+        {affiliate, "□"},
+        {MapPoint(MapMain::Affiliate, 2, 0, 0, 0), "…"},
+        {MapPoint(MapMain::Hero, 1, 0, 0, 0), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.point.ToString(), c.label);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "tools/checker/ContentChecker.h"
+
+#include <system_error>
+
+#include "battle/board/BattleTemplates.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonDataLoader.h"
+#include "tools/checker/ArtFamily.h"
+#include "tools/checker/EnemyFamily.h"
+#include "tools/checker/HeroFamily.h"
+#include "tools/checker/SoundFamily.h"
+#include "tools/checker/StageFamily.h"
+#include "tools/checker/TextFamily.h"
+#include "tools/checker/TowerFamily.h"
+#include "tools/checker/TuningFamily.h"
+
+std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
+    std::vector<std::unique_ptr<ContentFamily>> families;
+    // Texts and the tuning asset first: the others look their keys and lists up.
+    families.push_back(std::make_unique<TextFamily>());
+    families.push_back(std::make_unique<TuningFamily>());
+    families.push_back(std::make_unique<SoundFamily>());
+    families.push_back(std::make_unique<ArtFamily>());
+    families.push_back(std::make_unique<TowerFamily>());
+    families.push_back(std::make_unique<EnemyFamily>());
+    families.push_back(std::make_unique<HeroFamily>());
+    families.push_back(std::make_unique<StageFamily>());
+    return families;
+}
+
+std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir) {
+    lf::Engine::Reset();
+    lf::AssetStore::SetAssetsDir(assetsDir);
+    lf::AssetStore::SetStrict(true);
+    lf::SkeletonDataLoader::Register();
+    lf::AudioClipLoader::Register();
+    BattleTemplates::RegisterAll();
+
+    ContentIndex index;
+    index.root = lf::AssetStore::RootDir();
+    ContentProblems problems;
+    const int listener =
+        lf::Debug::AddListener([&](lf::LogType type, std::string_view message, std::string_view) {
+            if (index.quiet || type == lf::LogType::Log) return;
+            std::string line(message);
+            if (line.rfind("AssetStore: ", 0) == 0) line.erase(0, 12);
+            problems.AddLine(line);
+        });
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(index.root, ec)) {
+        problems.AddLine(index.root.string() + ": there is no content folder");
+    } else {
+        auto families = Families();
+        for (auto& family : families)
+            family->Load(index, problems);
+        for (auto& family : families)
+            family->Check(index, problems);
+        // Every file is some family's: a file none loads is content the checker cannot vouch for.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(index.root, ec)) {
+            if (!entry.is_regular_file(ec) || entry.path().filename() == "README.md") continue;
+            const std::string relative =
+                std::filesystem::relative(entry.path(), index.root, ec).generic_string();
+            if (!index.Claimed(relative)) problems.Add(relative, "", "no asset family loads this file");
+        }
+    }
+    lf::Debug::RemoveListener(listener);
+    lf::AssetStore::SetStrict(false);
+    lf::Engine::Reset();
+    return problems.Lines();
+}

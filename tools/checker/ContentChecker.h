@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/checker/ContentFamily.h"
+
+// The content checker: loads every asset below `<assets>/GameRes` strictly (a wrong type, a missing or
+// unknown field is a problem, as the loaders log it), lets each asset family check its assets against all
+// the others, and reports every file no family accounts for. Each problem is one line naming the asset and
+// the field. The families run in a fixed order; add a family in Families().
+class ContentChecker {
+  public:
+    // Runs on a clean engine (it resets it before and after) and gives the problems, in the order found.
+    static std::vector<std::string> Run(const std::filesystem::path& assetsDir);
+
+    static std::vector<std::unique_ptr<ContentFamily>> Families();
+};

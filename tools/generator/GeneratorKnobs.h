@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One enemy kind as the waves use it: base numbers before the stage's growth, the skills it carries
+// (asset names in "ABPrefab/Enemy/Skill") and the first stage where it walks.
+struct EnemyKindKnobs {
+    std::string id;
+    float hp = 0;
+    float speed = 0;  // world units (board cells) per second
+    float energy = 0;
+    float gold = 0;
+    float exp = 0;
+    int escape = 1;  // base HP lost when it reaches the base
+    float groupInterval = 1;
+    std::string skill1;
+    std::string skill2;
+    int skill2FromChapter = 99;
+    std::string derive;  // InstanceId of the deriveConfig entry its split spawns; empty for none
+    int fromChapter = 1;
+    int fromStage = 1;
+    float scale = 1;
+};
+
+// A unit that only a split spawns: an entry of the stage's deriveConfig.
+struct DeriveKnobs {
+    std::string instanceId;
+    std::string kindId;
+    float hpShare = 0.3f;  // of the same stage's normal HP for that kind
+    float speed = 1;
+    float energy = 2;
+    float scale = 0.6f;
+};
+
+// The small table of numbers the stage generator grows everything from. Balance is retuned here and by
+// regenerating, never by editing a stage. Growth along a chapter is linear in the stage number s (1 to
+// 50); growth across chapters c (1 to 5) multiplies. See tools/generator/README.md.
+struct GeneratorKnobs {
+    uint64_t seed = 0x4c616e7465726eULL;  // "Lantern"
+
+    // Waves per stage: wavesBase + wavesPerStage x (s - 1) + wavesPerChapter x (c - 1), at most wavesMax.
+    float wavesBase = 4;
+    float wavesPerStage = 0.1f;
+    float wavesPerChapter = 1.5f;
+    int wavesMax = 15;
+    // Units per wave w: countBase + countPerWave x (w - 1) + countPerStage x (s - 1) + countPerChapter x
+    // (c - 1), at most countMax, split over up to entriesPerWave spawn entries.
+    float countBase = 3;
+    float countPerWave = 0.7f;
+    float countPerStage = 0.05f;
+    float countPerChapter = 0.6f;
+    int countMax = 20;
+    int entriesPerWave = 3;
+    float entryGap = 6;  // seconds between the entries of a wave
+    // HP factor: hpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)) x (1 + hpPerWave x (w - 1)).
+    float hpPerChapter = 1.8f;
+    float hpPerStage = 0.03f;
+    float hpPerWave = 0.05f;
+    // Speed factor: (1 + speedPerChapter x (c - 1)) x (1 + speedPerStage x (s - 1)), at most speedMax.
+    float speedPerChapter = 0.04f;
+    float speedPerStage = 0.002f;
+    float speedMax = 1.35f;
+    // Kill rewards: energy x (1 + energyPerChapter x (c - 1)), gold x (1 + goldPerChapter x (c - 1)).
+    float energyPerChapter = 0.1f;
+    float goldPerChapter = 0.5f;
+    // Skill level of the kinds' skills: 1 + (c - 1) / skillLevelEveryChapters, at most 3.
+    int skillLevelEveryChapters = 2;
+
+    // Bosses: HP x bossHpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)); they walk in the last wave.
+    float bossHpPerChapter = 1.8f;
+    float bossScale = 1.6f;
+
+    // Economy of a stage.
+    int initEnergyBase = 220;
+    float initEnergyPerStage = 2;
+    int initEnergyPerChapter = 40;
+    int clearGoldBase = 100;
+    int clearGoldPerStage = 5;
+    int clearGoldPerChapter = 150;
+    // Hidden fighting value: hiddenBase + hiddenPerStage x n, n the stage's index over all chapters (0-249).
+    int hiddenBase = 100;
+    float hiddenPerStage = 6.5f;
+    float enemyHpChallenge = 1.6f;
+    float barrierHpChallenge = 1.5f;
+    int bpFirstPass = 10;
+    int bpFirstPassBoss = 30;
+
+    // Board. Road rows: the horizontal runs of the road, the first at row 1, the last at row 7.
+    std::vector<std::vector<int>> longRoads = {{1, 3, 5, 7}};
+    std::vector<std::vector<int>> shortRoads = {{1, 4, 7}, {1, 3, 7}, {1, 5, 7}};
+    float shortRoadPerChapter =
+        0.2f;                       // chance of a short road: this x (c - 1), plus a little along a chapter
+    float teleportFromChapter = 2;  // teleports appear from this chapter on...
+    float teleportChance = 0.35f;   // ...on this share of stages
+    int seatTarget = 24;            // seats on the board (at least 20: the plan needs them)
+    // Barrier cells: barrierCellsBase + barrierCellsPerChapter x (c - 1), of shapes 1, 2 and 4 cells.
+    int barrierCellsBase = 6;
+    int barrierCellsPerChapter = 2;
+    int chestEvery = 3;       // a chest on every third stage
+    int baseTowerEvery = 10;  // a tower built at the start on stages 5, 15, 25, ...
+    // Hidden towers: pool 1 (the stage's towers at level 1) and, from chapter 2, pool 2 (level 2).
+    int hiddenPool1 = 1;
+    int hiddenPool2FromChapter = 2;
+
+    std::vector<EnemyKindKnobs> kinds;
+    std::vector<EnemyKindKnobs> bosses;
+    std::vector<DeriveKnobs> derives;
+    // The boss of each boss stage, by chapter and by the boss's order within the chapter.
+    std::array<std::vector<std::string>, 5> bossOrder;
+    // Stages of chapter 1 that pay the guide's fixed first-clear rewards.
+    int guideRewardStages = 3;
+    // The battle camera's background colour of each theme 1 to 20 ("#RRGGBB").
+    std::array<const char*, 20> themeColours{};
+
+    static const GeneratorKnobs& Default();
+    const EnemyKindKnobs* Kind(const std::string& id) const;
+    const EnemyKindKnobs* Boss(const std::string& id) const;
+    const DeriveKnobs* Derive(const std::string& instanceId) const;
+};

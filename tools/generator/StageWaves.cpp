@@ -1,0 +1,150 @@
+#include "tools/generator/StageWaves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/common/ContentJson.h"
+
+namespace {
+
+bool Walks(const EnemyKindKnobs& kind, int chapter, int stage) {
+    return chapter > kind.fromChapter || (chapter == kind.fromChapter && stage >= kind.fromStage);
+}
+
+int SkillLevel(const GeneratorKnobs& knobs, int chapter) {
+    return std::min(3, 1 + (chapter - 1) / std::max(1, knobs.skillLevelEveryChapters));
+}
+
+lf::Json Entry(const std::string& instanceId, const EnemyKindKnobs& kind, float time, int count, float hp,
+               float speed, float energy, float gold, float exp, bool boss, int skillLevel, int chapter,
+               float scale) {
+    lf::Json e = lf::Json::object();
+    e["InstanceId"] = instanceId;
+    e["KindId"] = kind.id;
+    e["Time"] = ContentJson::Round(time);
+    e["Escape"] = kind.escape;
+    e["gourpCount"] = count;
+    e["gourpInterval"] = ContentJson::Round(kind.groupInterval);
+    e["deriveInstanceID"] = kind.derive;
+    e["skinID"] = boss ? "2" : "1";
+    e["isBoss"] = boss;
+    e["usePathIndex"] = 1;
+    e["hp"] = ContentJson::Round(hp, 0);
+    e["moveSpeed"] = ContentJson::Round(speed);
+    e["goldGet"] = ContentJson::Round(gold, 1);
+    e["expGet"] = ContentJson::Round(exp, 1);
+    e["energyGet"] = ContentJson::Round(energy, 1);
+    e["skl1ID"] = kind.skill1;
+    e["skl1Lv"] = kind.skill1.empty() ? 0 : skillLevel;
+    const bool second = !kind.skill2.empty() && chapter >= kind.skill2FromChapter;
+    e["skl2ID"] = second ? kind.skill2 : "";
+    e["skl2Lv"] = second ? skillLevel : 0;
+    e["scale"] = ContentJson::Round(scale);
+    return e;
+}
+
+lf::Json Holder(int stage, int round, float begin, float final, lf::Json entries) {
+    lf::Json h = lf::Json::object();
+    h["StageIndex"] = stage;
+    h["RoundIndex"] = round;
+    h["beginTime"] = ContentJson::Round(begin);
+    h["finalTime"] = ContentJson::Round(final);
+    h["ECData"] = std::move(entries);
+    return h;
+}
+
+}  // namespace
+
+float StageWaves::HpFactor(const GeneratorKnobs& k, int chapter, int stage, int wave) {
+    return std::pow(k.hpPerChapter, static_cast<float>(chapter - 1)) * (1 + k.hpPerStage * (stage - 1)) *
+           (1 + k.hpPerWave * (wave - 1));
+}
+
+float StageWaves::SpeedFactor(const GeneratorKnobs& k, int chapter, int stage) {
+    return std::min(k.speedMax,
+                    (1 + k.speedPerChapter * (chapter - 1)) * (1 + k.speedPerStage * (stage - 1)));
+}
+
+int StageWaves::WaveCount(const GeneratorKnobs& k, int chapter, int stage) {
+    const float n = k.wavesBase + k.wavesPerStage * (stage - 1) + k.wavesPerChapter * (chapter - 1);
+    return std::clamp(static_cast<int>(std::lround(n)), 1, k.wavesMax);
+}
+
+int StageWaves::UnitCount(const GeneratorKnobs& k, int chapter, int stage, int wave) {
+    const float n = k.countBase + k.countPerWave * (wave - 1) + k.countPerStage * (stage - 1) +
+                    k.countPerChapter * (chapter - 1);
+    return std::clamp(static_cast<int>(std::lround(n)), 1, k.countMax);
+}
+
+StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, GeneratorRandom& random) {
+    StageWaves out;
+    const int c = spec.chapter;
+    const int s = spec.stage;
+    std::vector<const EnemyKindKnobs*> kinds;
+    for (const EnemyKindKnobs& kind : knobs.kinds)
+        if (Walks(kind, c, s)) kinds.push_back(&kind);
+    const int skillLevel = SkillLevel(knobs, c);
+    const float speed = SpeedFactor(knobs, c, s);
+    const float energyFactor = 1 + knobs.energyPerChapter * (c - 1);
+    const float goldFactor = 1 + knobs.goldPerChapter * (c - 1);
+    auto use = [&](const std::string& id) {
+        if (std::find(out.kindsUsed.begin(), out.kindsUsed.end(), id) == out.kindsUsed.end())
+            out.kindsUsed.push_back(id);
+    };
+    std::vector<std::string> derives;
+
+    const int waveCount = WaveCount(knobs, c, s);
+    for (int w = 1; w <= waveCount; ++w) {
+        const int units = UnitCount(knobs, c, s, w);
+        const int entries = std::min({knobs.entriesPerWave, 1 + (w - 1) / 2, units});
+        const float hp = HpFactor(knobs, c, s, w);
+        lf::Json list = lf::Json::array();
+        float time = 0;
+        float final = 0;
+        for (int i = 0; i < entries; ++i) {
+            // The newest kind walks more often: it is the one the stage teaches.
+            const EnemyKindKnobs& kind =
+                random.Chance(0.35)
+                    ? *kinds.back()
+                    : *kinds[static_cast<std::size_t>(random.Range(0, static_cast<int>(kinds.size()) - 1))];
+            const int count = units / entries + (i < units % entries ? 1 : 0);
+            list.push_back(Entry("w" + std::to_string(w) + "_" + std::to_string(i + 1), kind, time, count,
+                                 kind.hp * hp, kind.speed * speed, kind.energy * energyFactor,
+                                 kind.gold * goldFactor, kind.exp, false, skillLevel, c, kind.scale));
+            use(kind.id);
+            if (!kind.derive.empty()) derives.push_back(kind.derive);
+            final = std::max(final, time + kind.groupInterval * static_cast<float>(count - 1));
+            time += knobs.entryGap;
+        }
+        if (w == waveCount && !spec.boss.empty()) {
+            const EnemyKindKnobs& boss = *knobs.Boss(spec.boss);
+            const float bossHp = boss.hp * std::pow(knobs.bossHpPerChapter, static_cast<float>(c - 1)) *
+                                 (1 + knobs.hpPerStage * (s - 1));
+            list.push_back(Entry("w" + std::to_string(w) + "_boss", boss, time, 1, bossHp, boss.speed * speed,
+                                 boss.energy, boss.gold * goldFactor, boss.exp, true, skillLevel, c,
+                                 knobs.bossScale));
+            use(boss.id);
+            if (!boss.derive.empty()) derives.push_back(boss.derive);
+            final = std::max(final, time);
+        }
+        out.waves.push_back(Holder(s, w, 0, final, std::move(list)));
+    }
+
+    // The units splits spawn, at the strength of the stage's first wave.
+    lf::Json deriveList = lf::Json::array();
+    std::vector<std::string> done;
+    for (const std::string& id : derives) {
+        if (std::find(done.begin(), done.end(), id) != done.end()) continue;
+        done.push_back(id);
+        const DeriveKnobs& d = *knobs.Derive(id);
+        const EnemyKindKnobs& kind = *knobs.Kind(d.kindId);
+        EnemyKindKnobs small = kind;
+        small.skill1.clear();
+        small.skill2.clear();
+        small.derive.clear();
+        deriveList.push_back(Entry(d.instanceId, small, 0, 1, kind.hp * HpFactor(knobs, c, s, 1) * d.hpShare,
+                                   d.speed * speed, d.energy, 0, 0, false, skillLevel, c, d.scale));
+    }
+    out.derive = Holder(s, 0, 0, 0, std::move(deriveList));
+    return out;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/containers/OrderedDictionary.h"
+
+namespace lf {
+class JsonReader;
+}
+
+// The tunable part of a tower's template "TowerPrefab": the asset "TowerPrefab" (type TowerPrefabData)
+// beside it in "ABPrefab/Tower/" + id. It binds the id to its attack kind and launcher (class names of
+// the design: "TowerSplash", "BulletTossControl") and holds the numbers the kind's template sets
+// ("roundUp", "hold", "noDamage" as 0 or 1, ...), by name.
+class TowerPrefabData {
+  public:
+    static constexpr const char* kAssetType = "TowerPrefabData";
+    static constexpr const char* kName = "TowerPrefab";
+
+    static TowerPrefabData Read(const lf::JsonReader& reader);
+
+    std::string towerKind = "Tower";
+    std::string launcher = "BulletControl";
+    lf::OrderedDictionary<std::string, float> kindValues;
+
+    // The named value, or `fallback` when the template sets none.
+    float Value(const std::string& name, float fallback) const { return kindValues.ValueOr(name, fallback); }
+};
