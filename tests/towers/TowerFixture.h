@@ -67,6 +67,8 @@ class BareStage : public StageManager {
 
   protected:
     void LoadStageConfig() override {}
+    // It stays in the test's scene instead of going back to the menu.
+    void ExitWhenEnd() override {}
 };
 
 // A battle scene for towers on a clean engine: the scene parents ("SceneObj/TowerParent",
