@@ -9,7 +9,6 @@
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -171,11 +170,7 @@ void RegisterTemplates() {
 }  // namespace
 
 void BattleScene::DefineLayers() {
-    lf::LayerMask::Define(kLayerIUnit, "IUnit");
-    lf::LayerMask::Define(kLayerTower, "Tower");
-    lf::LayerMask::Define(kLayerSeat, "Seat");
-    lf::LayerMask::Define(kLayerHero, "Hero");
-    lf::LayerMask::Define(kLayerBullet, "Bullet");
+    BattleLayers::Define();
 }
 
 StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>& controller) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "battle/board/BattleLayers.h"
+
 class StageManager;
 namespace lf {
 class GameObject;
@@ -51,11 +53,11 @@ class BattleScene {
     static constexpr float kCameraSize = 7.5f;
 
     // Physics layers and tags of the battle.
-    static constexpr int kLayerIUnit = 8;
-    static constexpr int kLayerTower = 9;
-    static constexpr int kLayerSeat = 10;
-    static constexpr int kLayerHero = 11;
-    static constexpr int kLayerBullet = 12;
+    static constexpr int kLayerIUnit = BattleLayers::IUnit;
+    static constexpr int kLayerTower = BattleLayers::Tower;
+    static constexpr int kLayerSeat = BattleLayers::Seat;
+    static constexpr int kLayerHero = BattleLayers::Hero;
+    static constexpr int kLayerBullet = BattleLayers::Bullet;
     static constexpr const char* kTagBarrier = "Barrier";
     static constexpr const char* kTagEnemy = "Enemy";
     static constexpr const char* kTagSeat = "Seat";
