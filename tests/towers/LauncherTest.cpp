@@ -1,9 +1,11 @@
 // The projectile launcher's flights and pooling, and the three collider relays.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/board/Barrier.h"
+#include "battle/stage/TimeScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -196,6 +198,25 @@ TEST_F(LauncherTest, ADestroyedLauncherGivesEverythingBackAndASecondInitFirst) {
     EXPECT_EQ(Queued(hitPrefab), 2u);
     EXPECT_EQ(Queued(muzzlePrefab), 1u);
     EXPECT_EQ(bulletParent->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(LauncherTest, TheSpinStepFollowsTheGameSpeedPerFrame) {
+    launcher->AutoRotatoin = true;
+    auto spinning = [] {
+        lf::GameObject* bullet = lf::GameObject::CreateTemplate("SpinningBullet");
+        lf::GameObject::Create("Blade", &bullet->GetTransform());
+        return bullet;
+    };
+    bulletPrefab = spinning();
+    Init(1, 1, true, 1);
+    TimeScaler::SetTimeScale(7, 2, false);
+    Shoot(MakeEnemy({5, 0, 0}));
+    lf::Transform* blade = launcher->bulletEffectList[0]->GetTransform().GetChild(0);
+    const float first = blade->LocalEulerAngles().z;
+    EXPECT_FLOAT_EQ(first, 180) << "the frame of the shot turns it once";
+    Step();
+    EXPECT_FLOAT_EQ(std::fmod(blade->LocalEulerAngles().z, 360.0f), 0) << "180 more, in one frame";
+    TimeScaler::ClearTimeScale();
 }
 
 TEST_F(LauncherTest, DontDestroyBulletKeepsItsObjects) {
