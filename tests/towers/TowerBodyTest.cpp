@@ -7,9 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "tests/towers/TowerFixture.h"
+#include "towers/core/TUI.h"
 #include "towers/core/Tower.h"
 #include "towers/core/TowerManager.h"
 #include "towers/talents/TowerTalent.h"
@@ -164,6 +168,28 @@ TEST_F(TowerBodyTest, TowersHearEachOthersArrivalAndRemoval) {
     EXPECT_FALSE(first->operationCol->Enabled());
     StepSeconds(0.3);
     EXPECT_FALSE(firstRef) << "gone at the pool's next flush";
+}
+
+TEST_F(TowerBodyTest, ALevelLabelFollowsItsTowerAndShowsItsLevel) {
+    Tower* tower = Ready(1);
+    lf::GameObject* cameraObject = lf::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<lf::Camera>();
+    lf::GameObject* panel = lf::GameObject::CreateWith<lf::RectTransform>("Panel");
+    lf::GameObject* labelObject =
+        lf::GameObject::CreateWith<lf::RectTransform>("Label", &panel->GetTransform());
+    auto* label = labelObject->AddComponent<TUI>();
+    label->txt = labelObject->AddComponent<lf::Text>();
+    label->Init(camera, &tower->GetTransform(), tower);
+    label->RefreshNow(0);
+    EXPECT_EQ(label->txt->GetText(), "1");
+    const lf::Vector3 before = labelObject->GetTransform().LocalPosition();
+    tower->GetTransform().SetPosition({2, 1, 0});
+    tower->LevelUp(100);
+    label->RefreshNow(0);
+    EXPECT_EQ(label->txt->GetText(), "2");
+    EXPECT_GT(labelObject->GetTransform().LocalPosition().x, before.x);
+    EXPECT_GT(labelObject->GetTransform().LocalPosition().y, before.y);
 }
 
 TEST_F(TowerBodyTest, TalentsJoinTheChainGeneralThenSpecialThenClass) {
