@@ -403,7 +403,9 @@ lf::Vector3 Enemy::GetHitPosition() {
 
 BloodUI* Enemy::GetEUI() {
     if (enemyUI) return enemyUI.Get();
-    if (!EUIPrefab || left_) return nullptr;
+    if (left_) return nullptr;
+    if (!EUIPrefab) EUIPrefab = lf::AssetStore::LoadTemplate(kBarBundle, kBarName);
+    if (!EUIPrefab) return nullptr;
     PoolManager* pool = PoolManager::Instance();
     if (!pool) return nullptr;
     lf::GameObject* parentObject = lf::GameObject::Find(BattleScene::kUnitInfoParent);

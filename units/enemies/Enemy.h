@@ -93,6 +93,9 @@ class Enemy : public lf::Component, public IUnit {
 
     // Seconds of game time between two buff ticks.
     static constexpr float kBuffTick = 0.5f;
+    // The health bar's template when the unit's template names none.
+    static constexpr const char* kBarBundle = "ABPrefab/Common/General";
+    static constexpr const char* kBarName = "BloodUI";
 
     Enemy() = default;
     // A copy (for Instantiate) takes the template's parts only, never the state of a life.
@@ -100,6 +103,7 @@ class Enemy : public lf::Component, public IUnit {
     ~Enemy() override;
 
     // ---- Template parts ----
+    // The health bar's template; the battle's "BloodUI" (kBarBundle) when the template names none.
     lf::Ref<lf::GameObject> EUIPrefab;
     lf::Ref<lf::GameObject> deadPrefab;
     lf::Ref<lf::SkeletonAnimation> skeleton;
