@@ -6,14 +6,22 @@
 #include "battle/hud/Toucher.h"
 #include "battle/hud/UIManager.h"
 #include "battle/stage/StageManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/records/HeroSkill.h"
 #include "profile/SaveData.h"
 #include "tests/units/UnitsFixture.h"
+#include "units/hero/BloodUIHero.h"
 #include "units/hero/Hero.h"
+#include "units/hero/HeroTemplates.h"
 #include "units/hero_skills/HeroSkillBehaviour.h"
 
 namespace lf::test {
@@ -165,6 +173,41 @@ TEST_F(HeroTest, EveryLossReachesTheListenersAndAnAttackIsNotInterrupted) {
     EXPECT_EQ(puppet->State()->GetCurrent(0)->Animation(), "injured");
     EXPECT_EQ(heard, (std::vector<float>{2, 1}));
     EXPECT_TRUE(hero->effTakeDamage);
+}
+
+TEST_F(HeroTest, TheBarStandsAboveTheHeroAndNeverAboveEightyPercentOfTheScreen) {
+    // 540 x 960 pixels, 16 world units high: 60 pixels a unit.
+    Screen::SetSize(540, 960);
+    GameObject* cameraGo = GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->AddComponent<Camera>()->SetOrthographicSize(8);
+    HeroTemplates::RegisterAll();
+    Hero* hero = MakeHero({C, C, C, C}, {1, 1, 1, 1});
+    hero->HUIPrefab = AssetStore::LoadTemplate(HeroTemplates::kBarBundle, HeroTemplates::kBarName);
+    hero->YOffest = 1;
+    struct Case {
+        float heroY;
+        float barY;  // the bar's height on the screen, pixels from the bottom
+    };
+    for (const Case c : {Case{0, 480}, Case{4, 720}, Case{7, 768}, Case{7.9f, 768}}) {
+        SCOPED_TRACE(c.heroY);
+        hero->GetTransform().SetPosition({0, c.heroY, 0});
+        BloodUIHero* bar = hero->GetHUI();
+        ASSERT_NE(bar, nullptr);
+        bar->RefreshNow(7, 10, 0);
+        EXPECT_NEAR(bar->GetTransform().Position().y, c.barY, 0.5f);
+        ASSERT_TRUE(bar->blood);
+        EXPECT_NEAR(bar->blood->GetTransform().Position().y - bar->GetTransform().Position().y, 60, 0.5f);
+        EXPECT_NEAR(bar->parentRect->SizeDelta().x, 95 * 0.7f, 1e-3);
+        EXPECT_FALSE(bar->txtShield->GetGameObject().ActiveSelf());
+    }
+    BloodUIHero* bar = hero->GetHUI();
+    bar->RefreshNow(6, 10, 2);
+    EXPECT_NEAR(bar->parentRect->SizeDelta().x, 95 * 0.8f, 1e-3);
+    EXPECT_NEAR(bar->LEShield->FlexibleWidth(), 0.25f, 1e-5);
+    EXPECT_TRUE(bar->txtShield->GetGameObject().ActiveSelf());
+    EXPECT_EQ(bar->txtShield->GetText(), "2");
+    EXPECT_EQ(bar->txtHp->GetText(), "6");
 }
 
 }  // namespace

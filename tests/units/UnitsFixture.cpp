@@ -11,6 +11,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/records/StageConfig.h"
 #include "foundation/startup/Global.h"
@@ -77,8 +79,9 @@ void UnitsFixture::SetUp() {
     GameObject* sceneObj = GameObject::Create("SceneObj");
     GameObject::Create("EffectParent", &sceneObj->GetTransform());
     GameObject* canvasParent = GameObject::Create("CanvasParent");
-    GameObject* above = GameObject::Create("AboveCanvas", &canvasParent->GetTransform());
-    GameObject::Create("UnitInfoParent", &above->GetTransform());
+    GameObject* above = GameObject::CreateWith<RectTransform>("AboveCanvas", &canvasParent->GetTransform());
+    above->AddComponent<Canvas>();
+    GameObject::CreateWith<RectTransform>("UnitInfoParent", &above->GetTransform());
     GameObject::Create("PoolManager")->AddComponent<PoolManager>();
 
     config = std::make_shared<StageConfig>();
