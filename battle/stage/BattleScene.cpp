@@ -4,6 +4,7 @@
 
 #include "battle/board/Barrier.h"
 #include "battle/board/PathTrail.h"
+#include "battle/hud/AutoBuildControl.h"
 #include "battle/hud/BloodUI.h"
 #include "battle/hud/UIManager.h"
 #include "battle/stage/StageManager.h"
@@ -232,6 +233,7 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
         ->GetGameObject()
         .AddComponent<lf::Image>();
     boss->GetGameObject().SetActive(false);
+    AutoBuildControl::CreateButton(canvas->GetTransform());
     GameObject* aboveCanvas = CanvasObject("AboveCanvas", canvasParent, 20);
     UiChild("UnitInfoParent", aboveCanvas, {0, 0}, {720, 1280});
     UiChild("EnergyAnimControler", aboveCanvas, {0, 0}, {720, 1280});
