@@ -11,6 +11,7 @@ class BattleLayers {
     static constexpr int Hero = 11;
     static constexpr int Bullet = 12;
 
-    // Names the five layers (again after an engine reset); cheap to call more than once.
+    // Names the five layers and lets "Bullet" meet "IUnit" only (again after an engine reset); cheap to
+    // call more than once.
     static void Define();
 };

@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include "battle/board/Barrier.h"
+#include "battle/board/BattleLayers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -9,8 +11,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/records/MapPoint.h"
 #include "towers/core/Tower.h"
 #include "towers/core/TowerManager.h"
+#include "towers/core/TowerTemplates.h"
 #include "towers/launchers/BulletControl.h"
 
 namespace lf::test {
@@ -38,6 +42,7 @@ void FakeUnit::TakeDamage(float damage, KillAction killAc, bool isCrit) {
         Dead(false);
         CallIfLive(killAc, GetHitPosition(), static_cast<IUnit*>(this));
     }
+    if (whenHit) whenHit(*this);
 }
 
 void FakeUnit::TakeBuff(std::shared_ptr<EnemyBuffInstance> buff) {
@@ -85,7 +90,8 @@ Vector3 FakeUnit::GetHitPosition() {
 
 void TowerFixture::SetUp() {
     EngineTest::SetUp();
-    LayerMask::Define(8, "IUnit");
+    BattleLayers::Define();
+    kind = TowerPrefabData();
     GameObject* scene = GameObject::Create("SceneObj");
     for (const char* name : {"TowerParent", "BulletParent", "EffectParent"})
         GameObject::Create(name, &scene->GetTransform());
@@ -93,6 +99,7 @@ void TowerFixture::SetUp() {
     AssetStore::RegisterTemplate(kBundle, "TowerPrefab", [this] {
         GameObject* root = GameObject::CreateTemplate("TowerPrefab");
         root->SetTag("Tower");
+        root->SetLayer(BattleLayers::Tower);
         auto* rangeTrigger = root->AddComponent<CircleCollider2D>();
         rangeTrigger->SetRadius(2);
         rangeTrigger->SetTrigger(true);
@@ -101,14 +108,16 @@ void TowerFixture::SetUp() {
         tips->SetActive(false);
         GameObject::Create("Stack", &root->GetTransform());
         GameObject::Create("FirePosition", &root->GetTransform());
-        auto* launcher = root->AddComponent<BulletControl>();
-        if (shapeLauncher) shapeLauncher(*launcher);
-        root->AddComponent<Tower>();
+        TowerTemplates::AddKindComponents(root, kBundle, kind);
+        if (shapeLauncher) shapeLauncher(*root->GetComponent<BulletControl>());
         if (shapeTower) shapeTower(*root);
         return root;
     });
-    for (const char* name : {"Bullet", "BulletHit", "BulletHead"})
+    for (const char* name : {"BulletHit", "BulletHead"})
         AssetStore::RegisterTemplate(kBundle, name, [name] { return GameObject::CreateTemplate(name); });
+    for (const char* name : {"Bullet", "BulletOther1", "BulletOther2"})
+        AssetStore::RegisterTemplate(
+            kBundle, name, [this, name] { return TowerTemplates::BuildProjectile(kId, name, kind); });
     pool = GameObject::Create("PoolManager")->AddComponent<PoolManager>();
     roster = GameObject::Create("TowerManager")->AddComponent<TowerManager>();
     roster->Init(HeroClass::None);
@@ -148,6 +157,18 @@ Tower* TowerFixture::Build(Vector3Int seat, std::shared_ptr<TowerData> data, int
     roster->towerDataDict[kId] = data;
     roster->RegisterSeat(seat, true);
     return roster->BuildTower(seat, kId, data, lv, false);
+}
+
+Barrier* TowerFixture::MakeBarrier(Vector3 at, float hp) {
+    GameObject* go = GameObject::Create("Barrier");
+    go->SetTag("Barrier");
+    go->SetLayer(BattleLayers::IUnit);
+    go->GetTransform().SetPosition(at);
+    go->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    auto* barrier = go->AddComponent<Barrier>();
+    barrier->Init(0, 1, {0, 0, 0}, Barrier::SingleBreak{}, MapPoint(), hp);
+    if (stage) stage->barrierList.emplace_back(barrier);
+    return barrier;
 }
 
 FakeUnit* TowerFixture::MakeEnemy(Vector3 at, float hp, const char* tag) {

@@ -13,7 +13,9 @@
 #include "foundation/records/TowerData.h"
 #include "tests/support/EngineTest.h"
 #include "towers/core/IUnit.h"
+#include "towers/core/TowerPrefabData.h"
 
+class Barrier;
 class BulletControl;
 class PoolManager;
 class Tower;
@@ -41,6 +43,8 @@ class FakeUnit : public Component, public IUnit {
     std::vector<float> buffDamages;
     std::vector<KillAction> buffKills;
     int deadCalls = 0;
+    // Called after each hit has been taken (a test may destroy things there).
+    std::function<void(FakeUnit&)> whenHit;
 
     bool IsMoveSpeedDown() override { return false; }
     bool IsDead() override { return hp <= 0 || !running; }
@@ -72,10 +76,12 @@ class BareStage : public StageManager {
 };
 
 // A battle scene for towers on a clean engine: the scene parents ("SceneObj/TowerParent",
-// "SceneObj/BulletParent", "SceneObj/EffectParent"), the battle pool and the tower roster, the layer
-// "IUnit", and a test tower id "T999" whose template (range trigger, launcher, tower, "Puppet", "Tips",
-// "FirePosition", "Stack") and projectile templates are registered in code. The configuration is made
-// by the test (MakeData) and handed to the roster's cache.
+// "SceneObj/BulletParent", "SceneObj/EffectParent"), the battle pool and the tower roster, the battle's
+// layers (a bullet meets units only), and a test tower id "T999" whose template (range trigger, launcher,
+// tower, "Puppet", "Tips", "FirePosition", "Stack") and projectile templates are registered in code. The
+// tower's attack kind and launcher are those `kind` names (the plain Tower and BulletControl unless a
+// test sets it before the first build), added as the game adds them (TowerTemplates). The configuration
+// is made by the test (MakeData) and handed to the roster's cache.
 class TowerFixture : public EngineTest {
   protected:
     static constexpr const char* kId = "T999";
@@ -94,8 +100,11 @@ class TowerFixture : public EngineTest {
     Tower* Build(Vector3Int seat = {0, 0, 0}, std::shared_ptr<TowerData> data = MakeData(), int lv = 1);
     // A fake enemy at a world position.
     FakeUnit* MakeEnemy(Vector3 at, float hp = 100, const char* tag = "Enemy");
+    // A one-cell barrier at a world position, registered with the battle when there is a controller.
+    Barrier* MakeBarrier(Vector3 at, float hp);
 
-    // The templates of the test id, with the template-set fields a test may change first.
+    // The kind and launcher of the test id, and the template-set fields a test may change first.
+    TowerPrefabData kind;
     std::function<void(GameObject& tower)> shapeTower;
     std::function<void(BulletControl& launcher)> shapeLauncher;
 

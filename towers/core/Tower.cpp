@@ -43,6 +43,15 @@ float LevelValue(const std::vector<float>& list, int lv, float fallback, const c
     return fallback;
 }
 
+}  // namespace
+
+float Tower::LevelValueOf(std::vector<float> TowerData::*list, float fallback, const char* field) const {
+    if (!useData) return fallback;
+    return LevelValue((*useData).*list, Level, fallback, field, towerID);
+}
+
+namespace {
+
 bool Contains(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -161,11 +170,20 @@ Routine Tower::StartRoutine() {
 }
 
 void Tower::InitBulletControl() {
-    if (!bulletControl || !useData) return;
+    if (bulletControl) InitLauncher(*bulletControl, 1, 1, true);
+}
+
+void Tower::InitLauncher(BulletControl& launcher, const std::string& bullet, const std::string& hit,
+                         int bullets, int hits, const std::string& muzzle) {
     GameObject* parent = GameObject::Find("SceneObj/BulletParent");
-    bulletControl->Init(LoadTemplateAt(useData->bulletPrefab), LoadTemplateAt(useData->bulletHitPrefab),
-                        parent ? &parent->GetTransform() : nullptr, firePosition.Get(), bulletFlySpeed, 1, 1,
-                        LoadTemplateAt(useData->bulletHeadPrefab), 0);
+    launcher.Init(LoadTemplateAt(bullet), LoadTemplateAt(hit), parent ? &parent->GetTransform() : nullptr,
+                  firePosition.Get(), bulletFlySpeed, bullets, hits, LoadTemplateAt(muzzle), 0);
+}
+
+void Tower::InitLauncher(BulletControl& launcher, int bullets, int hits, bool withMuzzle) {
+    if (!useData) return;
+    InitLauncher(launcher, useData->bulletPrefab, useData->bulletHitPrefab, bullets, hits,
+                 withMuzzle ? useData->bulletHeadPrefab : std::string());
 }
 
 Ref<GameObject> Tower::LoadTemplateAt(const std::string& location) {

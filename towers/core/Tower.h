@@ -49,6 +49,8 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     using HitBeforeHandler = Delegate<float(Tower*, IUnit*, float)>;
     // The next-upgrade price of a tower that has none (2^31).
     static constexpr float kNoNextCost = 2147483648.0f;
+    // How often a tower without a target looks again, in seconds of game time.
+    static constexpr float kSearchPeriod = 0.25f;
 
     Tower() = default;
     Tower(const Tower& other);
@@ -209,6 +211,15 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     Delegate<void(IUnit*, int, bool, lf::Vector3)> HitCallback();
     // A template named by a configuration location ("ABPrefab/Tower/T101/Bullet"); none for an empty one.
     static lf::Ref<lf::GameObject> LoadTemplateAt(const std::string& location);
+    // A roll for a chance, in [0, 1): `ChanceRoll() < chance` always holds for a chance of 1 and never for
+    // a chance of 0. Every chance of the towers (crits, stuns, energy, extra shots) is rolled with it.
+    static float ChanceRoll();
+    // The attack loop holds, frame by frame, while the tower is frozen or before the first wave.
+    bool AttackHeld() const;
+    // One pass of the attack loop up to its target: a frame while held; the interval wait
+    // (`intervalWait`) when the last attack asks for one; then the target of GetEnemyTarget, or, with
+    // none alive, the search wait. `target` is the live target, or none when the pass found none.
+    lf::Routine WaitForTarget(float intervalWait, lf::Ref<IUnit>& target);
     // The kill callback bound to this tower's UnitBeKill.
     KillAction KillCallback();
 
@@ -221,6 +232,19 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     lf::Routine BuffTimer(std::shared_ptr<TowerBuffInstance> buffInstance);
     // Shows or makes one of the two effects ("vfx_Tower_AttackStrengthen", "vfx_Tower_AttackRate").
     void ShowEffect(lf::Ref<lf::GameObject>& effect, const char* templateName);
+    // Sets `launcher` up with the templates at these configuration locations (the muzzle one may be
+    // empty), "SceneObj/BulletParent" as parent, the fire position and speed, `bullets` bullets, `hits`
+    // hit effects and stop distance 0.
+    void InitLauncher(BulletControl& launcher, const std::string& bullet, const std::string& hit, int bullets,
+                      int hits, const std::string& muzzle);
+    // The same with the asset's bullet and hit templates, and its muzzle template when `withMuzzle`.
+    void InitLauncher(BulletControl& launcher, int bullets, int hits, bool withMuzzle);
+    // Plays the tower's sound towerID + `suffix` ("_atk", "_hit", ...) when such a sound exists, at the
+    // tower or without a position.
+    void PlayTowerSound(const char* suffix, bool atTower);
+    // The per-level value of one of the asset's lists at this tower's level, or `fallback` (logged) when
+    // the list has no entry for it.
+    float LevelValueOf(std::vector<float> TowerData::*list, float fallback, const char* field) const;
 
   private:
     void UnsubscribeEnergy();

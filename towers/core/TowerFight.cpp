@@ -23,45 +23,45 @@ namespace {
 
 // Game-time waits end this close to their time, as the engine's own waits do.
 constexpr double kTimeEpsilon = 1e-6;
-// How often a tower without a target looks again.
-constexpr float kSearchPeriod = 0.25f;
-
-bool BattleNotStarted() {
-    StageManager* stage = StageManager::Instance();
-    return stage && stage->inFirst;
-}
-
-void PlayTowerSound(const std::string& name, GameObject* at) {
-    AudioName sound{};
-    if (!TryParseAudioName(name, sound)) return;
-    AudioController::Instance()->SoundPlay(sound, at, false, 0, false, 1);
-}
 
 }  // namespace
 
 // ---- The attack loop ----
 
+bool Tower::AttackHeld() const {
+    StageManager* stage = StageManager::Instance();
+    return freezeCount > 0 || (stage && stage->inFirst);
+}
+
+Routine Tower::WaitForTarget(float intervalWait, Ref<IUnit>& target) {
+    target.Reset();
+    // 2. Held while frozen or before the first wave.
+    if (AttackHeld()) {
+        co_await NextFrame{};
+        co_return;
+    }
+    // 3. The interval since the last shot.
+    if (!attackReady) {
+        co_await YieldToWaitAtkInterval(intervalWait);
+        attackReady = true;
+    }
+    // 4. A target, or a search again in a quarter of a second.
+    Ref<IUnit> found = GetEnemyTarget();
+    if (UnitGoneOrDead(found)) {
+        co_await YieldToWaitSomeTime(kSearchPeriod);
+        co_return;
+    }
+    target = found;
+}
+
 Routine Tower::Fight() {
-    for (;;) {
-        // 1. A stopped tower ends its loop.
-        if (!running) co_return;
-        // 2. Held while frozen or before the first wave.
-        if (freezeCount > 0 || BattleNotStarted()) {
-            co_await NextFrame{};
-            continue;
-        }
+    // 1. A stopped tower ends its loop.
+    while (running) {
         const float windUp = useData ? useData->attackReadyDuration : 0;
-        // 3. The interval since the last shot.
-        if (!attackReady) {
-            co_await YieldToWaitAtkInterval(std::max(attackInterval - windUp, windUp));
-            attackReady = true;
-        }
-        // 4. A target, or a search again in a quarter of a second.
-        Ref<IUnit> target = GetEnemyTarget();
-        if (UnitGoneOrDead(target)) {
-            co_await YieldToWaitSomeTime(kSearchPeriod);
-            continue;
-        }
+        // 2-4.
+        Ref<IUnit> target;
+        co_await WaitForTarget(std::max(attackInterval - windUp, windUp), target);
+        if (!target) continue;
         // 5. Turn, play the attack and wind up on game time.
         TurnFace(target.Get());
         PuppetAtk();
@@ -135,20 +135,31 @@ void Tower::ActionAtkAnimCompleted() {
     OnAttackAnimCompleted.Raise(this);
 }
 
+float Tower::ChanceRoll() {
+    // 2^24 evenly spaced steps from 0, the last below 1.
+    return static_cast<float>(Random::NextUInt() >> 8) / static_cast<float>(1u << 24);
+}
+
 bool Tower::GetCrit() {
-    return Random::Value() < cirt + (useData ? useData->atkCrit : 0);
+    return ChanceRoll() < cirt + (useData ? useData->atkCrit : 0);
 }
 
 float Tower::CritDamage(float useDamage) {
     return cirtDamage * useDamage;
 }
 
+void Tower::PlayTowerSound(const char* suffix, bool atTower) {
+    AudioName sound{};
+    if (!TryParseAudioName(towerID + suffix, sound)) return;
+    AudioController::Instance()->SoundPlay(sound, atTower ? &GetGameObject() : nullptr, false, 0, false, 1);
+}
+
 void Tower::AtkSound() {
-    PlayTowerSound(towerID + "_atk", &GetGameObject());
+    PlayTowerSound("_atk", true);
 }
 
 void Tower::AtkHit() {
-    PlayTowerSound(towerID + "_hit", nullptr);
+    PlayTowerSound("_hit", false);
 }
 
 // ---- The hit chain ----

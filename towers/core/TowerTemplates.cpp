@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -16,11 +17,183 @@
 #include "foundation/widgets/ParticleAutoDestruction.h"
 #include "towers/core/Tower.h"
 #include "towers/core/TowerPrefabData.h"
+#include "towers/kinds/TowerArea.h"
+#include "towers/kinds/TowerAreaEightDir.h"
+#include "towers/kinds/TowerAreaEnergyCreator.h"
+#include "towers/kinds/TowerAreaSuper.h"
+#include "towers/kinds/TowerComboRaycast.h"
+#include "towers/kinds/TowerFission.h"
+#include "towers/kinds/TowerImpale.h"
+#include "towers/kinds/TowerImpaleFission.h"
+#include "towers/kinds/TowerRaycast.h"
+#include "towers/kinds/TowerSplash.h"
+#include "towers/kinds/TowerSplashChance.h"
+#include "towers/kinds/TowerThrow.h"
+#include "towers/launchers/BulletAreaControl.h"
 #include "towers/launchers/BulletControl.h"
+#include "towers/launchers/BulletFissionControl.h"
+#include "towers/launchers/BulletImpaleControl.h"
+#include "towers/launchers/BulletImpaleFissionControl.h"
+#include "towers/launchers/BulletImpaleHoodleControl.h"
+#include "towers/launchers/BulletImpaleOnceHitControl.h"
+#include "towers/launchers/BulletLineControl.h"
+#include "towers/launchers/BulletRaycast.h"
+#include "towers/launchers/BulletThrowControl.h"
+#include "towers/launchers/BulletTossControl.h"
+#include "towers/launchers/BulletTrigger.h"
+#include "towers/launchers/BulletTriggerOnceHit.h"
 
 namespace {
 
 using lf::GameObject;
+
+// ---- The kinds and launchers by name ----
+
+struct KindEntry {
+    const char* name;
+    void (*add)(GameObject& tower, const TowerPrefabData& prefab);
+};
+
+template <class Kind>
+void AddKind(GameObject& tower, const TowerPrefabData&) {
+    tower.AddComponent<Kind>();
+}
+
+template <class Kind>
+void AddBlastKind(GameObject& tower, const TowerPrefabData& prefab) {
+    auto* kind = tower.AddComponent<Kind>();
+    kind->noDamage = prefab.Value("noDamage", 0) != 0;
+}
+
+void AddComboRaycast(GameObject& tower, const TowerPrefabData& prefab) {
+    auto* kind = tower.AddComponent<TowerComboRaycast>();
+    kind->atkComboInterval = prefab.Value("atkComboInterval", kind->atkComboInterval);
+}
+
+constexpr KindEntry kKinds[] = {
+    {"Tower", &AddKind<Tower>},
+    {"TowerSplash", &AddKind<TowerSplash>},
+    {"TowerSplashChance", &AddKind<TowerSplashChance>},
+    {"TowerThrow", &AddKind<TowerThrow>},
+    {"TowerArea", &AddBlastKind<TowerArea>},
+    {"TowerAreaEightDir", &AddBlastKind<TowerAreaEightDir>},
+    {"TowerAreaEnergyCreator", &AddBlastKind<TowerAreaEnergyCreator>},
+    {"TowerAreaSuper", &AddKind<TowerAreaSuper>},
+    {"TowerRaycast", &AddKind<TowerRaycast>},
+    {"TowerComboRaycast", &AddComboRaycast},
+    {"TowerImpale", &AddKind<TowerImpale>},
+    {"TowerImpaleFission", &AddKind<TowerImpaleFission>},
+    {"TowerFission", &AddKind<TowerFission>},
+};
+
+struct LauncherEntry {
+    const char* name;
+    BulletControl* (*add)(GameObject& tower, const std::string& bundle, const TowerPrefabData& prefab);
+};
+
+lf::Ref<GameObject> ChildTemplate(const std::string& bundle, const char* name) {
+    return lf::AssetStore::LoadTemplate(bundle, name);
+}
+
+template <class Launcher>
+BulletControl* AddLauncher(GameObject& tower, const std::string&, const TowerPrefabData&) {
+    return tower.AddComponent<Launcher>();
+}
+
+BulletControl* AddArea(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletAreaControl>();
+    launcher->damageHitTime = prefab.Value("damageHitTime", launcher->damageHitTime);
+    launcher->effDuration = prefab.Value("effDuration", launcher->effDuration);
+    return launcher;
+}
+
+BulletControl* AddThrow(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletThrowControl>();
+    launcher->atkInterval = prefab.Value("atkInterval", launcher->atkInterval);
+    launcher->YOffest = prefab.Value("YOffest", launcher->YOffest);
+    launcher->RandomRadius = prefab.Value("RandomRadius", launcher->RandomRadius);
+    return launcher;
+}
+
+BulletControl* AddToss(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletTossControl>();
+    launcher->flyDuration = prefab.Value("flyDuration", launcher->flyDuration);
+    launcher->effDuration = prefab.Value("effDuration", launcher->effDuration);
+    return launcher;
+}
+
+template <class Launcher>
+Launcher* AddPiercing(GameObject& tower, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<Launcher>();
+    launcher->MaxFlyDuration = prefab.Value("MaxFlyDuration", launcher->MaxFlyDuration);
+    if constexpr (requires { launcher->StopLookAt; })
+        launcher->StopLookAt = prefab.Value("StopLookAt", launcher->StopLookAt ? 1 : 0) != 0;
+    return launcher;
+}
+
+template <class Launcher>
+BulletControl* AddSpear(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    return AddPiercing<Launcher>(tower, prefab);
+}
+
+BulletControl* AddSpearFission(GameObject& tower, const std::string& bundle, const TowerPrefabData& prefab) {
+    auto* launcher = AddPiercing<BulletImpaleFissionControl>(tower, prefab);
+    launcher->childBulletPrefab = ChildTemplate(bundle, "BulletOther1");
+    return launcher;
+}
+
+BulletControl* AddFission(GameObject& tower, const std::string& bundle, const TowerPrefabData&) {
+    auto* launcher = tower.AddComponent<BulletFissionControl>();
+    launcher->childBulletPrefab = ChildTemplate(bundle, "BulletOther1");
+    launcher->childHitPrefab = ChildTemplate(bundle, "BulletHit");
+    return launcher;
+}
+
+BulletControl* AddLine(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletLineControl>();
+    launcher->duration = prefab.Value("duration", launcher->duration);
+    return launcher;
+}
+
+BulletControl* AddRaycast(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletRaycast>();
+    launcher->waitForRaycast = prefab.Value("waitForRaycast", launcher->waitForRaycast);
+    launcher->waitForClose = prefab.Value("waitForClose", launcher->waitForClose);
+    return launcher;
+}
+
+constexpr LauncherEntry kLaunchers[] = {
+    {"BulletControl", &AddLauncher<BulletControl>},
+    {"BulletAreaControl", &AddArea},
+    {"BulletThrowControl", &AddThrow},
+    {"BulletTossControl", &AddToss},
+    {"BulletImpaleControl", &AddSpear<BulletImpaleControl>},
+    {"BulletImpaleOnceHitControl", &AddSpear<BulletImpaleOnceHitControl>},
+    {"BulletImpaleFissionControl", &AddSpearFission},
+    {"BulletImpaleHoodleControl", &AddSpear<BulletImpaleHoodleControl>},
+    {"BulletFissionControl", &AddFission},
+    {"BulletLineControl", &AddLine},
+    {"BulletRaycast", &AddRaycast},
+};
+
+template <class Entry, std::size_t N>
+const Entry* Find(const Entry (&table)[N], const std::string& name) {
+    for (const Entry& entry : table)
+        if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+// The fields every launcher's template may set.
+void SetLauncherFields(BulletControl& launcher, const TowerPrefabData& prefab) {
+    launcher.AutoRotatoin = prefab.Value("AutoRotatoin", launcher.AutoRotatoin ? 1 : 0) != 0;
+    launcher.rotationSp = prefab.Value("rotationSp", launcher.rotationSp);
+    launcher.NeedLookAt = prefab.Value("NeedLookAt", launcher.NeedLookAt ? 1 : 0) != 0;
+    launcher.swordLookAt = prefab.Value("swordLookAt", launcher.swordLookAt ? 1 : 0) != 0;
+    launcher.stopDistance = prefab.Value("stopDistance", launcher.stopDistance);
+    launcher.stayTime = prefab.Value("stayTime", launcher.stayTime);
+}
+
+// ---- Template parts ----
 
 std::shared_ptr<lf::Sprite> Shape(const std::string& name, lf::Vector2 size) {
     auto sprite = std::make_shared<lf::Sprite>();
@@ -40,16 +213,6 @@ lf::SpriteRenderer* Picture(GameObject* go, const std::string& spriteName, lf::V
     renderer->SetSprite(Shape(spriteName, size));
     renderer->SetSortingOrder(order);
     return renderer;
-}
-
-// The behaviour of the kind and its launcher. Each attack kind adds its tower component (TowerSplash,
-// TowerArea, ...) and the launcher its data names (BulletControl, BulletAreaControl, ...) here, reading
-// its template numbers from `prefab.kindValues`. Until an id's kind and launcher are built it plays as
-// the plain Tower with the plain BulletControl. The launcher comes first: the tower finds it when it
-// wakes.
-void AddKindComponents(GameObject* tower, const TowerData& /*data*/, const TowerPrefabData& /*prefab*/) {
-    tower->AddComponent<BulletControl>();
-    tower->AddComponent<Tower>();
 }
 
 GameObject* BuildTower(const std::string& id) {
@@ -78,21 +241,11 @@ GameObject* BuildTower(const std::string& id) {
     Picture(Child(root, "Tips", {0, 0.7f, 0}), "Tips", {30, 30}, 10)->GetGameObject().SetActive(false);
     Child(root, "FirePosition", data->lvLowFirePositionRight);
 
-    AddKindComponents(root, *data, *prefab);
+    TowerTemplates::AddKindComponents(root, bundle, *prefab);
     return root;
 }
 
-GameObject* BuildProjectile(const std::string& id, const char* name) {
-    GameObject* root = GameObject::CreateTemplate(name);
-    root->SetLayer(BattleLayers::Bullet);
-    Picture(root, id + "_" + name, {24, 24}, 20);
-    auto* body = root->AddComponent<lf::CircleCollider2D>();
-    body->SetRadius(0.15f);
-    body->SetTrigger(true);
-    return root;
-}
-
-GameObject* BuildEffect(const std::string& id, const char* name) {
+GameObject* BuildEffect(const std::string& id, const std::string& name) {
     GameObject* root = GameObject::CreateTemplate(name);
     Picture(root, id + "_" + name, {48, 48}, 21);
     // A one-shot effect switches itself off when its particles end (at once without any), so that its
@@ -101,7 +254,77 @@ GameObject* BuildEffect(const std::string& id, const char* name) {
     return root;
 }
 
+// What a template of the kind is: a flying bullet with a body, a shown object without one, or an effect.
+enum class Role { Flying, Shown, Effect };
+
+Role RoleOf(const std::string& name, const TowerPrefabData& prefab) {
+    const std::string& kind = prefab.towerKind;
+    const std::string& launcher = prefab.launcher;
+    if (name == "Bullet") {
+        const bool shown =
+            launcher == "BulletAreaControl" || launcher == "BulletRaycast" || launcher == "BulletLineControl";
+        return shown ? Role::Shown : Role::Flying;
+    }
+    // The splash kinds' hit effect, the super blast and its hit effect.
+    if (kind == "TowerSplash" || kind == "TowerSplashChance" || kind == "TowerThrow")
+        return name == "BulletOther1" ? Role::Effect : Role::Flying;
+    if (kind == "TowerAreaSuper") return name == "BulletOther1" ? Role::Shown : Role::Effect;
+    return Role::Flying;
+}
+
 }  // namespace
+
+bool TowerTemplates::HasKind(const std::string& towerKind) {
+    return Find(kKinds, towerKind) != nullptr;
+}
+
+bool TowerTemplates::HasLauncher(const std::string& launcher) {
+    return Find(kLaunchers, launcher) != nullptr;
+}
+
+void TowerTemplates::AddKindComponents(GameObject* tower, const std::string& bundle,
+                                       const TowerPrefabData& prefab) {
+    const LauncherEntry* launcher = Find(kLaunchers, prefab.launcher);
+    if (!launcher) launcher = &kLaunchers[0];
+    SetLauncherFields(*launcher->add(*tower, bundle, prefab), prefab);
+    const KindEntry* kind = Find(kKinds, prefab.towerKind);
+    if (!kind) kind = &kKinds[0];
+    kind->add(*tower, prefab);
+}
+
+GameObject* TowerTemplates::BuildProjectile(const std::string& id, const std::string& name,
+                                            const TowerPrefabData& prefab) {
+    const Role role = RoleOf(name, prefab);
+    if (role == Role::Effect) return BuildEffect(id, name);
+    GameObject* root = GameObject::CreateTemplate(name);
+    root->SetLayer(BattleLayers::Bullet);
+    Picture(root, id + "_" + name, {24, 24}, 20);
+    if (role == Role::Shown) {
+        // A beam carries its line from the fire position to the target.
+        if (name == "Bullet" && prefab.launcher == "BulletLineControl") {
+            auto* line = root->AddComponent<lf::LineRenderer>();
+            line->SetPositionCount(2);
+            line->SetUseWorldSpace(true);
+        }
+        return root;
+    }
+    auto* body = root->AddComponent<lf::CircleCollider2D>();
+    body->SetRadius(0.15f);
+    body->SetTrigger(true);
+    // The relays of the piercing launchers: the spear's and the ball's report every contact, the once-hit
+    // bullet's and a splitting spear's child stop at the first.
+    const std::string& launcher = prefab.launcher;
+    if (name == "Bullet") {
+        if (launcher == "BulletImpaleOnceHitControl")
+            root->AddComponent<BulletTriggerOnceHit>();
+        else if (launcher == "BulletImpaleControl" || launcher == "BulletImpaleFissionControl" ||
+                 launcher == "BulletImpaleHoodleControl")
+            root->AddComponent<BulletTrigger>();
+    } else if (name == "BulletOther1" && launcher == "BulletImpaleFissionControl") {
+        root->AddComponent<BulletTriggerOnceHit>();
+    }
+    return root;
+}
 
 std::vector<std::string> TowerTemplates::TowerIds() {
     return BattleTemplates::BundlesHolding("ABPrefab/Tower", TowerPrefabData::kName);
@@ -114,7 +337,10 @@ void TowerTemplates::RegisterAll() {
         const std::string bundle = kBundlePrefix + id;
         lf::AssetStore::RegisterTemplate(bundle, TowerPrefabData::kName, [id] { return BuildTower(id); });
         for (const char* name : kProjectiles)
-            lf::AssetStore::RegisterTemplate(bundle, name, [id, name] { return BuildProjectile(id, name); });
+            lf::AssetStore::RegisterTemplate(bundle, name, [id, bundle, name] {
+                auto prefab = lf::AssetStore::Load<TowerPrefabData>(bundle, TowerPrefabData::kName);
+                return BuildProjectile(id, name, prefab ? *prefab : TowerPrefabData());
+            });
         for (const char* name : kEffects)
             lf::AssetStore::RegisterTemplate(bundle, name, [id, name] { return BuildEffect(id, name); });
     }

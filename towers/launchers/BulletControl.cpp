@@ -12,15 +12,20 @@ using namespace lf;
 
 namespace {
 
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+void DropDestroyed(std::vector<Ref<GameObject>>& list) {
+    std::erase_if(list, [](const Ref<GameObject>& go) { return !go; });
+}
+
+}  // namespace
+
+Vector3 BulletControl::MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     const Vector3 gap = to - from;
     const float distance = gap.Magnitude();
     if (distance <= maxStep || distance <= 1e-6f) return to;
     return from + gap * (maxStep / distance);
 }
 
-// Turns a transform about the view axis so that its x axis points from `from` to `to`.
-void LookAt2D(Transform& part, Vector3 from, Vector3 to) {
+void BulletControl::LookAt2D(Transform& part, Vector3 from, Vector3 to) {
     const Vector3 gap = to - from;
     if (std::fabs(gap.x) < 1e-6f && std::fabs(gap.y) < 1e-6f) return;
     Vector3 euler = part.EulerAngles();
@@ -28,16 +33,30 @@ void LookAt2D(Transform& part, Vector3 from, Vector3 to) {
     part.SetEulerAngles(euler);
 }
 
-Transform* FirstChild(GameObject* object) {
+Transform* BulletControl::FirstChild(GameObject* object) {
     Transform& t = object->GetTransform();
     return t.ChildCount() > 0 ? t.GetChild(0) : nullptr;
 }
 
-void DropDestroyed(std::vector<Ref<GameObject>>& list) {
-    std::erase_if(list, [](const Ref<GameObject>& go) { return !go; });
+void BulletControl::Spin(Transform& part) const {
+    Vector3 euler = part.LocalEulerAngles();
+    euler.z += TimeScaler::Speed() * rotationSp;
+    part.SetLocalEulerAngles(euler);
 }
 
-}  // namespace
+GameObject* BulletControl::TakeFree(std::vector<Ref<GameObject>>& list, const Ref<GameObject>& prefab,
+                                    int prefabId, bool resetRotation) {
+    DropDestroyed(list);
+    for (const Ref<GameObject>& free : list)
+        if (!free->ActiveInHierarchy()) return free.Get();
+    GameObject* made = Borrow(prefab, prefabId, false, FirePoint());
+    if (!made) return nullptr;
+    made->SetActive(true);
+    list.emplace_back(made);
+    if (resetRotation && AutoRotatoin)
+        if (Transform* child = FirstChild(made)) child->SetLocalEulerAngles({0, 0, 0});
+    return made;
+}
 
 BulletControl::BulletControl(const BulletControl& other)
     : Component(other),
@@ -139,28 +158,12 @@ void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hit
 }
 
 GameObject* BulletControl::GetBulletGo() {
-    DropDestroyed(bulletEffectList);
-    for (const Ref<GameObject>& bullet : bulletEffectList)
-        if (!bullet->ActiveInHierarchy()) return bullet.Get();
-    GameObject* bullet = Borrow(bulletPrefab, bulletPrefabId_, false, FirePoint());
-    if (!bullet) return nullptr;
-    bullet->SetActive(true);
-    bulletEffectList.emplace_back(bullet);
-    if (AutoRotatoin)
-        if (Transform* child = FirstChild(bullet)) child->SetLocalEulerAngles({0, 0, 0});
-    return bullet;
+    return TakeFree(bulletEffectList, bulletPrefab, bulletPrefabId_, true);
 }
 
 GameObject* BulletControl::GetHitGo() {
     if (!hasHitEffectList || hitEffectList.empty()) return nullptr;
-    DropDestroyed(hitEffectList);
-    for (const Ref<GameObject>& hit : hitEffectList)
-        if (!hit->ActiveInHierarchy()) return hit.Get();
-    GameObject* hit = Borrow(hitEffectPrefab, hitEffectPrefabId_, false, FirePoint());
-    if (!hit) return nullptr;
-    hit->SetActive(true);
-    hitEffectList.emplace_back(hit);
-    return hit;
+    return TakeFree(hitEffectList, hitEffectPrefab, hitEffectPrefabId_, false);
 }
 
 void BulletControl::SetTarget(Transform* target, IUnit* targetE, HitAction onHit, bool isCrit,
@@ -222,11 +225,7 @@ void BulletControl::FaceBullet(GameObject* bullet, Vector3 aim, Vector3 swordAim
     const Vector3 from = bullet->GetTransform().Position();
     if (AutoRotatoin) {
         // A step per frame, at the game's speed.
-        if (child) {
-            Vector3 euler = child->LocalEulerAngles();
-            euler.z += TimeScaler::Speed() * rotationSp;
-            child->SetLocalEulerAngles(euler);
-        }
+        if (child) Spin(*child);
     } else if (NeedLookAt && child) {
         LookAt2D(*child, from, aim);
     }

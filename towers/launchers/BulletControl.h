@@ -97,6 +97,20 @@ class BulletControl : public lf::Component {
     lf::Vector3 FirePoint() const;
     // Turns the bullet's facing parts for one step of its flight.
     void FaceBullet(lf::GameObject* bullet, lf::Vector3 aim, lf::Vector3 swordAim);
+    // The taking rule of every object list: destroyed entries dropped, the first free (inactive) entry
+    // unchanged, else a new one of `prefab` from the pool queue `prefabId`, at the fire position, switched
+    // on and added (its first child's rotation reset when `resetRotation` and AutoRotatoin are set).
+    lf::GameObject* TakeFree(std::vector<lf::Ref<lf::GameObject>>& list,
+                             const lf::Ref<lf::GameObject>& prefab, int prefabId, bool resetRotation);
+    // One spin step of a flying part: the game speed x rotationSp degrees (per frame, not per second).
+    void Spin(lf::Transform& part) const;
+
+    // A step from `from` towards `to` of at most `maxStep`, never past it.
+    static lf::Vector3 MoveTowards(lf::Vector3 from, lf::Vector3 to, float maxStep);
+    // Turns `part` about the view axis so that its x axis points from `from` to `to`.
+    static void LookAt2D(lf::Transform& part, lf::Vector3 from, lf::Vector3 to);
+    // The first child of an object's transform, or none.
+    static lf::Transform* FirstChild(lf::GameObject* object);
 
     // The pool queues of the three templates: their instance ids, kept for the give-back.
     int bulletPrefabId_ = 0;
