@@ -170,6 +170,18 @@ TEST_F(TowerManagerTest, ASeedlingSeatBuildsForNothing) {
     EXPECT_EQ(cost, 120) << "other seats pay";
 }
 
+TEST_F(TowerManagerTest, SeatMarksKeepTheOrderTheyWereFirstSet) {
+    const lf::Vector3Int cells[] = {{4, 1, 0}, {0, 7, 0}, {2, 3, 0}};
+    for (const auto& cell : cells)
+        roster->RegisterSeatSign(cell, SeatSign::Seedling);
+    roster->RegisterSeatSign(cells[0], SeatSign::None);  // set again: it keeps its place
+    std::vector<lf::Vector3Int> order;
+    for (const auto& [cell, sign] : roster->seatToSignDict)
+        order.push_back(cell);
+    EXPECT_EQ(order, (std::vector<lf::Vector3Int>{cells[0], cells[1], cells[2]}));
+    EXPECT_EQ(*roster->seatToSignDict.Find(cells[0]), SeatSign::None);
+}
+
 TEST_F(TowerManagerTest, BuildAndUpgradeRaiseTheirEventsInOrder) {
     MakeStage(1000);
     Loadout(50, 100, 150);

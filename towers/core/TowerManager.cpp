@@ -152,7 +152,7 @@ std::optional<Vector3Int> TowerManager::GetRandomEmptySeat() const {
 }
 
 void TowerManager::RegisterSeatSign(Vector3Int seat, SeatSign sign) {
-    seatToSignDict[seat] = sign;
+    seatToSignDict.Set(seat, sign);
 }
 
 // ---- Configuration and art ----
@@ -255,7 +255,7 @@ void TowerManager::GetBuildCost(const std::string& towerId, Vector3Int seat, int
     if (!data) return;
     switch (targetlevel) {
         case 1: {
-            const SeatSign* sign = seatToSignDict.contains(seat) ? &seatToSignDict[seat] : nullptr;
+            const SeatSign* sign = seatToSignDict.Find(seat);
             cost = sign && *sign == SeatSign::Seedling ? 0 : data->cost1;
             off = GetBuildOffFormTalent() + hs4002BuildOff;
             break;

@@ -72,7 +72,8 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     HeroClass currHero = HeroClass::None;
     std::map<std::string, std::shared_ptr<TowerData>> towerDataDict;
     SeatTable seatToTowerDict;
-    std::unordered_map<lf::Vector3Int, SeatSign, SeatHash> seatToSignDict;
+    // Seat marks in the order they were first set (the fifth hero's auto-build takes the last seedling).
+    lf::OrderedDictionary<lf::Vector3Int, SeatSign, SeatHash> seatToSignDict;
     lf::Ref<lf::Transform> towerParent;
     lf::Ref<Tower> currOperationTower;
     // The seat of the open ring or of the last operation; none before the first.

@@ -1,0 +1,307 @@
+// The launcher kinds of the splash, area, ray, impale and fission towers: blasts, tosses and throws,
+// piercing and once-hit flights, rays, beams and splits, on game time.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/board/Barrier.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "tests/towers/TowerFixture.h"
+#include "towers/core/TowerPrefabData.h"
+#include "towers/core/TowerTemplates.h"
+#include "towers/launchers/BulletAreaControl.h"
+#include "towers/launchers/BulletFissionControl.h"
+#include "towers/launchers/BulletImpaleControl.h"
+#include "towers/launchers/BulletImpaleOnceHitControl.h"
+#include "towers/launchers/BulletLineControl.h"
+#include "towers/launchers/BulletRaycast.h"
+#include "towers/launchers/BulletThrowControl.h"
+#include "towers/launchers/BulletTossControl.h"
+
+namespace {
+
+using lf::GameObject;
+using lf::Vector3;
+using lf::test::FakeUnit;
+
+// Records what a launcher reports; a component, so that its delegates watch it.
+class Reports : public lf::Component {
+  public:
+    Reports() = default;
+    Reports(const Reports& other) : lf::Component(other) {}
+    std::vector<IUnit*> hits;
+    std::vector<Vector3> hitAt;
+    std::vector<double> hitTime;
+    std::vector<Vector3> after;
+    int areaHits = 0;
+    void OnHit(IUnit* unit, int, bool, Vector3 at) {
+        hits.push_back(unit);
+        hitAt.push_back(at);
+        hitTime.push_back(lf::Time::FrameTimeAsDouble());
+    }
+    void OnArea(IUnit*, int, bool, lf::Transform*) {
+        ++areaHits;
+        hitTime.push_back(lf::Time::FrameTimeAsDouble());
+    }
+    void OnAfter(Vector3 at) { after.push_back(at); }
+    HitAction Hit() { return {this, &Reports::OnHit}; }
+    AreaHitAction Area() { return {this, &Reports::OnArea}; }
+    AfterAction After() { return {this, &Reports::OnAfter}; }
+};
+
+class BulletKindsTest : public lf::test::TowerFixture {
+  protected:
+    void SetUp() override {
+        TowerFixture::SetUp();
+        owner = GameObject::Create("Launcher");
+        fire = GameObject::Create("FirePosition", &owner->GetTransform());
+        reports = GameObject::Create("Reports")->AddComponent<Reports>();
+        hitPrefab = GameObject::CreateTemplate("Hit");
+    }
+    // The game's bullet template of a launcher kind (its relay, lines or blast).
+    static GameObject* BulletOf(const char* launcher, const char* name = "Bullet") {
+        TowerPrefabData prefab;
+        prefab.launcher = launcher;
+        return TowerTemplates::BuildProjectile("T999", name, prefab);
+    }
+    template <class Launcher>
+    Launcher* Make(const char* launcherName, int bullets = 1, float speed = 10) {
+        auto* launcher = owner->AddComponent<Launcher>();
+        GameObject* parent = GameObject::Find("SceneObj/BulletParent");
+        launcher->Init(BulletOf(launcherName), hitPrefab, &parent->GetTransform(), &fire->GetTransform(),
+                       speed, bullets, 1, nullptr, 0);
+        return launcher;
+    }
+    static int Active(const std::vector<lf::Ref<GameObject>>& list) {
+        int n = 0;
+        for (const auto& go : list)
+            n += go && go->ActiveInHierarchy();
+        return n;
+    }
+
+    GameObject* owner = nullptr;
+    GameObject* fire = nullptr;
+    GameObject* hitPrefab = nullptr;
+    Reports* reports = nullptr;
+};
+
+// ---- Blasts, tosses and throws ----
+
+TEST_F(BulletKindsTest, ABlastReportsOnTheFirstFrameAtItsDelayAndGoesOffLater) {
+    auto* area = Make<BulletAreaControl>("BulletAreaControl");
+    area->damageHitTime = 0.3f;
+    const double shot = lf::Time::FrameTimeAsDouble();
+    area->SetTarget({}, reports->Area(), false, nullptr, nullptr, reports->After());
+    EXPECT_EQ(Active(area->bulletEffectList), 1);
+    StepSeconds(0.28);
+    EXPECT_EQ(reports->areaHits, 0);
+    Step();
+    ASSERT_EQ(reports->areaHits, 1);
+    EXPECT_NEAR(reports->hitTime[0] - shot, 0.3, 1e-6);
+    // Rescaled while it shows.
+    area->SetBoomScale(2);
+    EXPECT_FLOAT_EQ(area->bulletEffectList[0]->GetTransform().LocalScale().x, 2);
+    StepSeconds(1.48);
+    EXPECT_EQ(Active(area->bulletEffectList), 1);
+    Step();
+    EXPECT_EQ(Active(area->bulletEffectList), 0);
+    EXPECT_EQ(reports->after.size(), 1u);
+}
+
+TEST_F(BulletKindsTest, ABlastWithoutBlastObjectsCallsOnlyItsAfterCallback) {
+    auto* area = Make<BulletAreaControl>("BulletAreaControl", 0);
+    area->SetTarget({}, reports->Area(), false, nullptr, nullptr, reports->After());
+    StepSeconds(2);
+    EXPECT_EQ(reports->areaHits, 0);
+    EXPECT_EQ(reports->after.size(), 1u);
+    EXPECT_TRUE(area->bulletEffectList.empty());
+}
+
+TEST_F(BulletKindsTest, ATossReportsAtItsPointAfterTheMoveAndTheWait) {
+    auto* toss = Make<BulletTossControl>("BulletTossControl");
+    const double shot = lf::Time::FrameTimeAsDouble();
+    toss->SetTarget(Vector3{2, 1, 0}, reports->Hit(), true, nullptr, nullptr, nullptr);
+    StepSeconds(1.48);
+    EXPECT_TRUE(reports->hits.empty());
+    StepSeconds(0.06);
+    ASSERT_EQ(reports->hits.size(), 1u);
+    EXPECT_EQ(reports->hits[0], nullptr);
+    EXPECT_NEAR(reports->hitTime[0] - shot, 1.5, 0.021);
+    EXPECT_FLOAT_EQ(reports->hitAt[0].x, 2);
+    EXPECT_FLOAT_EQ(reports->hitAt[0].y, 1);
+    EXPECT_EQ(Active(toss->bulletEffectList), 0);
+}
+
+TEST_F(BulletKindsTest, AThrownBulletArcsAboveTheHigherEndAndReportsAfterLanding) {
+    auto* thrower = Make<BulletThrowControl>("BulletThrowControl", 1, 4);
+    thrower->RandomRadius = 0;
+    thrower->YOffest = 2;
+    thrower->atkInterval = 0.5f;
+    FakeUnit* target = MakeEnemy({2, -1, 0}, 1000);
+    thrower->SetTarget(&target->GetTransform(), target, reports->Hit(), false, nullptr, nullptr,
+                       reports->After());
+    // Across sqrt(5) at 4 a second; up 2 (from the fire point, the higher end) and down 3.
+    float top = -10;
+    const double shot = lf::Time::FrameTimeAsDouble();
+    GameObject* bullet = thrower->bulletEffectList.at(0).Get();
+    while (lf::Time::FrameTimeAsDouble() - shot < std::sqrt(5.0) / 4) {
+        Step();
+        top = std::max(top, bullet->GetTransform().Position().y);
+    }
+    EXPECT_NEAR(top, 2, 0.05) << "YOffest above the fire point";
+    EXPECT_TRUE(reports->hits.empty());
+    StepSeconds(0.46);
+    EXPECT_TRUE(reports->hits.empty()) << "the wait after landing";
+    StepSeconds(0.08);
+    ASSERT_EQ(reports->hits.size(), 1u);
+    EXPECT_EQ(reports->hits[0], nullptr);
+    EXPECT_NEAR(reports->hitAt[0].x, 2, 1e-4) << "with no scatter, on the target's hit position";
+    EXPECT_TRUE(target->hits.empty()) << "the owner damages the area, not the launcher";
+}
+
+// ---- Piercing flights ----
+
+TEST_F(BulletKindsTest, TwoContactsInOneStepBothCountAndTheOnceHitBulletStops) {
+    auto* once = Make<BulletImpaleOnceHitControl>("BulletImpaleOnceHitControl", 1, 5);
+    FakeUnit* upper = MakeEnemy({1, 0.08f, 0});
+    FakeUnit* lower = MakeEnemy({1, -0.08f, 0});
+    FakeUnit* behind = MakeEnemy({1.6f, 0, 0});
+    once->SetTarget(Vector3{3, 0, 0}, reports->Hit(), false, nullptr, nullptr, reports->After());
+    StepSeconds(1);
+    ASSERT_EQ(reports->hits.size(), 2u) << "both touched in the same step";
+    EXPECT_TRUE(behind->hits.empty() && reports->hits[0] != behind && reports->hits[1] != behind);
+    EXPECT_TRUE((reports->hits[0] == upper && reports->hits[1] == lower) ||
+                (reports->hits[0] == lower && reports->hits[1] == upper));
+    EXPECT_EQ(Active(once->bulletEffectList), 0);
+    EXPECT_EQ(reports->after.size(), 1u);
+}
+
+TEST_F(BulletKindsTest, AOnceHitBulletThatTouchesABarrierFirstStopsThere) {
+    auto* once = Make<BulletImpaleOnceHitControl>("BulletImpaleOnceHitControl", 1, 5);
+    FakeUnit* barrier = MakeEnemy({1, 0, 0}, 100, "Barrier");
+    FakeUnit* behind = MakeEnemy({1.6f, 0, 0});
+    once->SetTarget(Vector3{3, 0, 0}, reports->Hit(), false, nullptr, nullptr, nullptr);
+    StepSeconds(1);
+    EXPECT_EQ(reports->hits, std::vector<IUnit*>{barrier});
+    EXPECT_TRUE(behind->hits.empty());
+}
+
+TEST_F(BulletKindsTest, ASpearWithoutAFocusPassesBarriersAndIsTakenBackAfterItsFlightTime) {
+    auto* spear = Make<BulletImpaleControl>("BulletImpaleControl", 1, 5);
+    spear->MaxFlyDuration = 1;
+    FakeUnit* barrier = MakeEnemy({1, 0, 0}, 100, "Barrier");
+    FakeUnit* enemy = MakeEnemy({2, 0, 0});
+    FakeUnit* tooFar = MakeEnemy({6, 0, 0});
+    spear->SetTarget(&enemy->GetTransform(), enemy, reports->Hit(), false, nullptr, nullptr,
+                     reports->After());
+    StepSeconds(0.96);
+    EXPECT_EQ(Active(spear->bulletEffectList), 1);
+    StepSeconds(0.1);
+    EXPECT_EQ(Active(spear->bulletEffectList), 0) << "taken back after 1 s of flight";
+    ASSERT_EQ(reports->hits.size(), 2u);
+    EXPECT_EQ(reports->hits[0], barrier) << "an unfocused barrier is pierced";
+    EXPECT_EQ(reports->hits[1], enemy);
+    EXPECT_TRUE(tooFar->hits.empty());
+    ASSERT_EQ(reports->after.size(), 1u);
+    EXPECT_NEAR(reports->after[0].x, 5, 0.11) << "where it was when its time ran out";
+    EXPECT_FLOAT_EQ(spear->bulletEffectList[0]->GetTransform().Position().x, 0)
+        << "parked at the fire position";
+}
+
+// ---- Rays and beams ----
+
+TEST_F(BulletKindsTest, ARayStrikesEveryLiveUnitOnItsLineUpToItsLength) {
+    auto* ray = Make<BulletRaycast>("BulletRaycast");
+    FakeUnit* near = MakeEnemy({1, 0, 0});
+    FakeUnit* dead = MakeEnemy({2, 0, 0}, 0);
+    FakeUnit* far = MakeEnemy({29, 0, 0});
+    FakeUnit* beyond = MakeEnemy({31, 0, 0});
+    FakeUnit* aside = MakeEnemy({3, 1, 0});
+    ray->SetTarget(false, Vector3{5, 0, 0}, reports->Hit(), false, nullptr, nullptr, nullptr);
+    StepSeconds(0.08);
+    EXPECT_TRUE(reports->hits.empty()) << "the strike waits waitForRaycast";
+    StepSeconds(0.04);
+    EXPECT_EQ(reports->hits, (std::vector<IUnit*>{near, far})) << "nearest first, the dead one skipped";
+    EXPECT_TRUE(beyond->hits.empty() && aside->hits.empty() && dead->hits.empty());
+    EXPECT_TRUE(ray->bulletEffectList.size() <= 1 && Active(ray->bulletEffectList) == 0) << "no bullet shown";
+}
+
+TEST_F(BulletKindsTest, ABeamStrikesOnceFollowsItsTargetAndKeepsTheLastPointWhenItIsGone) {
+    auto* beam = Make<BulletLineControl>("BulletLineControl");
+    FakeUnit* target = MakeEnemy({1, 0, 0});
+    beam->SetTarget(&target->GetTransform(), target, reports->Hit(), false, nullptr, nullptr, nullptr);
+    ASSERT_EQ(reports->hits.size(), 1u) << "in the frame of the shot";
+    ASSERT_EQ(beam->lines1.size(), 1u);
+    lf::LineRenderer* line = beam->lines1[0].Get();
+    target->GetTransform().SetPosition({1.5f, 0.5f, 0});
+    Step(2);
+    EXPECT_FLOAT_EQ(line->GetPosition(1).x, 1.5f) << "the far end follows";
+    // A second shot while the first still shows takes the second slot.
+    FakeUnit* other = MakeEnemy({-1, 0, 0});
+    beam->SetTarget(&other->GetTransform(), other, reports->Hit(), false, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(beam->Line1 && beam->Line2 && beam->Line1.Get() != beam->Line2.Get());
+    // The target's object goes: the end stays where it was last read.
+    lf::DestroyImmediate(&target->GetGameObject());
+    Step(3);
+    EXPECT_FLOAT_EQ(line->GetPosition(1).x, 1.5f);
+    EXPECT_FLOAT_EQ(line->GetPosition(1).y, 0.5f);
+    EXPECT_EQ(reports->hits.size(), 2u) << "each beam strikes once";
+    StepSeconds(0.65);
+    EXPECT_FALSE(beam->Line1->ActiveSelf()) << "off after its duration";
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+// ---- Splits ----
+
+TEST_F(BulletKindsTest, ASplitSendsOneChildToEachOtherCandidateAndNeverMoreThanThere) {
+    MakeStage(0);
+    auto* fission = owner->AddComponent<BulletFissionControl>();
+    fission->childBulletPrefab = BulletOf("BulletFissionControl", "BulletOther1");
+    fission->childHitPrefab = hitPrefab;
+    fission->Init(BulletOf("BulletFissionControl"), hitPrefab,
+                  &GameObject::Find("SceneObj/BulletParent")->GetTransform(), &fire->GetTransform(), 10, 1, 1,
+                  nullptr, 0);
+    fission->fissionCount = 3;
+    int childHits = 0;
+    std::vector<IUnit*> childTargets;
+    fission->onHitChild = HitAction(*reports, [&](IUnit* unit, int, bool, Vector3) {
+        ++childHits;
+        childTargets.push_back(unit);
+    });
+    Barrier* struck = MakeBarrier({1, 0, 0}, 1000);
+    Barrier* other = MakeBarrier({-1, 1, 0}, 1000);
+    fission->SetTarget(&struck->GetTransform(), struck, reports->Hit(), false, nullptr, nullptr, nullptr);
+    StepSeconds(0.2);
+    ASSERT_EQ(reports->hits.size(), 1u);
+    EXPECT_EQ(Active(fission->bulletEffectList), 0);
+    EXPECT_EQ(fission->hitEffectList.size(), 2u) << "two hit effects at the impact";
+    StepSeconds(1);
+    EXPECT_EQ(childHits, 2) << "two standing barriers, two children";
+    EXPECT_TRUE((childTargets == std::vector<IUnit*>{struck, other}) ||
+                (childTargets == std::vector<IUnit*>{other, struck}));
+}
+
+TEST_F(BulletKindsTest, ALostSplittingBulletSplitsNothing) {
+    MakeStage(0);
+    auto* fission = owner->AddComponent<BulletFissionControl>();
+    fission->childBulletPrefab = BulletOf("BulletFissionControl", "BulletOther1");
+    fission->Init(BulletOf("BulletFissionControl"), hitPrefab,
+                  &GameObject::Find("SceneObj/BulletParent")->GetTransform(), &fire->GetTransform(), 5, 1, 1,
+                  nullptr, 0);
+    Barrier* struck = MakeBarrier({2, 0, 0}, 1000);
+    MakeBarrier({-1, 1, 0}, 1000);
+    FakeUnit* target = MakeEnemy({2, 1, 0});
+    fission->SetTarget(&target->GetTransform(), target, reports->Hit(), false, nullptr, nullptr, nullptr);
+    Step(2);
+    target->TakeDamage(1e9f, nullptr, false);
+    StepSeconds(1);
+    EXPECT_TRUE(reports->hits.empty());
+    EXPECT_TRUE(fission->childBulletEffectList.empty());
+    EXPECT_FLOAT_EQ(struck->_hp, 1000);
+}
+
+}  // namespace
