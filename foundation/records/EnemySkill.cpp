@@ -9,6 +9,11 @@ constexpr auto kNeed = lf::JsonReader::Need::Required;
 
 EnemySkill EnemySkill::Read(const lf::JsonReader& r) {
     EnemySkill s;
+    ReadInto(r, s);
+    return s;
+}
+
+void EnemySkill::ReadInto(const lf::JsonReader& r, EnemySkill& s) {
     s.type = r.Enum("type", s.type, kNeed);
     s.coolDownFirst = r.Float("coolDownFirst", s.coolDownFirst);
     s.coolDownList = r.List<float>("coolDownList", kNeed);
@@ -16,7 +21,6 @@ EnemySkill EnemySkill::Read(const lf::JsonReader& r) {
     s.holdEffPrefab = r.String("holdEffPrefab", s.holdEffPrefab, kNeed);
     s.castEffectPrefab = r.String("castEffectPrefab", s.castEffectPrefab, kNeed);
     s.takeEffectPrefab = r.String("takeEffectPrefab", s.takeEffectPrefab, kNeed);
-    return s;
 }
 
 float EnemySkill::GetCoolDown(int level) const {

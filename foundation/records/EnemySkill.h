@@ -18,6 +18,11 @@ class EnemySkill {
     static constexpr const char* kBundle = "ABPrefab/Enemy/Skill";
 
     static EnemySkill Read(const lf::JsonReader& reader);
+    // Reads the shared fields into `skill` (a kind's record reads its own values after them).
+    static void ReadInto(const lf::JsonReader& reader, EnemySkill& skill);
+    EnemySkill() = default;
+    EnemySkill(const EnemySkill&) = default;
+    EnemySkill& operator=(const EnemySkill&) = default;
     virtual ~EnemySkill() = default;
 
     SkillType type = SkillType::None;
@@ -32,4 +37,6 @@ class EnemySkill {
 
     // Entry level - 1 of coolDownList; 0 when the level has none.
     float GetCoolDown(int level) const;
+    // The levels that every list indexed by level holds (a kind's record counts its own lists too).
+    virtual int LevelCount() const { return static_cast<int>(coolDownList.size()); }
 };

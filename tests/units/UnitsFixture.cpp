@@ -18,6 +18,8 @@
 #include "foundation/startup/Global.h"
 #include "units/enemies/Enemy.h"
 #include "units/enemies/EnemyManager.h"
+#include "units/enemies/EnemyReborner.h"
+#include "units/enemies/EnemyTurtle.h"
 
 namespace lf::test {
 
@@ -25,8 +27,8 @@ namespace {
 
 std::shared_ptr<const SkeletonData> EnemySkeleton() {
     nlohmann::json animations = nlohmann::json::object();
-    for (const char* name :
-         {"walk", "idle", "stun", "cast1", "cast2", "hit1", "hit2", "eye1", "eye2", "eye3"})
+    for (const char* name : {"walk", "idle", "stun", "cast1", "cast2", "hit1", "hit2", "eye1", "eye2", "eye3",
+                             "defend_in", "defend_idle", "defend_hit", "defend_out"})
         animations[name] = {{"duration", 0.5}};
     return SkeletonData::FromJson(
         {{"name", "E01"}, {"skins", {"1", "2"}}, {"defaultSkin", "1"}, {"animations", animations}});
@@ -38,7 +40,7 @@ GameObject* BuildBar() {
     return bar;
 }
 
-GameObject* BuildEnemy() {
+GameObject* BuildEnemy(const std::string& enemyClass = "Enemy") {
     GameObject* root = GameObject::CreateTemplate("Enemy");
     root->SetTag(BattleScene::kTagEnemy);
     root->SetLayer(BattleScene::kLayerIUnit);
@@ -52,7 +54,13 @@ GameObject* BuildEnemy() {
     GameObject* barRoot = GameObject::Create("HpBarRoot", &root->GetTransform());
     barRoot->GetTransform().SetLocalPosition({0, 1, 0});
     GameObject::Create("HpBar", &barRoot->GetTransform());
-    auto* enemy = root->AddComponent<Enemy>();
+    Enemy* enemy = nullptr;
+    if (enemyClass == "EnemyReborner")
+        enemy = root->AddComponent<EnemyReborner>();
+    else if (enemyClass == "EnemyTurtle")
+        enemy = root->AddComponent<EnemyTurtle>();
+    else
+        enemy = root->AddComponent<Enemy>();
     enemy->EUIPrefab = AssetStore::LoadTemplate("ABPrefab/Common/General", "BloodUI");
     return root;
 }
@@ -67,7 +75,7 @@ void UnitsFixture::SetUp() {
     Global::SetDifficultValue(1);
 
     AssetStore::RegisterTemplate("ABPrefab/Common/General", "BloodUI", BuildBar);
-    AssetStore::RegisterTemplate("ABPrefab/Enemy/E01", "Enemy", BuildEnemy);
+    AssetStore::RegisterTemplate("ABPrefab/Enemy/E01", "Enemy", [] { return BuildEnemy(); });
     for (const char* name : {"CommonCritHit", "DotDebuff", "SlowDownEff", "StunEff", "SleepEff",
                              "vfx_die_split", "vfx_reach_end"})
         AssetStore::RegisterTemplate("ABPrefab/Effect/Common", name,
@@ -90,6 +98,11 @@ void UnitsFixture::SetUp() {
     spawner->Init(config);
 }
 
+void UnitsFixture::AddKind(const std::string& kindId, const std::string& enemyClass) {
+    AssetStore::RegisterTemplate("ABPrefab/Enemy/" + kindId, "Enemy",
+                                 [enemyClass] { return BuildEnemy(enemyClass); });
+}
+
 void UnitsFixture::WriteAsset(const std::string& bundle, const std::string& name,
                               const nlohmann::json& content) {
     const std::filesystem::path dir = assets.Path() / "GameRes" / bundle;
@@ -107,6 +120,19 @@ void UnitsFixture::WriteSkill(const std::string& name, int type, float coolDownF
                 {"holdEffPrefab", ""},
                 {"castEffectPrefab", ""},
                 {"takeEffectPrefab", ""}});
+}
+
+void UnitsFixture::WriteKindSkill(const std::string& name, int type, const nlohmann::json& values,
+                                  float coolDownFirst, float castTime, float coolDown) {
+    nlohmann::json skill = {{"type", type},
+                            {"coolDownFirst", coolDownFirst},
+                            {"coolDownList", {coolDown, coolDown, coolDown}},
+                            {"castTime", castTime},
+                            {"holdEffPrefab", ""},
+                            {"castEffectPrefab", ""},
+                            {"takeEffectPrefab", ""}};
+    skill.update(values);
+    WriteAsset("ABPrefab/Enemy/Skill", name, skill);
 }
 
 EnemyConfig UnitsFixture::Entry(float hp, float speed, int escape) {

@@ -24,18 +24,27 @@ namespace lf::test {
 // The units' part of a battle scene on content of its own: a temporary assets folder, the scene objects
 // the units find ("EnemyParent", "SceneObj/EffectParent", "BulletParent", the bar parent), the battle pool,
 // the spawner (set up with `config`), an enemy kind "E01" (template with Enemy, box collider, skeleton with
-// every animation the unit plays, the bar point, a bar template) and the status effect templates.
+// every animation the unit plays, the bar point, a bar template), more kinds of another unit class on
+// demand (AddKind) and the status effect templates.
 class UnitsFixture : public EngineTest {
   protected:
     using Point = Vector4List::Point;
 
     void SetUp() override;
 
+    // A kind like E01 whose template carries the unit class `enemyClass` ("Enemy", "EnemyReborner",
+    // "EnemyTurtle"); its skeleton also has the shell's animations.
+    void AddKind(const std::string& kindId, const std::string& enemyClass);
     // Writes <bundle>/<name>.json under the fixture's assets.
     void WriteAsset(const std::string& bundle, const std::string& name, const nlohmann::json& content);
     // An enemy-skill asset "ABPrefab/Enemy/Skill/<name>" of type Cast unless told.
     void WriteSkill(const std::string& name, int type, float coolDownFirst, std::vector<float> coolDowns,
                     float castTime);
+
+    // A numbered kind's skill asset "ABPrefab/Enemy/Skill/<name>": the shared fields (no effects, every
+    // level cooling `coolDown`) and the kind's own `values`.
+    void WriteKindSkill(const std::string& name, int type, const nlohmann::json& values,
+                        float coolDownFirst = 0.1f, float castTime = 0.2f, float coolDown = 5);
 
     // An entry of kind E01: `hp` health, `speed` units a second, `escape` base HP on arrival.
     static EnemyConfig Entry(float hp = 100, float speed = 1, int escape = 1);

@@ -39,7 +39,7 @@ class ContentIndex {
     std::map<std::string, std::shared_ptr<EnemyPrefabData>> enemyPrefabs;     // by kind id
     std::map<std::string, std::shared_ptr<lf::SkeletonData>> enemySkeletons;  // by kind id
     std::map<std::string, std::shared_ptr<EnemyData>> enemyData;              // by kind id
-    std::map<std::string, std::shared_ptr<EnemySkill>> enemySkills;           // by skill id
+    std::map<std::string, std::shared_ptr<const EnemySkill>> enemySkills;     // by skill id
     std::map<std::string, std::shared_ptr<HeroPrefabData>> heroPrefabs;       // by hero name
     std::map<std::string, std::shared_ptr<HeroSkill>> heroSkills;             // by skill id
     std::shared_ptr<HeroDataCollection> heroData;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "foundation/records/AssetRef.h"
+#include "units/enemy_skills/EnemySkillKinds.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void EnemyFamily::Load(ContentIndex& index, ContentProblems&) {
     for (const auto& entry : std::filesystem::directory_iterator(index.root / "ABPrefab/Enemy/Skill", ec)) {
         if (entry.path().extension() != ".json") continue;
         const std::string id = Stem(entry.path());
-        if (auto skill = lf::AssetStore::Load<EnemySkill>(EnemySkill::kBundle, id))
-            index.enemySkills[id] = skill;
+        // As the kind reads it: the shared fields and the kind's own values.
+        if (auto skill = EnemySkillKinds::LoadAsset(id)) index.enemySkills[id] = skill;
         index.ClaimAsset(EnemySkill::kBundle, id + ".json");
     }
     for (const auto& entry : std::filesystem::directory_iterator(index.root / EnemyData::kBundle, ec)) {

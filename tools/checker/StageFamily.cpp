@@ -360,9 +360,9 @@ void StageFamily::CheckWaves(const ContentIndex& index, const ContentIndex::Stag
                 problems.Add(asset, at + idField, "enemy skill \"" + *id + "\" does not exist");
                 continue;
             }
-            if (lv < 1 || lv > static_cast<int>(skill->second->coolDownList.size()))
+            if (lv < 1 || lv > skill->second->LevelCount())
                 problems.Add(asset, at + lvField,
-                             "level " + std::to_string(lv) + " has no entry in " + *id + "'s coolDownList");
+                             "level " + std::to_string(lv) + " has no entry in " + *id + "'s lists by level");
             if (prefab != index.enemyPrefabs.end()) {
                 if (*id == "ES1010" && prefab->second->enemyClass != "EnemyTurtle")
                     problems.Add(asset, at + idField, "the shell (ES1010) is only for EnemyTurtle kinds");

@@ -468,9 +468,10 @@ void Enemy::TakeDamage(float damage, KillAction killAc, bool isCrit) {
         }
         return;
     }
-    // 6. The killer pays from its callback, after the unit has left.
+    // 6. The killer pays from its callback, after the unit has left; a death that leaves the unit on the
+    // board (a reborner's egg) pays nothing, so a unit is paid for once.
     Dead(false);
-    CallIfLive(killAc, GetHitPosition(), static_cast<IUnit*>(this));
+    if (left_) CallIfLive(killAc, GetHitPosition(), static_cast<IUnit*>(this));
 }
 
 void Enemy::TakeShield(float amount) {
@@ -606,7 +607,8 @@ void Enemy::CalculateAllBuff() {
     // 5.
     if (damage != 0) {
         TakeDamage(damage, killAc, false);
-        if (!running) return;
+        // Gone, or changed by the hit (a reborner's egg): nothing more of this pass applies.
+        if (!running || IsDead()) return;
     }
     SetEffect(dotEff, "DotDebuff", damage != 0);
     // 6. - 7.

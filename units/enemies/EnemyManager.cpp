@@ -397,7 +397,8 @@ EnemySkillBehaviour* EnemyManager::GetSkill(const std::string& skillId) {
     std::erase_if(skills_, [](const lf::Ref<EnemySkillBehaviour>& s) { return !s; });
     for (const lf::Ref<EnemySkillBehaviour>& skill : skills_)
         if (skill->Name() == skillId) return skill.Get();
-    std::shared_ptr<const EnemySkill> asset = lf::AssetStore::Load<EnemySkill>(EnemySkill::kBundle, skillId);
+    // The asset as its kind reads it: the shared fields and the kind's own values.
+    std::shared_ptr<const EnemySkill> asset = EnemySkillKinds::LoadAsset(skillId);
     if (!asset) {
         lf::Debug::LogError("EnemyManager: no enemy skill " + skillId);
         return nullptr;

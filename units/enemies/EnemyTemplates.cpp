@@ -13,16 +13,25 @@
 #include "foundation/records/AssetRef.h"
 #include "units/enemies/Enemy.h"
 #include "units/enemies/EnemyPrefabData.h"
+#include "units/enemies/EnemyReborner.h"
+#include "units/enemies/EnemyTurtle.h"
+#include "units/enemy_skills/EnemySkillEffects.h"
 
 namespace {
 
 using lf::GameObject;
 
-// The unit's behaviour: the Enemy component with `prefab.deadPrefab` as its death effect (its health bar
-// is the battle's "BloodUI", taken on first need). The kinds whose `enemyClass` names a unit of their own
-// (EnemyReborner, EnemyTurtle) walk as plain units until those classes come.
+// The unit's behaviour: the unit class that `prefab.enemyClass` names (Enemy, or EnemyReborner and
+// EnemyTurtle for the kinds that change the unit itself) with `prefab.deadPrefab` as its death effect (its
+// health bar is the battle's "BloodUI", taken on first need).
+Enemy* AddUnitClass(GameObject* unit, const std::string& enemyClass) {
+    if (enemyClass == "EnemyReborner") return unit->AddComponent<EnemyReborner>();
+    if (enemyClass == "EnemyTurtle") return unit->AddComponent<EnemyTurtle>();
+    return unit->AddComponent<Enemy>();
+}
+
 void AddUnitComponents(GameObject* unit, const EnemyPrefabData& prefab) {
-    auto* enemy = unit->AddComponent<Enemy>();
+    Enemy* enemy = AddUnitClass(unit, prefab.enemyClass);
     AssetRef dead;
     if (AssetRef::Split(prefab.deadPrefab, dead))
         enemy->deadPrefab = lf::AssetStore::LoadTemplate(dead.bundle, dead.name);
@@ -70,4 +79,6 @@ void EnemyTemplates::RegisterAll() {
     for (const std::string& id : KindIds())
         lf::AssetStore::RegisterTemplate(kBundlePrefix + id, EnemyPrefabData::kName,
                                          [id] { return BuildEnemy(id); });
+    // The effects the enemy skills' assets name.
+    EnemySkillEffects::RegisterAll();
 }

@@ -1,11 +1,16 @@
 #include "units/enemy_skills/EnemySkillBehaviour.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/records/AssetRef.h"
 #include "foundation/records/EnemySkill.h"
@@ -93,4 +98,34 @@ void EnemySkillBehaviour::CreateCastEff(Enemy* caster) {
 void EnemySkillBehaviour::CreateTakeEff(Enemy* taker) {
     if (!taker || !asset_) return;
     ShowOrReplay(FindOrCreateEffect(taker->GetTransform(), asset_->takeEffectPrefab));
+}
+
+void EnemySkillBehaviour::HideTakeEff(IUnit* taker) {
+    if (!taker || !asset_) return;
+    AssetRef ref;
+    if (!AssetRef::Split(asset_->takeEffectPrefab, ref)) return;
+    if (lf::Transform* child = taker->GetTransform().Find(ref.name)) child->GetGameObject().SetActive(false);
+}
+
+std::vector<Enemy*> EnemySkillBehaviour::EnemiesInRadius(Enemy* caster, float radius) {
+    std::vector<Enemy*> found;
+    if (!caster) return found;
+    const lf::Vector3 at = caster->GetHitPosition();
+    const uint32_t mask = lf::LayerMask::GetMask({"IUnit"});
+    for (const lf::RaycastHit2D& hit : lf::Physics2D::CircleCastAll({at.x, at.y}, radius, {0, 0}, 0, mask)) {
+        if (!hit.collider || !hit.collider->GetGameObject().CompareTag("Enemy")) continue;
+        if (hit.transform == &caster->GetTransform()) continue;
+        Enemy* enemy = hit.collider->GetGameObject().GetComponent<Enemy>();
+        if (!enemy || enemy == caster) continue;
+        if (std::find(found.begin(), found.end(), enemy) == found.end()) found.push_back(enemy);
+    }
+    return found;
+}
+
+const std::string& EnemySkillBehaviour::KindOf(const Enemy& unit) {
+    return unit.useConfig.KindId;
+}
+
+void EnemySkillBehaviour::LogMissingLevel(int level, const char* listName) const {
+    lf::Debug::LogError(name_ + ": " + listName + " has no entry for level " + std::to_string(level));
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@ class Transform;
 }  // namespace lf
 class Enemy;
 class EnemySkill;
+class IUnit;
 
 // One enemy skill in a battle: the live side of the skill asset "ES...." of "ABPrefab/Enemy/Skill"
 // (EnemySkill, a read-only record shared by every battle). One component per asset per battle, on the
@@ -32,6 +34,19 @@ class EnemySkillBehaviour : public lf::Component {
     void SetAsset(std::string name, std::shared_ptr<const EnemySkill> asset);
     const std::string& Name() const { return name_; }
     const EnemySkill* Asset() const { return asset_.get(); }
+    // The asset as the record of a kind's values (`V` derives from EnemySkill); none when it was read
+    // as another record.
+    template <class V>
+    const V* AssetAs() const {
+        return dynamic_cast<const V*>(asset_.get());
+    }
+    // The kind's values: the asset's, or the record's defaults when the asset was read as another record.
+    template <class V>
+    const V& KindValues() const {
+        if (const V* v = AssetAs<V>()) return *v;
+        static const V defaults{};
+        return defaults;
+    }
 
     // The asset's values (defaults without an asset).
     SkillType Type() const;
@@ -60,6 +75,26 @@ class EnemySkillBehaviour : public lf::Component {
     // The child of `owner` named after the effect template "bundle/name", made from the template on
     // first need; none without a template.
     lf::GameObject* FindOrCreateEffect(lf::Transform& owner, const std::string& effect);
+    // Hides the take effect on `taker` where it was made.
+    void HideTakeEff(IUnit* taker);
+    // The enemies an area skill acts on: a circle of `radius` cast at the caster's hit position (zero
+    // direction, zero distance) on the layer "IUnit"; of the colliders found, those tagged "Enemy" whose
+    // object carries an Enemy that is not the caster, nearest first. Pointers for this call only.
+    static std::vector<Enemy*> EnemiesInRadius(Enemy* caster, float radius);
+    // The kind of a unit (its entry's KindId): the key of the values a skill keeps per kind.
+    static const std::string& KindOf(const Enemy& unit);
+    // Entry level - 1 of a list indexed by skill level; a level the list does not hold is a content
+    // error: logged, and the value is 0.
+    template <class T>
+    T LevelEntry(const std::vector<T>& list, int level, const char* listName) const {
+        const int index = level - 1;
+        if (index < 0 || index >= static_cast<int>(list.size())) {
+            LogMissingLevel(level, listName);
+            return T{};
+        }
+        return list[static_cast<size_t>(index)];
+    }
+    void LogMissingLevel(int level, const char* listName) const;
 
   private:
     std::string name_;
