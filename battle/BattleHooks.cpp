@@ -23,6 +23,11 @@ void RegisterBattleHooks() {
     // The talent kinds and the loader that makes a talent asset's kind.
     TowerTalentKinds::Register();
     hooks.TalentListsForFighting.Register(&TowerTalentCollection::GetFightingLists);
+    hooks.SpTalentOfTower.Register([](const std::string& towerId) -> std::optional<std::string> {
+        std::shared_ptr<const TowerTalentCollection> catalogue = TowerTalentCollection::TCol();
+        if (!catalogue) return std::nullopt;
+        return catalogue->GetSpTalentID(towerId);
+    });
 }
 
 }  // namespace lanternfield

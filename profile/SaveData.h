@@ -256,6 +256,26 @@ class SaveData {
     // Writes counted since the last engine reset (refused writes included).
     static int WriteCount();
 
+    // ================= Migration of older profiles (SaveDataMigration.cpp) =================
+    // Start-up runs it once, between Load and the Write that stamps the running version, when the file is
+    // of an older version (isNewAppVersion): each step below applies to files older than its version.
+    static void ReWriteVersionToCurrVersion();
+    // Below 1.2: every talent-wall level halved (rounded up, at most the wall's cap), then the recount.
+    static void TalentLvUpdate();
+    // The total of the talent-wall levels, stored as totalTTLv and as achievement A007's value when it
+    // grew or with `force`.
+    static void CheckTowerTalentAchievement(bool force);
+    // Below 1.7: the overall hero level from the per-hero levels, and the shared skill levels they unlock.
+    static void GetMaxHeroLevel();
+    // Below 2.3: an owned single pass becomes the five chapter passes.
+    static void CheckOldBP();
+    // Below 2.8: RollBackHeroLevel, AbandonNormlAndSuperTalent, SaveTowerStar, FreshSpSell.
+    static void RollBackLevel();
+    static void RollBackHeroLevel();
+    static void AbandonNormlAndSuperTalent();
+    static void SaveTowerStar();
+    static void FreshSpSell();
+
     // ================= Progress section =================
     static void SaveGuideInfo(const std::string& guideKey);
     static bool GetGuideInfo(const std::string& guideKey);

@@ -7,6 +7,7 @@
 #include "battle/board/EffectTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "towers/core/TowerTemplates.h"
+#include "towers/talents/TalentTemplates.h"
 #include "units/enemies/EnemyTemplates.h"
 #include "units/hero/HeroTemplates.h"
 
@@ -27,4 +28,5 @@ void BattleTemplates::RegisterAll() {
     EnemyTemplates::RegisterAll();
     HeroTemplates::RegisterAll();
     EffectTemplates::RegisterAll();
+    TalentTemplates::RegisterAll();
 }

@@ -2,24 +2,32 @@
 
 #include "engine/core/ModuleState.h"
 #include "engine/core/Time.h"
+#include "foundation/events/QMsgDispatcher.h"
 
 TimeScaler::State& TimeScaler::Get() {
     return lf::ModuleState<State>();
+}
+
+void TimeScaler::InForce(float value) {
+    State& st = Get();
+    const bool changed = st.currSpeed != value;
+    st.currSpeed = value;
+    lf::Time::SetTimeScale(value);
+    // Whoever follows the game speed (the towers, for their talents) hears of every change.
+    if (changed) QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenTimeScaleChange, {});
 }
 
 void TimeScaler::ClearTimeScale() {
     State& st = Get();
     st.scaleDict.clear();
     st.scaleDict[kClearKey] = 1;
-    st.currSpeed = 1;
-    lf::Time::SetTimeScale(1);
+    InForce(1);
 }
 
 void TimeScaler::SetTimeScale(int instanceID, float targetValue, bool reset) {
     State& st = Get();
     if (!st.intelligentPause) {
-        st.currSpeed = targetValue;
-        lf::Time::SetTimeScale(targetValue);
+        InForce(targetValue);
         return;
     }
     if (reset) ClearTimeScale();
@@ -33,8 +41,7 @@ void TimeScaler::SetTimeScale(int instanceID, float targetValue, bool reset) {
 void TimeScaler::SetTimeScale(float targetValue) {
     State& st = Get();
     if (!st.intelligentPause) {
-        st.currSpeed = targetValue;
-        lf::Time::SetTimeScale(targetValue);
+        InForce(targetValue);
         return;
     }
     Apply();
@@ -63,8 +70,7 @@ void TimeScaler::Apply() {
                 r = value;
         }
     }
-    st.currSpeed = r;
-    lf::Time::SetTimeScale(r);
+    InForce(r);
 }
 
 float TimeScaler::Speed() {

@@ -5,7 +5,8 @@
 // The one place that sets the engine's global time scale. Every requester files its wish under its own
 // key (its instance id; the guide's pause steps share key 5) and the scale in force follows from all open
 // requests: 0 when any request is 0, else the smallest request below 1, else the largest above 1, else 1.
-// A request of exactly 1 withdraws the requester's request.
+// A request of exactly 1 withdraws the requester's request. Each change of the scale in force is sent as
+// the message WhenTimeScaleChange (no fields).
 class TimeScaler {
   public:
     // The key of the marker entry that a clear leaves behind; no requester uses it.
@@ -37,4 +38,6 @@ class TimeScaler {
     };
     static State& Get();
     static void Apply();
+    // Puts `value` in force; a change is sent as the message WhenTimeScaleChange.
+    static void InForce(float value);
 };

@@ -11,6 +11,7 @@
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/TowerClass.h"
 #include "profile/FightingTalentLists.h"
+#include "profile/OutletIfo.h"
 
 class SkillPrefabs;
 class UIMgr;
@@ -60,6 +61,12 @@ struct GameHooks {
     // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
     // content has no catalogue.
     Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};
+    // battle (towers), called by the profile migration: the special talent id of a tower id in the talent
+    // catalogue (empty when the tower has none); none while the content has no catalogue.
+    Hook<std::optional<std::string>(const std::string&)> SpTalentOfTower{"GameHooks.SpTalentOfTower"};
+    // monetisation (PrizeContent.GetSpSellGoods), called by the profile migration: a new roll of the
+    // special sale's goods; none when nothing can roll them.
+    Hook<std::optional<std::vector<OutletIfo>>()> SpSellGoods{"GameHooks.SpSellGoods"};
 
     // The program's hooks.
     static GameHooks& Get();

@@ -65,9 +65,10 @@ lf::Routine FowardScene::Init() {
         SetSelectChapter();
     }
     if (SaveData::isNewAppVersion) {
-        // A file of an older version. The migration of its contents is not part of this build yet, so
-        // nothing here changes them: the write only stamps the running version.
+        // A file of an older version: its contents are brought up to the current rules once, and the
+        // write stamps the running version, so the next start does not migrate again.
         LogHelper::Log("ReWriteBegin");
+        SaveData::ReWriteVersionToCurrVersion();
         SaveData::appVersion = Global::GetAppVersion();
         SaveData::Write();
         LogHelper::Log("ReWriteCompleted");

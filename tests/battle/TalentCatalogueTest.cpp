@@ -26,16 +26,19 @@ void UseFightingRates() {
     Global::SetGlobalConfig(config);
 }
 
-// The content has no talent catalogue yet (it comes with the talents): the registered hook answers none,
-// so the talents add 0 and only the overall hero level counts.
-TEST_F(TalentCatalogueTest, TheRunningGameAsksTheCatalogueWhichIsStillEmpty) {
+// The game's content holds the catalogue: the running game counts the new profile's special talent
+// TTW305 (T201's) at the special rate, besides the overall hero level.
+TEST_F(TalentCatalogueTest, TheRunningGameCountsTheTalentsOfTheContentsCatalogue) {
     ASSERT_TRUE(GameHooks::Get().TalentListsForFighting.IsRegistered());
     UseFightingRates();
     ASSERT_EQ(SaveData::Load(), 0);
     SaveData::HeroLevel = 3;
     SaveData::SaveTalentWallLevel("TTW305", 5, true);
-    EXPECT_EQ(SaveData::GetPlayerFighting(), 30);
-    EXPECT_TRUE(log.Contains("no asset ABPrefab/TowerTalent/Common/Collection"));
+    EXPECT_EQ(SaveData::GetPlayerFighting(), 30 + 5 * 100);
+    SaveData::SaveTalentWallLevel("TTW102", 2, true);  // a general talent
+    SaveData::SaveTalentWallLevel("TTW201", 1, true);  // a class talent of Flower
+    EXPECT_EQ(SaveData::GetPlayerFighting(), 30 + 500 + 5 + 1000);
+    EXPECT_FALSE(log.Contains("no asset ABPrefab/TowerTalent/Common/Collection"));
     EXPECT_FALSE(log.Contains("nothing is registered"));
 }
 

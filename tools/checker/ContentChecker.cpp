@@ -13,6 +13,7 @@
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/SoundFamily.h"
 #include "tools/checker/StageFamily.h"
+#include "tools/checker/TalentFamily.h"
 #include "tools/checker/TextFamily.h"
 #include "tools/checker/TowerFamily.h"
 #include "tools/checker/TuningFamily.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<EnemyFamily>());
     families.push_back(std::make_unique<HeroFamily>());
     families.push_back(std::make_unique<StageFamily>());
+    families.push_back(std::make_unique<TalentFamily>());
     return families;
 }
 

@@ -17,7 +17,10 @@
 #include "foundation/records/HeroSkill.h"
 #include "foundation/records/StageConfig.h"
 #include "foundation/records/TowerData.h"
+#include "foundation/records/TowerTalentCostCollection.h"
 #include "towers/core/TowerPrefabData.h"
+#include "towers/talents/TowerTalent.h"
+#include "towers/talents/TowerTalentCollection.h"
 #include "units/enemies/EnemyPrefabData.h"
 #include "units/hero/HeroPrefabData.h"
 
@@ -43,6 +46,9 @@ class ContentIndex {
     std::map<std::string, std::shared_ptr<HeroPrefabData>> heroPrefabs;       // by hero name
     std::map<std::string, std::shared_ptr<HeroSkill>> heroSkills;             // by skill id
     std::shared_ptr<HeroDataCollection> heroData;
+    std::map<std::string, std::shared_ptr<TowerTalent>> talents;  // by talent id
+    std::shared_ptr<TowerTalentCollection> talentCatalogue;
+    std::shared_ptr<TowerTalentCostCollection> talentCosts;
 
     struct Stage {
         int chapter = 0;

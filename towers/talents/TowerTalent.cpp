@@ -4,7 +4,10 @@
 
 #include "battle/stage/StageManager.h"
 #include "engine/json/JsonReader.h"
+#include "engine/text/TextFormat.h"
+#include "foundation/records/TowerBuffInstance.h"
 #include "foundation/text/RVLocalization.h"
+#include "towers/core/Tower.h"
 
 TowerTalent TowerTalent::Read(const lf::JsonReader& reader) {
     TowerTalent talent;
@@ -27,7 +30,10 @@ void TowerTalent::ReadInto(const lf::JsonReader& r, TowerTalent& t) {
     t.value3List = r.List<float>("value3List");
     t.targetStageCount = r.Int("targetStageCount", t.targetStageCount);
     t.targetStageKey = r.String("targetStageKey", t.targetStageKey);
+    t.ReadKind(r);
 }
+
+void TowerTalent::ReadKind(const lf::JsonReader&) {}
 
 float TowerTalent::At(const std::vector<float>& list, int lv) {
     if (list.empty()) return 0;
@@ -42,14 +48,97 @@ int TowerTalent::GetCost(int lv) const {
                                                                    : costList.size() - 1];
 }
 
+// ---- Texts ----
+
+std::string TowerTalent::SubString(float propertyNum, std::string_view formatChar) {
+    std::string text = lf::TextFormat::ToText(propertyNum, formatChar);
+    const std::string_view tail = ".0%";
+    if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+        for (std::size_t at = text.find(".0"); at != std::string::npos; at = text.find(".0", at))
+            text.erase(at, 2);
+    }
+    return text;
+}
+
+std::string TowerTalent::ValueText(float value, std::string_view formatChar, bool isPercent) {
+    return isPercent ? SubString(value, formatChar) : lf::TextFormat::ToText(value);
+}
+
+std::string TowerTalent::GetValue1(int lv, std::string_view formatChar, bool isPercent) const {
+    return ValueText(GetValue1(lv), formatChar, isPercent);
+}
+
+std::string TowerTalent::GetValue2(int lv, std::string_view formatChar, bool isPercent) const {
+    return ValueText(GetValue2(lv), formatChar, isPercent);
+}
+
+std::string TowerTalent::GetValue3(int lv, std::string_view formatChar, bool isPercent) const {
+    return ValueText(GetValue3(lv), formatChar, isPercent);
+}
+
+namespace {
+
+// Every backslash followed by the letter n becomes a line break.
+std::string LineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+}  // namespace
+
+std::string TowerTalent::FillDescr(int index, std::string_view formatChar, bool isPercent) const {
+    const std::string pattern = RVLocalization::GetText(descr);
+    return LineBreaks(lf::TextFormat::Format(pattern, GetValue1(index, formatChar, isPercent),
+                                             GetValue2(index, formatChar, isPercent),
+                                             GetValue3(index, formatChar, isPercent)));
+}
+
+std::string TowerTalent::GetMainDescr(int lv, int, bool isPercent) {
+    // 1-4. The format, the template, the index (level 0 reads as level 1) and the three values as texts.
+    const std::string format = isPercent ? "p1" : "";
+    return FillDescr(lv == 0 ? 0 : lv - 1, format, true);
+}
+
+void TowerTalent::SetKeyValue(std::string name, std::string description) {
+    talentName = std::move(name);
+    descr = std::move(description);
+}
+
+std::string TowerTalent::GetScrName() const {
+    return className;
+}
+
+std::string TowerTalent::GetTalentName() const {
+    return RVLocalization::GetText(talentName);
+}
+
+// ---- Battle ----
+
 void TowerTalent::StatisticalValue(TalentStatistical&, int) {}
+
+std::shared_ptr<TowerBuffInstance> TowerTalent::NewBuff(TowerBuffType type, float strength, float duration) {
+    auto buff = std::make_shared<TowerBuffInstance>();
+    buff->buffType = type;
+    buff->buffStrength = strength;
+    buff->buffDuration = duration;
+    return buff;
+}
+
+int TowerTalent::Key(const Tower* t) {
+    return t ? t->GetInstanceID() : 0;
+}
+
+void TowerTalent::Register(int level) {
+    talentLv = level;
+    if (StageManager* stage = StageManager::Instance())
+        if (std::shared_ptr<TowerTalent> self = weak_from_this().lock()) stage->RegisterTalent(self);
+}
 
 void TowerTalent::Init(Tower*, std::vector<std::string>& talentFocusList,
                        std::vector<TowerTalentRarity>& talentFocusRarityList, int level) {
     // 1-3. The level, the battle's register of talents to reset, the label.
-    talentLv = level;
-    if (StageManager* stage = StageManager::Instance())
-        if (std::shared_ptr<TowerTalent> self = weak_from_this().lock()) stage->RegisterTalent(self);
+    Register(level);
     InitFocusShow(true, talentFocusList, talentFocusRarityList);
 }
 
@@ -72,8 +161,4 @@ void TowerTalent::InitFocusShow(bool show, std::vector<std::string>& talentFocus
 
 void TowerTalent::ResetValue() {
     talentLv = -1;
-}
-
-std::string TowerTalent::GetTalentName() const {
-    return RVLocalization::GetText(talentName);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "towers/talents/TowerTalentQuickFollowUp.h"
+
+// Quick follow-up, special talent of "T402": after each finished attack, a chance of value 1 that the next
+// attack starts without the interval wait.
+class TowerTalent2009 : public TowerTalentQuickFollowUp {
+  public:
+    TowerTalent2009() : TowerTalentQuickFollowUp("T402") {}
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "towers/talents/TowerTalentSpecial.h"
+
+// Stronger splits, special talent of "T504" (a fission tower): value 1 is added to the damage factor of its
+// split shots.
+class TowerTalent2020 : public TowerTalentSpecial {
+  public:
+    void Init(Tower* t, std::vector<std::string>& talentFocusList,
+              std::vector<TowerTalentRarity>& talentFocusRarityList, int talentLv) override;
+};
