@@ -27,31 +27,7 @@ namespace {
 using lf::GameObject;
 using lf::Vector3;
 using lf::test::FakeUnit;
-
-// Records what a launcher reports; a component, so that its delegates watch it.
-class Reports : public lf::Component {
-  public:
-    Reports() = default;
-    Reports(const Reports& other) : lf::Component(other) {}
-    std::vector<IUnit*> hits;
-    std::vector<Vector3> hitAt;
-    std::vector<double> hitTime;
-    std::vector<Vector3> after;
-    int areaHits = 0;
-    void OnHit(IUnit* unit, int, bool, Vector3 at) {
-        hits.push_back(unit);
-        hitAt.push_back(at);
-        hitTime.push_back(lf::Time::FrameTimeAsDouble());
-    }
-    void OnArea(IUnit*, int, bool, lf::Transform*) {
-        ++areaHits;
-        hitTime.push_back(lf::Time::FrameTimeAsDouble());
-    }
-    void OnAfter(Vector3 at) { after.push_back(at); }
-    HitAction Hit() { return {this, &Reports::OnHit}; }
-    AreaHitAction Area() { return {this, &Reports::OnArea}; }
-    AfterAction After() { return {this, &Reports::OnAfter}; }
-};
+using lf::test::Reports;
 
 class BulletKindsTest : public lf::test::TowerFixture {
   protected:

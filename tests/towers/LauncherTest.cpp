@@ -20,33 +20,7 @@
 namespace {
 
 using lf::test::FakeUnit;
-
-// Records what a launcher or a relay reports; a component, so that its delegates watch it.
-class Reports : public lf::Component {
-  public:
-    Reports() = default;
-    Reports(const Reports& other) : lf::Component(other) {}
-    std::vector<IUnit*> hits;
-    std::vector<lf::Vector3> hitAt;
-    std::vector<lf::Vector3> after;
-    int lost = 0;
-    int barrierHits = 0;
-    int begun = 0;
-    void OnHit(IUnit* unit, int kind, bool, lf::Vector3 at) {
-        EXPECT_EQ(kind, 0);
-        hits.push_back(unit);
-        hitAt.push_back(at);
-    }
-    void OnLost() { ++lost; }
-    void OnAfter(lf::Vector3 at) { after.push_back(at); }
-    void OnBarrier() { ++barrierHits; }
-    void OnBegin() { ++begun; }
-    HitAction Hit() { return {this, &Reports::OnHit}; }
-    FlightAction Lost() { return {this, &Reports::OnLost}; }
-    AfterAction After() { return {this, &Reports::OnAfter}; }
-    FlightAction Barrier() { return {this, &Reports::OnBarrier}; }
-    FlightAction Begin() { return {this, &Reports::OnBegin}; }
-};
+using lf::test::Reports;
 
 class LauncherTest : public lf::test::TowerFixture {
   protected:

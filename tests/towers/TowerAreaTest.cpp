@@ -33,15 +33,13 @@ class TowerAreaTest : public lf::test::TowerFixture {
         data->eBuffInstance.buffStrength = 0.2f;
         return data;
     }
+    // The tower once its start routine has ended, its attacks and hooks counted.
     template <class Kind>
-    Kind* BuildKind(const char* towerKind, const char* launcher,
-                    std::shared_ptr<TowerData> data = AreaData()) {
-        kind.towerKind = towerKind;
-        kind.launcher = launcher;
-        Tower* tower = Build({0, 0, 0}, std::move(data));
+    Kind* Started(const char* towerKind, const char* launcher, std::shared_ptr<TowerData> data = AreaData()) {
+        Kind* tower = BuildKind<Kind>(towerKind, launcher, std::move(data));
         Step(2);
         Watch(tower);
-        return dynamic_cast<Kind*>(tower);
+        return tower;
     }
     // Counts the attacks and the runs of both hooks.
     void Watch(Tower* tower) {
@@ -67,7 +65,7 @@ TEST_F(TowerAreaTest, ABlastHitsEveryUnitInRangeAndRunsTheAfterHookOnceWithoutAU
     FakeUnit* second = MakeEnemy({0, -1.5f, 0}, 1000);
     FakeUnit* barrier = MakeEnemy({-1, 0, 0}, 1000, "Barrier");
     FakeUnit* outside = MakeEnemy({2.5f, 0, 0}, 1000);
-    auto* tower = BuildKind<TowerArea>("TowerArea", "BulletAreaControl");
+    auto* tower = Started<TowerArea>("TowerArea", "BulletAreaControl");
     ASSERT_NE(tower, nullptr);
     StepSeconds(0.4);
     ASSERT_EQ(attacks, 1);
@@ -86,7 +84,7 @@ TEST_F(TowerAreaTest, ABlastHitsEveryUnitInRangeAndRunsTheAfterHookOnceWithoutAU
 TEST_F(TowerAreaTest, AFocusedBarrierAloneSetsOffBlasts) {
     MakeStage(0);
     FakeUnit* barrier = MakeEnemy({1, 0, 0}, 1000, "Barrier");
-    BuildKind<TowerArea>("TowerArea", "BulletAreaControl");
+    Started<TowerArea>("TowerArea", "BulletAreaControl");
     StepSeconds(1.5);
     EXPECT_EQ(attacks, 0) << "a barrier that is not the focus sets off nothing";
     Focus(barrier);
@@ -102,7 +100,7 @@ TEST_F(TowerAreaTest, EveryoneLeavingBeforeTheBlastLandsGivesNoHitAndNoHook) {
         dynamic_cast<BulletAreaControl&>(launcher).damageHitTime = 0.3f;
     };
     FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1000);
-    auto* tower = BuildKind<TowerArea>("TowerArea", "BulletAreaControl");
+    auto* tower = Started<TowerArea>("TowerArea", "BulletAreaControl");
     // The enemy walks off as the blast shows.
     tower->OnAttackAnimBegin.Add(*tower, [enemy](Tower*) { enemy->GetTransform().SetPosition({5, 0, 0}); });
     StepSeconds(0.8);
@@ -115,7 +113,7 @@ TEST_F(TowerAreaTest, EveryoneLeavingBeforeTheBlastLandsGivesNoHitAndNoHook) {
 TEST_F(TowerAreaTest, ANoDamageBlastStillDebuffsAndRunsItsHooks) {
     MakeStage(0);
     FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1000);
-    auto* tower = BuildKind<TowerArea>("TowerArea", "BulletAreaControl");
+    auto* tower = Started<TowerArea>("TowerArea", "BulletAreaControl");
     tower->noDamage = true;
     StepSeconds(0.4);
     ASSERT_EQ(attacks, 1);
@@ -127,7 +125,7 @@ TEST_F(TowerAreaTest, ANoDamageBlastStillDebuffsAndRunsItsHooks) {
 }
 
 TEST_F(TowerAreaTest, TheBlastKeepsScaleOneUntilTheFirstLevelUpThenHalfTheRange) {
-    auto* tower = BuildKind<TowerArea>("TowerArea", "BulletAreaControl");
+    auto* tower = Started<TowerArea>("TowerArea", "BulletAreaControl");
     ASSERT_TRUE(tower->areaer);
     EXPECT_FLOAT_EQ(tower->areaer->currScale, 1);
     tower->LevelUp(0);
@@ -152,7 +150,7 @@ TEST_F(TowerAreaTest, BarriersRollForEnergyButNeverPay) {
         data->value3List = {4, 4, 4};
         MakeEnemy({1, 0, 0}, 1000);
         MakeEnemy({-1, 0, 0}, 1000, "Barrier");
-        auto* tower = BuildKind<TowerAreaEnergyCreator>("TowerAreaEnergyCreator", "BulletAreaControl", data);
+        auto* tower = Started<TowerAreaEnergyCreator>("TowerAreaEnergyCreator", "BulletAreaControl", data);
         ASSERT_NE(tower, nullptr);
         // The stream as the blast finds it: one crit roll, then one roll per target, barriers included.
         tower->OnAttackAnimBegin.Add(*tower, [](Tower*) { lf::Random::InitState(5); });
@@ -183,7 +181,7 @@ TEST_F(TowerAreaTest, TheStarSendsEightShotsFortyFiveDegreesApart) {
         onRays.push_back(MakeEnemy({1.2f * std::cos(a), 1.2f * std::sin(a), 0}, 1000));
         between.push_back(MakeEnemy({1.2f * std::cos(b), 1.2f * std::sin(b), 0}, 1000));
     }
-    BuildKind<TowerAreaEightDir>("TowerAreaEightDir", "BulletImpaleOnceHitControl", data);
+    Started<TowerAreaEightDir>("TowerAreaEightDir", "BulletImpaleOnceHitControl", data);
     StepSeconds(0.5);
     ASSERT_EQ(attacks, 1);
     for (int i = 0; i < 8; ++i) {
@@ -199,7 +197,7 @@ TEST_F(TowerAreaTest, TheSuperBlastComesFromTheSecondLauncherWithoutADebuff) {
     data->bulletOther1 = std::string(kBundle) + "/BulletOther1";
     data->bulletOther2 = std::string(kBundle) + "/BulletHit";
     FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1000);
-    auto* tower = BuildKind<TowerAreaSuper>("TowerAreaSuper", "BulletAreaControl", data);
+    auto* tower = Started<TowerAreaSuper>("TowerAreaSuper", "BulletAreaControl", data);
     ASSERT_NE(tower, nullptr);
     ASSERT_TRUE(tower->areaerSuper);
     ASSERT_NE(tower->areaerSuper.Get(), tower->areaer.Get());

@@ -6,6 +6,7 @@
 #include "battle/board/BattleLayers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -84,6 +85,21 @@ Vector3 FakeUnit::GetHitPosition() {
     Vector3 at = GetTransform().Position();
     at.z = 0;
     return at;
+}
+
+// ---- Reports ----
+
+void Reports::OnHit(IUnit* unit, int kind, bool, Vector3 at) {
+    EXPECT_EQ(kind, 0);
+    hits.push_back(unit);
+    hitAt.push_back(at);
+    hitTime.push_back(Time::FrameTimeAsDouble());
+}
+
+void Reports::OnArea(IUnit*, int kind, bool, Transform*) {
+    EXPECT_EQ(kind, 0);
+    ++areaHits;
+    hitTime.push_back(Time::FrameTimeAsDouble());
 }
 
 // ---- TowerFixture ----

@@ -13,12 +13,13 @@
 #include "foundation/records/TowerData.h"
 #include "tests/support/EngineTest.h"
 #include "towers/core/IUnit.h"
+#include "towers/core/Tower.h"
 #include "towers/core/TowerPrefabData.h"
+#include "towers/launchers/BulletAreaControl.h"
+#include "towers/launchers/BulletControl.h"
 
 class Barrier;
-class BulletControl;
 class PoolManager;
-class Tower;
 class TowerManager;
 
 namespace lf::test {
@@ -62,6 +63,34 @@ class FakeUnit : public Component, public IUnit {
     const EnemyConfig* GetEnemyConfig() override { return &config; }
 };
 
+// Records what a launcher or a relay reports, with the game time of each hit; a component, so that its
+// delegates watch it.
+class Reports : public Component {
+  public:
+    Reports() = default;
+    Reports(const Reports& other) : Component(other) {}
+    std::vector<IUnit*> hits;
+    std::vector<Vector3> hitAt;
+    std::vector<double> hitTime;
+    std::vector<Vector3> after;
+    int areaHits = 0;
+    int lost = 0;
+    int barrierHits = 0;
+    int begun = 0;
+    void OnHit(IUnit* unit, int kind, bool, Vector3 at);
+    void OnArea(IUnit*, int, bool, Transform*);
+    void OnLost() { ++lost; }
+    void OnAfter(Vector3 at) { after.push_back(at); }
+    void OnBarrier() { ++barrierHits; }
+    void OnBegin() { ++begun; }
+    HitAction Hit() { return {this, &Reports::OnHit}; }
+    AreaHitAction Area() { return {this, &Reports::OnArea}; }
+    FlightAction Lost() { return {this, &Reports::OnLost}; }
+    AfterAction After() { return {this, &Reports::OnAfter}; }
+    FlightAction Barrier() { return {this, &Reports::OnBarrier}; }
+    FlightAction Begin() { return {this, &Reports::OnBegin}; }
+};
+
 // A battle controller without a stage: it wakes (logging that it has no configuration) and holds the
 // battle's energy, events and flags; the first wave counts as started.
 class BareStage : public StageManager {
@@ -98,6 +127,14 @@ class TowerFixture : public EngineTest {
     BareStage* MakeStage(float energy);
     // A tower of the test id at `seat` through the roster (no daily count); it starts on the next frame.
     Tower* Build(Vector3Int seat = {0, 0, 0}, std::shared_ptr<TowerData> data = MakeData(), int lv = 1);
+    // A tower of the test id of the attack kind `towerKind` fired by `launcher`, through the roster at
+    // (0, 0, 0); the kind is fixed by the first build of a test.
+    template <class Kind = Tower>
+    Kind* BuildKind(const char* towerKind, const char* launcher, std::shared_ptr<TowerData> data) {
+        kind.towerKind = towerKind;
+        kind.launcher = launcher;
+        return dynamic_cast<Kind*>(Build({0, 0, 0}, std::move(data)));
+    }
     // A fake enemy at a world position.
     FakeUnit* MakeEnemy(Vector3 at, float hp = 100, const char* tag = "Enemy");
     // A one-cell barrier at a world position, registered with the battle when there is a controller.

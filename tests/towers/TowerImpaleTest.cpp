@@ -32,14 +32,13 @@ class TowerImpaleTest : public lf::test::TowerFixture {
         data->value2List = {0.4f, 0.4f, 0.4f};
         return data;
     }
+    // The tower with its attacks and after-hit hooks counted.
     template <class Kind>
-    Kind* BuildKind(const char* towerKind, const char* launcher, std::shared_ptr<TowerData> data) {
-        kind.towerKind = towerKind;
-        kind.launcher = launcher;
-        Tower* tower = Build({0, 0, 0}, std::move(data));
+    Kind* Watched(const char* towerKind, const char* launcher, std::shared_ptr<TowerData> data) {
+        Kind* tower = BuildKind<Kind>(towerKind, launcher, std::move(data));
         tower->OnAttackAnimBegin.Add(*tower, [this](Tower*) { ++attacks; });
         tower->OnHitAfter.Add(*tower, [this](Tower*, IUnit*) { ++afterHooks; });
-        return dynamic_cast<Kind*>(tower);
+        return tower;
     }
     static void Focus(IUnit* unit) {
         QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::SetFocus, {std::any(UnitRef(unit))});
@@ -62,7 +61,7 @@ TEST_F(TowerImpaleTest, TheSpearStopsAtTheFocusedBarrierAfterHittingWhatLiesBetw
     FakeUnit* behind = MakeEnemy({2.6f, 0, 0}, 1000);
     // The battle's focus as the tower is built: its first shot goes to the barrier.
     roster->currUnit = UnitRef(barrier);
-    auto* tower = BuildKind<TowerImpale>("TowerImpale", "BulletImpaleControl", ImpaleData());
+    auto* tower = Watched<TowerImpale>("TowerImpale", "BulletImpaleControl", ImpaleData());
     StepSeconds(0.7);
     ASSERT_EQ(attacks, 1);
     EXPECT_EQ(tower->impaler->FocusBarrierID, barrier->GetTransform().GetInstanceID());
@@ -79,7 +78,7 @@ TEST_F(TowerImpaleTest, TheFocusedBarriersIdStaysUntilATargetComesFromTheEnemyLi
     MakeStage(0);
     FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1e9f);
     FakeUnit* barrier = MakeEnemy({0, 2, 0}, 1e9f, "Barrier");
-    auto* tower = BuildKind<TowerImpale>("TowerImpale", "BulletImpaleControl", ImpaleData());
+    auto* tower = Watched<TowerImpale>("TowerImpale", "BulletImpaleControl", ImpaleData());
     Step(2);
     Focus(barrier);
     EXPECT_EQ(tower->GetEnemyTarget().Get(), barrier);
@@ -100,7 +99,7 @@ TEST_F(TowerImpaleTest, ASplitShotFromAPiercedUnitNeverHitsThatUnit) {
         dynamic_cast<BulletImpaleFissionControl&>(launcher).MaxFlyDuration = 0.6f;
     };
     auto* tower =
-        BuildKind<TowerImpaleFission>("TowerImpaleFission", "BulletImpaleFissionControl", ImpaleData());
+        Watched<TowerImpaleFission>("TowerImpaleFission", "BulletImpaleFissionControl", ImpaleData());
     StepSeconds(0.5);
     ASSERT_EQ(attacks, 1);
     ASSERT_TRUE(tower->impalerF);
@@ -123,7 +122,7 @@ TEST_F(TowerImpaleTest, ChildHitsCarryTheCritAndTheChainButNoAfterHook) {
         TearDown();
         SetUp();
         afterHooks = 0;
-        auto* tower = BuildKind<Tower>(c.towerKind, c.launcher, ImpaleData());
+        auto* tower = Watched<Tower>(c.towerKind, c.launcher, ImpaleData());
         Step(2);
         CritAndPlusFive(*tower);
         if (auto* fission = dynamic_cast<TowerFission*>(tower)) fission->spAddDamage = 0.25f;
@@ -145,7 +144,7 @@ TEST_F(TowerImpaleTest, AFissionShotSplitsOntoOtherBarriersThroughTheWholeFlow) 
     Barrier* struck = MakeBarrier({1, 0, 0}, 1e6f);
     Barrier* second = MakeBarrier({-2, 3, 0}, 1e6f);
     Barrier* third = MakeBarrier({3, -3, 0}, 1e6f);
-    auto* tower = BuildKind<TowerFission>("TowerFission", "BulletFissionControl", ImpaleData());
+    auto* tower = Watched<TowerFission>("TowerFission", "BulletFissionControl", ImpaleData());
     Step(2);
     CritAndPlusFive(*tower);
     ASSERT_EQ(tower->bullet->fissionCount, 0) << "0.5 splits into nothing";
@@ -171,7 +170,7 @@ TEST_F(TowerImpaleTest, AFissionCountBelowOneGivesNoChildren) {
     data->value1List = {0.9f, 0.9f, 0.9f};
     Barrier* struck = MakeBarrier({1, 0, 0}, 1e6f);
     Barrier* other = MakeBarrier({-2, 2, 0}, 1e6f);
-    auto* tower = BuildKind<TowerFission>("TowerFission", "BulletFissionControl", data);
+    auto* tower = Watched<TowerFission>("TowerFission", "BulletFissionControl", data);
     Step(2);
     Focus(struck);
     StepSeconds(1.5);

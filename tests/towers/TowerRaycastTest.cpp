@@ -25,15 +25,14 @@ class TowerRaycastTest : public lf::test::TowerFixture {
         data->value2List = {4, 6, 8};
         return data;
     }
+    // The tower with the time of each attack noted from when its loop starts.
     template <class Kind>
-    Kind* BuildKind(const char* towerKind, std::shared_ptr<TowerData> data) {
-        kind.towerKind = towerKind;
-        kind.launcher = "BulletRaycast";
-        Tower* tower = Build({0, 0, 0}, std::move(data));
+    Kind* Watched(const char* towerKind, std::shared_ptr<TowerData> data) {
+        Kind* tower = BuildKind<Kind>(towerKind, "BulletRaycast", std::move(data));
         tower->OnInited.Add(*tower, [this](Tower*) { ready = lf::Time::FrameTimeAsDouble(); });
         tower->OnAttackAnimBegin.Add(
             *tower, [this](Tower*) { attacks.push_back(lf::Time::FrameTimeAsDouble() - ready); });
-        return dynamic_cast<Kind*>(tower);
+        return tower;
     }
 
     double ready = -1;
@@ -45,7 +44,7 @@ TEST_F(TowerRaycastTest, ATargetThatDiesDuringTheWindUpIsStillRayed) {
     FakeUnit* target = MakeEnemy({1, 0, 0}, 1000);
     FakeUnit* behind = MakeEnemy({3, 0, 0}, 1000);  // out of range, on the line
     FakeUnit* aside = MakeEnemy({2, 1, 0}, 1000);
-    BuildKind<TowerRaycast>("TowerRaycast", RayData(1, 1.0f));
+    Watched<TowerRaycast>("TowerRaycast", RayData(1, 1.0f));
     // Well inside the one-second wind-up, the target dies.
     StepSeconds(0.5);
     ASSERT_TRUE(attacks.empty());
@@ -58,7 +57,7 @@ TEST_F(TowerRaycastTest, ATargetThatDiesDuringTheWindUpIsStillRayed) {
 }
 
 TEST_F(TowerRaycastTest, ALevelUpKeepsTheRaysWidthAndLength) {
-    auto* tower = BuildKind<TowerRaycast>("TowerRaycast", RayData());
+    auto* tower = Watched<TowerRaycast>("TowerRaycast", RayData());
     Step(2);
     ASSERT_TRUE(tower->bulletRaycast);
     EXPECT_FLOAT_EQ(tower->bulletRaycast->bulletWeight, 0.3f);
@@ -81,7 +80,7 @@ TEST_F(TowerRaycastTest, ArmedSideRaysLeaveThirtyDegreesEitherWay) {
     const float a = 30 * lf::Mathf::Deg2Rad;
     FakeUnit* left = MakeEnemy({3 * std::cos(a), 3 * std::sin(a), 0}, 1000);
     FakeUnit* right = MakeEnemy({3 * std::cos(a), -3 * std::sin(a), 0}, 1000);
-    auto* tower = BuildKind<TowerRaycast>("TowerRaycast", RayData());
+    auto* tower = Watched<TowerRaycast>("TowerRaycast", RayData());
     Step(2);
     tower->spPercent = 1;
     tower->InitSuperPowerBullet();
@@ -111,7 +110,7 @@ TEST_F(TowerRaycastTest, CombosStartTheIntervalOrTwoWindUpsAndTwoGapsApart) {
         shapeTower = [&c](lf::GameObject& tower) {
             tower.GetComponent<TowerComboRaycast>()->atkComboInterval = c.gap;
         };
-        BuildKind<TowerComboRaycast>("TowerComboRaycast", RayData(c.interval, c.windUp));
+        Watched<TowerComboRaycast>("TowerComboRaycast", RayData(c.interval, c.windUp));
         StepSeconds(4);
         ASSERT_GE(attacks.size(), 3u) << c.what;
         for (std::size_t i = 1; i < attacks.size(); ++i)

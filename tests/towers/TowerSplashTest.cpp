@@ -34,13 +34,12 @@ class TowerSplashTest : public lf::test::TowerFixture {
         data->bulletOther1 = std::string(kBundle) + "/BulletOther1";
         return data;
     }
+    // The tower once its start routine has ended.
     template <class Kind>
-    Kind* BuildKind(const char* towerKind, const char* launcher, std::shared_ptr<TowerData> data) {
-        kind.towerKind = towerKind;
-        kind.launcher = launcher;
-        Tower* tower = Build({0, 0, 0}, std::move(data));
-        Step(2);  // the start routine has ended
-        return dynamic_cast<Kind*>(tower);
+    Kind* Started(const char* towerKind, const char* launcher, std::shared_ptr<TowerData> data) {
+        Kind* tower = BuildKind<Kind>(towerKind, launcher, std::move(data));
+        Step(2);
+        return tower;
     }
     static bool Carries(const FakeUnit* unit, const std::shared_ptr<EnemyBuffInstance>& buff) {
         return buff && std::find(unit->buffs.begin(), unit->buffs.end(), buff) != unit->buffs.end();
@@ -66,7 +65,7 @@ TEST_F(TowerSplashTest, TheSplashSharesTheHitAndTheDebuffWithUnitsOfTheStruckOne
         SetUp();
         auto data = SplashData();
         data->value2List = {c.share, c.share, c.share};
-        auto* tower = BuildKind<TowerSplash>("TowerSplash", "BulletControl", data);
+        auto* tower = Started<TowerSplash>("TowerSplash", "BulletControl", data);
         ASSERT_NE(tower, nullptr) << c.what;
         tower->specicalMainDebuff = c.specialMain;
         const char* other = std::string(c.tag) == "Enemy" ? "Barrier" : "Enemy";
@@ -91,7 +90,7 @@ TEST_F(TowerSplashTest, TheSplashSharesTheHitAndTheDebuffWithUnitsOfTheStruckOne
 }
 
 TEST_F(TowerSplashTest, AStruckUnitThatDiedStillCentresTheSplashAndDestroyedUnitsAreSkipped) {
-    auto* tower = BuildKind<TowerSplash>("TowerSplash", "BulletControl", SplashData());
+    auto* tower = Started<TowerSplash>("TowerSplash", "BulletControl", SplashData());
     int hitsAfterTheirEnd = 0;
     // Died in flight: out of the battle, still standing where it fell.
     FakeUnit* struck = MakeEnemy({1, 0, 0});
@@ -113,7 +112,7 @@ TEST_F(TowerSplashTest, AStruckUnitThatDiedStillCentresTheSplashAndDestroyedUnit
 }
 
 TEST_F(TowerSplashTest, ALevelUpRebuildsTheDebuffAndTellsItsListeners) {
-    auto* tower = BuildKind<TowerSplash>("TowerSplash", "BulletControl", SplashData());
+    auto* tower = Started<TowerSplash>("TowerSplash", "BulletControl", SplashData());
     int resets = 0;
     tower->OnResetDebuff.Add(*tower, [&resets](Tower*) { ++resets; });
     FakeUnit* struck = MakeEnemy({1, 0, 0});
@@ -129,7 +128,7 @@ TEST_F(TowerSplashTest, ALevelUpRebuildsTheDebuffAndTellsItsListeners) {
 
 TEST_F(TowerSplashTest, AShotStrikesThroughTheLauncherAndTheHitEffectsAreLent) {
     MakeStage(0);
-    auto* tower = BuildKind<TowerSplash>("TowerSplash", "BulletControl", SplashData());
+    auto* tower = Started<TowerSplash>("TowerSplash", "BulletControl", SplashData());
     EXPECT_EQ(tower->hitEffList.size(), 5u);
     FakeUnit* struck = MakeEnemy({1, 0, 0}, 1000);
     FakeUnit* beside = MakeEnemy({1.4f, 0, 0}, 1000);
@@ -156,7 +155,7 @@ TEST_F(TowerSplashTest, TheStunChanceOfNoneNeverStunsAndOfOneAlwaysDoes) {
             auto data = SplashData();
             data->value2List = {c.chance, c.chance, c.chance};
             data->eBuffInstance.buffType = EnemyBuffType::Dazed;
-            auto* tower = BuildKind<TowerSplashChance>("TowerSplashChance", "BulletControl", data);
+            auto* tower = Started<TowerSplashChance>("TowerSplashChance", "BulletControl", data);
             ASSERT_NE(tower, nullptr);
             FakeUnit* struck = MakeEnemy({1, 0, 0});
             FakeUnit* beside = MakeEnemy({1.5f, 0, 0});
@@ -190,7 +189,7 @@ TEST_F(TowerSplashTest, AThrowLandsOnTheTargetOrShortOfItAtTheMaximumDistance) {
     auto data = SplashData();
     data->value1List = {0.6f, 0.6f, 0.6f};  // landing radius
     data->value2List = {3, 3, 3};           // maximum distance
-    auto* tower = BuildKind<TowerThrow>("TowerThrow", "BulletTossControl", data);
+    auto* tower = Started<TowerThrow>("TowerThrow", "BulletTossControl", data);
     ASSERT_NE(tower, nullptr);
     struct Case {
         const char* what;
@@ -211,7 +210,7 @@ TEST_F(TowerSplashTest, AThrowLandsOnTheTargetOrShortOfItAtTheMaximumDistance) {
 TEST_F(TowerSplashTest, AThrowHitsEveryUnitWhoseColliderOverlapsTheLandingRadius) {
     auto data = SplashData();
     data->value1List = {0.6f, 0.6f, 0.6f};
-    auto* tower = BuildKind<TowerThrow>("TowerThrow", "BulletTossControl", data);
+    auto* tower = Started<TowerThrow>("TowerThrow", "BulletTossControl", data);
     int afterHooks = 0;
     tower->OnHitAfter.Add(*tower, [&afterHooks](Tower*, IUnit*) { ++afterHooks; });
     // Colliders of radius 0.1: a centre 0.7 away touches the circle's edge, 0.75 does not.
@@ -239,7 +238,7 @@ TEST_F(TowerSplashTest, AThrowGoesWhereItWasAimedAndLandsAfterTheToss) {
         toss.flyDuration = 0.4f;
         toss.effDuration = 0.2f;
     };
-    auto* tower = BuildKind<TowerThrow>("TowerThrow", "BulletTossControl", data);
+    auto* tower = Started<TowerThrow>("TowerThrow", "BulletTossControl", data);
     ASSERT_NE(tower, nullptr);
     EXPECT_TRUE(tower->bulletToss) << "taken when the start routine ended";
     FakeUnit* target = MakeEnemy({1.5f, 0, 0}, 1000);

@@ -19,6 +19,7 @@
 #include "foundation/pools/ABOperation.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/records/AssetRef.h"
+#include "foundation/records/EnemyBuffInstance.h"
 #include "foundation/records/TowerBuffInstance.h"
 #include "foundation/records/TowerData.h"
 #include "foundation/startup/Global.h"
@@ -44,6 +45,16 @@ float LevelValue(const std::vector<float>& list, int lv, float fallback, const c
 }
 
 }  // namespace
+
+std::shared_ptr<EnemyBuffInstance> Tower::RebuiltDebuff(std::vector<float> TowerData::*strength) const {
+    if (!useData || useData->eBuffInstance.buffType == EnemyBuffType::None) return nullptr;
+    auto rebuilt = std::make_shared<EnemyBuffInstance>();
+    rebuilt->buffType = useData->eBuffInstance.buffType;
+    rebuilt->buffDuration = useData->eBuffInstance.buffDuration;
+    rebuilt->dazedKind = useData->eBuffInstance.dazedKind;
+    rebuilt->buffStrength = LevelValueOf(strength, 0, "value list of the debuff");
+    return rebuilt;
+}
 
 float Tower::LevelValueOf(std::vector<float> TowerData::*list, float fallback, const char* field) const {
     if (!useData) return fallback;

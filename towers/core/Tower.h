@@ -28,6 +28,7 @@ class SkeletonAnimation;
 class Transform;
 }  // namespace lf
 class BulletControl;
+class EnemyBuffInstance;
 class TowerBuffInstance;
 class TowerData;
 class TowerTalent;
@@ -242,6 +243,9 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     // Plays the tower's sound towerID + `suffix` ("_atk", "_hit", ...) when such a sound exists, at the
     // tower or without a position.
     void PlayTowerSound(const char* suffix, bool atTower);
+    // A new debuff record of this tower's own: the type, duration and look of the asset's debuff with the
+    // strength of `strength` at the current level; none when the asset has no debuff.
+    std::shared_ptr<EnemyBuffInstance> RebuiltDebuff(std::vector<float> TowerData::*strength) const;
     // The per-level value of one of the asset's lists at this tower's level, or `fallback` (logged) when
     // the list has no entry for it.
     float LevelValueOf(std::vector<float> TowerData::*list, float fallback, const char* field) const;

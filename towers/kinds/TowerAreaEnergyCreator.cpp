@@ -25,12 +25,8 @@ Routine TowerAreaEnergyCreator::Fight() {
 }
 
 void TowerAreaEnergyCreator::ResetDebuff() {
-    if (!useData || useData->eBuffInstance.buffType == EnemyBuffType::None) return;
-    auto rebuilt = std::make_shared<EnemyBuffInstance>();
-    rebuilt->buffType = useData->eBuffInstance.buffType;
-    rebuilt->buffDuration = useData->eBuffInstance.buffDuration;
-    rebuilt->dazedKind = useData->eBuffInstance.dazedKind;
-    rebuilt->buffStrength = LevelValueOf(&TowerData::value1List, 0, "value1List");
+    std::shared_ptr<EnemyBuffInstance> rebuilt = RebuiltDebuff(&TowerData::value1List);
+    if (!rebuilt) return;
     debuff = std::move(rebuilt);
     OnResetDebuff.Raise(this);
 }

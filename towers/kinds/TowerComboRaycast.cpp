@@ -15,11 +15,7 @@ Routine TowerComboRaycast::Fight() {
         co_await AimAt(std::max(attackInterval - windUp - 2 * atkComboInterval, windUp), aim);
         if (!aim.found) continue;
         // 3.1 The first ray, shown.
-        ActionAtkAnimBegin();
-        attackReady = false;
-        const bool isCrit = GetCrit();
-        if (bulletRaycast)
-            bulletRaycast->SetTarget(true, aim.point, HitCallback(), isCrit, nullptr, nullptr, nullptr);
+        const bool isCrit = FirstRay(aim.point);
         AtkSound();
         // 3.2-3.3 Two more at the same point, unshown, a gap apart on game time.
         for (int i = 0; i < 2; ++i) {

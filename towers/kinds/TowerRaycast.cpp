@@ -53,6 +53,15 @@ Routine TowerRaycast::AimAt(float intervalWait, Aim& aim) {
     co_await WaitForSeconds{useData ? useData->attackReadyDuration : 0};
 }
 
+bool TowerRaycast::FirstRay(Vector3 point) {
+    ActionAtkAnimBegin();
+    attackReady = false;
+    const bool isCrit = GetCrit();
+    if (bulletRaycast)
+        bulletRaycast->SetTarget(true, point, HitCallback(), isCrit, nullptr, nullptr, nullptr);
+    return isCrit;
+}
+
 Routine TowerRaycast::Fight() {
     while (running) {
         const float windUp = useData ? useData->attackReadyDuration : 0;
@@ -60,11 +69,7 @@ Routine TowerRaycast::Fight() {
         co_await AimAt(std::max(attackInterval - windUp, windUp), aim);
         if (!aim.found) continue;
         // 1-3. One crit roll for every ray of the attack.
-        ActionAtkAnimBegin();
-        attackReady = false;
-        const bool isCrit = GetCrit();
-        if (bulletRaycast)
-            bulletRaycast->SetTarget(true, aim.point, HitCallback(), isCrit, nullptr, nullptr, nullptr);
+        const bool isCrit = FirstRay(aim.point);
         // 4. The side rays, as far from the tower as the aimed point.
         if (ChanceRoll() < spPercent) {
             const Vector3 from = GetTransform().Position();

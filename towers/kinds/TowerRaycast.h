@@ -37,4 +37,7 @@ class TowerRaycast : public Tower {
         lf::Vector3 point;
     };
     lf::Routine AimAt(float intervalWait, Aim& aim);
+    // The attack begins: OnAttackAnimBegin, the interval starts, the attack's one crit roll (returned) and
+    // the first ray at `point`, shown.
+    bool FirstRay(lf::Vector3 point);
 };

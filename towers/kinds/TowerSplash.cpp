@@ -76,14 +76,9 @@ void TowerSplash::ShowHitAt(Vector3 position) {
 }
 
 void TowerSplash::ResetDebuff() {
-    // 1. Without a debuff in the asset the old one stays.
-    if (!useData || useData->eBuffInstance.buffType == EnemyBuffType::None) return;
-    // 2. A new record of this tower's own.
-    auto rebuilt = std::make_shared<EnemyBuffInstance>();
-    rebuilt->buffType = useData->eBuffInstance.buffType;
-    rebuilt->buffDuration = useData->eBuffInstance.buffDuration;
-    rebuilt->dazedKind = useData->eBuffInstance.dazedKind;
-    rebuilt->buffStrength = LevelValueOf(&TowerData::value3List, 0, "value3List");
+    // 1. Without a debuff in the asset the old one stays; 2. a new record of this tower's own.
+    std::shared_ptr<EnemyBuffInstance> rebuilt = RebuiltDebuff(&TowerData::value3List);
+    if (!rebuilt) return;
     debuff = std::move(rebuilt);
     // 3.
     OnResetDebuff.Raise(this);
@@ -98,30 +93,38 @@ std::vector<Ref<IUnit>> TowerSplash::UnitsAround(Vector3 centre, float radius, c
     return CastCircleIUnit(centre.XY(), radius, tag);
 }
 
+Vector3 TowerSplash::Struck::Centre() {
+    if (unit) centre = unit->GetHitPosition();
+    return centre;
+}
+
+TowerSplash::Struck TowerSplash::MainHit(IUnit* e, bool isCrit, float& dmg) {
+    // What the splash needs of the struck unit is read before its hit, which may remove it.
+    Struck struck{UnitRef(e), UnitId(e), e->GetTransform().GetGameObject().Tag(), e->GetHitPosition()};
+    // 1-2. The chain and the hit.
+    dmg = BeforeHitCalculateDamage(e, isCrit);
+    if (struck.unit) struck.unit->TakeDamage(dmg, KillCallback(), isCrit);
+    // 3. Its hit effect, where it stands now (or stood last).
+    ShowHitAt(struck.Centre());
+    return struck;
+}
+
 void TowerSplash::SendDamage(IUnit* e, int, bool isCrit, Vector3) {
     if (!e) return;
-    // The struck unit through a handle, with what the splash needs of it read now.
-    const Ref<IUnit> struck = UnitRef(e);
-    const int struckId = UnitId(e);
-    const std::string tag = e->GetTransform().GetGameObject().Tag();
-    Vector3 centre = e->GetHitPosition();
-    // 1-2. The main hit.
-    const float dmg = BeforeHitCalculateDamage(e, isCrit);
-    if (struck) struck->TakeDamage(dmg, KillCallback(), isCrit);
-    // 3. Its hit effect, where it stands now (or stood last).
-    if (struck) centre = struck->GetHitPosition();
-    ShowHitAt(centre);
+    // 1-3.
+    float dmg = 0;
+    Struck struck = MainHit(e, isCrit, dmg);
     // 4. The struck unit's debuff.
     const std::shared_ptr<EnemyBuffInstance>& mainDebuff = specicalMainDebuff ? specialDebuff : debuff;
-    if (struck && IsBuff(mainDebuff)) struck->TakeBuff(mainDebuff, dmg, KillCallback(), whenBuffTimeOut);
+    if (struck.unit && IsBuff(mainDebuff))
+        struck.unit->TakeBuff(mainDebuff, dmg, KillCallback(), whenBuffTimeOut);
     // 5.
-    EndHitCalculate(struck.Get());
-    if (struck) centre = struck->GetHitPosition();
+    EndHitCalculate(struck.unit.Get());
     // 6-7. The splash about it, on units of its tag.
     const float radius = LevelValueOf(&TowerData::value1List, 0, "value1List") + radiusAdd;
     const float share = LevelValueOf(&TowerData::value2List, 0, "value2List");
-    for (const Ref<IUnit>& unit : UnitsAround(centre, radius, tag)) {
-        if (!unit || UnitId(unit.Get()) == struckId) continue;
+    for (const Ref<IUnit>& unit : UnitsAround(struck.Centre(), radius, struck.tag)) {
+        if (!unit || UnitId(unit.Get()) == struck.id) continue;
         unit->TakeDamage(dmg * share, KillCallback(), isCrit);
         if (!unit) continue;
         ShowHitAt(unit->GetHitPosition());

@@ -49,6 +49,18 @@ class TowerSplash : public Tower {
     virtual lf::GameObject* GetHitGo();
 
   protected:
+    // The struck unit of one hit, read through a handle: its unit id and tag, and where it stands (or
+    // stood last).
+    struct Struck {
+        lf::Ref<IUnit> unit;
+        int id = 0;
+        std::string tag;
+        lf::Vector3 centre;
+        // Where it stands now, or the last place read once it is gone.
+        lf::Vector3 Centre();
+    };
+    // Steps 1-3 of a hit on `e`: the damage chain, the hit and its effect; `dmg` is the chain's damage.
+    Struck MainHit(IUnit* e, bool isCrit, float& dmg);
     // A hit effect shown at `position`.
     void ShowHitAt(lf::Vector3 position);
     // The live units of `tag` within `radius` of `centre`, as handles (a copy the caller owns).

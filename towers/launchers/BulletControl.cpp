@@ -109,6 +109,32 @@ Vector3 BulletControl::FirePoint() const {
     return firePosition ? firePosition->Position() : GetTransform().Position();
 }
 
+void BulletControl::StoreSetUp(const Ref<GameObject>& bullet, const Ref<GameObject>& hit,
+                               const Ref<GameObject>& muzzle, Transform* parent, Transform* fire, float speed,
+                               float stop) {
+    inited = true;
+    bulletPrefab = bullet;
+    hitEffectPrefab = hit;
+    muzzleEffectPrefab = muzzle;
+    bulletPrefabId_ = bulletPrefab ? bulletPrefab->GetInstanceID() : 0;
+    hitEffectPrefabId_ = hitEffectPrefab ? hitEffectPrefab->GetInstanceID() : 0;
+    muzzleEffectPrefabId_ = muzzleEffectPrefab ? muzzleEffectPrefab->GetInstanceID() : 0;
+    firePosition = fire;
+    flySpeed = speed;
+    bulletParent = parent;
+    if (stop != 0) stopDistance = stop;
+}
+
+void BulletControl::Park(GameObject* currBullet, Vector3 at, const AfterAction& onAfter) {
+    if (stayTime > 0) {
+        StartCoroutine(Stay(Ref<GameObject>(currBullet)));
+    } else {
+        currBullet->SetActive(false);
+        currBullet->GetTransform().SetPosition(FirePoint());
+    }
+    CallIfLive(onAfter, at);
+}
+
 // ---- Virtual operations ----
 
 void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hitEffect, Transform* parent,
@@ -117,17 +143,7 @@ void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hit
     // A second set-up first gives back what the first one borrowed.
     if (inited) ReturnAll();
     // 1. What the owner hands over.
-    inited = true;
-    bulletPrefab = bulletEffectPrefab;
-    hitEffectPrefab = hitEffect;
-    muzzleEffectPrefab = muzzlePrefab;
-    bulletPrefabId_ = bulletPrefab ? bulletPrefab->GetInstanceID() : 0;
-    hitEffectPrefabId_ = hitEffectPrefab ? hitEffectPrefab->GetInstanceID() : 0;
-    muzzleEffectPrefabId_ = muzzleEffectPrefab ? muzzleEffectPrefab->GetInstanceID() : 0;
-    firePosition = fire;
-    flySpeed = speed;
-    bulletParent = parent;
-    if (stop != 0) stopDistance = stop;
+    StoreSetUp(bulletEffectPrefab, hitEffect, muzzlePrefab, parent, fire, speed, stop);
     // 2. The bullets, parked at the fire position.
     bulletEffectList.clear();
     for (int i = 0; i < bulletCount && bulletPrefab; ++i) {
@@ -248,15 +264,8 @@ void BulletControl::Over(GameObject* currBullet, bool isLost, IUnit* currHitTarg
         // 3.
         CallIfLive(onLost);
     }
-    // 4. Parked now, or after its stay.
-    if (stayTime > 0) {
-        StartCoroutine(Stay(Ref<GameObject>(currBullet)));
-    } else {
-        currBullet->SetActive(false);
-        currBullet->GetTransform().SetPosition(FirePoint());
-    }
-    // 5.
-    CallIfLive(onAfter, at);
+    // 4-5. Parked now, or after its stay; the after callback.
+    Park(currBullet, at, onAfter);
 }
 
 Routine BulletControl::Stay(Ref<GameObject> currBullet) {

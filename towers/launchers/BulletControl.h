@@ -87,6 +87,14 @@ class BulletControl : public lf::Component {
 
     // Gives every borrowed object back to the pool's queues and forgets them.
     void ReturnAll();
+    // Step 1 of a set-up: sets `inited` and keeps the templates (with their pool queues), the fire
+    // position, the speed and the parent; the stop distance only when `stop` is not 0.
+    void StoreSetUp(const lf::Ref<lf::GameObject>& bullet, const lf::Ref<lf::GameObject>& hit,
+                    const lf::Ref<lf::GameObject>& muzzle, lf::Transform* parent, lf::Transform* fire,
+                    float speed, float stop);
+    // The end of an arrival: the bullet parked at the fire position now, or after its stay, then the after
+    // callback with the arrival point `at`.
+    void Park(lf::GameObject* currBullet, lf::Vector3 at, const AfterAction& onAfter);
     // Takes one object of `prefab` from the pool's queue `prefabId` under bulletParent, moved to
     // `position` (a copy of its own without a pool).
     lf::GameObject* Borrow(const lf::Ref<lf::GameObject>& prefab, int prefabId, bool reset,

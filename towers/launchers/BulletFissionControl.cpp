@@ -66,13 +66,7 @@ void BulletFissionControl::Over(GameObject* currBullet, bool isLost, IUnit* curr
         CallIfLive(onLost);
     }
     // 4. Parked now, or after its stay; the after callback.
-    if (stayTime > 0) {
-        StartCoroutine(Stay(Ref<GameObject>(currBullet)));
-    } else {
-        currBullet->SetActive(false);
-        currBullet->GetTransform().SetPosition(FirePoint());
-    }
-    CallIfLive(onAfter, at);
+    Park(currBullet, at, onAfter);
 }
 
 void BulletFissionControl::SetChildBullet(IUnit* unit, int, bool isCrit, Vector3 bulletV3) {

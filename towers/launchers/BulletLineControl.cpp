@@ -13,17 +13,7 @@ BulletLineControl::BulletLineControl(const BulletLineControl& other)
 void BulletLineControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hitEffect, Transform* parent,
                              Transform* fire, float speed, int, int, Ref<GameObject> muzzlePrefab,
                              float stop) {
-    inited = true;
-    bulletPrefab = bulletEffectPrefab;
-    hitEffectPrefab = hitEffect;
-    muzzleEffectPrefab = muzzlePrefab;
-    bulletPrefabId_ = bulletPrefab ? bulletPrefab->GetInstanceID() : 0;
-    hitEffectPrefabId_ = hitEffectPrefab ? hitEffectPrefab->GetInstanceID() : 0;
-    muzzleEffectPrefabId_ = muzzleEffectPrefab ? muzzleEffectPrefab->GetInstanceID() : 0;
-    firePosition = fire;
-    flySpeed = speed;
-    bulletParent = parent;
-    if (stop != 0) stopDistance = stop;
+    StoreSetUp(bulletEffectPrefab, hitEffect, muzzlePrefab, parent, fire, speed, stop);
 }
 
 GameObject* BulletLineControl::TakeSlot(Ref<GameObject>& first, Ref<GameObject>& second,
