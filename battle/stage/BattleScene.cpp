@@ -1,12 +1,15 @@
 #include "battle/stage/BattleScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/board/Barrier.h"
 #include "battle/board/PathTrail.h"
 #include "battle/hud/AutoBuildControl.h"
 #include "battle/hud/BloodUI.h"
+#include "battle/hud/HudTemplates.h"
 #include "battle/hud/UIManager.h"
+#include "battle/input/InputManager.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +24,9 @@
 #include "engine/render/Tilemap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/pools/PoolManager.h"
@@ -109,21 +114,35 @@ void BuildScene(const std::function<StageManager*(GameObject&)>& controller) {
 
 // ---- Templates ----
 
-// The health bar of a unit, under "AboveCanvas/UnitInfoParent": a dark frame, its fill and the focus mark.
+// The health bar of a unit, under "AboveCanvas/UnitInfoParent": "blood" (shown and hidden) holds the
+// frame whose width follows the HP with its HP and shield parts side by side; "focus" is the focus mark.
+// Nothing of it takes taps, so the unit under it can be tapped.
 GameObject* BuildBloodBar() {
     GameObject* root = GameObject::CreateTemplate("BloodUI", new RectTransform());
-    static_cast<RectTransform&>(root->GetTransform()).SetSizeDelta({80, 12});
-    root->AddComponent<lf::Image>()->SetColor({0.1f, 0.1f, 0.1f, 0.8f});
-    RectTransform* fill = UiChild("imgBlood", root, {0, 0}, {76, 8});
-    auto* fillImage = fill->GetGameObject().AddComponent<lf::Image>();
-    fillImage->SetColor({0.85f, 0.2f, 0.2f, 1});
-    fillImage->SetFillMethod(lf::Image::FillMethod::Horizontal);
-    RectTransform* focus = UiChild("imgFocus", root, {0, 16}, {20, 20});
-    focus->GetGameObject().AddComponent<lf::Image>()->SetColor({1, 0.85f, 0.2f, 1});
+    static_cast<RectTransform&>(root->GetTransform()).SetSizeDelta({95, 14});
+    RectTransform* blood = UiChild("blood", root, {0, 0}, {99, 14});
+    auto* back = blood->GetGameObject().AddComponent<lf::Image>();
+    back->SetColor({0.1f, 0.1f, 0.1f, 0.8f});
+    back->SetRaycastTarget(false);
+    RectTransform* frame = UiChild("Frame", &blood->GetGameObject(), {0, 0}, {95, 10});
+    auto* row = frame->GetGameObject().AddComponent<lf::HorizontalLayoutGroup>();
+    row->SetChildControlWidth(true);
+    row->SetChildForceExpandWidth(false);
+    for (const char* part : {"Blood", "Shield"}) {
+        RectTransform* piece = UiChild(part, &frame->GetGameObject(), {0, 0}, {0, 10});
+        auto* image = piece->GetGameObject().AddComponent<lf::Image>();
+        image->SetColor(std::string_view(part) == "Blood" ? lf::Color{0.85f, 0.2f, 0.2f, 1}
+                                                          : lf::Color{0.8f, 0.85f, 0.95f, 1});
+        image->SetRaycastTarget(false);
+        piece->GetGameObject().AddComponent<lf::LayoutElement>()->SetFlexibleWidth(
+            std::string_view(part) == "Blood" ? 1 : 0);
+    }
+    RectTransform* focus = UiChild("focus", root, {0, 18}, {20, 20});
+    auto* mark = focus->GetGameObject().AddComponent<lf::Image>();
+    mark->SetColor({1, 0.85f, 0.2f, 1});
+    mark->SetRaycastTarget(false);
     focus->GetGameObject().SetActive(false);
-    auto* bar = root->AddComponent<BloodUI>();
-    bar->imgBlood = fillImage;
-    bar->imgFocus = focus->GetGameObject().GetComponent<lf::Image>();
+    root->AddComponent<BloodUI>();
     return root;
 }
 
@@ -152,6 +171,7 @@ GameObject* BuildTeleport() {
 
 void RegisterTemplates() {
     const char* barriers = "ABPrefab/Barrier/Common";
+    HudTemplates::RegisterAll();
     if (!lf::AssetStore::HasTemplate("ABPrefab/Common/General", "BloodUI"))
         lf::AssetStore::RegisterTemplate("ABPrefab/Common/General", "BloodUI", &BuildBloodBar);
     if (!lf::AssetStore::HasTemplate("ABPrefab/Common/General", "TP"))
@@ -222,10 +242,10 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     RectTransform* top = UiChild("Top", canvas, {0, kTopY}, {720, 160});
     RectTransform* energyBg = UiChild("BgEnergy", &top->GetGameObject(), {-120, 0}, {200, 64});
     energyBg->GetGameObject().AddComponent<lf::Image>()->SetColor({0.1f, 0.15f, 0.1f, 0.7f});
-    lf::Text* energy = HudText("txtEnergy", &energyBg->GetGameObject(), {0, 0}, {200, 64});
+    HudText("txtEnergy", &energyBg->GetGameObject(), {0, 0}, {200, 64});
     RectTransform* waveBg = UiChild("BgWave", &top->GetGameObject(), {120, 0}, {200, 64});
     waveBg->GetGameObject().AddComponent<lf::Image>()->SetColor({0.1f, 0.15f, 0.1f, 0.7f});
-    lf::Text* wave = HudText("txtWave", &waveBg->GetGameObject(), {0, 0}, {200, 64});
+    HudText("txtWave", &waveBg->GetGameObject(), {0, 0}, {200, 64});
     TestButton("BtnWin", &top->GetGameObject(), {-280, 0}, "Win");
     TestButton("BtnQuick", &top->GetGameObject(), {280, 0}, "x8");
     RectTransform* boss = UiChild("BossArrived", canvas, {0, 100}, {720, 240});
@@ -239,9 +259,9 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     UiChild("EnergyAnimControler", aboveCanvas, {0, 0}, {720, 1280});
     CanvasObject("EndCanvas", canvasParent, 30);
     GameObject* windows = CanvasObject("WindowCanvas", canvasParent, 40);
-    UIManager* ui = canvasParent->AddComponent<UIManager>();
-    ui->txtEnergy = energy;
-    ui->txtWave = wave;
+    // The interface's parts, then the controller of the interface, which finds them when it wakes.
+    HudTemplates::BuildInterface(*canvasParent);
+    canvasParent->AddComponent<UIManager>();
     Child("FUIManager", canvasParent)->AddComponent<FUIManager>()->mTransParent = &windows->GetTransform();
 
     // The battle pool and services, then the controller, which finds everything above when it wakes.
@@ -249,8 +269,10 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     Child("TowerManager", nullptr)->AddComponent<TowerManager>();
     Child("EnemyParent", nullptr);
     Child("EnemyManager", nullptr)->AddComponent<EnemyManager>();
+    Child("InputManager", nullptr)->AddComponent<InputManager>();
     GameObject* root = GameObject::Create(kController);
     PathTrail* trail = root->AddComponent<PathTrail>();
+    trail->prefab = lf::AssetStore::LoadTemplate<GameObject>(HudTemplates::kScenePrefab, "PathTrail");
     StageManager* stage = controller(*root);
     if (stage) stage->pathTrail = trail;
     return stage;

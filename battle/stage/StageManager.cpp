@@ -6,6 +6,8 @@
 
 #include "battle/board/Barrier.h"
 #include "battle/hud/UIManager.h"
+#include "battle/hud/UIOperation.h"
+#include "battle/input/InputManager.h"
 #include "battle/results/UnlockTowerShowData.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/TimeScaler.h"
@@ -50,6 +52,8 @@
 #include "units/enemy_skills/EnemySkillBehaviour.h"
 #include "units/hero/Hero.h"
 #include "units/hero_skills/HeroSkillBehaviour.h"
+#include "units/props/ItemSkill.h"
+#include "units/props/ItemSkill03.h"
 
 namespace {
 
@@ -169,10 +173,80 @@ void StageManager::WireSteps() {
         if (UIManager* ui = UIManager::Instance()) ui->FlagEnemyBegin(entry, facing);
     });
     steps.BossArrivedGo.Register([](bool show) {
-        if (lf::GameObject* canvas = lf::GameObject::Find(BattleScene::kCanvas))
-            if (lf::Transform* banner = canvas->GetTransform().Find("BossArrived"))
-                banner->GetGameObject().SetActive(show);
+        if (UIManager* ui = UIManager::Instance()) ui->ShowBossArrived(show);
     });
+    steps.OpenBarrierAllClear.Register([] {
+        if (UIManager* ui = UIManager::Instance()) ui->OpenBarrierAllClear();
+    });
+    steps.DisplayCritDamage.Register([](lf::Transform* target, float damage, bool isBarrier) {
+        if (UIManager* ui = UIManager::Instance()) ui->DisplayCritDamage(target, damage, isBarrier);
+    });
+    steps.EnegryUIFollow.Register([](float amount, lf::Vector3 at) {
+        if (UIManager* ui = UIManager::Instance()) ui->EnegryUIFollow(at, amount);
+    });
+    steps.EnegryUIFollowBig.Register([](float amount, lf::Vector3 at) {
+        if (UIManager* ui = UIManager::Instance()) ui->EnegryUIFollowBig(at, amount);
+    });
+    steps.UIOperationInit.Register([](const std::vector<std::string>& towers,
+                                      const std::vector<std::shared_ptr<const lf::Sprite>>& icons,
+                                      const std::vector<std::string>& descriptions) {
+        if (UIManager* ui = UIManager::Instance())
+            if (::UIOperation* rings = ui->UIOperation.Get()) rings->Init(towers, icons, descriptions);
+    });
+    // The battle props, live components of this battle.
+    steps.ItemSkillInit.Register([this](bool onlyThird) { ItemSkill::SetUpBattleProps(*this, onlyThird); });
+    // Board input.
+    steps.InputSetRunning.Register([](bool running) {
+        if (InputManager* input = InputManager::Instance()) input->SetRunnning(running);
+    });
+    steps.InputSetStop.Register([](bool stop) {
+        if (InputManager* input = InputManager::Instance()) input->SetStop(stop);
+    });
+    WireRoster();
+}
+
+void StageManager::WireRoster() {
+    // The roster's calls into the rings, the input and the talent panels; a call already filled (a test's
+    // recorder) is left as it is.
+    TowerManager* manager = TowerManager::Instance();
+    if (!manager) return;
+    RosterSteps& r = manager->steps;
+    auto fill = [](auto& hook, auto&& fn) {
+        if (!hook.IsRegistered()) hook.Register(std::forward<decltype(fn)>(fn));
+    };
+    auto rings = []() -> ::UIOperation* {
+        UIManager* ui = UIManager::Instance();
+        return ui ? ui->UIOperation.Get() : nullptr;
+    };
+    fill(r.OpenBuildOpeartion, [rings](lf::Vector3Int seat, const std::vector<std::string>& prices) {
+        if (::UIOperation* o = rings()) o->OpenBuildOpeartion(seat, prices);
+    });
+    fill(r.OpenTowerOpeartion,
+         [rings](lf::Vector3Int seat, const std::vector<std::string>& texts, float range) {
+             if (::UIOperation* o = rings()) o->OpenTowerOpeartion(seat, texts, range);
+         });
+    fill(r.RefreshBuildPrice, [rings](int ring, const std::vector<std::string>& texts) {
+        if (::UIOperation* o = rings()) o->RefreshBuildPrice(ring, texts);
+    });
+    fill(r.CloseOpeningWindow, [rings] {
+        if (::UIOperation* o = rings()) o->CloseOpeningWindow();
+    });
+    fill(r.IsOpening, [rings] {
+        ::UIOperation* o = rings();
+        return o && o->isOpening;
+    });
+    fill(r.ClearCancelAction, [] {
+        if (InputManager* input = InputManager::Instance()) input->ClearCancelAction();
+    });
+    fill(r.DisplayTalentFocus, [](const std::vector<std::string>& texts,
+                                  const std::vector<TowerTalentRarity>& rarities, lf::Transform* tower) {
+        if (UIManager* ui = UIManager::Instance()) ui->DisplayTalentFocus(texts, rarities, tower);
+    });
+    fill(r.DisplayTalentStatisticalPanel,
+         [](float atk, float speed, float crit, float critDamage, float range) {
+             if (UIManager* ui = UIManager::Instance())
+                 ui->DisplayTalentStatisticalPanel({atk, speed, crit, critDamage, range});
+         });
 }
 
 void StageManager::Awake() {
@@ -347,10 +421,7 @@ lf::Routine StageManager::SetUp() {
     // 17. - 20. The roster's list, the seat collider nudge, the build ring, the spawner.
     steps.TowerManagerInitTowerList(towerList);
     StartCoroutine(FixBug());
-    std::vector<std::string> icons;
-    for (const auto& sprite : SearchTowerIcon(towerList))
-        icons.push_back(sprite ? sprite->name : std::string());
-    steps.UIOperationInit(towerList, icons, SearchTowerDes(towerList));
+    steps.UIOperationInit(towerList, SearchTowerIcon(towerList), SearchTowerDes(towerList));
     steps.EnemyManagerInit(currConfig);
     // 21. - 23.
     if (!closeAD) SDKInterface::Instance()->CheckSDKIsHasAD();

@@ -138,8 +138,8 @@ class StageManager : public lf::Component, public IMsgReceiver {
     std::vector<lf::Ref<EnemySkillBehaviour>> skillList;
     std::vector<lf::Ref<HeroSkillBehaviour>> hSkillList;
 
-    // The third battle prop, kept for its free cast at a revive.
-    std::shared_ptr<ItemSkill03> ItemSkill03_;
+    // The third battle prop (a live component of this battle), kept for its free cast at a revive.
+    lf::Ref<ItemSkill03> ItemSkill03_;
 
     // The guide that runs in this battle.
     std::string gDataName;
@@ -272,6 +272,8 @@ class StageManager : public lf::Component, public IMsgReceiver {
     // Settles the battle's end once: false (and nothing changes) when an end is already settled.
     bool SettleEnd(BattleEnd end);
     void WireSteps();
+    // Fills the scene's roster's calls into the rings, the input and the talent panels.
+    void WireRoster();
     // The key of the boss display's time-scale requests, apart from the controller's own.
     int BossDisplayKey() const;
     void OpenTestMode();

@@ -12,6 +12,7 @@
 
 namespace lf {
 class GameObject;
+class Sprite;
 class Transform;
 }  // namespace lf
 class StageConfig;
@@ -50,7 +51,8 @@ struct StageSteps {
         "UIManager.DisplayCritDamage"};
     Hook<void(float amount, lf::Vector3 worldPosition)> EnegryUIFollow{"UIManager.EnegryUIFollow"};
     Hook<void(float amount, lf::Vector3 worldPosition)> EnegryUIFollowBig{"UIManager.EnegryUIFollowBig"};
-    Hook<void(const std::vector<std::string>& towers, const std::vector<std::string>& icons,
+    Hook<void(const std::vector<std::string>& towers,
+              const std::vector<std::shared_ptr<const lf::Sprite>>& icons,
               const std::vector<std::string>& descriptions)>
         UIOperationInit{"UIOperation.Init"};
     // The tower introduction window (5012); false when it could not be opened.

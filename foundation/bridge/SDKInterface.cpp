@@ -575,6 +575,15 @@ void SDKInterface::PointModuleConversion(int moduleIndex, const std::string& mod
     TrackTokenSimple(UMTrackToken::Kx_module_conversion, *parmDict_);
 }
 
+void SDKInterface::PointButtonClick(int pageId, int buttonId, const std::string& buttonName) {
+    if (NoSDK()) return;
+    BaseInfo();
+    parmDict_->Add("page_id", std::to_string(pageId));
+    parmDict_->Add("button_id", std::to_string(buttonId));
+    parmDict_->Add("button_name", buttonName);
+    TrackTokenSimple(UMTrackToken::Kx_all_button_click, *parmDict_);
+}
+
 namespace {
 std::string ResourceName(ResourceType type) {
     return std::string(lf::EnumNames::NameOf(type).value_or("None"));

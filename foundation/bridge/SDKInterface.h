@@ -80,6 +80,8 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // A step of the player's way into the game ("module_id", "module_name"): 1 when start-up is done,
     // 2 when the menu is reached.
     void PointModuleConversion(int moduleIndex, const std::string& module);
+    // A button press ("page_id", "button_id", "button_name").
+    void PointButtonClick(int pageId, int buttonId, const std::string& buttonName);
     // A shortage of a currency at a place ("less_from", "less_type"), and the jump to the shop it led to.
     void PointLessResourceFrom(const std::string& place, ResourceType resType);
     void PointSkipToShopReason(const std::string& place, ResourceType resType);

@@ -1,0 +1,74 @@
+// The battle interface's routing of a finished battle to its result window, with the blur behind it.
+#include <any>
+#include <memory>
+
+#include "battle/hud/UIManager.h"
+#include "battle/results/ClimbBattleResult.h"
+#include "battle/results/NormalBattleResult.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/records/ChestInfo.h"
+#include "foundation/widgets/GaussianBlur.h"
+#include "foundation/windows/CommonUI.h"
+#include "foundation/windows/FUIManager.h"
+#include "foundation/windows/UIBase.h"
+
+void UIManager::Blur() {
+    if (endCanvas) endCanvas->GetGameObject().SetActive(true);
+    if (cameraEnd) cameraEnd->GetGameObject().SetActive(true);
+    for (lf::Camera* camera : {cameraMain.Get(), cameraAbove.Get()})
+        if (camera && !camera->GetGameObject().GetComponent<GaussianBlur>())
+            camera->GetGameObject().AddComponent<GaussianBlur>();
+}
+
+UIBase* UIManager::OpenResult(int id, std::any record) {
+    UIBase* window = FUIManager::OpenUI(static_cast<CommonUI>(id), true);
+    if (window) window->Init(nullptr, {std::move(record)});
+    return window;
+}
+
+void UIManager::NormalModelWin(std::shared_ptr<NormalBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
+    OpenResult(static_cast<int>(CommonUI::FUIVictory_Normal), std::move(result));
+}
+
+void UIManager::NormalModelDefeat(std::shared_ptr<NormalBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
+    OpenResult(static_cast<int>(CommonUI::FUIDefeat_Normal), std::move(result));
+}
+
+void UIManager::ClimbModelWin(std::shared_ptr<ClimbBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
+    OpenResult(static_cast<int>(CommonUI::FUIVictory_Climb), std::move(result));
+}
+
+UIBase* UIManager::ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
+    return OpenResult(static_cast<int>(CommonUI::FUIDefeat_Climb), std::move(result));
+}
+
+void UIManager::OpenWinPineDailyModel(int dailyIndexNow, bool hasNextStage, bool isDiamondChest,
+                                      const ChestInfo& awardInfo, std::function<void(int)> chooseCallBack) {
+    (void)dailyIndexNow;
+    (void)hasNextStage;
+    (void)isDiamondChest;
+    (void)awardInfo;
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
+    // The daily mode has no result window: the battle goes back to the menu at once, so that its routine,
+    // which waits for the choice, ends.
+    if (chooseCallBack) chooseCallBack(0);
+}
+
+void UIManager::OpenDefeatPineDailyModel(int dailyIndexNow, std::function<void(int)> chooseCallBack) {
+    (void)dailyIndexNow;
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
+    if (chooseCallBack) chooseCallBack(0);
+}

@@ -1,0 +1,261 @@
+// The battle interface controller on stage 1-1: counters, the pause and speed buttons with their keys and
+// analytics, the quick next round, the progress bar and the marker on their clocks, the panel's mirror.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/hud/UIManager.h"
+#include "battle/stage/StageManager.h"
+#include "battle/stage/TimeScaler.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/NativeSide.h"
+#include "engine/platform/ScriptedNativeSide.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/config/GlobalConfig.h"
+#include "foundation/events/QMsgDispatcher.h"
+#include "foundation/startup/Global.h"
+#include "foundation/widgets/GaussianBlur.h"
+#include "profile/SaveData.h"
+#include "tests/battle/HudFixture.h"
+#include "units/enemies/EnemyManager.h"
+
+namespace lf::test {
+namespace {
+
+class UIManagerTest : public HudFixture {
+  protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        auto scripted = std::make_unique<ScriptedNativeSide>();
+        side = scripted.get();
+        Native::Install(std::move(scripted));
+        ASSERT_NE(StartBattle(), nullptr);
+        ui = UIManager::Instance();
+        ASSERT_NE(ui, nullptr);
+        for (MsgName name : {MsgName::RoundStart, MsgName::GamePause, MsgName::GameResume})
+            subs.push_back(QMsgDispatcher::Subscribe(
+                name, [this, name](const QMsgDispatcher::ParamList&) { sent.push_back(MsgNameText(name)); }));
+    }
+    static std::string MsgNameText(MsgName name) {
+        return name == MsgName::RoundStart  ? "RoundStart"
+               : name == MsgName::GamePause ? "GamePause"
+                                            : "GameResume";
+    }
+    // The button clicks reported to analytics, by their names.
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> names;
+        for (const ScriptedNativeSide::Record& r : side->Calls())
+            if (r.method == "SimpleEvent" && r.argument &&
+                r.argument->find("Kx_all_button_click") != std::string::npos)
+                for (const char* name : {"战斗暂停", "战斗恢复", "战斗加速", "战斗常速", "战斗设定面板"})
+                    if (r.argument->find(name) != std::string::npos) names.push_back(name);
+        return names;
+    }
+    void Tuning(float normal, float time, float super) {
+        auto g = std::make_shared<GlobalConfig>(*Global::GetGlobalConfig());
+        g->NormalSpeed = normal;
+        g->TimeSpeed = time;
+        g->SuperSpeed = super;
+        Global::SetGlobalConfig(g);
+    }
+    void OwnPass() {
+        BPGetInfomation pass;
+        pass.havePass = true;
+        SaveData::dictBPGetMsg.Add(BattlePassType::bp01, pass);
+    }
+    std::string SpeedLabel() const { return ui->mTxtSpeed->GetText(); }
+    float SpeedRequest() const {
+        const auto& requests = TimeScaler::Requests();
+        auto it = requests.find(ui->btnSpeed->GetInstanceID());
+        return it == requests.end() ? 1 : it->second;
+    }
+
+    UIManager* ui = nullptr;
+    ScriptedNativeSide* side = nullptr;
+    std::vector<std::string> sent;
+    std::vector<lf::Subscription> subs;
+};
+
+TEST_F(UIManagerTest, TheFirstPressStartsTheBattleAndLaterPressesPauseAndResume) {
+    TapObject("CanvasParent/Canvas/Top/btnPause");
+    EXPECT_EQ(sent, std::vector<std::string>{"RoundStart"});
+    EXPECT_FALSE(stage->inFirst);
+    EXPECT_FALSE(ui->gamePause);
+    EXPECT_TRUE(Reported().empty()) << "the first press is no analytics event";
+    EXPECT_FALSE(GameObject::Find("CanvasParent/Canvas/FirstPauseClick")) << "the prompt goes";
+    TapObject("CanvasParent/Canvas/Top/btnPause");
+    EXPECT_EQ(sent, (std::vector<std::string>{"RoundStart", "GamePause"}));
+    EXPECT_TRUE(ui->gamePause);
+    EXPECT_FLOAT_EQ(TimeScaler::Speed(), 0);
+    TapObject("CanvasParent/Canvas/Top/btnPause");
+    EXPECT_EQ(sent, (std::vector<std::string>{"RoundStart", "GamePause", "GameResume"}));
+    EXPECT_EQ(Reported(), (std::vector<std::string>{"战斗暂停", "战斗恢复"}));
+    EXPECT_FLOAT_EQ(TimeScaler::Speed(), 1);
+}
+
+TEST_F(UIManagerTest, TheFirstPausePromptStartsTheBattleToo) {
+    ASSERT_TRUE(GameObject::Find("CanvasParent/Canvas/FirstPauseClick"));
+    TapObject("CanvasParent/Canvas/FirstPauseClick/FirstPauseBtn");
+    EXPECT_EQ(sent, std::vector<std::string>{"RoundStart"});
+}
+
+struct SpeedCase {
+    const char* name;
+    bool superSpeed;
+    bool pass;
+    std::vector<std::string> labels;
+    std::vector<float> requests;
+};
+
+TEST_F(UIManagerTest, SpeedPressesAlternateNormalAndTheFastSpeedOfTheSettingAndThePass) {
+    Tuning(1, 2, 4);
+    const SpeedCase cases[] = {
+        {"super speed with a pass", true, true, {"x4", "x1", "x4"}, {4, 1, 4}},
+        {"super speed without a pass", true, false, {"x2", "x1", "x2"}, {2, 1, 2}},
+        {"a pass without the setting", false, true, {"x2", "x1", "x2"}, {2, 1, 2}},
+    };
+    for (const SpeedCase& c : cases) {
+        SaveData::superSpeed = c.superSpeed;
+        SaveData::dictBPGetMsg.Clear();
+        if (c.pass) OwnPass();
+        ui->currSpeed = 1;
+        for (size_t i = 0; i < c.labels.size(); ++i) {
+            TapObject("CanvasParent/Canvas/Top/btnSpeed");
+            EXPECT_EQ(SpeedLabel(), c.labels[i]) << c.name << ", press " << i + 1;
+            EXPECT_FLOAT_EQ(SpeedRequest(), c.requests[i]) << c.name << ", press " << i + 1;
+        }
+    }
+    EXPECT_EQ(Reported().front(), "战斗加速");
+    EXPECT_EQ(Reported()[1], "战斗常速");
+}
+
+TEST_F(UIManagerTest, TheSpeedLabelShowsTheSuperSpeedTheTuningSets) {
+    Tuning(1, 2, 3);
+    SaveData::superSpeed = true;
+    OwnPass();
+    TapObject("CanvasParent/Canvas/Top/btnSpeed");
+    EXPECT_EQ(SpeedLabel(), "x3");
+    EXPECT_FLOAT_EQ(SpeedRequest(), 3);
+    Tuning(1, 2, 1.05f);
+    EXPECT_EQ(ui->GetShowSpeed(1.05f), 1) << "within 0.1 of the normal speed first";
+    Tuning(1, 2, 6);
+    EXPECT_EQ(ui->GetShowSpeed(6.05f), 6);
+    EXPECT_EQ(ui->GetShowSpeed(5), 1) << "near none of the three";
+    EXPECT_EQ(ui->GetShowSpeed(2.08f), 2);
+}
+
+TEST_F(UIManagerTest, TheEnergyCounterShowsTheWholePartAndRedWithOutlinesBelowZero) {
+    struct Case {
+        float energy;
+        const char* text;
+        bool red;
+    };
+    for (Case c :
+         {Case{-0.5f, "0", false}, Case{-1, "-1", true}, Case{12.9f, "12", false}, Case{-7.5f, "-7", true}}) {
+        ui->UpdateEnergyText(c.energy);
+        EXPECT_EQ(ui->txtEnergy->GetText(), c.text) << c.energy;
+        EXPECT_EQ(ui->txtEnergy->GetColor(), c.red ? ui->colorRed : Color::White()) << c.energy;
+        ASSERT_FALSE(ui->outLines.empty());
+        for (const auto& outline : ui->outLines)
+            EXPECT_EQ(outline->Enabled(), c.red) << c.energy;
+    }
+}
+
+TEST_F(UIManagerTest, TheQuickNextRoundButtonWorksOncePerWaveAndOnlyWhenTheFeatureIsOn) {
+    EnemyManager* spawner = EnemyManager::Instance();
+    // The first-pause prompt stands at the enemies' entry too, in front of the bar.
+    GameObject::Find("CanvasParent/Canvas/FirstPauseClick")->SetActive(false);
+    int used = 0;
+    ui->onQuickNextRoundUse.Add(*ui, [&used] { ++used; });
+    ui->SetProgressGo(0, 10);
+    ui->SetQuickNextRound(true);
+    EXPECT_FALSE(GameObject::Find("CanvasParent/Canvas/ProgressBar/BtnQuickNextRound"))
+        << "the feature is off";
+    ui->ActiveQuickNextRound(true);
+    ui->SetQuickNextRound(true);
+    ASSERT_TRUE(GameObject::Find("CanvasParent/Canvas/ProgressBar/BtnQuickNextRound"));
+    TapObject("CanvasParent/Canvas/ProgressBar/BtnQuickNextRound");
+    EXPECT_TRUE(spawner->QuickNextRound);
+    EXPECT_EQ(used, 1);
+    TapObject("CanvasParent/Canvas/ProgressBar/BtnQuickNextRound");
+    ui->OnQuickNextRoungClick();
+    EXPECT_EQ(used, 1) << "a second press changes nothing";
+    EXPECT_FALSE(ui->btnQuickNextRound->Interactable());
+}
+
+TEST_F(UIManagerTest, TheProgressBarIsFullThenDrainsOnGameTimeAndHides) {
+    ui->SetProgressGo(1, 5);
+    ASSERT_TRUE(ui->progressGo && ui->progressFill);
+    StepSeconds(1.9);
+    EXPECT_FLOAT_EQ(ui->progressFill->FillAmount(), 1) << "full for begin + 1 s";
+    StepSeconds(0.2);
+    EXPECT_LT(ui->progressFill->FillAmount(), 1);
+    StepSeconds(1.9);
+    EXPECT_NEAR(ui->progressFill->FillAmount(), 0.5f, 0.03f);
+    // Paused, it stands still.
+    TimeScaler::PauseGame(999, false);
+    const float held = ui->progressFill->FillAmount();
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(ui->progressFill->FillAmount(), held);
+    TimeScaler::ResumeGame(999, false);
+    StepSeconds(2.4);
+    EXPECT_TRUE(ui->progressGo->ActiveSelf()) << "it hides 0.5 s after it is empty";
+    StepSeconds(0.2);
+    EXPECT_FALSE(ui->progressGo->ActiveSelf());
+}
+
+TEST_F(UIManagerTest, TwoInvalidTapsHalfASecondApartMoveTheMarkerWhichStaysThreeQuartersOfASecondOfRealTime) {
+    TimeScaler::PauseGame(999, false);
+    ui->ClickInvalidRegion({100, 300, 0});
+    const Vector3 first = ui->InvailRegionGo->GetTransform().Position();
+    StepSeconds(0.5);
+    EXPECT_TRUE(ui->InvailRegionGo->ActiveSelf());
+    ui->ClickInvalidRegion({400, 600, 0});
+    EXPECT_NE(ui->InvailRegionGo->GetTransform().Position(), first) << "the marker moves to the second point";
+    StepSeconds(0.72);
+    EXPECT_TRUE(ui->InvailRegionGo->ActiveSelf()) << "paused, on real time";
+    StepSeconds(0.06);
+    EXPECT_FALSE(ui->InvailRegionGo->ActiveSelf());
+}
+
+TEST_F(UIManagerTest, ADescriptionPanelRightOfTheMiddleIsMirroredButItsTextsReadNormally) {
+    ui->OpenDescrPanel("Title", "Body", World(Cell(7, 5)));
+    EXPECT_FLOAT_EQ(ui->rectDescrPanel->LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(ui->rectDescrPanel->GetChild(1)->LocalScale().x, -1) << "its child mirrors back";
+    EXPECT_EQ(ui->txtDescrTitle->GetText(), "Title");
+    ui->OpenDescrPanel("Title", "Body", World(Cell(0, 5)));
+    EXPECT_FLOAT_EQ(ui->rectDescrPanel->LocalScale().x, 1);
+    ui->CloseDescrPanel();
+    EXPECT_FALSE(ui->rectDescrPanel->GetGameObject().ActiveSelf());
+}
+
+TEST_F(UIManagerTest, TheAllClearedBannerStaysThreeSecondsOfGameTimeThenFades) {
+    ui->OpenBarrierAllClear();
+    GameObject& banner = ui->imgBarrierAllClear->GetGameObject();
+    EXPECT_TRUE(banner.ActiveSelf());
+    StepSeconds(3.9);
+    EXPECT_TRUE(banner.ActiveSelf());
+    StepSeconds(0.2);
+    EXPECT_FALSE(banner.ActiveSelf());
+}
+
+TEST_F(UIManagerTest, ResultsWithoutTheirWindowsStillBlurTheBoard) {
+    ui->NormalModelWin(nullptr);
+    EXPECT_TRUE(ui->cameraMain->GetGameObject().GetComponent<GaussianBlur>());
+    int choice = -1;
+    ui->OpenDefeatPineDailyModel(1, [&choice](int c) { choice = c; });
+    EXPECT_EQ(choice, 0) << "the daily mode has no window: back to the menu";
+}
+
+}  // namespace
+}  // namespace lf::test
