@@ -243,6 +243,9 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     // Plays the tower's sound towerID + `suffix` ("_atk", "_hit", ...) when such a sound exists, at the
     // tower or without a position.
     void PlayTowerSound(const char* suffix, bool atTower);
+    // The enemy in range that entered earliest, or none: an id whose unit was destroyed without notice is
+    // dropped and there is no target this time. The base target choice after its focus step.
+    lf::Ref<IUnit> FirstEnemyInRange();
     // A new debuff record of this tower's own: the type, duration and look of the asset's debuff with the
     // strength of `strength` at the current level; none when the asset has no debuff.
     std::shared_ptr<EnemyBuffInstance> RebuiltDebuff(std::vector<float> TowerData::*strength) const;

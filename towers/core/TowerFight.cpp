@@ -107,7 +107,12 @@ Ref<IUnit> Tower::GetEnemyTarget() {
         (std::find(eIdList.begin(), eIdList.end(), currFocusId) != eIdList.end() ||
          std::find(bIdList.begin(), bIdList.end(), currFocusId) != bIdList.end()))
         return currFocus;
-    // 2-3. Otherwise the enemy that entered earliest; one destroyed without notice is dropped.
+    // 2-3.
+    return FirstEnemyInRange();
+}
+
+Ref<IUnit> Tower::FirstEnemyInRange() {
+    // The enemy that entered earliest; one destroyed without notice is dropped.
     if (eIdList.empty()) return {};
     const int id = eIdList.front();
     auto found = idToIUnitDict.find(id);

@@ -21,16 +21,29 @@
 #include "towers/kinds/TowerAreaEightDir.h"
 #include "towers/kinds/TowerAreaEnergyCreator.h"
 #include "towers/kinds/TowerAreaSuper.h"
+#include "towers/kinds/TowerBoomerang.h"
+#include "towers/kinds/TowerBuffCaster.h"
 #include "towers/kinds/TowerComboRaycast.h"
+#include "towers/kinds/TowerCriter.h"
+#include "towers/kinds/TowerFarthestIgnoreFocus.h"
 #include "towers/kinds/TowerFission.h"
+#include "towers/kinds/TowerHSAuto1.h"
+#include "towers/kinds/TowerHSAuto2.h"
+#include "towers/kinds/TowerHeroSkill2002.h"
+#include "towers/kinds/TowerHeroSkill4003.h"
 #include "towers/kinds/TowerImpale.h"
 #include "towers/kinds/TowerImpaleFission.h"
 #include "towers/kinds/TowerRaycast.h"
+#include "towers/kinds/TowerSector.h"
 #include "towers/kinds/TowerSplash.h"
 #include "towers/kinds/TowerSplashChance.h"
+#include "towers/kinds/TowerThreeAtk.h"
 #include "towers/kinds/TowerThrow.h"
+#include "towers/launchers/BulletAnimatorCollider.h"
 #include "towers/launchers/BulletAreaControl.h"
+#include "towers/launchers/BulletBoomerang.h"
 #include "towers/launchers/BulletControl.h"
+#include "towers/launchers/BulletControlWaitForHead.h"
 #include "towers/launchers/BulletFissionControl.h"
 #include "towers/launchers/BulletImpaleControl.h"
 #include "towers/launchers/BulletImpaleFissionControl.h"
@@ -70,6 +83,32 @@ void AddComboRaycast(GameObject& tower, const TowerPrefabData& prefab) {
     kind->atkComboInterval = prefab.Value("atkComboInterval", kind->atkComboInterval);
 }
 
+void AddBuffCaster(GameObject& tower, const TowerPrefabData& prefab) {
+    tower.AddComponent<TowerBuffCaster>()->buffNoEffect = prefab.Value("buffNoEffect", 0) != 0;
+}
+
+template <class Kind>
+void AddHeroForm(GameObject& tower, const TowerPrefabData& prefab) {
+    auto* kind = tower.AddComponent<Kind>();
+    kind->roundUp = prefab.Value("roundUp", kind->roundUp);
+}
+
+GameObject* Child(GameObject* parent, const char* name, lf::Vector3 position);
+lf::SpriteRenderer* Picture(GameObject* go, const std::string& spriteName, lf::Vector2 size, int order);
+
+// Hero 2's form also carries the look of its skill mode, "HS2001EFF", hidden until the skill runs.
+void AddHeroFormWithSkill(GameObject& tower, const TowerPrefabData& prefab) {
+    AddHeroForm<TowerHSAuto2>(tower, prefab);
+    GameObject* look = Child(&tower, "HS2001EFF", {0, 0, 0});
+    Picture(look, "HS2001EFF", {90, 90}, 5);
+    look->SetActive(false);
+}
+
+void AddStone(GameObject& tower, const TowerPrefabData& prefab) {
+    auto* kind = tower.AddComponent<TowerHeroSkill2002>();
+    kind->hold = prefab.Value("hold", kind->hold);
+}
+
 constexpr KindEntry kKinds[] = {
     {"Tower", &AddKind<Tower>},
     {"TowerSplash", &AddKind<TowerSplash>},
@@ -84,6 +123,16 @@ constexpr KindEntry kKinds[] = {
     {"TowerImpale", &AddKind<TowerImpale>},
     {"TowerImpaleFission", &AddKind<TowerImpaleFission>},
     {"TowerFission", &AddKind<TowerFission>},
+    {"TowerSector", &AddKind<TowerSector>},
+    {"TowerThreeAtk", &AddKind<TowerThreeAtk>},
+    {"TowerBoomerang", &AddKind<TowerBoomerang>},
+    {"TowerCriter", &AddKind<TowerCriter>},
+    {"TowerFarthestIgnoreFocus", &AddKind<TowerFarthestIgnoreFocus>},
+    {"TowerBuffCaster", &AddBuffCaster},
+    {"TowerHSAuto1", &AddHeroForm<TowerHSAuto1>},
+    {"TowerHSAuto2", &AddHeroFormWithSkill},
+    {"TowerHeroSkill2002", &AddStone},
+    {"TowerHeroSkill4003", &AddBlastKind<TowerHeroSkill4003>},
 };
 
 struct LauncherEntry {
@@ -162,6 +211,18 @@ BulletControl* AddRaycast(GameObject& tower, const std::string&, const TowerPref
     return launcher;
 }
 
+BulletControl* AddWaitForHead(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletControlWaitForHead>();
+    launcher->waitForHead = prefab.Value("waitForHead", launcher->waitForHead);
+    return launcher;
+}
+
+BulletControl* AddAnimated(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
+    auto* launcher = tower.AddComponent<BulletAnimatorCollider>();
+    launcher->atkDuration = prefab.Value("atkDuration", launcher->atkDuration);
+    return launcher;
+}
+
 constexpr LauncherEntry kLaunchers[] = {
     {"BulletControl", &AddLauncher<BulletControl>},
     {"BulletAreaControl", &AddArea},
@@ -174,6 +235,9 @@ constexpr LauncherEntry kLaunchers[] = {
     {"BulletFissionControl", &AddFission},
     {"BulletLineControl", &AddLine},
     {"BulletRaycast", &AddRaycast},
+    {"BulletBoomerang", &AddLauncher<BulletBoomerang>},
+    {"BulletControlWaitForHead", &AddWaitForHead},
+    {"BulletAnimatorCollider", &AddAnimated},
 };
 
 template <class Entry, std::size_t N>
@@ -260,6 +324,8 @@ enum class Role { Flying, Shown, Effect };
 Role RoleOf(const std::string& name, const TowerPrefabData& prefab) {
     const std::string& kind = prefab.towerKind;
     const std::string& launcher = prefab.launcher;
+    // The strike tower only shows its strike and hit effects, once each, and keeps them after it goes.
+    if (kind == "TowerHeroSkill4003") return Role::Effect;
     if (name == "Bullet") {
         const bool shown =
             launcher == "BulletAreaControl" || launcher == "BulletRaycast" || launcher == "BulletLineControl";
@@ -269,6 +335,8 @@ Role RoleOf(const std::string& name, const TowerPrefabData& prefab) {
     if (kind == "TowerSplash" || kind == "TowerSplashChance" || kind == "TowerThrow")
         return name == "BulletOther1" ? Role::Effect : Role::Flying;
     if (kind == "TowerAreaSuper") return name == "BulletOther1" ? Role::Shown : Role::Effect;
+    // The crit tower's crit projectile and its hit effect.
+    if (kind == "TowerCriter") return name == "BulletOther2" ? Role::Effect : Role::Flying;
     return Role::Flying;
 }
 
@@ -318,7 +386,7 @@ GameObject* TowerTemplates::BuildProjectile(const std::string& id, const std::st
         if (launcher == "BulletImpaleOnceHitControl")
             root->AddComponent<BulletTriggerOnceHit>();
         else if (launcher == "BulletImpaleControl" || launcher == "BulletImpaleFissionControl" ||
-                 launcher == "BulletImpaleHoodleControl")
+                 launcher == "BulletImpaleHoodleControl" || launcher == "BulletBoomerang")
             root->AddComponent<BulletTrigger>();
     } else if (name == "BulletOther1" && launcher == "BulletImpaleFissionControl") {
         root->AddComponent<BulletTriggerOnceHit>();

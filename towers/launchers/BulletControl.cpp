@@ -204,6 +204,14 @@ Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE,
         muzzleEffect->SetActive(true);
     }
     CallIfLive(onBegin);
+    // 3-4.
+    co_await Flight(bullet, std::move(target), std::move(targetE), std::move(onHit), isCrit,
+                    std::move(onLost), std::move(onAfter), true);
+}
+
+Routine BulletControl::Flight(Ref<GameObject> bullet, Ref<Transform> target, Ref<IUnit> targetE,
+                              HitAction onHit, bool isCrit, FlightAction onLost, AfterAction onAfter,
+                              bool faceSword) {
     // 3.
     bool lost = false;
     Vector3 aim{0, 0, 0};
@@ -226,7 +234,7 @@ Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE,
         // 4.5
         Vector3 swordAim = aim;
         if (!lost) swordAim.z = 0;
-        FaceBullet(bullet.Get(), aim, swordAim);
+        FaceBullet(bullet.Get(), aim, swordAim, faceSword);
         // 4.6
         if (distance < stopDistance) {
             Over(bullet.Get(), lost, lost ? nullptr : targetE.Get(), onHit, isCrit, onLost, onAfter);
@@ -236,7 +244,7 @@ Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE,
     }
 }
 
-void BulletControl::FaceBullet(GameObject* bullet, Vector3 aim, Vector3 swordAim) {
+void BulletControl::FaceBullet(GameObject* bullet, Vector3 aim, Vector3 swordAim, bool faceSword) {
     Transform* child = FirstChild(bullet);
     const Vector3 from = bullet->GetTransform().Position();
     if (AutoRotatoin) {
@@ -245,7 +253,7 @@ void BulletControl::FaceBullet(GameObject* bullet, Vector3 aim, Vector3 swordAim
     } else if (NeedLookAt && child) {
         LookAt2D(*child, from, aim);
     }
-    if (swordLookAt)
+    if (swordLookAt && faceSword)
         if (Transform* sword = bullet->GetTransform().Find("BulletLookAt")) LookAt2D(*sword, from, swordAim);
 }
 

@@ -103,8 +103,14 @@ class BulletControl : public lf::Component {
     static void GiveBack(std::vector<lf::Ref<lf::GameObject>>& list, int prefabId);
     // Where bullets start and are parked: the fire position, or the launcher's own.
     lf::Vector3 FirePoint() const;
-    // Turns the bullet's facing parts for one step of its flight.
-    void FaceBullet(lf::GameObject* bullet, lf::Vector3 aim, lf::Vector3 swordAim);
+    // Turns the bullet's facing parts for one step of its flight (the "BulletLookAt" part with `faceSword`).
+    void FaceBullet(lf::GameObject* bullet, lf::Vector3 aim, lf::Vector3 swordAim, bool faceSword);
+    // Steps 3 and 4 of a flight, from this frame on: a bullet already on at the fire position homes on the
+    // target's hit position once a frame on game time and ends with Over, or calls the after callback
+    // alone when it is switched off from outside. With `faceSword` its "BulletLookAt" part turns too.
+    lf::Routine Flight(lf::Ref<lf::GameObject> bullet, lf::Ref<lf::Transform> target, lf::Ref<IUnit> targetE,
+                       HitAction onHit, bool isCrit, FlightAction onLost, AfterAction onAfter,
+                       bool faceSword);
     // The taking rule of every object list: destroyed entries dropped, the first free (inactive) entry
     // unchanged, else a new one of `prefab` from the pool queue `prefabId`, at the fire position, switched
     // on and added (its first child's rotation reset when `resetRotation` and AutoRotatoin are set).

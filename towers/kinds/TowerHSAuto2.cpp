@@ -1,0 +1,112 @@
+#include "towers/kinds/TowerHSAuto2.h"
+
+#include "battle/board/BattleLayers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "foundation/records/EnemyBuffInstance.h"
+#include "foundation/records/HeroClass.h"
+#include "foundation/records/TowerData.h"
+#include "towers/kinds/AimedAttack.h"
+#include "towers/launchers/BulletControl.h"
+#include "units/hero/Hero.h"
+
+using namespace lf;
+
+AudioName TowerHSAuto2::HitAudioOf(const std::string& id) const {
+    switch (Hero::currHero) {
+        case HeroClass::Hero5:
+            return AudioName::HS5002_hit;
+        case HeroClass::Hero2:
+            return Hero2WearsSkin2() ? AudioName::HS2000_hit_2 : AudioName::HS2000_hit;
+        case HeroClass::Girl:
+            return AudioName::Null;
+        default: {
+            AudioName sound = AudioName::Null;
+            TryParseAudioName(id + "_hit", sound);
+            return sound;
+        }
+    }
+}
+
+void TowerHSAuto2::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,
+                                Vector3Int seat, float atkUp, float next, int lv) {
+    TowerHSAutoBase::SetInitValue(std::move(focus), std::move(id), std::move(data), seat, atkUp, next, lv);
+    // 8. The skill's look.
+    Transform* look = GetTransform().Find("HS2001EFF");
+    eff = look ? &look->GetGameObject() : nullptr;
+}
+
+void TowerHSAuto2::InitBulletControl() {
+    if (!useData) return;
+    // 1. The tower's launcher; 2-3. two more, for bulletOther1 and (in the skill) bulletOther2.
+    if (!bulletControl2) bulletControl2 = GetGameObject().AddComponent<BulletControl>();
+    if (!bulletControl3) bulletControl3 = GetGameObject().AddComponent<BulletControl>();
+    if (bulletControl) InitLauncher(*bulletControl, 1, 1, true);
+    InitLauncher(*bulletControl2, useData->bulletOther1, useData->bulletHitPrefab, 1, 1,
+                 useData->bulletHeadPrefab);
+    InitLauncher(*bulletControl3, useData->bulletOther2, useData->bulletHitPrefab, 1, 1,
+                 useData->bulletHeadPrefab);
+}
+
+Routine TowerHSAuto2::Fight() {
+    return AimedAttack::Fight(*this, [this](const Ref<IUnit>& target) {
+        // 2. The skill's launcher with its daze, else one of two at random.
+        if (UnitGoneOrDead(target)) return;
+        const bool isCrit = GetCrit();
+        BulletControl* launcher = nullptr;
+        AfterAction after;
+        if (useSkill) {
+            launcher = bulletControl3.Get();
+            after = AfterAction(this, &TowerHSAuto2::CastDazed);
+        } else {
+            launcher = Random::Range(0, 2) == 0 ? bulletControl2.Get() : bulletControl.Get();
+        }
+        if (launcher)
+            launcher->SetTarget(&target->GetTransform(), target.Get(), HitCallback(), isCrit, nullptr,
+                                nullptr, std::move(after));
+        PlayAt(Hero2WearsSkin2() ? AudioName::HS2001_atk_2 : AudioName::HS2001_atk);
+    });
+}
+
+std::vector<RaycastHit2D> TowerHSAuto2::Scan2D(Vector3 beginPosition) {
+    return Physics2D::CircleCastAll(beginPosition.XY(), kDazeRadius, {0, 0}, 0, 1u << BattleLayers::IUnit);
+}
+
+void TowerHSAuto2::CastDazed(Vector3 position) {
+    // 1-2. Every live enemy about the landing point.
+    std::vector<Ref<IUnit>> dazed;
+    for (const RaycastHit2D& hit : Scan2D(position)) {
+        if (!hit.transform || !hit.transform->GetGameObject().CompareTag("Enemy")) continue;
+        IUnit* unit = hit.transform->GetGameObject().GetComponent<IUnit>();
+        if (unit && !unit->IsDead()) dazed.push_back(UnitRef(unit));
+    }
+    for (const Ref<IUnit>& unit : dazed)
+        if (!UnitGoneOrDead(unit) && dazedBuff) unit->TakeBuff(dazedBuff);
+    // 3.
+    PlayAt(Hero2WearsSkin2() ? AudioName::HS2000_hit_2 : AudioName::HS2000_hit);
+}
+
+void TowerHSAuto2::SetBuff(std::shared_ptr<EnemyBuffInstance> eBuff,
+                           std::shared_ptr<TowerBuffInstance> tBuff) {
+    dazedBuff = std::move(eBuff);
+    rangeBuff = std::move(tBuff);
+}
+
+void TowerHSAuto2::RunSkill(float duration) {
+    StartCoroutine(RunInCor(duration));
+}
+
+Routine TowerHSAuto2::RunInCor(float duration) {
+    // 1.
+    if (eff) eff->SetActive(true);
+    useSkill = true;
+    if (rangeBuff) TakeBuff(rangeBuff, true);
+    // 2. On game time.
+    co_await WaitForSeconds{duration};
+    // 3.
+    if (eff) eff->SetActive(false);
+    useSkill = false;
+    if (rangeBuff) RemoveBuff(rangeBuff.get());
+}
