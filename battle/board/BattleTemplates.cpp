@@ -10,6 +10,7 @@
 #include "towers/talents/TalentTemplates.h"
 #include "units/enemies/EnemyTemplates.h"
 #include "units/hero/HeroTemplates.h"
+#include "units/props/ItemTemplates.h"
 
 std::vector<std::string> BattleTemplates::BundlesHolding(const std::string& parent,
                                                          const std::string& asset) {
@@ -28,5 +29,6 @@ void BattleTemplates::RegisterAll() {
     EnemyTemplates::RegisterAll();
     HeroTemplates::RegisterAll();
     EffectTemplates::RegisterAll();
+    ItemTemplates::RegisterAll();
     TalentTemplates::RegisterAll();
 }

@@ -599,6 +599,16 @@ void SDKInterface::PointLessResourceFrom(const std::string& place, ResourceType 
     LogHelper::Log(place + " 缺少 " + ResourceName(resType));
 }
 
+void SDKInterface::PointItemCost(PropType pType, const std::string& method, int count) {
+    if (NoSDK()) return;
+    BaseInfo();
+    parmDict_->Add("item_type", "消耗型道具");
+    parmDict_->Add("item_name", std::string(lf::EnumNames::NameOf(pType).value_or("None")));
+    parmDict_->Add("method", method);
+    parmDict_->Add("item_num", std::to_string(count));
+    TrackTokenSimple(UMTrackToken::Kx_cost_item, *parmDict_);
+}
+
 void SDKInterface::PointSkipToShopReason(const std::string& place, ResourceType resType) {
     if (NoSDK()) return;
     BaseInfo();

@@ -16,6 +16,7 @@
 #include "foundation/bridge/NativeBridge.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/bridge/UMTrackToken.h"
+#include "foundation/records/PropType.h"
 #include "foundation/records/ResourceType.h"
 
 // The game's one bridge to the phone's native side: the store, rewarded videos and interstitials, the
@@ -85,6 +86,8 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // A shortage of a currency at a place ("less_from", "less_type"), and the jump to the shop it led to.
     void PointLessResourceFrom(const std::string& place, ResourceType resType);
     void PointSkipToShopReason(const std::string& place, ResourceType resType);
+    // A battle prop used ("item_type" 消耗型道具, "item_name" the PropType's name, "method", "item_num").
+    void PointItemCost(PropType pType, const std::string& method, int count);
 
     // Attribution.
     void ADJustEvent(const std::string& token);

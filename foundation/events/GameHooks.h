@@ -41,6 +41,9 @@ struct GameHooks {
     // monetisation (attribution): the new player's login and stage milestones, at the menu manager's
     // set-up.
     Hook<void()> LoginAndStageCheck{"GameHooks.LoginAndStageCheck"};
+    // monetisation (attribution), called by battle (the props): the new player's prop milestones, after
+    // each prop use has been counted (ADPoint.PropCheck).
+    Hook<void()> PropCheck{"GameHooks.PropCheck"};
     // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
     // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};

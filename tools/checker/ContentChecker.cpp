@@ -11,6 +11,7 @@
 #include "tools/checker/ArtFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/HeroFamily.h"
+#include "tools/checker/PropFamily.h"
 #include "tools/checker/SoundFamily.h"
 #include "tools/checker/StageFamily.h"
 #include "tools/checker/TalentFamily.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<TowerFamily>());
     families.push_back(std::make_unique<EnemyFamily>());
     families.push_back(std::make_unique<HeroFamily>());
+    families.push_back(std::make_unique<PropFamily>());
     families.push_back(std::make_unique<StageFamily>());
     families.push_back(std::make_unique<TalentFamily>());
     return families;

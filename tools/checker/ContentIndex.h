@@ -13,6 +13,7 @@
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/records/EnemyData.h"
 #include "foundation/records/EnemySkill.h"
+#include "units/props/ItemSkillData.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/records/HeroSkill.h"
 #include "foundation/records/StageConfig.h"
@@ -43,6 +44,7 @@ class ContentIndex {
     std::map<std::string, std::shared_ptr<lf::SkeletonData>> enemySkeletons;  // by kind id
     std::map<std::string, std::shared_ptr<EnemyData>> enemyData;              // by kind id
     std::map<std::string, std::shared_ptr<const EnemySkill>> enemySkills;     // by skill id
+    std::map<std::string, std::shared_ptr<const ItemSkillData>> props;        // by asset name
     std::map<std::string, std::shared_ptr<HeroPrefabData>> heroPrefabs;       // by hero name
     std::map<std::string, std::shared_ptr<HeroSkill>> heroSkills;             // by skill id
     std::shared_ptr<HeroDataCollection> heroData;
