@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFigures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -116,10 +117,10 @@ class Board {
     std::vector<Flight> flights_;
 };
 
-// Seconds per step of our layer on each board, for the ratio the Box2D runs report.
-std::map<std::string, double>& OursPerStep() {
-    static std::map<std::string, double> perStep;
-    return perStep;
+// Seconds per step of our layer on each board ("physics/heavy"), for the ratios the Box2D runs and the
+// battle frame report.
+double& OursPerStep(const std::string& board) {
+    return BenchFigures()["physics/" + board];
 }
 
 class CountingListener : public Component, public ITriggerListener {
@@ -172,7 +173,7 @@ void BM_PhysicsOurs(benchmark::State& state, BoardSize size) {
         state.SetIterationTime(step);
         seconds += step;
     }
-    OursPerStep()[size.name] = seconds / static_cast<double>(state.iterations());
+    OursPerStep(size.name) = seconds / static_cast<double>(state.iterations());
     state.counters["notices_per_step"] =
         static_cast<double>(notices) / static_cast<double>(state.iterations());
     state.counters["pairs"] = Physics2D::ContactCount();
@@ -240,8 +241,7 @@ void BM_PhysicsBox2D(benchmark::State& state, BoardSize size) {
     state.counters["notices_per_step"] =
         static_cast<double>(listener.count) / static_cast<double>(state.iterations());
     state.counters["pairs"] = world->GetContactCount();
-    if (auto it = OursPerStep().find(size.name); it != OursPerStep().end() && it->second > 0)
-        state.counters["x_ours"] = perStep / it->second;
+    if (const double ours = OursPerStep(size.name); ours > 0) state.counters["x_ours"] = perStep / ours;
 }
 
 BENCHMARK_CAPTURE(BM_PhysicsOurs, heavy, kHeavy)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,8 @@
 
 namespace lf {
 
+class RectTransform;
+
 // A 2D placement: world = parent's world x translate(localPosition) x rotateZ(localEulerAngles.z) x
 // scale(localScale). Rotations about x and y are kept but do not take part (the board is flat); z adds up
 // through the parents. Children are kept in sibling order: the last sibling is drawn and hit in front.
@@ -72,6 +74,10 @@ class alignas(64) Transform : public Component {
     // The transform an Instantiate copy starts with; a subclass (the interface's rect transform)
     // copies itself.
     virtual Transform* CloneTransform() const { return new Transform(*this); }
+    // The interface's rect transform this is, or none (the canvas's walks ask it of every element every
+    // frame, where a cast would cost more than the walk).
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    virtual const RectTransform* AsRectTransform() const { return nullptr; }
 
     const std::vector<Transform*>& Children() const { return children_; }
 

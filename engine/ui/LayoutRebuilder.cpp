@@ -11,18 +11,20 @@ namespace {
 void Layout(RectTransform& rt, int axis) {
     GameObject& go = rt.GetGameObject();
     if (!go.ActiveInHierarchy()) return;
-    for (ContentSizeFitter* f : go.GetComponents<ContentSizeFitter>())
-        if (f->Enabled()) f->Fit(axis);
-    for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
-        if (g->Enabled()) g->SetLayout(axis);
+    if (rt.HasLayoutComponents()) {
+        for (ContentSizeFitter* f : go.GetComponents<ContentSizeFitter>())
+            if (f->Enabled()) f->Fit(axis);
+        for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
+            if (g->Enabled()) g->SetLayout(axis);
+    }
     for (Transform* child : rt.Children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Layout(*c, axis);
+        if (RectTransform* c = child->AsRectTransform()) Layout(*c, axis);
 }
 
 void Place(RectTransform& rt) {
     rt.Refresh();
     for (Transform* child : rt.Children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Place(*c);
+        if (RectTransform* c = child->AsRectTransform()) Place(*c);
 }
 
 }  // namespace

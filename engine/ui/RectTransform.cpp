@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace lf {
 namespace {
@@ -13,8 +15,21 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 
 Vector2 RectTransform::ParentSize() const {
     if (driven_) return {};
-    if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->Size();
+    if (auto* parent = (Parent() ? Parent()->AsRectTransform() : nullptr)) return parent->Size();
     return {};
+}
+
+bool RectTransform::HasLayoutComponents() const {
+    const GameObject& go = GetGameObject();
+    if (layoutReadFrom_ != &go || layoutReadVersion_ != go.ComponentsVersion()) {
+        layoutReadFrom_ = &go;
+        layoutReadVersion_ = go.ComponentsVersion();
+        hasLayout_ = false;
+        for (const auto& c : go.Components())
+            if (dynamic_cast<const ContentSizeFitter*>(c.get()) || dynamic_cast<const LayoutGroup*>(c.get()))
+                hasLayout_ = true;
+    }
+    return hasLayout_;
 }
 
 Rect RectTransform::GetRect() const {
@@ -24,7 +39,7 @@ Rect RectTransform::GetRect() const {
 
 Vector2 RectTransform::AnchorReference() const {
     if (driven_) return {};
-    auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    auto* parent = (Parent() ? Parent()->AsRectTransform() : nullptr);
     if (!parent) return {};
     Rect pr = parent->GetRect();
     Vector2 ps{pr.width, pr.height};

@@ -44,7 +44,10 @@ class RectTransform : public Transform {
 
     // The rectangle in local space (relative to the pivot).
     Rect GetRect() const;
-    Vector2 Size() const { return {GetRect().width, GetRect().height}; }
+    Vector2 Size() const {
+        const Rect r = GetRect();
+        return {r.width, r.height};
+    }
     // The size the parent's rectangle gives (zero without a rect parent, unless a canvas sets it).
     Vector2 ParentSize() const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -63,6 +66,13 @@ class RectTransform : public Transform {
     bool HasDrivenSize() const { return driven_; }
 
     Transform* CloneTransform() const override { return new RectTransform(*this); }
+    RectTransform* AsRectTransform() override { return this; }
+    const RectTransform* AsRectTransform() const override { return this; }
+
+    // Whether the element's object carries a layout group or a content size fitter (enabled or not); read
+    // from the components again only when they change, since the layout asks it of every element twice a
+    // frame.
+    bool HasLayoutComponents() const;
 
   private:
     Vector2 AnchorReference() const;
@@ -76,6 +86,10 @@ class RectTransform : public Transform {
     Vector2 placedLocal_;  // the local position this class last wrote
     bool driven_ = false;
     Vector2 drivenSize_;
+    // HasLayoutComponents' answer, for the object and the components version it was read from.
+    mutable const GameObject* layoutReadFrom_ = nullptr;
+    mutable uint32_t layoutReadVersion_ = 0;
+    mutable bool hasLayout_ = false;
 };
 
 }  // namespace lf

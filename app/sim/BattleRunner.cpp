@@ -1,0 +1,294 @@
+#include "app/sim/BattleRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "battle/BattleHooks.h"
+#include "battle/board/BattleTemplates.h"
+#include "battle/hud/UIAutoBuild.h"
+#include "battle/stage/BattleScene.h"
+#include "battle/stage/StageManager.h"
+#include "battle/stage/TimeScaler.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/FrameRenderer.h"
+#include "features/FeaturesHooks.h"
+#include "foundation/events/GameHooks.h"
+#include "foundation/events/QMsgDispatcher.h"
+#include "foundation/records/HeroClass.h"
+#include "foundation/records/StageConfig.h"
+#include "foundation/startup/GameScenes.h"
+#include "foundation/startup/Global.h"
+#include "foundation/startup/SceneMgr.h"
+#include "foundation/windows/FUIManager.h"
+#include "foundation/windows/UIProperty.h"
+#include "monetisation/MonetisationHooks.h"
+#include "profile/SaveData.h"
+#include "profile/SectionMap.h"
+#include "screens/ScreensHooks.h"
+#include "towers/core/TowerManager.h"
+#include "units/enemies/Enemy.h"
+#include "units/enemies/EnemyManager.h"
+#include "units/hero/Hero.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The key of the runner's time-scale request: no engine object has it (instance ids are positive).
+constexpr int kSpeedKey = -4511;
+// After the end is settled its routine runs on (the defeat's second of real time, the victory's 1.5 s of
+// game time) until it has saved the result; should it never do, the battle is over after this much real
+// time.
+constexpr double kEndSeconds = 3.0;
+
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Fixed(double v, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, v);
+    return text;
+}
+
+}  // namespace
+
+struct BattleRunner::Live {
+    Clock::time_point wallStart;
+    double gameStart = 0;       // game clock when the scene's controller woke
+    bool speedSet = false;      // the runner's speed request is filed
+    bool roundStarted = false;  // the first round was asked for
+    int framesSinceReady = -1;  // frames since the set-up let go of the loading bar
+    double readyAtGame = -1;    // game time from which the rounds may start (after a closed window)
+    double settledAtReal = -1;  // real time when the end was settled
+    double endGameSeconds = 0;
+    int waves = 0;
+    Result result;
+};
+
+bool BattleRunner::Result::AsTheRuleSays() const {
+    return plan == "auto" ? result == "win" : result == "defeat";
+}
+
+std::string BattleRunner::Result::Json() const {
+    std::string j =
+        "{\"stage\":" + JsonText(stage) + ",\"plan\":" + JsonText(plan) + ",\"result\":" + JsonText(result) +
+        ",\"stars\":" + std::to_string(stars) + ",\"hp\":" + std::to_string(hp) +
+        ",\"rounds\":" + std::to_string(rounds) + ",\"game_seconds\":" + Fixed(gameSeconds, 2) +
+        ",\"wall_seconds\":" + Fixed(wallSeconds, 3) + ",\"peak_enemies\":" + std::to_string(peakEnemies) +
+        ",\"peak_towers\":" + std::to_string(peakTowers) +
+        ",\"peak_projectiles\":" + std::to_string(peakProjectiles);
+    if (!error.empty()) j += ",\"error\":" + JsonText(error);
+    return j + "}";
+}
+
+std::string BattleRunner::Result::Text() const {
+    std::string t = stage + " " + plan + ": " + result + ", " + std::to_string(stars) + " stars, hp " +
+                    std::to_string(hp) + ", round " + std::to_string(rounds) + ", " + Fixed(gameSeconds, 1) +
+                    " s of game in " + Fixed(wallSeconds, 2) + " s; at most " + std::to_string(peakEnemies) +
+                    " enemies, " + std::to_string(peakTowers) + " towers, " +
+                    std::to_string(peakProjectiles) + " projectiles";
+    if (!error.empty()) t += " (" + error + ")";
+    return t;
+}
+
+BattleRunner::BattleRunner(std::filesystem::path assetsDir, std::filesystem::path dataDir)
+    : assetsDir_(std::move(assetsDir)), dataDir_(std::move(dataDir)) {
+    // The layers above the core answer its hooks, lowest first; these registrations outlive resets.
+    GameHooks::ClearAll();
+    lanternfield::RegisterBattleHooks();
+    lanternfield::RegisterMonetisationHooks();
+    lanternfield::RegisterScreensHooks();
+    lanternfield::RegisterFeaturesHooks();
+}
+
+BattleRunner::~BattleRunner() {
+    if (live_) End();
+}
+
+BattleRunner::Result BattleRunner::Run(const Battle& battle) {
+    std::string error;
+    if (!Begin(battle, error)) {
+        Result r = End();
+        r.result = "error";
+        r.error = error;
+        return r;
+    }
+    while (!Finished())
+        Frame();
+    return End();
+}
+
+bool BattleRunner::Begin(const Battle& battle, std::string& error) {
+    if (live_) End();
+    battle_ = battle;
+    live_ = std::make_unique<Live>();
+    Live& live = *live_;
+    live.wallStart = Clock::now();
+    live.result.stage = std::to_string(battle.chapter) + "-" + std::to_string(battle.stage);
+    live.result.plan = battle.plan ? "auto" : "none";
+    live.result.result = "error";
+
+    // A clean engine with the game's content, scenes and templates, as the program starts one.
+    lf::Engine::Reset();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    std::filesystem::remove(dataDir_ / "Data", ec);
+    lf::Application::SetPersistentDataPath(dataDir_.string());
+    lf::Application::SetVersion(Global::kAppVersion);
+    lf::Application::SetTargetFrameRate(45);
+    lf::AssetStore::SetAssetsDir(assetsDir_);
+    lf::Random::InitState(battle.seed);
+    lf::Screen::SetSize(540, 960);
+    // Nothing is drawn: without a backend the frame's draw phase does no work.
+    lf::FrameRenderer::SetBackend(nullptr);
+    lanternfield::RegisterBattleScenes();
+    lanternfield::RegisterGameScenes();
+    BattleTemplates::RegisterAll();
+
+    // A new player's profile: the starting hero at the level asked.
+    SaveData::Load();
+    SaveData::SeedNewPlayer();
+    if (battle.heroLevel > 1) SaveData::SaveHeroLevel(HeroClass::Girl, battle.heroLevel, true);
+    Hero::currHero = HeroClass::Girl;
+
+    // The stage chosen and its scene loaded, as the pre-battle window's fight button does.
+    SceneMgr::LoadScene("NormalStage", battle.chapter, battle.stage, false, false);
+    if (Global::currChapter != battle.chapter || Global::currStage != battle.stage) {
+        error = "the stage " + live.result.stage + " has no configuration";
+        return false;
+    }
+    for (int frame = 0; frame < 10 && !StageManager::Instance(); ++frame)
+        lf::Engine::Step(kFrameSeconds);
+    StageManager* stage = StageManager::Instance();
+    if (!stage || !stage->currConfig) {
+        error = "the scene NormalStage did not set up the stage " + live.result.stage;
+        return false;
+    }
+    live.gameStart = lf::Time::TimeAsDouble();
+    live.waves = static_cast<int>(stage->currConfig->eConfigList.size());
+    return true;
+}
+
+void BattleRunner::Frame() {
+    if (!live_) return;
+    Live& live = *live_;
+    StageManager* stage = StageManager::Instance();
+    if (stage && stage->SettledEnd() == StageManager::BattleEnd::None) {
+        // The battle's controller clears every speed request as it wakes: the runner's goes in after.
+        if (!live.speedSet) {
+            TimeScaler::SetTimeScale(kSpeedKey, battle_.speed, false);
+            live.speedSet = true;
+        }
+        // A window the set-up opened (the tower introduction) is closed at once, as a player would; the
+        // set-up then waits a second of game time before it lets the rounds start.
+        if (FUIManager* windows = FUIManager::Instance(); windows && !windows->inUseUI.empty()) {
+            const auto& top = windows->inUseUI.back();
+            if (top && top->uiScript) top->uiScript->OnClose();
+            live.readyAtGame = lf::Time::TimeAsDouble() + 1.0;
+        }
+        if (!SceneMgr::isLoading && live.framesSinceReady < 0) live.framesSinceReady = 0;
+        const bool ready = live.framesSinceReady >= 1 && lf::Time::TimeAsDouble() >= live.readyAtGame;
+        if (ready && battle_.plan)
+            if (UIAutoBuild* button = UIAutoBuild::Instance();
+                button && !button->inBuild && button->CheckOperation())
+                button->StartPlan();
+        if (ready && !live.roundStarted && stage->inFirst) {
+            QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::RoundStart, {});
+            live.roundStarted = true;
+        }
+    }
+    lf::Engine::Step(kFrameSeconds);
+    if (live.framesSinceReady >= 0) ++live.framesSinceReady;
+    Sample();
+    stage = StageManager::Instance();
+    if (stage && stage->SettledEnd() != StageManager::BattleEnd::None && live.settledAtReal < 0) {
+        live.settledAtReal = lf::Time::UnscaledTimeAsDouble();
+        live.endGameSeconds = lf::Time::TimeAsDouble() - live.gameStart;
+        live.result.hp = stage->GetHp();
+        live.result.rounds = std::min(stage->round, live.waves);
+        live.result.stars = stage->SettledEnd() == StageManager::BattleEnd::Win ? stage->GetStageValue() : 0;
+    }
+}
+
+void BattleRunner::SetSpeed(float speed) {
+    battle_.speed = speed;
+    if (live_ && live_->speedSet) TimeScaler::SetTimeScale(kSpeedKey, speed, false);
+}
+
+void BattleRunner::Sample() {
+    Live& live = *live_;
+    if (EnemyManager* spawner = EnemyManager::Instance()) {
+        int enemies = 0;
+        for (const auto& unit : spawner->eList)
+            enemies += unit && !unit->IsDead();
+        for (const auto& boss : spawner->eBossList)
+            enemies += boss && !boss->IsDead();
+        live.result.peakEnemies = std::max(live.result.peakEnemies, enemies);
+    }
+    if (TowerManager* roster = TowerManager::Instance()) {
+        int towers = 0;
+        for (const auto& [seat, tower] : roster->getSeatTowerDict())
+            towers += static_cast<bool>(tower);
+        live.result.peakTowers = std::max(live.result.peakTowers, towers);
+    }
+    if (lf::GameObject* bullets = lf::GameObject::Find(BattleScene::kBulletParent)) {
+        int flying = 0;
+        for (const lf::Transform* child : bullets->GetTransform().Children())
+            flying += child->GetGameObject().ActiveSelf();
+        live.result.peakProjectiles = std::max(live.result.peakProjectiles, flying);
+    }
+}
+
+bool BattleRunner::Finished() const {
+    if (!live_) return true;
+    const Live& live = *live_;
+    if (!StageManager::Instance()) return true;  // the scene went
+    if (live.settledAtReal >= 0) {
+        // The end routine's work is done once the result is in the profile: a victory's stage result, a
+        // defeat's count in the chapter's run of defeats.
+        StageManager* stage = StageManager::Instance();
+        const bool saved = stage->SettledEnd() == StageManager::BattleEnd::Win
+                               ? SaveData::GetStageStatus(battle_.chapter, battle_.stage).has_value()
+                               : SaveData::GetProcessInfo(static_cast<SectionMap>(battle_.chapter)) > 0;
+        return saved || lf::Time::UnscaledTimeAsDouble() - live.settledAtReal >= kEndSeconds;
+    }
+    return lf::Time::TimeAsDouble() - live.gameStart > battle_.maxGameSeconds;
+}
+
+BattleRunner::Result BattleRunner::End() {
+    Result r;
+    if (!live_) return r;
+    Live& live = *live_;
+    r = live.result;
+    StageManager* stage = StageManager::Instance();
+    const StageManager::BattleEnd end = stage ? stage->SettledEnd() : StageManager::BattleEnd::None;
+    if (live.settledAtReal >= 0) {
+        r.result = end == StageManager::BattleEnd::Win ? "win" : "defeat";
+        r.gameSeconds = live.endGameSeconds;
+    } else if (stage) {
+        r.result = "timeout";
+        r.gameSeconds = lf::Time::TimeAsDouble() - live.gameStart;
+        r.hp = stage->GetHp();
+        r.rounds = std::min(stage->round, live.waves);
+    }
+    r.wallSeconds = std::chrono::duration<double>(Clock::now() - live.wallStart).count();
+    live_.reset();
+    lf::Engine::Reset();
+    return r;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Plays whole battles headless, frame by frame, for the balance check, the benchmarks and the tests.
+//
+// A battle is set up as the game sets one up: a clean engine, the game's scenes and templates, a new
+// player's profile (the starting hero at the level asked, no talents but the new player's), the stage
+// selected and the scene "NormalStage" loaded through the game's scene change. The runner then plays as
+// a player who starts the rounds as soon as the battle lets them and, with the plan, keeps pressing the
+// auto-build button whenever a press would do something (driven directly, past the button's lock and its
+// use count). Drawing goes to a backend that keeps no pixels, sound to the silent backend; no phone side
+// is installed, so no video is ever ready and a lost battle is a defeat. Every random number comes from
+// the engine's stream, seeded per battle.
+class BattleRunner {
+  public:
+    struct Battle {
+        int chapter = 1;
+        int stage = 1;
+        bool plan = true;  // build by the stage's plan, or build nothing
+        int heroLevel = 1;
+        float speed = 6;  // the game speed the battle runs at (the game's super speed)
+        uint64_t seed = 1;
+        // A battle still going after this much game time is given up ("timeout").
+        double maxGameSeconds = 3600;
+    };
+
+    struct Result {
+        std::string stage;   // "1-1"
+        std::string plan;    // "auto" or "none"
+        std::string result;  // "win", "defeat", "timeout" or "error"
+        int stars = 0;
+        int hp = 0;
+        int rounds = 0;  // the last round reached
+        double gameSeconds = 0;
+        double wallSeconds = 0;
+        int peakEnemies = 0;
+        int peakTowers = 0;
+        int peakProjectiles = 0;
+        std::string error;  // why a battle could not be played ("error")
+        // Whether the battle ended as the balance rule says: won by its plan, lost without towers.
+        bool AsTheRuleSays() const;
+        // One JSON object on one line, or a line for people.
+        std::string Json() const;
+        std::string Text() const;
+    };
+
+    // The game's content folder (holding "GameRes") and a data folder the runner may clear between
+    // battles (the profile is made afresh in it for each battle).
+    BattleRunner(std::filesystem::path assetsDir, std::filesystem::path dataDir);
+    ~BattleRunner();
+    BattleRunner(const BattleRunner&) = delete;
+    BattleRunner& operator=(const BattleRunner&) = delete;
+
+    // One whole battle.
+    Result Run(const Battle& battle);
+
+    // A battle in steps (the benchmarks time the parts): Begin sets up and runs to the first frame in
+    // which the battle's controller is live; Frame plays one frame; Finished once the end is settled and
+    // its routine done, or the battle given up; End fills the result and clears the engine.
+    bool Begin(const Battle& battle, std::string& error);
+    void Frame();
+    bool Finished() const;
+    Result End();
+    // The game speed from now on (the battle's own requests still win: a pause stops it).
+    void SetSpeed(float speed);
+
+    // Seconds of real time per frame: the game's 45 frames a second.
+    static constexpr double kFrameSeconds = 1.0 / 45.0;
+
+  private:
+    struct Live;
+    void Sample();
+
+    std::filesystem::path assetsDir_;
+    std::filesystem::path dataDir_;
+    Battle battle_;
+    std::unique_ptr<Live> live_;
+};

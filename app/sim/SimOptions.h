@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The battle runner's options, read from its command line; each bad option is refused in one message.
+struct SimOptions {
+    static constexpr const char* kUsage =
+        "usage: lanternfield-sim (--stage C-S | --all) [--plan auto|none] [--hero-level N] [--speed S]\n"
+        "                        [--seed N] [--json] [--log] [--assets DIR]\n";
+
+    // One stage of the battle list.
+    struct Stage {
+        int chapter = 1;
+        int stage = 1;
+    };
+    enum class Plan { Both, Auto, None };
+
+    bool help = false;
+    bool all = false;
+    std::vector<Stage> stages;  // the stages to play, in order
+    Plan plan = Plan::Both;
+    int heroLevel = 1;
+    float speed = 6;  // the game speed (time scale) every battle runs at: the super speed
+    uint64_t seed = 1;
+    bool json = false;
+    bool log = false;       // the game's log lines on the error stream
+    std::string assetsDir;  // empty: the content folder beside the program
+
+    // The options of `args` (after the program's name), or none with `error` set to one line.
+    static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    // "C-S" with C in 1 to 5 and S in 1 to 50.
+    static std::optional<Stage> ParseStage(const std::string& text);
+};
