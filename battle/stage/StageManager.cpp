@@ -193,6 +193,11 @@ void StageManager::WireSteps() {
         if (UIManager* ui = UIManager::Instance())
             if (::UIOperation* rings = ui->UIOperation.Get()) rings->Init(towers, icons, descriptions);
     });
+    // A tower's short description, from its configuration "Config" of "ABPrefab/Tower/" + id.
+    steps.TowerSimpleDes.Register([](const std::string& id) {
+        auto data = ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + id);
+        return data ? data->GetSimpleDes() : std::string();
+    });
     // The battle props, live components of this battle.
     steps.ItemSkillInit.Register([this](bool onlyThird) { ItemSkill::SetUpBattleProps(*this, onlyThird); });
     // Board input.
