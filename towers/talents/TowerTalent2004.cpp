@@ -3,6 +3,7 @@
 #include "engine/json/JsonReader.h"
 #include "foundation/records/TowerBuffInstance.h"
 #include "towers/core/Tower.h"
+#include "towers/kinds/TowerBuffCaster.h"
 
 void TowerTalent2004::ReadKind(const lf::JsonReader& r) {
     buffNoEffect = r.Bool("buffNoEffect", buffNoEffect);
@@ -15,6 +16,11 @@ void TowerTalent2004::Init(Tower* t, std::vector<std::string>& labels,
     if (!buff) {
         buff = NewBuff(TowerBuffType::Crit, GetValue1(level - 1));
         buff->noEffect = buffNoEffect;
+    }
+    // The caster hands it out and takes it back with its own buff.
+    if (auto* caster = dynamic_cast<TowerBuffCaster*>(t)) {
+        caster->ReinforceFormTT223 = true;
+        caster->buffFormTT223 = buff;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "towers/talents/TowerTalent2017.h"
 
-void TowerTalent2017::Init(Tower* t, std::vector<std::string>& labels, std::vector<TowerTalentRarity>& rarities,
-                           int level) {
-    if (!t || t->towerID != "T501") return;
-    TowerTalent::Init(t, labels, rarities, level);
+#include "towers/kinds/TowerSector.h"
+
+void TowerTalent2017::Init(Tower* t, std::vector<std::string>& labels,
+                           std::vector<TowerTalentRarity>& rarities, int level) {
+    if (TowerSector* tower = AttachTo<TowerSector>(t, "T501", labels, rarities, level))
+        tower->spPercent = GetValue1(level - 1);
 }

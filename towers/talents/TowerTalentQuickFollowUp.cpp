@@ -1,6 +1,5 @@
 #include "towers/talents/TowerTalentQuickFollowUp.h"
 
-#include "engine/core/Random.h"
 #include "towers/core/Tower.h"
 
 void TowerTalentQuickFollowUp::Init(Tower* t, std::vector<std::string>& labels,
@@ -14,5 +13,5 @@ void TowerTalentQuickFollowUp::Init(Tower* t, std::vector<std::string>& labels,
 
 void TowerTalentQuickFollowUp::OnAtkCompleted(Tower* t) {
     // The tower's interval wait ends at once when attackReady is set.
-    if (t && lf::Random::Value() < percent) t->attackReady = true;
+    if (t && Tower::ChanceRoll() < percent) t->attackReady = true;
 }
