@@ -94,20 +94,57 @@ TEST_F(TowerAreaTest, AFocusedBarrierAloneSetsOffBlasts) {
 }
 
 TEST_F(TowerAreaTest, EveryoneLeavingBeforeTheBlastLandsGivesNoHitAndNoHook) {
-    MakeStage(0);
-    // The blast lands 0.3 s after it shows.
-    shapeLauncher = [](BulletControl& launcher) {
-        dynamic_cast<BulletAreaControl&>(launcher).damageHitTime = 0.3f;
+    struct Case {
+        const char* what;
+        float windUp, damageHitTime;
+        bool leaveAtTheBlast;  // else half-way through the wind-up
+    } cases[] = {
+        {"gone during the wind-up", 1.0f, 0, false},
+        {"gone while the blast waits to land", 0.1f, 0.3f, true},
     };
-    FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1000);
-    auto* tower = Started<TowerArea>("TowerArea", "BulletAreaControl");
-    // The enemy walks off as the blast shows.
-    tower->OnAttackAnimBegin.Add(*tower, [enemy](Tower*) { enemy->GetTransform().SetPosition({5, 0, 0}); });
-    StepSeconds(0.8);
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        attacks = before = 0;
+        after.clear();
+        MakeStage(0);
+        shapeLauncher = [&c](BulletControl& launcher) {
+            dynamic_cast<BulletAreaControl&>(launcher).damageHitTime = c.damageHitTime;
+        };
+        FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1000);
+        auto data = AreaData();
+        data->attackReadyDuration = c.windUp;
+        auto* tower = Started<TowerArea>("TowerArea", "BulletAreaControl", data);
+        const auto walkOff = [enemy] { enemy->GetTransform().SetPosition({5, 0, 0}); };
+        if (c.leaveAtTheBlast) {
+            tower->OnAttackAnimBegin.Add(*tower, [walkOff](Tower*) { walkOff(); });
+            StepSeconds(0.8);
+        } else {
+            StepSeconds(0.5);
+            walkOff();
+            StepSeconds(1.0);
+        }
+        ASSERT_EQ(attacks, 1) << c.what;
+        EXPECT_TRUE(enemy->hits.empty()) << c.what;
+        EXPECT_EQ(before, 0) << c.what;
+        EXPECT_TRUE(after.empty()) << c.what;
+    }
+}
+
+TEST_F(TowerAreaTest, AUnitDestroyedDuringTheBlastIsSkipped) {
+    MakeStage(0);
+    FakeUnit* first = MakeEnemy({1, 0, 0}, 1000);
+    FakeUnit* second = MakeEnemy({0, 1, 0}, 1000);
+    int hitsAfterTheirEnd = 0;
+    second->whenHit = [&hitsAfterTheirEnd](FakeUnit&) { ++hitsAfterTheirEnd; };
+    first->whenHit = [second](FakeUnit&) { lf::DestroyImmediate(&second->GetGameObject()); };
+    Started<TowerArea>("TowerArea", "BulletAreaControl");
+    StepSeconds(0.4);
     ASSERT_EQ(attacks, 1);
-    EXPECT_TRUE(enemy->hits.empty());
-    EXPECT_EQ(before, 0);
-    EXPECT_TRUE(after.empty());
+    EXPECT_EQ(first->hits.size(), 1u);
+    EXPECT_EQ(hitsAfterTheirEnd, 0);
+    EXPECT_EQ(before, 1) << "the destroyed one never entered the chain";
+    EXPECT_EQ(after.size(), 1u);
 }
 
 TEST_F(TowerAreaTest, ANoDamageBlastStillDebuffsAndRunsItsHooks) {
