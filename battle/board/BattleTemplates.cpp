@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "battle/board/EffectTemplates.h"
+#include "battle/hud/InfoPanelTemplates.h"
+#include "battle/results/ResultTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "towers/core/TowerTemplates.h"
 #include "units/enemies/EnemyTemplates.h"
@@ -27,4 +29,6 @@ void BattleTemplates::RegisterAll() {
     EnemyTemplates::RegisterAll();
     HeroTemplates::RegisterAll();
     EffectTemplates::RegisterAll();
+    ResultTemplates::RegisterAll();
+    InfoPanelTemplates::RegisterAll();
 }

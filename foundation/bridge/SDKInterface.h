@@ -16,6 +16,7 @@
 #include "foundation/bridge/NativeBridge.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/bridge/UMTrackToken.h"
+#include "foundation/records/PropType.h"
 #include "foundation/records/ResourceType.h"
 
 // The game's one bridge to the phone's native side: the store, rewarded videos and interstitials, the
@@ -83,9 +84,24 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // A shortage of a currency at a place ("less_from", "less_type"), and the jump to the shop it led to.
     void PointLessResourceFrom(const std::string& place, ResourceType resType);
     void PointSkipToShopReason(const std::string& place, ResourceType resType);
+    // Currency, prop and talent-piece flows ("coin_type"/"method"/"coin_num"/"coin_left" and
+    // "item_type"/"item_name"/"method"/"item_num"), a tower talent's level-up, the settings window's
+    // restart and leave, and a rewarded-video button shown (SDKInterfaceEvents.cpp).
+    void PointCoinsGet(ResourceType type, const std::string& method, int getCount, int totalCount);
+    void PointCoinsCost(ResourceType type, const std::string& method, int costCount, int totalCount);
+    void PointItemBuy(PropType pType, const std::string& method, int count);
+    void PointPieceGet(const std::string& talentID, const std::string& method, int count);
+    void PointPieceCost(const std::string& talentID, const std::string& method, int count);
+    void PointTowerSuperPowerGrowUp(const std::string& theName, const std::string& talentID, int lvBefore,
+                                    int lvAfter);
+    void PointRestart(int chapter, int stage, bool challengeOn, bool isInOneMinute);
+    void PointLeave(int chapter, int stage, bool challengeOn, bool isInOneMinute);
+    void PointADButtonShow(const std::string& adPosition, const std::string& adPositionType);
 
     // Attribution.
     void ADJustEvent(const std::string& token);
+    // Sends the placement's token of the ad-shown table; nothing for a point without one.
+    void OnAdjustADShow(AdjustPoint point);
     // Token tables: configuration of the attribution service, supplied with the build.
     static const std::map<AdjustPoint, std::string>& AdjustADShow();
     static const std::map<AdjustPoint, std::string>& AdjustADClick();
