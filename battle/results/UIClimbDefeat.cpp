@@ -3,6 +3,7 @@
 #include "battle/results/BattleWindowHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -97,6 +98,7 @@ void UIClimbDefeat::Init(Callback callback, std::vector<std::any> args) {
         if (mTxtNextStage) mTxtNextStage->SetText(std::to_string(f + 1));
         if (mTxtCurrStage) mTxtCurrStage->SetText(std::to_string(f));
         if (lf::Image* bar = imgSliFg.Get()) {
+        lf::Tweens::Kill(bar);
             bar->SetFillAmount(1);
             lf::UiTweens::FillAmountTo(bar, 0.5f, kBarTime).SetEase(lf::Ease::Linear).SetUpdate(true);
         }
@@ -104,7 +106,10 @@ void UIClimbDefeat::Init(Callback callback, std::vector<std::any> args) {
     } else {
         if (mTxtNextStage) mTxtNextStage->SetText(std::to_string(f));
         if (mTxtCurrStage) mTxtCurrStage->SetText(std::to_string(f));
-        if (lf::Image* bar = imgSliFg.Get()) bar->SetFillAmount(1);
+        if (lf::Image* bar = imgSliFg.Get()) {
+            lf::Tweens::Kill(bar);
+            bar->SetFillAmount(1);
+        }
         RVLocalization::GetText(txtStageDes.Get(), "UI_UIManagerText_LEVEL_PROTECT", false, false);
     }
     if (mObjHeroRed) mObjHeroRed->SetActive(RedPotManager::CheckHeroLevelUp(HeroState::Get().currHero));
@@ -129,6 +134,7 @@ void UIClimbDefeat::SaveFloor(int floorIndex) {
                             "UI_UIManagerText_LEVEL_PROTECT", false, false);
     lf::Ref<lf::Text> next = Parts::Find<lf::Text>(root, "ClimpPin/txtNextStage");
     if (lf::Image* bar = Parts::Find<lf::Image>(root, "ClimpPin/sliBg/sliFg").Get()) {
+        lf::Tweens::Kill(bar);  // the floor's drop, if it still runs
         lf::UiTweens::FillAmountTo(bar, 1, kSaveBarTime)
             .SetEase(lf::Ease::Linear)
             .SetUpdate(true)

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,7 @@ void UIClimbVictory::Show(int floor, std::function<void(int)> choose) {
     }
     RVLocalization::GetText(txtStageDes.Get(), "UI_UIClampVictoryText_FLOOR_UP", false, false);
     if (lf::Image* bar = imgSliFg.Get()) {
+        lf::Tweens::Kill(bar);
         bar->SetFillAmount(0);
         lf::UiTweens::FillAmountTo(bar, 1, kBarTime).SetEase(lf::Ease::Linear).SetUpdate(true);
     }
