@@ -36,7 +36,8 @@ void RegisterBattleHooks() {
             host->ShowCommonMsg(msg);
     });
     hooks.ShowBattlePropTips.Register([](lf::Vector3 pos, AwardType type, const std::string& thing) {
-        if (BattleWindowHost* host = BattleWindowHost::Require("GameHooks.ShowBattlePropTips", "the reward tip"))
+        if (BattleWindowHost* host =
+                BattleWindowHost::Require("GameHooks.ShowBattlePropTips", "the reward tip"))
             host->ShowPropTips(pos, type, thing);
     });
 }

@@ -19,7 +19,8 @@ constexpr int kWallRarity = 2;
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)]
+                                                               : nullptr;
 }
 
 bool Covers(ResourceType type, int cost) {
@@ -42,7 +43,8 @@ bool RedPotManager::CheckHeroLevelUp(HeroClass heroClass) {
         return false;
     }
     bool affordable = false;
-    if (*costType == static_cast<int>(ConsumeType::Diamond)) affordable = Covers(ResourceType::Diamond, *cost);
+    if (*costType == static_cast<int>(ConsumeType::Diamond))
+        affordable = Covers(ResourceType::Diamond, *cost);
     if (*costType == static_cast<int>(ConsumeType::Gold)) affordable = Covers(ResourceType::Gold, *cost);
     const int* needStar = At(config->LevelUpNeddStar, index);
     if (!needStar || *needStar <= SaveData::GetHeroStar(heroClass)) return affordable;
@@ -73,7 +75,7 @@ bool RedPotManager::CheckCanUpProgress(const std::string& talentId) {
 
 bool RedPotManager::CheckSingleTalentUp(const std::string& talentId) {
     return SaveData::GetTalentUpProgress(talentId) == 10 ? CheckTalentCanUpStar(talentId)
-                                                           : CheckCanUpProgress(talentId);
+                                                         : CheckCanUpProgress(talentId);
 }
 
 bool RedPotManager::CheckCanUpTalent() {

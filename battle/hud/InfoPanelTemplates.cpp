@@ -31,5 +31,6 @@ lf::GameObject* BuildBattleCommonShow() {
 }  // namespace
 
 void InfoPanelTemplates::RegisterAll() {
-    lf::AssetStore::RegisterTemplate("ABPrefab/ScenePrefab/Common", "UIBattleCommonShow", &BuildBattleCommonShow);
+    lf::AssetStore::RegisterTemplate("ABPrefab/ScenePrefab/Common", "UIBattleCommonShow",
+                                     &BuildBattleCommonShow);
 }

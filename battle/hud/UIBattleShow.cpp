@@ -45,7 +45,8 @@ void UIBattleShow::Init(lf::Vector2 tempPos, const std::string& towerID) {
         lf::Debug::LogWarning("UIBattleShow: no configuration of the tower " + towerID);
     }
     if (lf::Text* des = txtDes.Get())
-        if (lf::RectTransform* rect = des->GetRectTransform()) preferred = lf::LayoutUtility::GetPreferredSize(*rect, 1);
+        if (lf::RectTransform* rect = des->GetRectTransform())
+            preferred = lf::LayoutUtility::GetPreferredSize(*rect, 1);
     if (layoutElement) layoutElement->SetPreferredHeight(preferred);
     // 5. Within the screen's width.
     lf::Vector3 local = bubble->LocalPosition();

@@ -27,8 +27,8 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
     if (!panel) return;
     lf::Transform& grid = panel->GetTransform();
     // 1. The title.
-    RVLocalization::GetText(Parts::Find<lf::Text>(grid, "TxtTitle").Get(), "UI_UIManagerText_TALENT_ADD", false,
-                            false);
+    RVLocalization::GetText(Parts::Find<lf::Text>(grid, "TxtTitle").Get(), "UI_UIManagerText_TALENT_ADD",
+                            false, false);
     // 2. The buttons, bound once however often the panel is filled.
     if (!bound_) {
         if (btnStatisticalOpen) btnStatisticalOpen->OnClick().AddListener(*this, [this] { OnOpen(); });
@@ -36,11 +36,12 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
         bound_ = true;
     }
     // 3. and 4. The rows: a positive bonus as a percentage with one decimal in cyan, any other hidden.
-    const std::array<std::pair<const char*, const char*>, 5> rows = {{{"bgAtk/TxtAtk", "UI_UIManagerText_ATKDES"},
-                                                                      {"bgAsp/TxtASp", "UI_UIManagerText_ASPDES"},
-                                                                      {"bgCrit/TxtCrit", "UI_UIManagerText_CRITDES"},
-                                                                      {"bgCDamage/TxtCDamage", "UI_UIManagerText_CDAMAGEDES"},
-                                                                      {"bgRange/TxtRange", "UI_UIManagerText_RANGEDES"}}};
+    const std::array<std::pair<const char*, const char*>, 5> rows = {
+        {{"bgAtk/TxtAtk", "UI_UIManagerText_ATKDES"},
+         {"bgAsp/TxtASp", "UI_UIManagerText_ASPDES"},
+         {"bgCrit/TxtCrit", "UI_UIManagerText_CRITDES"},
+         {"bgCDamage/TxtCDamage", "UI_UIManagerText_CDAMAGEDES"},
+         {"bgRange/TxtRange", "UI_UIManagerText_RANGEDES"}}};
     const std::array<float, 5> values = {data.atkValue, data.speedValue, data.critValue, data.critDamageValue,
                                          data.rangeValue};
     hidden_ = 0;
@@ -54,11 +55,13 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
             ++hidden_;
             continue;
         }
-        RVLocalization::SetText(text.Get(), lf::TextFormat::Format(RVLocalization::GetText(rows[i].second), "cyan",
-                                                                    lf::TextFormat::Format("{0:p1}", values[i])));
+        RVLocalization::SetText(text.Get(),
+                                lf::TextFormat::Format(RVLocalization::GetText(rows[i].second), "cyan",
+                                                       lf::TextFormat::Format("{0:p1}", values[i])));
     }
     // 5. All hidden: the whole block goes; otherwise a cell height off for every two hidden rows.
-    if (lf::Transform* block = grid.Parent()) block->GetGameObject().SetActive(hidden_ < static_cast<int>(rows.size()));
+    if (lf::Transform* block = grid.Parent())
+        block->GetGameObject().SetActive(hidden_ < static_cast<int>(rows.size()));
     if (hidden_ == static_cast<int>(rows.size())) return;
     auto* rect = dynamic_cast<lf::RectTransform*>(&grid);
     auto* layout = panel->GetComponent<lf::GridLayoutGroup>();

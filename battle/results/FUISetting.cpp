@@ -133,7 +133,8 @@ void FUISetting::Init(Callback callback, std::vector<std::any> args) {
     ShowMarks(shakePause, shakeStart, useVibrate);
 
     if (objSpeedPin)
-        objSpeedPin->SetActive(SaveData::maxChapter > 1 || (SaveData::maxChapter == 1 && SaveData::maxStage >= 4));
+        objSpeedPin->SetActive(SaveData::maxChapter > 1 ||
+                               (SaveData::maxChapter == 1 && SaveData::maxStage >= 4));
     if (CheckSuperSpeedOpen()) {
         superSpeed = SaveData::superSpeed;
         ShowMarks(objSpeedOff, objSpeedOn, superSpeed);
@@ -184,8 +185,9 @@ void FUISetting::SetTitle() {
     lf::Text* title = mTxtTitle.Get();
     if (!title) return;
     if (Global::isClimbTower) {
-        RVLocalization::SetText(title, lf::TextFormat::Format(RVLocalization::GetText("UI_UIManagerText_LEVEL"),
-                                                              std::to_string(SaveData::GetCurrClimbStage())));
+        RVLocalization::SetText(title,
+                                lf::TextFormat::Format(RVLocalization::GetText("UI_UIManagerText_LEVEL"),
+                                                       std::to_string(SaveData::GetCurrClimbStage())));
         return;
     }
     int shownChapter = 0;
@@ -240,7 +242,8 @@ void FUISetting::ShakeControl() {
 void FUISetting::SpeedControl() {
     Helper::SoundCommonDown();
     if (!CheckSuperSpeedOpen()) {
-        if (UIBase* window = FUIManager::OpenUI(CommonUI::FUIBuyBP, true)) window->Init(nullptr, {OpenType::Speed});
+        if (UIBase* window = FUIManager::OpenUI(CommonUI::FUIBuyBP, true))
+            window->Init(nullptr, {OpenType::Speed});
         return;
     }
     ShowMarks(objSpeedOff, objSpeedOn, !superSpeed);

@@ -44,7 +44,8 @@ void Register(const char* name, lf::AssetStore::TemplateBuilder builder) {
     lf::AssetStore::RegisterTemplate(std::string("ABPrefab/UI/") + name, name, std::move(builder));
 }
 
-lf::Image* Picture(GameObject* parent, const char* name, Vector2 position, Vector2 size, Color color = {1, 1, 1, 1}) {
+lf::Image* Picture(GameObject* parent, const char* name, Vector2 position, Vector2 size,
+                   Color color = {1, 1, 1, 1}) {
     lf::Image* image = Parts::Panel(Parts::Child(parent, name, position, size), color);
     image->SetRaycastTarget(false);
     return image;
@@ -57,7 +58,8 @@ GameObject* Hero(GameObject* parent, const char* name, Vector2 position) {
 }
 
 // A button with a label and a red dot (the shortcuts of the defeat windows).
-GameObject* Shortcut(GameObject* parent, const char* name, Vector2 position, const char* label, const char* dot) {
+GameObject* Shortcut(GameObject* parent, const char* name, Vector2 position, const char* label,
+                     const char* dot) {
     lf::Button* button = Parts::ButtonWith(parent, name, position, {200, 90}, kOrange);
     GameObject* go = &button->GetGameObject();
     Parts::Label(go, label, {0, 0}, {190, 80}, 28);
@@ -85,8 +87,11 @@ std::shared_ptr<const lf::AnimatorController> CardController() {
     controller->defaultState = "show";
     for (const char* trigger : {"idle", "selectOpen", "unSelectOpen", "enter"})
         controller->parameters.push_back({trigger, lf::AnimatorParameter::Type::Trigger});
-    controller->states = {{"show", 0.5f, false}, {"idle", 1, true}, {"selectOpen", 0.5f, false},
-                          {"unSelectOpen", 0.5f, false}, {"enter", 0.3f, false}};
+    controller->states = {{"show", 0.5f, false},
+                          {"idle", 1, true},
+                          {"selectOpen", 0.5f, false},
+                          {"unSelectOpen", 0.5f, false},
+                          {"enter", 0.3f, false}};
     for (const char* trigger : {"idle", "selectOpen", "unSelectOpen", "enter"}) {
         lf::AnimatorTransitionData t;
         t.from = "any";
@@ -105,7 +110,8 @@ void AddAnimator(GameObject* go, std::shared_ptr<const lf::AnimatorController> c
 }
 
 GameObject* Card(GameObject* parent, int index, std::shared_ptr<const lf::AnimatorController> controller) {
-    GameObject* card = Parts::Child(parent, "card" + std::to_string(index), {-225.0f + 150 * index, 0}, {130, 180});
+    GameObject* card =
+        Parts::Child(parent, "card" + std::to_string(index), {-225.0f + 150 * index, 0}, {130, 180});
     Parts::Panel(card, {1, 1, 1, 1});
     card->AddComponent<lf::Button>();
     Picture(card, "imgOutLine", {0, 0}, {130, 180});
@@ -137,8 +143,8 @@ GameObject* BuildVictory() {
     Hero(panel, "heroAnimation", {0, 330});
     GameObject* stars = Parts::Child(panel, "Stars", {0, 180}, {400, 100});
     for (int i = 0; i < 3; ++i)
-        Picture(stars, ("imgStar" + std::to_string(i)).c_str(), {-120.0f + 120 * i, i == 1 ? 15.0f : 0.0f}, {90, 90},
-                kGold)
+        Picture(stars, ("imgStar" + std::to_string(i)).c_str(), {-120.0f + 120 * i, i == 1 ? 15.0f : 0.0f},
+                {90, 90}, kGold)
             ->GetGameObject()
             .SetActive(false);
     GameObject* gold = Parts::Child(panel, "transGoldPin", {0, 90}, {400, 60});
@@ -249,7 +255,8 @@ GameObject* BuildSetting() {
     SwitchRow(bg, "objSpeedPin", -30);
     Parts::ButtonWith(bg, "btnRestart", {0, 170 - 330}, {300, 90}, kGreen, "txtRestart", 32);
     lf::Button* leave = Parts::ButtonWith(bg, "btnExitGame", {0, -290}, {300, 90}, kOrange, "txtExit", 32);
-    if (lf::Transform* label = leave->GetTransform().Find("txtExit")) label->GetGameObject().AddComponent<lf::Outline>();
+    if (lf::Transform* label = leave->GetTransform().Find("txtExit"))
+        label->GetGameObject().AddComponent<lf::Outline>();
     Parts::ButtonWith(bg, "btnExit", {260, 410}, {70, 70}, kRed, "txtClose", 36);
     GameObject* confirm = Parts::Stretched(root, "objSecondConfirm");
     Parts::Panel(confirm, kShade);

@@ -76,10 +76,12 @@ void UIBattleCardVictory::FindParts() {
     objButtonFolder = Parts::Find<lf::CanvasGroup>(*panel, "objButtonFolder");
     btnReturnMenu = Parts::Find<lf::Button>(*panel, "objButtonFolder/btnReturnMenu");
     txtReturnMenu = Parts::Find<lf::Text>(*panel, "objButtonFolder/btnReturnMenu/txtReturnMenu");
-    rectLineReturnMenu = Parts::Find<lf::RectTransform>(*panel, "objButtonFolder/btnReturnMenu/rectLineReturnMenu");
+    rectLineReturnMenu =
+        Parts::Find<lf::RectTransform>(*panel, "objButtonFolder/btnReturnMenu/rectLineReturnMenu");
     btnNextStage = Parts::Find<lf::Button>(*panel, "objButtonFolder/btnNextStage");
     txtNextStage = Parts::Find<lf::Text>(*panel, "objButtonFolder/btnNextStage/txtNextStage");
-    rectLineNextStage = Parts::Find<lf::RectTransform>(*panel, "objButtonFolder/btnNextStage/rectLineNextStage");
+    rectLineNextStage =
+        Parts::Find<lf::RectTransform>(*panel, "objButtonFolder/btnNextStage/rectLineNextStage");
 }
 
 void UIBattleCardVictory::OnCreate() {
@@ -150,7 +152,8 @@ void UIBattleCardVictory::Init(Callback callback, std::vector<std::any> args) {
 void UIBattleCardVictory::LayOutButtons(const NormalBattleResult& result) {
     lf::Button* alone = nullptr;
     if (btnReturnMenu) btnReturnMenu->GetGameObject().SetActive(!result.DisableReturnBtn);
-    if (btnNextStage) btnNextStage->GetGameObject().SetActive(result.DisableReturnBtn || !result.DisableContinueBtn);
+    if (btnNextStage)
+        btnNextStage->GetGameObject().SetActive(result.DisableReturnBtn || !result.DisableContinueBtn);
     if (result.DisableReturnBtn)
         alone = btnNextStage.Get();
     else if (result.DisableContinueBtn)
@@ -159,7 +162,8 @@ void UIBattleCardVictory::LayOutButtons(const NormalBattleResult& result) {
     alone->GetTransform().SetLocalPosition({0, 20, 0});
     if (auto* rect = dynamic_cast<lf::RectTransform*>(&alone->GetTransform()))
         rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
-    if (auto* image = alone->GetGameObject().GetComponent<lf::Image>()) image->SetType(lf::Image::Type::Sliced);
+    if (auto* image = alone->GetGameObject().GetComponent<lf::Image>())
+        image->SetType(lf::Image::Type::Sliced);
 }
 
 void UIBattleCardVictory::FirstPassPoints(bool firstPass) {
@@ -172,8 +176,8 @@ void UIBattleCardVictory::FirstPassPoints(bool firstPass) {
             SaveData::SaveChapterPassResource(pass, SaveData::GetChapterPassResource(pass) + points);
             if (transBPPin) transBPPin->GetGameObject().SetActive(true);
             if (imgBattlePass)
-                imgBattlePass->SetSprite(
-                    Helper::GetBattlePassIcon(std::string(lf::EnumNames::NameOf(pass).value_or("")) + "Collect"));
+                imgBattlePass->SetSprite(Helper::GetBattlePassIcon(
+                    std::string(lf::EnumNames::NameOf(pass).value_or("")) + "Collect"));
             routines_.push_back(StartCoroutine(PassPointsAni(points)));
             return;
         }
@@ -208,8 +212,7 @@ lf::Routine UIBattleCardVictory::StarAni(int stars) {
         if (!star) continue;
         star->GetGameObject().SetActive(true);
         star->GetTransform().SetLocalScale({5, 5, 5});
-        lf::TweenHandle shrink =
-            lf::Tweens::Scale(&star->GetTransform(), 1.0f, kStarShrink).SetUpdate(true);
+        lf::TweenHandle shrink = lf::Tweens::Scale(&star->GetTransform(), 1.0f, kStarShrink).SetUpdate(true);
         co_await shrink.WaitForCompletion();
         co_await lf::WaitForSecondsRealtime{kStarGap};
     }
@@ -236,7 +239,9 @@ lf::Routine UIBattleCardVictory::GoldAni(int gold, bool isDouble) {
         }
         co_await lf::WaitForSecondsRealtime{kAfterDouble};
         // floor(2.2 g) in whole numbers, free of the binary error of 2.2.
-        if (OwnsChapterPass()) SetTxtAni(txtGold.Get(), 2 * gold, static_cast<int>(static_cast<int64_t>(gold) * 22 / 10), kPassCountTime);
+        if (OwnsChapterPass())
+            SetTxtAni(txtGold.Get(), 2 * gold, static_cast<int>(static_cast<int64_t>(gold) * 22 / 10),
+                      kPassCountTime);
         co_return;
     }
     // 4. Raised by the pass alone: floor(1.2 g).

@@ -94,7 +94,8 @@ void UIBattleDefeat::Init(Callback callback, std::vector<std::any> args) {
         if (!r.DisableTalentBtn) {
             if (mBtnTalent) {
                 mBtnTalent->SetInteractable(true);
-                if (auto* image = mBtnTalent->GetGameObject().GetComponent<lf::Image>()) image->SetGrey(false);
+                if (auto* image = mBtnTalent->GetGameObject().GetComponent<lf::Image>())
+                    image->SetGrey(false);
             }
             if (mObjTalentRed) mObjTalentRed->SetActive(RedPotManager::CheckCanUpTalent());
         } else {

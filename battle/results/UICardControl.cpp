@@ -50,8 +50,9 @@ void UICardControl::OnDestroy() {
 }
 
 void UICardControl::ShowLeftCount(int left) {
-    RVLocalization::SetText(txtLeftCount.Get(),
-                            RVLocalization::GetText("UI_UIVictoryPanelText_LEFT_CARD_FLIP") + std::to_string(left));
+    RVLocalization::SetText(
+        txtLeftCount.Get(),
+        RVLocalization::GetText("UI_UIVictoryPanelText_LEFT_CARD_FLIP") + std::to_string(left));
 }
 
 void UICardControl::Init(const std::array<Award, 4>& rewardContent, bool isFirstPass, int stageStar) {

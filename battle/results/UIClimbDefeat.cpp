@@ -98,7 +98,7 @@ void UIClimbDefeat::Init(Callback callback, std::vector<std::any> args) {
         if (mTxtNextStage) mTxtNextStage->SetText(std::to_string(f + 1));
         if (mTxtCurrStage) mTxtCurrStage->SetText(std::to_string(f));
         if (lf::Image* bar = imgSliFg.Get()) {
-        lf::Tweens::Kill(bar);
+            lf::Tweens::Kill(bar);
             bar->SetFillAmount(1);
             lf::UiTweens::FillAmountTo(bar, 0.5f, kBarTime).SetEase(lf::Ease::Linear).SetUpdate(true);
         }

@@ -23,8 +23,8 @@ class GameObject;
 }
 
 // Every call that a lower layer (the core: foundation, profile; or the battle layer) makes into a layer
-// above it, in one place. Each higher layer fills its hooks in one registration function, which the program and the test
-// fixtures call at start-up, lowest layer first:
+// above it, in one place. Each higher layer fills its hooks in one registration function, which the program
+// and the test fixtures call at start-up, lowest layer first:
 //   lanternfield::RegisterBattleHooks()        battle/BattleHooks.h
 //   lanternfield::RegisterMonetisationHooks()  monetisation/MonetisationHooks.h
 //   lanternfield::RegisterScreensHooks()       screens/ScreensHooks.h

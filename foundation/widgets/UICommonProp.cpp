@@ -78,7 +78,8 @@ std::string UICommonProp::OutLineName(const Award& award) {
 }
 
 void UICommonProp::SetImgIcon() {
-    if (lf::Image* icon = imgIcon.Get()) icon->SetSprite(Helper::SetRewardImg(currAward.awardType, currAward.rewardThingType));
+    if (lf::Image* icon = imgIcon.Get())
+        icon->SetSprite(Helper::SetRewardImg(currAward.awardType, currAward.rewardThingType));
 }
 
 std::string UICommonProp::CountText(const Award& award) {
@@ -113,5 +114,6 @@ void UICommonProp::OnClick() {
             window->Init(nullptr, {position, currAward.awardType, currAward.rewardThingType});
         return;
     }
-    GameHooks::Get().ShowBattlePropTips(GetTransform().Position(), currAward.awardType, currAward.rewardThingType);
+    GameHooks::Get().ShowBattlePropTips(GetTransform().Position(), currAward.awardType,
+                                        currAward.rewardThingType);
 }

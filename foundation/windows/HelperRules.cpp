@@ -143,12 +143,14 @@ void Helper::SaveResource(const Award& currAward, std::string_view method, bool 
             break;
         }
         case AwardType::BPResource: {
-            std::optional<BattlePassType> pass = lf::EnumNames::FromName<BattlePassType>(award.rewardThingType);
+            std::optional<BattlePassType> pass =
+                lf::EnumNames::FromName<BattlePassType>(award.rewardThingType);
             if (!pass || *pass == BattlePassType::none) {
                 LogHelper::LogError("未找到需要保存的资源类型:BPResource " + award.rewardThingType);
                 return;
             }
-            SaveData::SaveChapterPassResource(*pass, AddClamped(SaveData::GetChapterPassResource(*pass), amount));
+            SaveData::SaveChapterPassResource(*pass,
+                                              AddClamped(SaveData::GetChapterPassResource(*pass), amount));
             break;
         }
         case AwardType::HeroPiece: {
@@ -162,8 +164,9 @@ void Helper::SaveResource(const Award& currAward, std::string_view method, bool 
         }
         default: {
             const std::optional<std::string_view> name = lf::EnumNames::NameOf(award.awardType);
-            LogHelper::LogError("未找到需要保存的资源类型:" +
-                                (name ? std::string(*name) : std::to_string(static_cast<int>(award.awardType))));
+            LogHelper::LogError(
+                "未找到需要保存的资源类型:" +
+                (name ? std::string(*name) : std::to_string(static_cast<int>(award.awardType))));
             return;
         }
     }
@@ -181,12 +184,14 @@ void Helper::SaveResouce(const ChestInfo& info, std::vector<Award>& awards, std:
         SaveDiamondOrGold(ResourceType::Gold, info.goldCount, method, false, true);
         awards.emplace_back(AwardType::Gold, static_cast<float>(info.goldCount), "");
     }
-    const std::pair<int, PropType> props[] = {
-        {info.I01Count, PropType::PropOne}, {info.I02Count, PropType::PropTwo}, {info.I03Count, PropType::PropThree}};
+    const std::pair<int, PropType> props[] = {{info.I01Count, PropType::PropOne},
+                                              {info.I02Count, PropType::PropTwo},
+                                              {info.I03Count, PropType::PropThree}};
     for (const auto& [count, type] : props) {
         if (count == 0) continue;
         SaveProp(type, count, method);
-        awards.emplace_back(AwardType::Prop, static_cast<float>(count), std::to_string(static_cast<int>(type)));
+        awards.emplace_back(AwardType::Prop, static_cast<float>(count),
+                            std::to_string(static_cast<int>(type)));
     }
     for (const auto& [talent, count] : info.TalentDict) {
         if (count == 0) continue;
@@ -246,8 +251,11 @@ bool Helper::CheckSystemUnlock(GameSystem system) {
 namespace {
 
 // The five skins sold for money.
-constexpr std::pair<HeroClass, int> kBoughtSkins[] = {
-    {HeroClass::Girl, 1}, {HeroClass::Hero2, 1}, {HeroClass::Hero3, 1}, {HeroClass::Hero4, 2}, {HeroClass::Hero5, 1}};
+constexpr std::pair<HeroClass, int> kBoughtSkins[] = {{HeroClass::Girl, 1},
+                                                      {HeroClass::Hero2, 1},
+                                                      {HeroClass::Hero3, 1},
+                                                      {HeroClass::Hero4, 2},
+                                                      {HeroClass::Hero5, 1}};
 
 bool AnyBoughtSkin() {
     return std::any_of(std::begin(kBoughtSkins), std::end(kBoughtSkins),
@@ -348,7 +356,8 @@ void Helper::SetTxtStageShow(int currSelectChapter, int firstChapterStatus, lf::
         }
         if (firstChapterStatus == 1) RVLocalization::SetText(txtStage, progress(std::min(maxStage, f0), f0));
         if (firstChapterStatus == 2)
-            RVLocalization::SetText(txtStage, maxStage < f0 ? "0/" + std::to_string(f1) : progress(maxStage - f0, f1));
+            RVLocalization::SetText(txtStage,
+                                    maxStage < f0 ? "0/" + std::to_string(f1) : progress(maxStage - f0, f1));
         return;
     }
     if (currSelectChapter < maxChapter)

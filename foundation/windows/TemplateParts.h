@@ -43,8 +43,8 @@ class TemplateParts {
     static lf::GameObject* Stretched(lf::GameObject* parent, const std::string& name);
     static lf::Image* Panel(lf::GameObject* go, lf::Color color);
     // A centred label that takes no touches.
-    static lf::Text* Label(lf::GameObject* parent, const std::string& name, lf::Vector2 position, lf::Vector2 size,
-                           int fontSize, lf::Color color = {1, 1, 1, 1});
+    static lf::Text* Label(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
+                           lf::Vector2 size, int fontSize, lf::Color color = {1, 1, 1, 1});
     // A coloured button; with a label name, a label over it of that name.
     static lf::Button* ButtonWith(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
                                   lf::Vector2 size, lf::Color color, const std::string& labelName = "",

@@ -40,7 +40,8 @@ GameObject* BuildProgress() {
     Parts::Panel(bg, {0.07f, 0.1f, 0.09f, 1});
     Parts::Label(bg, "txtTitle", {0, 120}, {600, 90}, 56, {0.95f, 0.82f, 0.4f, 1})->SetText("Lanternfield");
     Parts::Panel(Parts::Child(bg, "imgFrame", {0, -420}, {580, 44}), {0.2f, 0.24f, 0.22f, 1});
-    lf::Image* fill = Parts::Panel(Parts::Child(bg, "imgProgress", {0, -420}, {560, 28}), {0.96f, 0.75f, 0.25f, 1});
+    lf::Image* fill =
+        Parts::Panel(Parts::Child(bg, "imgProgress", {0, -420}, {560, 28}), {0.96f, 0.75f, 0.25f, 1});
     fill->SetType(lf::Image::Type::Filled);
     fill->SetFillMethod(lf::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
@@ -71,12 +72,15 @@ GameObject* BuildCommonTips() {
     Parts::Panel(root, {0, 0, 0, 0.6f});
     GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {600, 720});
     Parts::Panel(bg, {0.96f, 0.92f, 0.82f, 1});
-    Parts::Panel(Parts::Child(bg, "imgTitle", {0, 300}, {420, 80}), {0.85f, 0.55f, 0.2f, 1})->SetRaycastTarget(false);
+    Parts::Panel(Parts::Child(bg, "imgTitle", {0, 300}, {420, 80}), {0.85f, 0.55f, 0.2f, 1})
+        ->SetRaycastTarget(false);
     Parts::Label(bg, "txtTitle", {0, 300}, {400, 70}, 38);
-    Parts::Panel(Parts::Child(bg, "imgResourceBig", {0, 120}, {200, 200}), {1, 1, 1, 1})->SetRaycastTarget(false);
+    Parts::Panel(Parts::Child(bg, "imgResourceBig", {0, 120}, {200, 200}), {1, 1, 1, 1})
+        ->SetRaycastTarget(false);
     Parts::Label(bg, "txtContent", {0, -40}, {520, 80}, 28, {0.25f, 0.2f, 0.15f, 1});
     Parts::Label(bg, "txtGetPath", {-120, -140}, {240, 50}, 26, {0.45f, 0.35f, 0.25f, 1});
-    Parts::Panel(Parts::Child(bg, "imgResourceSmall", {60, -140}, {60, 60}), {1, 1, 1, 1})->SetRaycastTarget(false);
+    Parts::Panel(Parts::Child(bg, "imgResourceSmall", {60, -140}, {60, 60}), {1, 1, 1, 1})
+        ->SetRaycastTarget(false);
     GameObject* get = Parts::Child(bg, "btnGet", {0, -260}, {300, 90});
     Parts::Panel(get, {0.3f, 0.7f, 0.35f, 1});
     get->AddComponent<lf::Button>();

@@ -56,7 +56,8 @@ TEST_F(DefeatWindowsTest, TheDefeatWindowsButtonsByTheGuidesFlags) {
         {"talent disabled", false, false, true, true, true, true, false},
     };
     for (const Case& c : cases) {
-        UIBattleDefeat* w = Open<UIBattleDefeat>(CommonUI::FUIDefeat_Normal, {Normal(c.noReturn, c.noContinue, c.noTalent)});
+        UIBattleDefeat* w =
+            Open<UIBattleDefeat>(CommonUI::FUIDefeat_Normal, {Normal(c.noReturn, c.noContinue, c.noTalent)});
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Active(w->mBtnExit), c.exit) << c.what;
         EXPECT_EQ(Active(w->mBtnRestart), c.restart) << c.what;
@@ -69,7 +70,8 @@ TEST_F(DefeatWindowsTest, TheDefeatWindowsButtonsByTheGuidesFlags) {
         }
         if (c.shortcuts) {
             EXPECT_EQ(w->mBtnTalent->Interactable(), c.talentUsable) << c.what;
-            EXPECT_EQ(w->mBtnTalent->GetGameObject().GetComponent<Image>()->Grey(), !c.talentUsable) << c.what;
+            EXPECT_EQ(w->mBtnTalent->GetGameObject().GetComponent<Image>()->Grey(), !c.talentUsable)
+                << c.what;
             if (!c.talentUsable) {
                 EXPECT_FALSE(w->mObjTalentRed->ActiveSelf()) << c.what;
             }

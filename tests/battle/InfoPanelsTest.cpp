@@ -30,8 +30,8 @@ class InfoPanelsTest : public ResultWindowTest {
         grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
         grid->SetConstraintCount(2);
         Parts::Label(panel, "TxtTitle", {0, 0}, {130, 40}, 20);
-        for (const char* row : {"bgAtk/TxtAtk", "bgAsp/TxtASp", "bgCrit/TxtCrit", "bgCDamage/TxtCDamage",
-                                "bgRange/TxtRange"}) {
+        for (const char* row :
+             {"bgAtk/TxtAtk", "bgAsp/TxtASp", "bgCrit/TxtCrit", "bgCDamage/TxtCDamage", "bgRange/TxtRange"}) {
             const std::string path(row);
             GameObject* bg = Parts::Child(panel, path.substr(0, path.find('/')), {0, 0}, {130, 40});
             Parts::Label(bg, path.substr(path.find('/') + 1), {0, 0}, {130, 40}, 20);
@@ -59,7 +59,8 @@ TEST_F(InfoPanelsTest, OnlyTheBonusesAboveZeroShowAndThePanelShrinksByHiddenPair
     EXPECT_EQ(info->HiddenRows(), 3);
     auto* rect = static_cast<RectTransform*>(&info->talentStatisticalGo->GetTransform());
     EXPECT_FLOAT_EQ(rect->SizeDelta().y, 240 - 40);
-    const std::string atk = Parts::Find<Text>(info->talentStatisticalGo->GetTransform(), "bgAtk/TxtAtk")->GetText();
+    const std::string atk =
+        Parts::Find<Text>(info->talentStatisticalGo->GetTransform(), "bgAtk/TxtAtk")->GetText();
     EXPECT_NE(atk.find("5.0"), std::string::npos) << atk;
     const std::string range =
         Parts::Find<Text>(info->talentStatisticalGo->GetTransform(), "bgRange/TxtRange")->GetText();
@@ -86,7 +87,8 @@ TEST_F(InfoPanelsTest, AllBonusesZeroHideTheWholeBlock) {
 
 TEST_F(InfoPanelsTest, TheTowerPreviewStaysWithinTheScreen) {
     InfoPanelTemplates::RegisterAll();
-    Ref<GameObject> source = ABOperation::Load<GameObject>("UIBattleCommonShow", "ABPrefab/ScenePrefab/Common");
+    Ref<GameObject> source =
+        ABOperation::Load<GameObject>("UIBattleCommonShow", "ABPrefab/ScenePrefab/Common");
     ASSERT_TRUE(source);
     GameObject* copy = Instantiate(source.Get(), &canvas->GetTransform());
     auto* show = copy->GetComponent<UIBattleShow>();

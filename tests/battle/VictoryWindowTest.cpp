@@ -212,7 +212,8 @@ TEST_F(VictoryWindowTest, FirstClearPassPointsWhileThePassHasLevelsLeft) {
     config->bprFirstPass.addValue = 30;
     Global::currConfig = config;
     int levels = 10;
-    GameHooks::Get().BattlePassLevelCount.Register([&levels](BattlePassType) -> std::optional<int> { return levels; });
+    GameHooks::Get().BattlePassLevelCount.Register(
+        [&levels](BattlePassType) -> std::optional<int> { return levels; });
 
     UIBattleCardVictory* window = OpenVictory(Result(0, false, true));
     EXPECT_EQ(SaveData::GetChapterPassResource(BattlePassType::bp02), 30);

@@ -185,7 +185,8 @@ TEST_F(HelperRulesTest, ANewDayIsALaterCalendarDateOnceTheServerTimeIsKnown) {
         DateTime last, now;
         bool another;
     } cases[] = {
-        {"over the new year", DateTime::FromParts(2023, 12, 31, 23, 59), DateTime::FromParts(2024, 1, 1, 0, 1), true},
+        {"over the new year", DateTime::FromParts(2023, 12, 31, 23, 59),
+         DateTime::FromParts(2024, 1, 1, 0, 1), true},
         {"same day", DateTime::FromParts(2024, 3, 5, 10, 0), DateTime::FromParts(2024, 3, 5, 22, 0), false},
         {"next month", DateTime::FromParts(2024, 1, 31, 12), DateTime::FromParts(2024, 2, 1, 1), true},
         {"a stamp in the future", DateTime::FromParts(2024, 3, 6), DateTime::FromParts(2024, 3, 5), false},

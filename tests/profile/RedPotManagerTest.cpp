@@ -83,7 +83,7 @@ TEST_F(RedPotManagerTest, TheTalentRuleSkipsTowersThatCannotStepAndStopsAtTheFir
     });
     SaveData::SaveTalentWallLevel("TTW101", 5, false);  // at the cap: skipped
     SaveData::SaveTalentWallLevel("TTW201", 1, false);
-    SaveData::SaveTalentUpProgress("TTW201", 10);       // a star-up is due
+    SaveData::SaveTalentUpProgress("TTW201", 10);  // a star-up is due
     Gold(60);
     SaveData::SaveTowerTalentPieceCount("TTW201", 4);
     EXPECT_FALSE(RedPotManager::CheckCanUpTalent()) << "too few pieces";
