@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <queue>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/ModuleState.h"
@@ -159,6 +161,8 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     bool sdkIsHasAD_ = false;
     bool rewardSign_ = false;
     std::optional<lf::OrderedDictionary<std::string, std::string>> parmDict_;
+    // One event: nothing in no-store mode; else the base keys, `fields` in order, then sent as `event`.
+    void SendEvent(UMTrackToken event, std::initializer_list<std::pair<const char*, std::string>> fields);
     bool sdkHasInterstitialAD_ = false;
     std::optional<std::map<PurchaseToken, std::string>> iapPrice_;
     std::string iapCode_;

@@ -14,77 +14,69 @@ std::string MemberName(E value) {
     return std::to_string(static_cast<int>(value));
 }
 
-const char* Bool(bool value) {
+std::string Bool(bool value) {
     return value ? "True" : "False";
 }
 
 }  // namespace
 
-void SDKInterface::PointCoinsGet(ResourceType type, const std::string& method, int getCount, int totalCount) {
+void SDKInterface::SendEvent(UMTrackToken event,
+                             std::initializer_list<std::pair<const char*, std::string>> fields) {
     if (NoSDK()) return;
     BaseInfo();
-    parmDict_->Add("coin_type", MemberName(type));
-    parmDict_->Add("method", method);
-    parmDict_->Add("coin_num", std::to_string(getCount));
-    parmDict_->Add("coin_left", std::to_string(totalCount));
-    TrackTokenSimple(UMTrackToken::Kx_get_coins, *parmDict_);
+    for (const auto& [key, value] : fields)
+        parmDict_->Add(key, value);
+    TrackTokenSimple(event, *parmDict_);
+}
+
+void SDKInterface::PointCoinsGet(ResourceType type, const std::string& method, int getCount, int totalCount) {
+    SendEvent(UMTrackToken::Kx_get_coins, {{"coin_type", MemberName(type)},
+                                           {"method", method},
+                                           {"coin_num", std::to_string(getCount)},
+                                           {"coin_left", std::to_string(totalCount)}});
 }
 
 void SDKInterface::PointCoinsCost(ResourceType type, const std::string& method, int costCount,
                                   int totalCount) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("coin_type", MemberName(type));
-    parmDict_->Add("method", method);
-    parmDict_->Add("coin_num", std::to_string(costCount));
-    parmDict_->Add("coin_left", std::to_string(totalCount));
-    TrackTokenSimple(UMTrackToken::Kx_cost_coins, *parmDict_);
+    SendEvent(UMTrackToken::Kx_cost_coins, {{"coin_type", MemberName(type)},
+                                            {"method", method},
+                                            {"coin_num", std::to_string(costCount)},
+                                            {"coin_left", std::to_string(totalCount)}});
 }
 
 void SDKInterface::PointItemBuy(PropType pType, const std::string& method, int count) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("item_type", "消耗型道具");
-    parmDict_->Add("item_name", MemberName(pType));
-    parmDict_->Add("method", method);
-    parmDict_->Add("item_num", std::to_string(count));
-    TrackTokenSimple(UMTrackToken::Kx_get_item, *parmDict_);
+    SendEvent(UMTrackToken::Kx_get_item, {{"item_type", "消耗型道具"},
+                                          {"item_name", MemberName(pType)},
+                                          {"method", method},
+                                          {"item_num", std::to_string(count)}});
 }
 
 void SDKInterface::PointPieceGet(const std::string& talentID, const std::string& method, int count) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("item_type", "天赋碎片");
-    parmDict_->Add("item_name", talentID);
-    parmDict_->Add("method", method);
-    parmDict_->Add("item_num", std::to_string(count));
-    TrackTokenSimple(UMTrackToken::Kx_get_item, *parmDict_);
+    SendEvent(UMTrackToken::Kx_get_item, {{"item_type", "天赋碎片"},
+                                          {"item_name", talentID},
+                                          {"method", method},
+                                          {"item_num", std::to_string(count)}});
 }
 
 void SDKInterface::PointPieceCost(const std::string& talentID, const std::string& method, int count) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("item_type", "天赋碎片");
-    parmDict_->Add("item_name", talentID);
-    parmDict_->Add("method", method);
-    parmDict_->Add("item_num", std::to_string(count));
-    TrackTokenSimple(UMTrackToken::Kx_cost_item, *parmDict_);
+    SendEvent(UMTrackToken::Kx_cost_item, {{"item_type", "天赋碎片"},
+                                           {"item_name", talentID},
+                                           {"method", method},
+                                           {"item_num", std::to_string(count)}});
 }
 
 void SDKInterface::PointTowerSuperPowerGrowUp(const std::string& theName, const std::string& talentID,
                                               int lvBefore, int lvAfter) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("prop_type", "炮塔天赋升级");
-    parmDict_->Add("prop_name", theName);
-    parmDict_->Add("prop_id", talentID);
-    parmDict_->Add("prop_lev", std::to_string(lvBefore));
-    parmDict_->Add("prop_aflev", std::to_string(lvAfter));
-    TrackTokenSimple(UMTrackToken::Kx_talent_levelup, *parmDict_);
+    SendEvent(UMTrackToken::Kx_talent_levelup, {{"prop_type", "炮塔天赋升级"},
+                                                {"prop_name", theName},
+                                                {"prop_id", talentID},
+                                                {"prop_lev", std::to_string(lvBefore)},
+                                                {"prop_aflev", std::to_string(lvAfter)}});
 }
 
 void SDKInterface::PointRestart(int chapter, int stage, bool challengeOn, bool isInOneMinute) {
     if (NoSDK()) return;
+    // The map, logged key by key before it is sent.
     BaseInfo();
     parmDict_->Add("chapter", std::to_string(chapter));
     parmDict_->Add("stage", std::to_string(stage));
@@ -96,22 +88,15 @@ void SDKInterface::PointRestart(int chapter, int stage, bool challengeOn, bool i
 }
 
 void SDKInterface::PointLeave(int chapter, int stage, bool challengeOn, bool isInOneMinute) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("chapter", std::to_string(chapter));
-    parmDict_->Add("stage", std::to_string(stage));
-    parmDict_->Add("challenge_on", Bool(challengeOn));
-    TrackTokenSimple(isInOneMinute ? UMTrackToken::Kx_leave_less_1 : UMTrackToken::Kx_leave_more_1,
-                     *parmDict_);
+    SendEvent(isInOneMinute ? UMTrackToken::Kx_leave_less_1 : UMTrackToken::Kx_leave_more_1,
+              {{"chapter", std::to_string(chapter)},
+               {"stage", std::to_string(stage)},
+               {"challenge_on", Bool(challengeOn)}});
 }
 
 void SDKInterface::PointADButtonShow(const std::string& adPosition, const std::string& adPositionType) {
-    if (NoSDK()) return;
-    BaseInfo();
-    parmDict_->Add("ad_type", "激励视频");
-    parmDict_->Add("ad_position", adPosition);
-    parmDict_->Add("ad_position_type", adPositionType);
-    TrackTokenSimple(UMTrackToken::Kx_ad_button_show, *parmDict_);
+    SendEvent(UMTrackToken::Kx_ad_button_show,
+              {{"ad_type", "激励视频"}, {"ad_position", adPosition}, {"ad_position_type", adPositionType}});
 }
 
 void SDKInterface::OnAdjustADShow(AdjustPoint point) {
