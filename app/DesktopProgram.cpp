@@ -13,6 +13,7 @@
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 #include "battle/BattleHooks.h"
+#include "battle/stage/BattleScene.h"
 #include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
@@ -94,6 +95,8 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     lanternfield::RegisterMonetisationHooks();
     lanternfield::RegisterScreensHooks();
     lanternfield::RegisterFeaturesHooks();
+    // The battle scenes first: the foundation's scene list leaves names already registered alone.
+    lanternfield::RegisterBattleScenes();
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
     // The battle's templates built in code, for the content folder chosen above.

@@ -7,6 +7,7 @@
 #include "foundation/events/GameHooks.h"
 #include "towers/core/TowerDataCenter.h"
 #include "towers/talents/TowerTalentCollection.h"
+#include "towers/talents/TowerTalentKinds.h"
 
 namespace lanternfield {
 
@@ -20,6 +21,8 @@ void RegisterBattleHooks() {
         return talent->GetScrName();
     });
     hooks.UnlockTowersOfClass.Register(&TowerDataCenter::GetUnlockTower);
+    // The talent kinds and the loader that makes a talent asset's kind.
+    TowerTalentKinds::Register();
     hooks.TalentListsForFighting.Register(&TowerTalentCollection::GetFightingLists);
     hooks.SpecialTalentOfTower.Register([](std::string_view towerId) -> std::string {
         std::shared_ptr<const TowerTalentCollection> catalogue = TowerTalentCollection::TCol();

@@ -38,10 +38,18 @@ void TowerShowPanel::RegisterClickEvents() {
 }
 
 void TowerShowPanel::Init(Callback callback, std::vector<std::any> args) {
-    std::optional<UnlockTowerShowData> data = Arg<UnlockTowerShowData>(args, 0);
+    std::shared_ptr<UnlockTowerShowData> data;
+    if (!args.empty())
+        if (const auto* value = std::any_cast<UnlockTowerShowData>(&args[0]))
+            data = std::make_shared<UnlockTowerShowData>(*value);
+    if (!data)
+        if (std::optional<std::shared_ptr<UnlockTowerShowData>> shared =
+                Arg<std::shared_ptr<UnlockTowerShowData>>(args, 0))
+            data = *shared;
     UIBase::Init(std::move(callback), args);
     Helper::PlaySound(AudioName::Common_TowerUnlock);
-    if (ac) CallBack();  // an earlier opening that was never closed
+    if (shown_ || ac) CallBack();  // an earlier opening that was never closed
+    shown_ = data;
     ac = data ? data->CallBackAction : nullptr;
     towerData = data ? data->UnLockTowerData : nullptr;
 
@@ -87,7 +95,9 @@ void TowerShowPanel::ShowTower() {
 }
 
 void TowerShowPanel::CallBack() {
-    std::function<void()> callback = std::move(ac);
+    // The shared record's callback as it stands now (its owner may have cleared it); once per opening.
+    std::function<void()> callback = shown_ ? shown_->CallBackAction : std::move(ac);
+    shown_.reset();
     ac = nullptr;
     if (callback) callback();
 }
@@ -106,7 +116,7 @@ void TowerShowPanel::OnClick() {
 }
 
 void TowerShowPanel::OnBeforeDestroy() {
-    if (!ac) return;
+    if (!shown_ && !ac) return;
     lf::Debug::LogWarning(WindowLabel() + ": destroyed before it was closed; calls back");
     CallBack();
 }

@@ -7,6 +7,8 @@
 #include "foundation/records/TowerData.h"
 #include "foundation/windows/UIBase.h"
 
+class UnlockTowerShowData;
+
 namespace lf {
 class Button;
 class SkeletonGraphic;
@@ -33,7 +35,9 @@ class TowerShowPanel : public UIBase {
     lf::Ref<lf::Transform> aniTrans;
     std::shared_ptr<const TowerData> towerData;
 
-    // args: [UnlockTowerShowData].
+    // args: [std::shared_ptr<UnlockTowerShowData>] (as the battle set-up passes it) or
+    // [UnlockTowerShowData]. The callback is read from a shared record when the window closes, so a
+    // caller that clears it afterwards is not called.
     void Init(Callback callback, std::vector<std::any> args) override;
     void OnCreate() override;
     void RegisterClickEvents() override;
@@ -44,6 +48,7 @@ class TowerShowPanel : public UIBase {
     void OnBeforeDestroy() override;
 
   private:
+    std::shared_ptr<UnlockTowerShowData> shown_;
     void FindParts();
     void CallBack();
     void ShowTower();

@@ -1,50 +1,39 @@
 #include "battle/stage/TimeScaler.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ModuleState.h"
 #include "engine/core/Time.h"
 
-std::map<int, float> TimeScaler::scaleDict;
-float TimeScaler::currSpeed = 1;
-bool TimeScaler::intelligentPause = true;
-
-void TimeScaler::Hook() {
-    static bool hooked = false;
-    if (hooked) return;
-    hooked = true;
-    lf::Engine::AddResetHandler([] {
-        scaleDict.clear();
-        currSpeed = 1;
-        intelligentPause = true;
-    });
+TimeScaler::State& TimeScaler::Get() {
+    return lf::ModuleState<State>();
 }
 
 void TimeScaler::ClearTimeScale() {
-    Hook();
-    scaleDict.clear();
-    scaleDict[kClearKey] = 1;
-    currSpeed = 1;
+    State& st = Get();
+    st.scaleDict.clear();
+    st.scaleDict[kClearKey] = 1;
+    st.currSpeed = 1;
     lf::Time::SetTimeScale(1);
 }
 
 void TimeScaler::SetTimeScale(int instanceID, float targetValue, bool reset) {
-    Hook();
-    if (!intelligentPause) {
-        currSpeed = targetValue;
+    State& st = Get();
+    if (!st.intelligentPause) {
+        st.currSpeed = targetValue;
         lf::Time::SetTimeScale(targetValue);
         return;
     }
     if (reset) ClearTimeScale();
     if (targetValue != 1)
-        scaleDict[instanceID] = targetValue;
+        st.scaleDict[instanceID] = targetValue;
     else
-        scaleDict.erase(instanceID);
+        st.scaleDict.erase(instanceID);
     Apply();
 }
 
 void TimeScaler::SetTimeScale(float targetValue) {
-    Hook();
-    if (!intelligentPause) {
-        currSpeed = targetValue;
+    State& st = Get();
+    if (!st.intelligentPause) {
+        st.currSpeed = targetValue;
         lf::Time::SetTimeScale(targetValue);
         return;
     }
@@ -60,9 +49,10 @@ void TimeScaler::ResumeGame(int instanceID, bool reset) {
 }
 
 void TimeScaler::Apply() {
+    State& st = Get();
     float r = 1;
-    if (!(scaleDict.size() == 1 && scaleDict.begin()->first == kClearKey)) {
-        for (const auto& [key, value] : scaleDict) {
+    if (!(st.scaleDict.size() == 1 && st.scaleDict.begin()->first == kClearKey)) {
+        for (const auto& [key, value] : st.scaleDict) {
             if (value == 0) {
                 r = 0;
                 break;
@@ -73,31 +63,37 @@ void TimeScaler::Apply() {
                 r = value;
         }
     }
-    currSpeed = r;
+    st.currSpeed = r;
     lf::Time::SetTimeScale(r);
 }
 
 float TimeScaler::Speed() {
-    return currSpeed;
+    State& st = Get();
+    return st.currSpeed;
 }
 
 bool TimeScaler::IntelligentPause() {
-    return intelligentPause;
+    State& st = Get();
+    return st.intelligentPause;
 }
 
 void TimeScaler::SetIntelligentPause(bool value) {
-    intelligentPause = value;
+    State& st = Get();
+    st.intelligentPause = value;
     ClearTimeScale();
 }
 
 float TimeScaler::DeltaTime() {
-    return lf::Time::DeltaTime() * currSpeed;
+    State& st = Get();
+    return lf::Time::DeltaTime() * st.currSpeed;
 }
 
 bool TimeScaler::Contains(int instanceID) {
-    return scaleDict.count(instanceID) > 0;
+    State& st = Get();
+    return st.scaleDict.count(instanceID) > 0;
 }
 
 const std::map<int, float>& TimeScaler::Requests() {
-    return scaleDict;
+    State& st = Get();
+    return st.scaleDict;
 }

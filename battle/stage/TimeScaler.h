@@ -29,10 +29,12 @@ class TimeScaler {
     static const std::map<int, float>& Requests();
 
   private:
+    // The arbiter's state, renewed at every engine reset.
+    struct State {
+        std::map<int, float> scaleDict;
+        float currSpeed = 1;
+        bool intelligentPause = true;
+    };
+    static State& Get();
     static void Apply();
-    static void Hook();
-
-    static std::map<int, float> scaleDict;
-    static float currSpeed;
-    static bool intelligentPause;
 };

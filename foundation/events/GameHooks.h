@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,13 @@
 #include "foundation/records/Award.h"
 #include "foundation/records/AwardType.h"
 #include "foundation/records/BattlePassType.h"
+#include "foundation/records/HeroClass.h"
 #include "foundation/records/ResourceType.h"
 #include "foundation/records/TalentUpCost.h"
 #include "foundation/records/TowerClass.h"
 #include "profile/FightingTalentLists.h"
 
+class SkillPrefabs;
 class UIMgr;
 namespace lf {
 class GameObject;
@@ -57,6 +60,13 @@ struct GameHooks {
     Hook<std::optional<std::string>(std::string_view)> TalentIconName{"GameHooks.TalentIconName"};
     // battle (towers): the tuning asset's unlockable tower ids of one tower class, in its order.
     Hook<std::vector<std::string>(TowerClass)> UnlockTowersOfClass{"GameHooks.UnlockTowersOfClass"};
+    // monetisation (skins), called by battle (the tower roster): the fraction a hero's skin adds to every
+    // tower's attack while worn (its propertyAddValue); 0 for none.
+    Hook<float(HeroClass, int)> HeroSkinAtkBonus{"GameHooks.HeroSkinAtkBonus"};
+
+    // monetisation: the effect set of the hero skill `skillId` ("HS2003") in the current hero's worn skin
+    // (SkinManager.GetSkillMsg); none when the skin has none. Called by the battle's hero skills.
+    Hook<std::shared_ptr<const SkillPrefabs>(const std::string&)> GetSkillMsg{"GameHooks.GetSkillMsg"};
     // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
     // content has no catalogue.
     Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};

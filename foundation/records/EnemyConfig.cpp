@@ -1,6 +1,7 @@
 #include "foundation/records/EnemyConfig.h"
 
 #include "engine/json/JsonReader.h"
+#include "foundation/startup/Global.h"
 
 namespace {
 constexpr auto kNeed = lf::JsonReader::Need::Required;
@@ -29,4 +30,8 @@ EnemyConfig EnemyConfig::Read(const lf::JsonReader& r) {
     e.skl2Lv = r.Int("skl2Lv", e.skl2Lv, kNeed);
     e.scale = r.Float("scale", e.scale, kNeed);
     return e;
+}
+
+float EnemyConfig::Hp() const {
+    return hp * Global::DifficultValue();
 }

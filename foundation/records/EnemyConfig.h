@@ -32,4 +32,8 @@ class EnemyConfig {
     std::string skl2ID;
     int skl2Lv = 0;
     float scale = 0;
+
+    // The entry's health: hp x the battle's difficulty value (Global::DifficultValue). Every reader of an
+    // enemy's health goes through it.
+    float Hp() const;
 };

@@ -15,12 +15,14 @@ namespace {
 
 class TowerShowPanelTest : public ResultWindowTest {
   protected:
+    // Opened as the battle set-up opens it: with the record shared.
     TowerShowPanel* OpenPanel(std::shared_ptr<const TowerData> data) {
-        UnlockTowerShowData show;
-        show.UnLockTowerData = std::move(data);
-        show.CallBackAction = [this] { ++calledBack; };
-        return Open<TowerShowPanel>(CommonUI::FUIUnlockTower, {show});
+        show = std::make_shared<UnlockTowerShowData>();
+        show->UnLockTowerData = std::move(data);
+        show->CallBackAction = [this] { ++calledBack; };
+        return Open<TowerShowPanel>(CommonUI::FUIUnlockTower, {std::any(show)});
     }
+    std::shared_ptr<UnlockTowerShowData> show;
     int calledBack = 0;
 };
 
@@ -60,6 +62,22 @@ TEST_F(TowerShowPanelTest, ADestroyedPanelCallsBackSoTheSetUpNeverWaitsForEver) 
     DestroyImmediate(&w->GetGameObject());
     EXPECT_EQ(calledBack, 1);
     EXPECT_TRUE(log.Contains("destroyed before it was closed; calls back"));
+}
+
+TEST_F(TowerShowPanelTest, ACallbackItsOwnerClearedIsNotCalled) {
+    TowerShowPanel* w = OpenPanel(nullptr);
+    show->CallBackAction = nullptr;
+    Tap(w->btn);
+    DestroyImmediate(&w->GetGameObject());
+    EXPECT_EQ(calledBack, 0);
+}
+
+TEST_F(TowerShowPanelTest, TheRecordMayAlsoComeByValue) {
+    UnlockTowerShowData value;
+    value.CallBackAction = [this] { ++calledBack; };
+    auto* w = Open<TowerShowPanel>(CommonUI::FUIUnlockTower, {value});
+    Tap(w->btn);
+    EXPECT_EQ(calledBack, 1);
 }
 
 }  // namespace

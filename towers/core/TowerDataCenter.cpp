@@ -4,14 +4,22 @@
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/startup/Global.h"
 
-std::vector<std::string> TowerDataCenter::GetUnlockTower(TowerClass towerClass) {
-    std::vector<std::string> ids;
+namespace {
+const std::vector<std::string>* IdList() {
     const GlobalConfig* config = Global::GetGlobalConfig();
     if (!config) {
         lf::Debug::LogWarning("炮塔解锁列表缺少全局配置");
-        return ids;
+        return nullptr;
     }
-    for (const std::string& id : config->towerUnlockDictKey) {
+    return &config->towerUnlockDictKey;
+}
+}  // namespace
+
+std::vector<std::string> TowerDataCenter::GetUnlockTower(TowerClass towerClass) {
+    std::vector<std::string> ids;
+    const std::vector<std::string>* list = IdList();
+    if (!list) return ids;
+    for (const std::string& id : *list) {
         if (id.size() < 2 || id[1] < '0' || id[1] > '9') continue;
         if (id[1] - '0' == static_cast<int>(towerClass)) ids.push_back(id);
     }
@@ -19,15 +27,12 @@ std::vector<std::string> TowerDataCenter::GetUnlockTower(TowerClass towerClass) 
 }
 
 std::map<TowerClass, std::vector<std::string>> TowerDataCenter::GetAllKindTower() {
-    std::map<TowerClass, std::vector<std::string>> families;
-    const GlobalConfig* config = Global::GetGlobalConfig();
-    if (!config) {
-        lf::Debug::LogWarning("炮塔解锁列表缺少全局配置");
-        return families;
-    }
-    for (const std::string& id : config->towerUnlockDictKey) {
+    std::map<TowerClass, std::vector<std::string>> kinds;
+    const std::vector<std::string>* list = IdList();
+    if (!list) return kinds;
+    for (const std::string& id : *list) {
         if (id.size() < 2 || id[1] < '1' || id[1] > '5') continue;
-        families[static_cast<TowerClass>(id[1] - '0')].push_back(id);
+        kinds[static_cast<TowerClass>(id[1] - '0')].push_back(id);
     }
-    return families;
+    return kinds;
 }

@@ -13,7 +13,10 @@
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "foundation/records/AssetRef.h"
 #include "foundation/records/TowerData.h"
+#include "foundation/widgets/ParticleAutoDestruction.h"
+#include "towers/core/Tower.h"
 #include "towers/core/TowerPrefabData.h"
+#include "towers/launchers/BulletControl.h"
 
 namespace {
 
@@ -41,8 +44,13 @@ lf::SpriteRenderer* Picture(GameObject* go, const std::string& spriteName, lf::V
 
 // The behaviour of the kind and its launcher. Each attack kind adds its tower component (TowerSplash,
 // TowerArea, ...) and the launcher its data names (BulletControl, BulletAreaControl, ...) here, reading
-// its template numbers from `prefab.kindValues`. None is built yet.
-void AddKindComponents(GameObject* /*tower*/, const TowerData& /*data*/, const TowerPrefabData& /*prefab*/) {}
+// its template numbers from `prefab.kindValues`. Until an id's kind and launcher are built it plays as
+// the plain Tower with the plain BulletControl. The launcher comes first: the tower finds it when it
+// wakes.
+void AddKindComponents(GameObject* tower, const TowerData& /*data*/, const TowerPrefabData& /*prefab*/) {
+    tower->AddComponent<BulletControl>();
+    tower->AddComponent<Tower>();
+}
 
 GameObject* BuildTower(const std::string& id) {
     const std::string bundle = TowerTemplates::kBundlePrefix + id;
@@ -87,6 +95,9 @@ GameObject* BuildProjectile(const std::string& id, const char* name) {
 GameObject* BuildEffect(const std::string& id, const char* name) {
     GameObject* root = GameObject::CreateTemplate(name);
     Picture(root, id + "_" + name, {48, 48}, 21);
+    // A one-shot effect switches itself off when its particles end (at once without any), so that its
+    // launcher finds it free again.
+    root->AddComponent<ParticleAutoDestruction>();
     return root;
 }
 

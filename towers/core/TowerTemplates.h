@@ -9,9 +9,10 @@
 //     2 until the tower sets its range), the skeleton child "Puppet" (the Config's right-facing art), the
 //     plinth "Stack", the "Shadow", the upgrade hint "Tips" and the muzzle point "FirePosition";
 //   "Bullet", "BulletOther1", "BulletOther2": projectiles (layer "Bullet", a small trigger circle);
-//   "BulletHit", "BulletHead": hit and muzzle effects.
+//   "BulletHit", "BulletHead": hit and muzzle effects, which switch themselves off once shown
+//     (ParticleAutoDestruction), so that a launcher reuses them.
 // The behaviour components (the kind's tower, the launcher) are added in AddKindComponents, one place for
-// every kind; until a kind is built there the template carries none and the id plays as the plain tower.
+// every kind; until a kind is built there the id plays as the plain Tower with the plain BulletControl.
 class TowerTemplates {
   public:
     static constexpr const char* kBundlePrefix = "ABPrefab/Tower/";

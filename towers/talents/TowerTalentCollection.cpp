@@ -1,30 +1,55 @@
 #include "towers/talents/TowerTalentCollection.h"
 
+#include "engine/core/ModuleState.h"
 #include "engine/json/JsonReader.h"
 #include "foundation/pools/ABOperation.h"
+#include "profile/SaveData.h"
 
-TowerTalentCollection TowerTalentCollection::Read(const lf::JsonReader& reader) {
+namespace {
+// The loaded catalogue, renewed at every engine reset.
+struct CatalogueState {
+    std::shared_ptr<const TowerTalentCollection> tcol;
+};
+}  // namespace
+
+TowerTalentCollection TowerTalentCollection::Read(const lf::JsonReader& r) {
     TowerTalentCollection c;
-    c.generalList = reader.List<std::string>("generalList");
-    c.collection1List = reader.List<std::string>("collection1List");
-    c.collection2List = reader.List<std::string>("collection2List");
-    c.collection3List = reader.List<std::string>("collection3List");
-    c.collection4List = reader.List<std::string>("collection4List");
-    c.collection5List = reader.List<std::string>("collection5List");
-    c.spTalentKeyList = reader.List<std::string>("spTalentKeyList");
-    c.spTalentValueList = reader.List<std::string>("spTalentValueList");
+    if (r.Has("randomWeightList")) c.randomWeightList = r.List<int>("randomWeightList");
+    c.changeKeyList = r.List<std::string>("changeKeyList");
+    c.changeValueList = r.List<std::string>("changeValueList");
+    c.generalList = r.List<std::string>("generalList");
+    c.collection1List = r.List<std::string>("collection1List");
+    c.collection2List = r.List<std::string>("collection2List");
+    c.collection3List = r.List<std::string>("collection3List");
+    c.collection4List = r.List<std::string>("collection4List");
+    c.collection5List = r.List<std::string>("collection5List");
+    c.spTalentKeyList = r.List<std::string>("spTalentKeyList");
+    c.spTalentValueList = r.List<std::string>("spTalentValueList");
     return c;
 }
 
 std::shared_ptr<const TowerTalentCollection> TowerTalentCollection::TCol() {
-    return ABOperation::Load<TowerTalentCollection>(kAssetName, kBundle, true);
+    CatalogueState& state = lf::ModuleState<CatalogueState>();
+    if (!state.tcol) state.tcol = ABOperation::Load<TowerTalentCollection>("Collection", kBundle, true);
+    return state.tcol;
 }
 
-std::shared_ptr<const TowerTalent> TowerTalentCollection::GetAssetFormID(std::string_view id, int stageCount,
-                                                                         bool& available) {
-    std::shared_ptr<const TowerTalent> talent = ABOperation::Load<TowerTalent>(id, kBundle, true);
+std::shared_ptr<TowerTalent> TowerTalentCollection::GetAssetFormID(std::string_view id) {
+    if (id.empty()) return nullptr;
+    return ABOperation::Load<TowerTalent>(id, kBundle, true);
+}
+
+std::shared_ptr<TowerTalent> TowerTalentCollection::GetAssetFormID(std::string_view id, int stageCount,
+                                                                   bool& available) {
+    std::shared_ptr<TowerTalent> talent = GetAssetFormID(id);
     available = talent && stageCount >= talent->targetStageCount;
     return talent;
+}
+
+std::string TowerTalentCollection::GetSpTalentID(const std::string& towerID) const {
+    for (std::size_t i = 0; i < spTalentKeyList.size() && i < spTalentValueList.size(); ++i)
+        if (spTalentKeyList[i] == towerID) return spTalentValueList[i];
+    return {};
 }
 
 const std::vector<std::string>* TowerTalentCollection::GetClassTalentListID(TowerClass classT) const {
@@ -43,6 +68,45 @@ const std::vector<std::string>* TowerTalentCollection::GetClassTalentListID(Towe
             return &collection5List;
     }
     return nullptr;
+}
+
+void TowerTalentCollection::GetAssetFormID(const std::vector<std::string>& list, int stageCount,
+                                           std::vector<std::shared_ptr<TowerTalent>>& assets,
+                                           std::vector<int>& levels) {
+    assets.clear();
+    levels.clear();
+    for (const std::string& id : list) {
+        bool available = false;
+        std::shared_ptr<TowerTalent> talent = GetAssetFormID(id, stageCount, available);
+        if (!talent || !available) continue;
+        assets.push_back(std::move(talent));
+        levels.push_back(SaveData::GetTalentWallLevel(id));
+    }
+}
+
+void TowerTalentCollection::GetGeneralTalentListAsset(std::vector<std::shared_ptr<TowerTalent>>& assets,
+                                                      std::vector<int>& levels, int stageCount) const {
+    GetAssetFormID(generalList, stageCount, assets, levels);
+}
+
+void TowerTalentCollection::GetClassTalentListAsset(TowerClass classT,
+                                                    std::vector<std::shared_ptr<TowerTalent>>& assets,
+                                                    std::vector<int>& levels, int stageCount) const {
+    const std::vector<std::string>* list = GetClassTalentListID(classT);
+    if (!list) {
+        assets.clear();
+        levels.clear();
+        return;
+    }
+    GetAssetFormID(*list, stageCount, assets, levels);
+}
+
+void TowerTalentCollection::GetSpTalentAsset(const std::string& towerID, int stageCount,
+                                             std::shared_ptr<TowerTalent>& asset, int& lv,
+                                             bool& isAvailable) const {
+    const std::string id = GetSpTalentID(towerID);
+    asset = GetAssetFormID(id, stageCount, isAvailable);
+    lv = asset ? SaveData::GetTalentWallLevel(id) : 0;
 }
 
 std::optional<FightingTalentLists> TowerTalentCollection::GetFightingLists() {

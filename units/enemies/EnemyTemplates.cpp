@@ -11,15 +11,22 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "foundation/records/AssetRef.h"
+#include "units/enemies/Enemy.h"
 #include "units/enemies/EnemyPrefabData.h"
 
 namespace {
 
 using lf::GameObject;
 
-// The unit's behaviour by `prefab.enemyClass`: the Enemy component (or EnemyReborner, EnemyTurtle) with
-// `prefab.deadPrefab` as its death effect. None is built yet.
-void AddUnitComponents(GameObject* /*unit*/, const EnemyPrefabData& /*prefab*/) {}
+// The unit's behaviour: the Enemy component with `prefab.deadPrefab` as its death effect (its health bar
+// is the battle's "BloodUI", taken on first need). The kinds whose `enemyClass` names a unit of their own
+// (EnemyReborner, EnemyTurtle) walk as plain units until those classes come.
+void AddUnitComponents(GameObject* unit, const EnemyPrefabData& prefab) {
+    auto* enemy = unit->AddComponent<Enemy>();
+    AssetRef dead;
+    if (AssetRef::Split(prefab.deadPrefab, dead))
+        enemy->deadPrefab = lf::AssetStore::LoadTemplate(dead.bundle, dead.name);
+}
 
 GameObject* BuildEnemy(const std::string& id) {
     auto prefab =

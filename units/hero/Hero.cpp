@@ -1,5 +1,253 @@
 #include "units/hero/Hero.h"
 
+#include <utility>
+
+#include "battle/hud/UIManager.h"
+#include "battle/stage/BattleScene.h"
+#include "battle/stage/StageManager.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ModuleState.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/pools/PoolManager.h"
+#include "foundation/records/HeroSkill.h"
+#include "profile/SaveData.h"
+#include "units/hero/BloodUIHero.h"
+#include "units/hero_skills/HeroSkillBehaviour.h"
+#include "units/hero_skills/HeroSkillKinds.h"
+
+namespace {
+
+// The hero of the running scene, renewed at every engine reset.
+struct HeroInstanceState {
+    lf::Ref<Hero> instance;
+};
+
+HeroInstanceState& State() {
+    return lf::ModuleState<HeroInstanceState>();
+}
+
+bool TakesButton(SkillType type) {
+    return type == SkillType::Cast || type == SkillType::ActiveSkill;
+}
+
+// Lowers every running slot by the frame's scaled time; slots at 0 or below are left alone.
+template <size_t N>
+void CountDown(std::array<float, N>& slots) {
+    const float dt = lf::Time::DeltaTime();
+    for (float& slot : slots)
+        if (slot > 0) slot -= dt;
+}
+
+}  // namespace
+
 const HeroDataCollection* Hero::HeroConfig() {
     return HeroState::HeroConfig();
+}
+
+Hero* Hero::Instance() {
+    return State().instance.Get();
+}
+
+Hero::Hero(const Hero& other)
+    : lf::Component(other),
+      puppet(other.puppet),
+      HUIPrefab(other.HUIPrefab),
+      YOffest(other.YOffest),
+      inSkill(other.inSkill),
+      HPMax(other.HPMax),
+      skillList(other.skillList),
+      AutoAtk(other.AutoAtk) {}
+
+Hero::~Hero() = default;
+
+void Hero::Awake() {
+    State().instance = this;
+}
+
+void Hero::OnDestroy() {
+    if (State().instance.Get() == this) State().instance = nullptr;
+}
+
+// ---- Set-up ----
+
+void Hero::Init(lf::Vector3Int anchor, TowerFace face, bool lockSkills, int skin,
+                std::vector<std::string>& useTowerList) {
+    // 1.
+    mainCam = lf::Camera::Main();
+    skillLock = lockSkills;
+    Face = face;
+    skinId = skin;
+    v3Anchor = anchor;
+    // 2. The auto-attack, whatever the lock.
+    if (AutoAtk) {
+        autoAtkSkill = HeroSkillKinds::Make(AutoAtk->Id, GetGameObject());
+        if (autoAtkSkill) {
+            autoAtkSkill->SetAsset(AutoAtk);
+            autoAtkSkill->Init(this, 1, useTowerList, -1);
+        }
+    }
+    // 3.
+    if (skillLock) return;
+    // 4. - 5. Saved levels; a skill at level 0 stays locked. The first two castable skills, in list
+    // order, take the buttons.
+    skills.assign(skillList.size(), nullptr);
+    buttonSkills = {};
+    size_t buttons = 0;
+    for (size_t i = 0; i < skillList.size(); ++i) {
+        const std::shared_ptr<const HeroSkill>& asset = skillList[i];
+        if (!asset) continue;
+        const int level = SaveData::GetHeroSkillLevel(currHero, asset->Id);
+        if (level <= 0) continue;
+        HeroSkillBehaviour* skill = HeroSkillKinds::Make(asset->Id, GetGameObject());
+        if (!skill) continue;
+        skill->SetAsset(asset);
+        skill->Init(this, level, useTowerList, static_cast<int>(i));
+        skills[i] = skill;
+        if (buttons < buttonSkills.size() && TakesButton(asset->type)) buttonSkills[buttons++] = skill;
+    }
+    // 6.
+    BindSkillButtons();
+}
+
+void Hero::BindSkillButtons() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->SetHeroSkill(buttonSkills[0].Get(), buttonSkills[1].Get());
+    if (currHero == HeroClass::Hero4) ui->CloseHeroSkill2();
+}
+
+// ---- Health bar ----
+
+BloodUIHero* Hero::GetHUI() {
+    if (HeroUI) return HeroUI.Get();
+    if (!HUIPrefab) return nullptr;
+    PoolManager* pool = PoolManager::Instance();
+    if (!pool) return nullptr;
+    lf::GameObject* parent = lf::GameObject::Find(BattleScene::kUnitInfoParent);
+    lf::GameObject* bar = pool->Get(HUIPrefab.Get(), parent ? &parent->GetTransform() : nullptr, "", false);
+    if (!bar) return nullptr;
+    BloodUIHero* ui = bar->GetComponent<BloodUIHero>();
+    if (!ui) {
+        lf::Debug::LogError("Hero: the health bar template has no BloodUIHero");
+        return nullptr;
+    }
+    ui->Init(mainCam.Get(), &GetTransform(), this, YOffest);
+    HeroUI = ui;
+    return ui;
+}
+
+void Hero::UpdateHP() {
+    StageManager* stage = StageManager::Instance();
+    if (!stage) return;
+    if (BloodUIHero* bar = GetHUI())
+        bar->RefreshNow(static_cast<float>(stage->GetHp()), static_cast<float>(HPMax),
+                        static_cast<float>(stage->Shield));
+}
+
+// ---- Taking damage ----
+
+void Hero::TakeDamage(float damage) {
+    // 1.
+    OnTakeDamage.Raise(damage);
+    // 2. - 3.
+    if (puppet && puppet->State()) {
+        lf::AnimationState* state = puppet->State();
+        auto current = state->GetCurrent(0);
+        if (!current || current->Animation() != "attack") {
+            state->SetAnimation(0, "injured", false);
+            state->AddAnimation(0, "idle", true, 0);
+        }
+        state->SetAnimation(1, "eye", false);
+        if (!setTrackComplete) {
+            state->AddCompleteListener([self = lf::Ref<Hero>(this)](lf::TrackEntry& entry) {
+                if (self) self->OnComplete(entry);
+            });
+            setTrackComplete = true;
+        }
+    }
+    // 4. The hit effect at the hero, made once.
+    if (!effTakeDamage) {
+        if (lf::Ref<lf::GameObject> prefab =
+                lf::AssetStore::LoadTemplate("ABPrefab/Effect/Common", "vfx_reach_end")) {
+            lf::GameObject* parent = lf::GameObject::Find(BattleScene::kEffectParent);
+            if (lf::GameObject* eff =
+                    lf::Instantiate(prefab.Get(), parent ? &parent->GetTransform() : nullptr)) {
+                eff->GetTransform().SetPosition(GetTransform().Position());
+                eff->SetActive(false);
+                effTakeDamage = eff;
+            }
+        }
+    }
+    if (effTakeDamage) {
+        if (effTakeDamage->ActiveSelf()) {
+            for (lf::ParticleSystem* ps : effTakeDamage->GetComponentsInChildren<lf::ParticleSystem>()) {
+                ps->Clear(false);
+                ps->Play(false);
+            }
+        } else {
+            effTakeDamage->SetActive(true);
+        }
+    }
+    // 5.
+    static constexpr AudioName kHurt[] = {AudioName::Battle_HeroHurt1, AudioName::Battle_HeroHurt2,
+                                          AudioName::Battle_HeroHurt3};
+    AudioController::Instance()->SoundPlay(kHurt[lf::Random::Range(0, 3)], &GetGameObject(), false, 0, false,
+                                           1);
+}
+
+void Hero::OnComplete(lf::TrackEntry& entry) {
+    if (entry.TrackIndex() == 1 && puppet && puppet->State()) puppet->State()->ClearTrack(1);
+}
+
+// ---- Clocks ----
+
+bool Hero::BattleNotStarted() {
+    StageManager* stage = StageManager::Instance();
+    return stage && stage->inFirst;
+}
+
+void Hero::SetSkillCooldown(int index, float seconds) {
+    if (index < 0 || index >= static_cast<int>(coolDownArray.size())) return;
+    coolDownArray[static_cast<size_t>(index)] = seconds;
+    if (!coolDownCor.IsRunning()) coolDownCor = StartCoroutine(SkillCoolDown());
+}
+
+float Hero::SkillIsCoolTime(int index) const {
+    if (index < 0 || index >= static_cast<int>(coolDownArray.size())) return 0;
+    return coolDownArray[static_cast<size_t>(index)];
+}
+
+void Hero::SetItemCooldown(int index, float seconds) {
+    if (index < 0 || index >= static_cast<int>(itemCoolDownArray.size())) return;
+    itemCoolDownArray[static_cast<size_t>(index)] = seconds;
+    if (!itemCoolDownCor.IsRunning()) itemCoolDownCor = StartCoroutine(ItemCoolDown());
+}
+
+float Hero::ItemIsCoolTime(int index) const {
+    if (index < 0 || index >= static_cast<int>(itemCoolDownArray.size())) return 0;
+    return itemCoolDownArray[static_cast<size_t>(index)];
+}
+
+lf::Routine Hero::SkillCoolDown() {
+    // For the rest of the battle, frame by frame on scaled game time, held before the first round.
+    while (true) {
+        co_await lf::NextFrame{};
+        if (!BattleNotStarted()) CountDown(coolDownArray);
+    }
+}
+
+lf::Routine Hero::ItemCoolDown() {
+    while (true) {
+        co_await lf::NextFrame{};
+        if (!BattleNotStarted()) CountDown(itemCoolDownArray);
+    }
 }

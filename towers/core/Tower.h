@@ -1,0 +1,235 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/ITriggerListener.h"
+#include "engine/render/Vector3Int.h"
+#include "engine/routine/Routine.h"
+#include "foundation/events/Delegate.h"
+#include "foundation/events/GameEvent.h"
+#include "foundation/events/IMsgReceiver.h"
+#include "foundation/events/QMsgDispatcher.h"
+#include "towers/core/IUnit.h"
+#include "towers/core/TowerFace.h"
+#include "towers/talents/TowerTalentRarity.h"
+
+namespace lf {
+class CircleCollider2D;
+class GameObject;
+class SkeletonAnimation;
+class Transform;
+}  // namespace lf
+class BulletControl;
+class TowerBuffInstance;
+class TowerData;
+class TowerTalent;
+
+// A built tower on one seat of the board: the component of every tower template ("TowerPrefab" of
+// "ABPrefab/Tower/" + id). It holds the tower's shared configuration (TowerData), its level (1 to 3),
+// its stats, the buffs it carries, the units inside its range trigger and the battle's focus target, and
+// it drives its launcher (BulletControl). The attack kinds and the hero's tower forms derive from it and
+// replace some of its virtual operations, which are declared in their slot order. Talents and hero
+// skills change a tower only through its buffs, its public stat fields and its hook events.
+//
+// Lifetime: made by the roster (TowerManager::BuildTower) and set up with SetInitValue; the start
+// routine runs on its first active frame and finishes one frame later, then the attack loop runs on
+// scaled game time until Recycle. Units, the focus and every routine's subject are held by lf::Ref;
+// the buff records are shared with their sources.
+class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerListener {
+  public:
+    // A damage handler of the hit chain: (tower, unit, damage so far) -> the new damage.
+    using HitBeforeHandler = Delegate<float(Tower*, IUnit*, float)>;
+    // The next-upgrade price of a tower that has none (2^31).
+    static constexpr float kNoNextCost = 2147483648.0f;
+
+    Tower() = default;
+    Tower(const Tower& other);
+    ~Tower() override;
+
+    // ---- Template parts ----
+    lf::Ref<BulletControl> bulletControl;
+    lf::Ref<lf::Transform> firePosition;
+    lf::Ref<lf::SkeletonAnimation> puppet;
+    lf::Ref<lf::Transform> growTipsTr;
+
+    // ---- Configuration and seat ----
+    std::shared_ptr<TowerData> useData;
+    lf::Vector3Int useV3;
+    lf::Ref<lf::CircleCollider2D> operationCol;
+    std::string towerID;
+    TowerFace CurrFace = TowerFace::Middle;
+
+    // ---- State ----
+    bool running = false;
+    bool inited = false;
+    float barrierEnergyBuff = 0;
+    float enemyEnergyBuff = 0;
+    bool isRecycle = false;
+    float nextCost = 0;
+    lf::Vector3 oriScale{1, 1, 1};
+    bool inOpen = false;
+    std::vector<std::string> talentFocusList;
+    std::vector<TowerTalentRarity> talentFocusRarityList;
+    lf::RoutineHandle talentFocusCor;
+    float baseAtkUp = 0;
+
+    // ---- Stats ----
+    int Level = 1;
+    float damage = 10;
+    float attackInterval = 0.5f;
+    float range = 2;
+    float cirt = 0;
+    float cirtDamage = 2;
+    int freezeCount = 0;
+    float bulletFlySpeed = 0;
+    std::vector<std::shared_ptr<TowerBuffInstance>> buffList;
+    std::map<const TowerBuffInstance*, lf::RoutineHandle> buffDurationDict;
+    // This tower's time-out callback of each record it was given one for (registered by TakeBuff with a
+    // callback, kept until replaced). Kept here, not in the record: records may live in shared assets.
+    std::map<const TowerBuffInstance*, Delegate<void(Tower*)>> buffTimeOutDict;
+    lf::Ref<lf::GameObject> rateEff;
+    lf::Ref<lf::GameObject> atkEff;
+    bool attackReady = false;
+
+    // ---- Units in range ----
+    std::vector<int> eIdList;
+    std::vector<int> bIdList;
+    std::unordered_map<int, lf::Ref<IUnit>> idToIUnitDict;
+    std::vector<lf::Ref<IUnit>> targets;
+    std::vector<lf::Ref<IUnit>> tempTargets;
+
+    // ---- Hook events ----
+    // Every handler has an owner (the rule of GameEvent): a talent or hero skill that is no engine object
+    // adds its handler with the tower as owner (`tower->OnUnitEnter.Add(*tower, ...)`), so it ends with the
+    // tower. The damage chain takes any delegate; it lives and dies with the tower.
+    GameEvent<Tower*> OnInited{"Tower.OnInited"};
+    GameEvent<Tower*> OnAttackAnimBegin{"Tower.OnAttackAnimBegin"};
+    GameEvent<Tower*> OnAttackAnimCompleted{"Tower.OnAttackAnimCompleted"};
+    // An ordered chain, not a multicast event: see SetActionHitBefore.
+    std::vector<HitBeforeHandler> OnHitBefore;
+    GameEvent<Tower*, IUnit*> OnHitAfter{"Tower.OnHitAfter"};
+    GameEvent<Tower*, IUnit*> OnUnitEnter{"Tower.OnUnitEnter"};
+    GameEvent<Tower*, IUnit*> OnUnitLeave{"Tower.OnUnitLeave"};
+    GameEvent<Tower*, bool> OnTowerAdd{"Tower.OnTowerAdd"};
+    GameEvent<Tower*, bool> OnTowerReduce{"Tower.OnTowerReduce"};
+    GameEvent<Tower*> OnWaveEnd{"Tower.OnWaveEnd"};
+    GameEvent<Tower*> OnTimeScaleChange{"Tower.OnTimeScaleChange"};
+    GameEvent<lf::Vector3, IUnit*> OnBarrierKill{"Tower.OnBarrierKill"};
+
+    // ---- Focus ----
+    lf::Ref<IUnit> currFocus;
+    int currFocusId = 0;
+
+    // ---- Virtual operations, in slot order ----
+    // 1. The roster's set-up right after making the object.
+    virtual void SetInitValue(lf::Ref<IUnit> currFocus, std::string towerID,
+                              std::shared_ptr<TowerData> useData, lf::Vector3Int useV3, float atkUp,
+                              float nextCost, int lv);
+    // 2. The start routine (started by Start): launcher, one frame, talents, messages, stats, the attack
+    // loop, the energy hint, OnInited, labels, WhenTowerAdd.
+    virtual lf::Routine StartRoutine();
+    // 3-5. Talent labels over the tower.
+    virtual void DisplayTalentFocus();
+    virtual lf::Routine WaitForDisplayTalentFocus();
+    virtual void AddTalentFocusContent(const std::string& content, int lv, TowerTalentRarity rarity);
+    // 6-7. The upgrade hint.
+    virtual void SetInOpenTowerOperation(bool set);
+    virtual void FollowEnergyChange(float energy);
+    // 8. The disable step (from OnDisable, also when the object is destroyed).
+    virtual void DisableStep();
+    // 9-10.
+    virtual void InitBulletControl();
+    virtual void Recycle(bool now);
+    // 11-15. Art by level and facing.
+    virtual void SetLevelScale(int lv);
+    virtual void SetPuppetSkin();
+    virtual void TurnFace(IUnit* target);
+    virtual void SetPuppetAnim();
+    virtual void SetFirePosition();
+    // 16-19. Stats.
+    virtual void SetAtkInterval(float fix, bool noEffect);
+    virtual void SetDamage(float fix, bool noEffect);
+    virtual void SetBulletFlySpeed(float fix);
+    virtual void LevelUp(float nextCost);
+    // 20-24. The hit chain.
+    virtual void SendDamage(IUnit* e, int type, bool isCrit, lf::Vector3 bulletV3);
+    virtual float BeforeHitCalculateDamage(IUnit* e, bool isCrit);
+    virtual void EndHitCalculate(IUnit* e);
+    virtual bool GetCrit();
+    virtual float CritDamage(float useDamage);
+    // 25-31. The attack loop.
+    virtual lf::Routine Fight();
+    virtual void AtkSound();
+    virtual void AtkHit();
+    virtual void PuppetAtk();
+    virtual lf::Ref<IUnit> GetEnemyTarget();
+    virtual lf::Routine YieldToWaitAtkInterval(float time);
+    virtual lf::Routine YieldToWaitSomeTime(float time);
+    // 32-34.
+    virtual void OnIUnitRecycle(const QMsgDispatcher::ParamList& param);
+    virtual std::vector<lf::Ref<IUnit>>& CastCircleIUnit(lf::Vector2 ori, float radius, std::string_view tag);
+    virtual void UnitBeKill(lf::Vector3 position, IUnit* unit);
+    // 35-38.
+    virtual void ActionAtkAnimBegin();
+    virtual void ActionAtkAnimCompleted();
+    virtual void OnSetFocus(const QMsgDispatcher::ParamList& param);
+    virtual void OnCancelFocus(const QMsgDispatcher::ParamList& param);
+    // 39-40. The trigger-enter and trigger-exit steps of the range trigger.
+    void OnTriggerEnter2D(lf::Collider2D* other) override;
+    void OnTriggerExit2D(lf::Collider2D* other) override;
+
+    // ---- Other operations ----
+    // Recomputes every stat from the level and the buffs.
+    void CalculateAllValue();
+    // Carries the record (once); recomputes when `calculate`; (re)starts its timer when timed. True when
+    // it was added.
+    bool TakeBuff(std::shared_ptr<TowerBuffInstance> buffInstance, bool calculate);
+    // Registers `acTimeOut` under this tower's id in the record, then the first form with recalculation.
+    bool TakeBuff(std::shared_ptr<TowerBuffInstance> buffInstance, Delegate<void(Tower*)> acTimeOut,
+                  bool calculate);
+    void BuffDuration(const std::shared_ptr<TowerBuffInstance>& buffInstance);
+    // False when not carried; otherwise drops it, calls its time-out callback for this tower, recomputes.
+    bool RemoveBuff(const TowerBuffInstance* buffInstance);
+    // Appends a damage handler to the hit chain.
+    void SetActionHitBefore(HitBeforeHandler handler);
+    void RegisterMsg();
+    void UnRegisterMsg();
+    // The talent asset `talentID` of "ABPrefab/TowerTalent/" + the tower's class name.
+    std::shared_ptr<TowerTalent> GetTalent(const std::string& talentID);
+
+    // The launcher's hit callback bound to this tower's SendDamage.
+    Delegate<void(IUnit*, int, bool, lf::Vector3)> HitCallback();
+    // A template named by a configuration location ("ABPrefab/Tower/T101/Bullet"); none for an empty one.
+    static lf::Ref<lf::GameObject> LoadTemplateAt(const std::string& location);
+    // The kill callback bound to this tower's UnitBeKill.
+    KillAction KillCallback();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+    // The timer of a timed buff: its duration in game time, then RemoveBuff.
+    lf::Routine BuffTimer(std::shared_ptr<TowerBuffInstance> buffInstance);
+    // Shows or makes one of the two effects ("vfx_Tower_AttackStrengthen", "vfx_Tower_AttackRate").
+    void ShowEffect(lf::Ref<lf::GameObject>& effect, const char* templateName);
+
+  private:
+    void UnsubscribeEnergy();
+    // The relays of WhenTowerAdd, WhenTowerReduce, WhenWaveEnd and WhenTimeScaleChange to the hooks.
+    void OnWhenTowerAdd(const QMsgDispatcher::ParamList& param);
+    void OnWhenTowerReduce(const QMsgDispatcher::ParamList& param);
+    void OnWhenWaveEnd(const QMsgDispatcher::ParamList& param);
+    void OnWhenTimeScaleChange(const QMsgDispatcher::ParamList& param);
+
+    bool messagesRegistered_ = false;
+    bool energySubscribed_ = false;
+};

@@ -1,0 +1,276 @@
+#include "towers/launchers/BulletControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/stage/TimeScaler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "foundation/pools/PoolManager.h"
+
+using namespace lf;
+
+namespace {
+
+Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+    const Vector3 gap = to - from;
+    const float distance = gap.Magnitude();
+    if (distance <= maxStep || distance <= 1e-6f) return to;
+    return from + gap * (maxStep / distance);
+}
+
+// Turns a transform about the view axis so that its x axis points from `from` to `to`.
+void LookAt2D(Transform& part, Vector3 from, Vector3 to) {
+    const Vector3 gap = to - from;
+    if (std::fabs(gap.x) < 1e-6f && std::fabs(gap.y) < 1e-6f) return;
+    Vector3 euler = part.EulerAngles();
+    euler.z = std::atan2(gap.y, gap.x) * Mathf::Rad2Deg;
+    part.SetEulerAngles(euler);
+}
+
+Transform* FirstChild(GameObject* object) {
+    Transform& t = object->GetTransform();
+    return t.ChildCount() > 0 ? t.GetChild(0) : nullptr;
+}
+
+void DropDestroyed(std::vector<Ref<GameObject>>& list) {
+    std::erase_if(list, [](const Ref<GameObject>& go) { return !go; });
+}
+
+}  // namespace
+
+BulletControl::BulletControl(const BulletControl& other)
+    : Component(other),
+      AutoRotatoin(other.AutoRotatoin),
+      rotationSp(other.rotationSp),
+      NeedLookAt(other.NeedLookAt),
+      swordLookAt(other.swordLookAt),
+      DontDestroyBullet(other.DontDestroyBullet),
+      stopDistance(other.stopDistance),
+      stayTime(other.stayTime),
+      flySpeed(other.flySpeed) {}
+
+BulletControl::~BulletControl() = default;
+
+// ---- Borrowing from the battle pool ----
+
+GameObject* BulletControl::Borrow(const Ref<GameObject>& prefab, int prefabId, bool reset, Vector3 position) {
+    if (!prefab) return nullptr;
+    GameObject* go = nullptr;
+    if (PoolManager* pool = PoolManager::Instance())
+        go = pool->GetBullet(prefabId, prefab.Get(), bulletParent.Get(), "", reset);
+    else
+        go = Instantiate(prefab.Get(), bulletParent.Get());
+    if (go) go->GetTransform().SetPosition(position);
+    return go;
+}
+
+void BulletControl::GiveBack(std::vector<Ref<GameObject>>& list, int prefabId) {
+    PoolManager* pool = PoolManager::Instance();
+    for (const Ref<GameObject>& go : list) {
+        if (!go) continue;
+        if (pool)
+            pool->RecycleBullet(prefabId, go.Get(), false);
+        else
+            Destroy(go.Get());
+    }
+    list.clear();
+}
+
+void BulletControl::ReturnAll() {
+    GiveBack(bulletEffectList, bulletPrefabId_);
+    GiveBack(hitEffectList, hitEffectPrefabId_);
+    std::vector<Ref<GameObject>> muzzle;
+    if (muzzleEffect) muzzle.push_back(muzzleEffect);
+    GiveBack(muzzle, muzzleEffectPrefabId_);
+    muzzleEffect.Reset();
+}
+
+Vector3 BulletControl::FirePoint() const {
+    return firePosition ? firePosition->Position() : GetTransform().Position();
+}
+
+// ---- Virtual operations ----
+
+void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hitEffect, Transform* parent,
+                         Transform* fire, float speed, int bulletCount, int hitCount,
+                         Ref<GameObject> muzzlePrefab, float stop) {
+    // A second set-up first gives back what the first one borrowed.
+    if (inited) ReturnAll();
+    // 1. What the owner hands over.
+    inited = true;
+    bulletPrefab = bulletEffectPrefab;
+    hitEffectPrefab = hitEffect;
+    muzzleEffectPrefab = muzzlePrefab;
+    bulletPrefabId_ = bulletPrefab ? bulletPrefab->GetInstanceID() : 0;
+    hitEffectPrefabId_ = hitEffectPrefab ? hitEffectPrefab->GetInstanceID() : 0;
+    muzzleEffectPrefabId_ = muzzleEffectPrefab ? muzzleEffectPrefab->GetInstanceID() : 0;
+    firePosition = fire;
+    flySpeed = speed;
+    bulletParent = parent;
+    if (stop != 0) stopDistance = stop;
+    // 2. The bullets, parked at the fire position.
+    bulletEffectList.clear();
+    for (int i = 0; i < bulletCount && bulletPrefab; ++i) {
+        GameObject* bullet = Borrow(bulletPrefab, bulletPrefabId_, true, FirePoint());
+        if (!bullet) continue;
+        bullet->SetActive(false);
+        bulletEffectList.emplace_back(bullet);
+        if (AutoRotatoin)
+            if (Transform* child = FirstChild(bullet)) child->SetLocalEulerAngles({0, 0, 0});
+    }
+    // 3. The hit effects, only with a hit template.
+    hitEffectList.clear();
+    hasHitEffectList = static_cast<bool>(hitEffectPrefab);
+    for (int i = 0; i < hitCount && hasHitEffectList; ++i) {
+        GameObject* hit = Borrow(hitEffectPrefab, hitEffectPrefabId_, false, {0, 0, 0});
+        if (!hit) continue;
+        hit->SetActive(false);
+        hitEffectList.emplace_back(hit);
+    }
+    // 4. The one muzzle flash.
+    muzzleEffect.Reset();
+    if (muzzleEffectPrefab) {
+        if (GameObject* muzzle = Borrow(muzzleEffectPrefab, muzzleEffectPrefabId_, false, FirePoint())) {
+            muzzle->SetActive(false);
+            muzzleEffect = muzzle;
+        }
+    }
+}
+
+GameObject* BulletControl::GetBulletGo() {
+    DropDestroyed(bulletEffectList);
+    for (const Ref<GameObject>& bullet : bulletEffectList)
+        if (!bullet->ActiveInHierarchy()) return bullet.Get();
+    GameObject* bullet = Borrow(bulletPrefab, bulletPrefabId_, false, FirePoint());
+    if (!bullet) return nullptr;
+    bullet->SetActive(true);
+    bulletEffectList.emplace_back(bullet);
+    if (AutoRotatoin)
+        if (Transform* child = FirstChild(bullet)) child->SetLocalEulerAngles({0, 0, 0});
+    return bullet;
+}
+
+GameObject* BulletControl::GetHitGo() {
+    if (!hasHitEffectList || hitEffectList.empty()) return nullptr;
+    DropDestroyed(hitEffectList);
+    for (const Ref<GameObject>& hit : hitEffectList)
+        if (!hit->ActiveInHierarchy()) return hit.Get();
+    GameObject* hit = Borrow(hitEffectPrefab, hitEffectPrefabId_, false, FirePoint());
+    if (!hit) return nullptr;
+    hit->SetActive(true);
+    hitEffectList.emplace_back(hit);
+    return hit;
+}
+
+void BulletControl::SetTarget(Transform* target, IUnit* targetE, HitAction onHit, bool isCrit,
+                              FlightAction onBegin, FlightAction onLost, AfterAction onAfter) {
+    if (!targetE || !target || targetE->IsDead()) return;
+    StartCoroutine(SetTargetYiled(Ref<Transform>(target), UnitRef(targetE), std::move(onHit), isCrit,
+                                  std::move(onBegin), std::move(onLost), std::move(onAfter)));
+}
+
+Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE, HitAction onHit, bool isCrit,
+                                      FlightAction onBegin, FlightAction onLost, AfterAction onAfter) {
+    // 1. A bullet to fly, or nothing at all.
+    GameObject* taken = GetBulletGo();
+    if (!taken) co_return;
+    Ref<GameObject> bullet(taken);
+    // 2. Off from the fire position, with the muzzle flash.
+    const Vector3 fire = FirePoint();
+    bullet->GetTransform().SetPosition(fire);
+    bullet->SetActive(true);
+    if (muzzleEffect) {
+        muzzleEffect->GetTransform().SetPosition(fire);
+        muzzleEffect->SetActive(true);
+    }
+    CallIfLive(onBegin);
+    // 3.
+    bool lost = false;
+    Vector3 aim{0, 0, 0};
+    // 4. This frame, then once a frame.
+    for (;;) {
+        // 4.1 Switched off or destroyed from outside.
+        if (!bullet || !bullet->ActiveInHierarchy()) {
+            CallIfLive(onAfter, aim);
+            co_return;
+        }
+        // 4.2 A target gone or dead is lost for good: the flight never reads the object again, so a unit
+        // brought back or an object reused never draws this bullet.
+        if (!lost && (!target || UnitGoneOrDead(targetE))) lost = true;
+        // 4.3-4.4 Towards the hit position while tracked, the last one read once lost.
+        Transform& moving = bullet->GetTransform();
+        if (!lost) aim = targetE->GetHitPosition();
+        const Vector3 next = MoveTowards(moving.Position(), aim, Time::DeltaTime() * flySpeed);
+        moving.SetPosition(next);
+        const float distance = Vector3::Distance(next, aim);
+        // 4.5
+        Vector3 swordAim = aim;
+        if (!lost) swordAim.z = 0;
+        FaceBullet(bullet.Get(), aim, swordAim);
+        // 4.6
+        if (distance < stopDistance) {
+            Over(bullet.Get(), lost, lost ? nullptr : targetE.Get(), onHit, isCrit, onLost, onAfter);
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+}
+
+void BulletControl::FaceBullet(GameObject* bullet, Vector3 aim, Vector3 swordAim) {
+    Transform* child = FirstChild(bullet);
+    const Vector3 from = bullet->GetTransform().Position();
+    if (AutoRotatoin) {
+        // A step per frame, at the game's speed.
+        if (child) {
+            Vector3 euler = child->LocalEulerAngles();
+            euler.z += TimeScaler::Speed() * rotationSp;
+            child->SetLocalEulerAngles(euler);
+        }
+    } else if (NeedLookAt && child) {
+        LookAt2D(*child, from, aim);
+    }
+    if (swordLookAt)
+        if (Transform* sword = bullet->GetTransform().Find("BulletLookAt")) LookAt2D(*sword, from, swordAim);
+}
+
+void BulletControl::Over(GameObject* currBullet, bool isLost, IUnit* currHitTarget, const HitAction& onHit,
+                         bool isCrit, const FlightAction& onLost, const AfterAction& onAfter) {
+    // 1.
+    const Vector3 at = currBullet->GetTransform().Position();
+    if (!isLost) {
+        // 2. The hit effect and the hit.
+        if (GameObject* hit = GetHitGo()) {
+            hit->GetTransform().SetPosition(at);
+            hit->SetActive(true);
+        }
+        CallIfLive(onHit, currHitTarget, 0, isCrit, at);
+    } else {
+        // 3.
+        CallIfLive(onLost);
+    }
+    // 4. Parked now, or after its stay.
+    if (stayTime > 0) {
+        StartCoroutine(Stay(Ref<GameObject>(currBullet)));
+    } else {
+        currBullet->SetActive(false);
+        currBullet->GetTransform().SetPosition(FirePoint());
+    }
+    // 5.
+    CallIfLive(onAfter, at);
+}
+
+Routine BulletControl::Stay(Ref<GameObject> currBullet) {
+    co_await WaitForSeconds{stayTime};
+    if (!currBullet) co_return;
+    currBullet->SetActive(false);
+    currBullet->GetTransform().SetPosition(FirePoint());
+}
+
+void BulletControl::DestroyStep() {
+    if (inited && !DontDestroyBullet) ReturnAll();
+}
+
+void BulletControl::OnDestroy() {
+    DestroyStep();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "foundation/events/Delegate.h"
+#include "towers/core/IUnit.h"
+
+namespace lf {
+class Transform;
+}
+
+// A launcher's hit callback: (the unit hit or none, hit kind, crit flag, landing position). The launchers
+// of the towers always pass hit kind 0.
+using HitAction = Delegate<void(IUnit*, int, bool, lf::Vector3)>;
+// A begin or lost callback.
+using FlightAction = Delegate<void()>;
+// An after callback: the bullet's arrival position.
+using AfterAction = Delegate<void(lf::Vector3)>;
+
+// The projectile launcher on a tower's template: it flies a bullet from the battle pool towards the
+// target's hit position, once per frame on scaled game time, and on arrival shows a hit effect and calls
+// the hit callback; it never deals damage itself. The base of the other launcher kinds, which keep its
+// pooling rules.
+//
+// Pooling: bullets, hit effects and the muzzle flash are borrowed from the battle pool's queue of their
+// template (PoolManager::GetBullet, keyed by the template's instance id) under `bulletParent`, reused
+// while inactive, and all given back when the launcher is destroyed (unless DontDestroyBullet) or set up
+// again. Bullets are switched off by the launcher; hit effects and the muzzle flash by their templates.
+//
+// A flight belongs to the launcher's component and holds its target by lf::Ref. Once the target is gone
+// or dead the flight is lost for good: it flies on to the last hit position read and never hits, even
+// when the unit's object comes back to life or is reused.
+class BulletControl : public lf::Component {
+  public:
+    BulletControl() = default;
+    BulletControl(const BulletControl& other);
+    ~BulletControl() override;
+
+    // ---- Fields (template-set unless Init writes them) ----
+    bool inited = false;
+    bool AutoRotatoin = false;
+    float rotationSp = 90;
+    bool NeedLookAt = false;
+    bool swordLookAt = false;
+    bool DontDestroyBullet = false;
+    float stopDistance = 0.1f;
+    float stayTime = 0;
+    std::vector<lf::Ref<lf::GameObject>> bulletEffectList;
+    std::vector<lf::Ref<lf::GameObject>> hitEffectList;
+    bool hasHitEffectList = false;  // the list exists only when Init received a hit template
+    lf::Ref<lf::GameObject> muzzleEffect;
+    lf::Ref<lf::Transform> firePosition;
+    float flySpeed = 5;
+    lf::Ref<lf::GameObject> hitEffectPrefab;
+    lf::Ref<lf::GameObject> bulletPrefab;
+    lf::Ref<lf::GameObject> muzzleEffectPrefab;
+    lf::Ref<lf::Transform> bulletParent;
+
+    // ---- Virtual operations, in slot order ----
+    virtual void Init(lf::Ref<lf::GameObject> bulletEffectPrefab, lf::Ref<lf::GameObject> hitEffect,
+                      lf::Transform* bulletParent, lf::Transform* firePosition, float flySpeed,
+                      int bulletCount, int hitCount, lf::Ref<lf::GameObject> muzzleEffectPrefab,
+                      float stopDistance);
+    // Starts one flight and returns at once; nothing when the unit is none or dead or the transform none.
+    virtual void SetTarget(lf::Transform* target, IUnit* targetE, HitAction onHit, bool isCrit,
+                           FlightAction onBegin, FlightAction onLost, AfterAction onAfter);
+    virtual lf::Routine SetTargetYiled(lf::Ref<lf::Transform> target, lf::Ref<IUnit> targetE, HitAction onHit,
+                                       bool isCrit, FlightAction onBegin, FlightAction onLost,
+                                       AfterAction onAfter);
+    virtual void Over(lf::GameObject* currBullet, bool isLost, IUnit* currHitTarget, const HitAction& onHit,
+                      bool isCrit, const FlightAction& onLost, const AfterAction& onAfter);
+    virtual lf::GameObject* GetBulletGo();
+    virtual lf::GameObject* GetHitGo();
+    // The destroy step: gives every borrowed object back to the pool.
+    virtual void DestroyStep();
+
+    // Parks an arrived bullet after stayTime seconds of game time.
+    lf::Routine Stay(lf::Ref<lf::GameObject> currBullet);
+
+  protected:
+    void OnDestroy() override;
+
+    // Gives every borrowed object back to the pool's queues and forgets them.
+    void ReturnAll();
+    // Takes one object of `prefab` from the pool's queue `prefabId` under bulletParent, moved to
+    // `position` (a copy of its own without a pool).
+    lf::GameObject* Borrow(const lf::Ref<lf::GameObject>& prefab, int prefabId, bool reset,
+                           lf::Vector3 position);
+    // Gives the list's live objects back to the pool's queue `prefabId` and empties it.
+    static void GiveBack(std::vector<lf::Ref<lf::GameObject>>& list, int prefabId);
+    // Where bullets start and are parked: the fire position, or the launcher's own.
+    lf::Vector3 FirePoint() const;
+    // Turns the bullet's facing parts for one step of its flight.
+    void FaceBullet(lf::GameObject* bullet, lf::Vector3 aim, lf::Vector3 swordAim);
+
+    // The pool queues of the three templates: their instance ids, kept for the give-back.
+    int bulletPrefabId_ = 0;
+    int hitEffectPrefabId_ = 0;
+    int muzzleEffectPrefabId_ = 0;
+};
