@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "battle/board/EffectTemplates.h"
+#include "battle/hud/InfoPanelTemplates.h"
+#include "battle/results/ResultTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "towers/core/TowerTemplates.h"
 #include "towers/talents/TalentTemplates.h"
@@ -31,4 +33,6 @@ void BattleTemplates::RegisterAll() {
     EffectTemplates::RegisterAll();
     ItemTemplates::RegisterAll();
     TalentTemplates::RegisterAll();
+    ResultTemplates::RegisterAll();
+    InfoPanelTemplates::RegisterAll();
 }

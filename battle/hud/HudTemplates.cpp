@@ -9,7 +9,6 @@
 #include "battle/hud/SpeicalTalentFocus.h"
 #include "battle/hud/Toucher.h"
 #include "battle/hud/UIBattleResTips.h"
-#include "battle/hud/UIBattleShow.h"
 #include "battle/hud/UIBattleToucher.h"
 #include "battle/hud/UIOperation.h"
 #include "battle/hud/UIStaticInfo.h"
@@ -136,30 +135,6 @@ GameObject* BuildTowerButton() {
     Picture(desBg, {0.2f, 0.2f, 0.2f, 0.8f});
     Label(Node("txtDes", desBg, {0, 0}, {96, 28}), 16);
     root->AddComponent<BuildClick>();
-    return root;
-}
-
-// The tower preview: name, class and description in a panel that is placed and clamped.
-GameObject* BuildBattleShow() {
-    GameObject* root = Root("UIBattleCommonShow", {720, 1280});
-    GameObject* panel = Node("transParent", root, {0, 0}, {300, 200});
-    Picture(panel, {0.1f, 0.1f, 0.12f, 0.9f});
-    auto* column = panel->AddComponent<lf::VerticalLayoutGroup>();
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandHeight(false);
-    Label(Node("txtName", panel, {0, 0}, {280, 40}), 28)
-        ->GetGameObject()
-        .AddComponent<lf::LayoutElement>()
-        ->SetPreferredHeight(40);
-    Label(Node("txtClass", panel, {0, 0}, {280, 30}), 22, {0.8f, 0.9f, 0.6f, 1})
-        ->GetGameObject()
-        .AddComponent<lf::LayoutElement>()
-        ->SetPreferredHeight(30);
-    lf::Text* des = Label(Node("txtDes", panel, {0, 0}, {280, 100}), 20);
-    des->SetAlignment(lf::TextAnchor::UpperLeft);
-    des->GetGameObject().AddComponent<lf::LayoutElement>();
-    root->AddComponent<UIBattleShow>();
-    root->SetActive(false);
     return root;
 }
 
@@ -376,7 +351,6 @@ void HudTemplates::RegisterAll() {
     Register(kGeneral, "SpeicalTalentFocus", &BuildTalentFocus);
     Register(kGeneral, "EnergyIcon", &BuildEnergyIcon);
     Register(kBattleUI, "BuildPrefab", &BuildTowerButton);
-    Register(kScenePrefab, "UIBattleCommonShow", &BuildBattleShow);
     Register(kScenePrefab, "PathTrail", &BuildPathTrail);
 }
 

@@ -10,16 +10,12 @@ namespace lf {
 class Text;
 }
 
-// The tip bubble under the energy or the wave counter: one text at an anchored position. Its text is its
-// child "txtDes", found when it wakes.
+// The tip bubble under the energy or wave counter: its text (child "txtDes") and where it stands.
 class UIBattleResTips : public lf::Component {
   public:
-    UIBattleResTips() = default;
-    UIBattleResTips(const UIBattleResTips& other) : lf::Component(other) {}
-
     lf::Ref<lf::Text> txtDes;
 
-    // The tip `txt` (through the localisation setter) at the anchored position `vec`.
+    // vec: the bubble's anchored position.
     void SetDes(lf::Vector2 vec, const std::string& txt);
 
   protected:

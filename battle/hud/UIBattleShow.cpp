@@ -4,66 +4,58 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "foundation/pools/ABOperation.h"
-#include "foundation/records/TowerData.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/Helper.h"
+#include "foundation/windows/TemplateParts.h"
+
+using Parts = TemplateParts;
 
 void UIBattleShow::Awake() {
-    FindParts();
-}
-
-void UIBattleShow::FindParts() {
-    // Made hidden, it wakes when first shown: Init finds them first.
-    if (partsFound_) return;
-    partsFound_ = true;
     lf::Transform& root = GetTransform();
-    auto text = [&root](const char* path) -> lf::Text* {
-        lf::Transform* t = root.Find(path);
-        return t ? t->GetGameObject().GetComponent<lf::Text>() : nullptr;
-    };
-    if (lf::Transform* t = root.Find("transParent")) transParent = dynamic_cast<lf::RectTransform*>(t);
-    txtName = text("transParent/txtName");
-    txtClass = text("transParent/txtClass");
-    txtDes = text("transParent/txtDes");
-    if (txtDes) layoutElement = txtDes->GetGameObject().GetComponent<lf::LayoutElement>();
+    transParent = root.Find("transParent");
+    transArrow = root.Find("transParent/transArrow");
+    txtName = Parts::Find<lf::Text>(root, "transParent/txtName");
+    txtClass = Parts::Find<lf::Text>(root, "transParent/txtClass");
+    txtDes = Parts::Find<lf::Text>(root, "transParent/txtDes");
+    layoutElement = Parts::Find<lf::LayoutElement>(root, "transParent/txtDes");
 }
 
 void UIBattleShow::Init(lf::Vector2 tempPos, const std::string& towerID) {
-    FindParts();
-    // 1.
+    // 1. In front, shown.
     GetTransform().SetAsLastSibling();
     GetGameObject().SetActive(true);
-    if (!transParent) return;
-    // 2. At the button's place.
-    lf::Camera* camera = lf::Camera::Main();
-    const lf::Vector3 screen =
-        camera ? camera->WorldToScreenPoint({tempPos.x, tempPos.y, 0}) : lf::Vector3{tempPos.x, tempPos.y, 0};
-    lf::Vector2 local{screen.x, screen.y};
-    if (auto* parent = dynamic_cast<lf::RectTransform*>(transParent->Parent()))
-        lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y}, nullptr,
-                                                                     local);
-    // 3. - 4. The tower's texts.
-    auto data = ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + towerID);
-    if (data) {
-        if (txtDes) RVLocalization::SetText(txtDes.Get(), data->GetDescr());
-        if (txtClass) RVLocalization::SetText(txtClass.Get(), Helper::GetTowerClassName(data->towerClass));
-        if (txtName) RVLocalization::SetText(txtName.Get(), data->GetTowerName());
+    lf::Transform* bubble = transParent.Get();
+    if (!bubble) return;
+    // 2. At the held button.
+    bubble->SetPosition({tempPos.x, tempPos.y, 0});
+    // 3. and 4. The tower's texts.
+    towerData = ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + towerID);
+    float preferred = 0;
+    if (towerData) {
+        RVLocalization::SetText(txtDes.Get(), towerData->GetDescr());
+        RVLocalization::SetText(txtClass.Get(), Helper::GetTowerClassName(towerData->towerClass));
+        RVLocalization::SetText(txtName.Get(), towerData->GetTowerName());
+    } else {
+        lf::Debug::LogWarning("UIBattleShow: no configuration of the tower " + towerID);
     }
-    const float height = txtDes ? txtDes->PreferredHeight() : 0;
-    if (layoutElement) layoutElement->SetPreferredHeight(height);
-    // 5. - 6. Inside the screen: x within 150 of the middle; too high a preview goes to the centre.
-    local.x = std::clamp(local.x, -150.0f, 150.0f);
-    const float w = static_cast<float>(lf::Screen::Width());
-    const float half = w > 0 ? static_cast<float>(lf::Screen::Height()) / w * 720 * 0.5f : 640;
-    if (height + 145 + local.y > half) local = {0, 0};
-    transParent->SetLocalPosition({local.x, local.y, 0});
+    if (lf::Text* des = txtDes.Get())
+        if (lf::RectTransform* rect = des->GetRectTransform())
+            preferred = lf::LayoutUtility::GetPreferredSize(*rect, 1);
+    if (layoutElement) layoutElement->SetPreferredHeight(preferred);
+    // 5. Within the screen's width.
+    lf::Vector3 local = bubble->LocalPosition();
+    local.x = std::clamp(local.x, -kMaxX, kMaxX);
+    bubble->SetLocalPosition(local);
+    // 6. A bubble that would pass the top of the screen moves to the centre.
+    const float width = static_cast<float>(lf::Screen::Width());
+    const float halfHeight = width > 0 ? static_cast<float>(lf::Screen::Height()) / width * 720 * 0.5f : 0;
+    if (preferred + kChrome + local.y > halfHeight) bubble->SetLocalPosition({0, 0, local.z});
 }
 
 void UIBattleShow::Close() {

@@ -1,92 +1,99 @@
 #include "battle/hud/UIStaticInfo.h"
 
+#include <array>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/Helper.h"
+#include "foundation/windows/TemplateParts.h"
+
+using Parts = TemplateParts;
 
 void UIStaticInfo::Awake() {
     lf::Transform& root = GetTransform();
-    if (lf::Transform* t = root.Find("talentStatisticalGo")) talentStatisticalGo = &t->GetGameObject();
-    if (lf::Transform* t = root.Find("btnStatisticalOpen"))
-        btnStatisticalOpen = t->GetGameObject().GetComponent<lf::Button>();
-    if (lf::Transform* t = root.Find("btnStatisticalClose"))
-        btnStatisticalClose = t->GetGameObject().GetComponent<lf::Button>();
+    if (!talentStatisticalGo) talentStatisticalGo = Parts::FindObject(root, "talentStatisticalGo");
+    if (!btnStatisticalOpen) btnStatisticalOpen = Parts::Find<lf::Button>(root, "btnStatisticalOpen");
+    if (!btnStatisticalClose) btnStatisticalClose = Parts::Find<lf::Button>(root, "btnStatisticalClose");
 }
 
 void UIStaticInfo::Init(const TalentStatistical& data) {
     lf::GameObject* panel = talentStatisticalGo.Get();
     if (!panel) return;
-    lf::Transform& p = panel->GetTransform();
-    // 1.
-    if (lf::Transform* t = p.Find("TxtTitle"))
-        if (lf::Text* title = t->GetGameObject().GetComponent<lf::Text>())
-            RVLocalization::SetText(title, RVLocalization::GetText("UI_UIManagerText_TALENT_ADD"));
-    // 2. The two buttons (bound once; the bindings end with them).
+    lf::Transform& grid = panel->GetTransform();
+    // 1. The title.
+    RVLocalization::GetText(Parts::Find<lf::Text>(grid, "TxtTitle").Get(), "UI_UIManagerText_TALENT_ADD",
+                            false, false);
+    // 2. The buttons, bound once however often the panel is filled.
     if (!bound_) {
+        if (btnStatisticalOpen) btnStatisticalOpen->OnClick().AddListener(*this, [this] { OnOpen(); });
+        if (btnStatisticalClose) btnStatisticalClose->OnClick().AddListener(*this, [this] { OnFold(); });
         bound_ = true;
-        if (btnStatisticalOpen) btnStatisticalOpen->OnClick().AddListener(*this, [this] { Open(); });
-        if (btnStatisticalClose) btnStatisticalClose->OnClick().AddListener(*this, [this] { Close(); });
     }
-    // 3. - 4. A row per bonus above 0.
-    struct Row {
-        const char* path;
-        const char* key;
-        float value;
-    };
-    const Row rows[] = {{"bgAtk/TxtAtk", "UI_UIManagerText_ATKDES", data.atkValue},
-                        {"bgAsp/TxtASp", "UI_UIManagerText_ASPDES", data.speedValue},
-                        {"bgCrit/TxtCrit", "UI_UIManagerText_CRITDES", data.critValue},
-                        {"bgCDamage/TxtCDamage", "UI_UIManagerText_CDAMAGEDES", data.critDamageValue},
-                        {"bgRange/TxtRange", "UI_UIManagerText_RANGEDES", data.rangeValue}};
-    shown_ = 0;
-    for (const Row& row : rows) {
-        lf::Transform* t = p.Find(row.path);
-        if (!t) continue;
-        lf::GameObject& line = t->Parent() ? t->Parent()->GetGameObject() : t->GetGameObject();
-        if (row.value <= 0) {
-            line.SetActive(false);
+    // 3. and 4. The rows: a positive bonus as a percentage with one decimal in cyan, any other hidden.
+    const std::array<std::pair<const char*, const char*>, 5> rows = {
+        {{"bgAtk/TxtAtk", "UI_UIManagerText_ATKDES"},
+         {"bgAsp/TxtASp", "UI_UIManagerText_ASPDES"},
+         {"bgCrit/TxtCrit", "UI_UIManagerText_CRITDES"},
+         {"bgCDamage/TxtCDamage", "UI_UIManagerText_CDAMAGEDES"},
+         {"bgRange/TxtRange", "UI_UIManagerText_RANGEDES"}}};
+    const std::array<float, 5> values = {data.atkValue, data.speedValue, data.critValue, data.critDamageValue,
+                                         data.rangeValue};
+    hidden_ = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        lf::Ref<lf::Text> text = Parts::Find<lf::Text>(grid, rows[i].first);
+        if (!text) continue;
+        lf::Transform* row = text->GetTransform().Parent();
+        const bool shown = values[i] > 0;
+        if (row) row->GetGameObject().SetActive(shown);
+        if (!shown) {
+            ++hidden_;
             continue;
         }
-        ++shown_;
-        line.SetActive(true);
-        if (lf::Text* text = t->GetGameObject().GetComponent<lf::Text>())
-            RVLocalization::SetText(text, lf::TextFormat::Format(RVLocalization::GetText(row.key), "cyan",
-                                                                 lf::TextFormat::ToText(row.value, "p1")));
+        RVLocalization::SetText(text.Get(),
+                                lf::TextFormat::Format(RVLocalization::GetText(rows[i].second), "cyan",
+                                                       lf::TextFormat::Format("{0:p1}", values[i])));
     }
-    // 5. Nothing to show: the whole block hides; else the panel is shortened by the hidden rows.
-    const int hidden = 5 - shown_;
-    if (lf::Transform* block = p.Parent()) block->GetGameObject().SetActive(shown_ > 0);
-    if (shown_ > 0)
-        if (auto* rect = dynamic_cast<lf::RectTransform*>(&p))
-            if (lf::GridLayoutGroup* grid = panel->GetComponent<lf::GridLayoutGroup>())
-                rect->SetSizeDelta(
-                    {rect->SizeDelta().x, rect->SizeDelta().y - grid->CellSize().y * (hidden / 2)});
-    // 6.
-    if (GetGameObject().ActiveInHierarchy()) StartCoroutine(Fit());
+    // 5. All hidden: the whole block goes; otherwise a cell height off for every two hidden rows.
+    if (lf::Transform* block = grid.Parent())
+        block->GetGameObject().SetActive(hidden_ < static_cast<int>(rows.size()));
+    if (hidden_ == static_cast<int>(rows.size())) return;
+    auto* rect = dynamic_cast<lf::RectTransform*>(&grid);
+    auto* layout = panel->GetComponent<lf::GridLayoutGroup>();
+    if (rect && layout) {
+        const lf::Vector2 size = rect->SizeDelta();
+        rect->SetSizeDelta({size.x, size.y - layout->CellSize().y * static_cast<float>(hidden_ / 2)});
+    }
+    // 6. Fitted to the grid at the end of the frame.
+    if (IsActiveAndEnabled()) StartCoroutine(Fit());
+}
+
+void UIStaticInfo::FitNow() {
+    lf::GameObject* panel = talentStatisticalGo.Get();
+    if (!panel) return;
+    if (auto* rect = dynamic_cast<lf::RectTransform*>(&panel->GetTransform()))
+        rect->SetSizeDelta({kPanelWidth, lf::LayoutUtility::GetPreferredSize(*rect, 1)});
 }
 
 lf::Routine UIStaticInfo::Fit() {
     co_await lf::EndOfFrame{};
-    if (!talentStatisticalGo) co_return;
-    if (auto* rect = dynamic_cast<lf::RectTransform*>(&talentStatisticalGo->GetTransform()))
-        if (lf::GridLayoutGroup* grid = talentStatisticalGo->GetComponent<lf::GridLayoutGroup>())
-            rect->SetSizeDelta({260, grid->PreferredHeight()});
+    FitNow();
 }
 
-void UIStaticInfo::Open() {
+void UIStaticInfo::OnOpen() {
     Helper::SoundCommonDown();
     if (talentStatisticalGo) talentStatisticalGo->SetActive(true);
     if (btnStatisticalOpen) btnStatisticalOpen->GetGameObject().SetActive(false);
-    if (GetGameObject().ActiveInHierarchy()) StartCoroutine(Fit());
+    FitNow();
+    if (IsActiveAndEnabled()) StartCoroutine(Fit());
 }
 
-void UIStaticInfo::Close() {
+void UIStaticInfo::OnFold() {
     Helper::SoundCommonDown();
     if (talentStatisticalGo) talentStatisticalGo->SetActive(false);
     if (btnStatisticalOpen) btnStatisticalOpen->GetGameObject().SetActive(true);

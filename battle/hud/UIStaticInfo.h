@@ -1,39 +1,41 @@
 #pragma once
 
+#include "towers/talents/TalentStatistical.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "towers/talents/TalentStatistical.h"
 
 namespace lf {
 class Button;
-class GameObject;
-}  // namespace lf
+}
 
-// The battle's talent statistics panel: a foldable list of what the player's talents add to every tower
-// (attack, attack speed, critical chance, critical damage, range), a row per bonus above 0; with no bonus
-// the whole block hides. Its parts are found by name when it wakes: the panel "talentStatisticalGo" with
-// its rows ("bgAtk/TxtAtk", ...) and the two buttons "btnStatisticalOpen" and "btnStatisticalClose".
+// The talent statistics panel of the battle interface: a foldable grid (two cells a row) of the bonuses
+// the talents give every tower (attack, attack speed, critical chance, critical damage, range). A bonus of
+// 0 or less hides its row; with all five hidden the whole block (the panel's parent) hides; otherwise the
+// panel is shortened by a cell height for every two hidden rows and fitted to the grid at the end of the
+// frame. Its parts: the panel "talentStatisticalGo" (with "TxtTitle" and the rows "bgAtk/TxtAtk",
+// "bgAsp/TxtASp", "bgCrit/TxtCrit", "bgCDamage/TxtCDamage", "bgRange/TxtRange"), and the buttons
+// "btnStatisticalOpen" and "btnStatisticalClose", all children of this object's parent block.
 class UIStaticInfo : public lf::Component {
   public:
-    UIStaticInfo() = default;
-    UIStaticInfo(const UIStaticInfo& other) : lf::Component(other) {}
+    static constexpr float kPanelWidth = 260;
 
     lf::Ref<lf::GameObject> talentStatisticalGo;
     lf::Ref<lf::Button> btnStatisticalOpen;
     lf::Ref<lf::Button> btnStatisticalClose;
 
     void Init(const TalentStatistical& data);
-    // The number of rows the last Init showed.
-    int ShownRows() const { return shown_; }
+    void OnOpen();
+    void OnFold();
+    // The rows hidden by the last Init.
+    int HiddenRows() const { return hidden_; }
 
   protected:
     void Awake() override;
 
   private:
+    void FitNow();
     lf::Routine Fit();
-    void Open();
-    void Close();
-    int shown_ = 0;
     bool bound_ = false;
+    int hidden_ = 0;
 };

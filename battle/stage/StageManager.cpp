@@ -437,13 +437,17 @@ lf::Routine StageManager::SetUp() {
     // 25. - 28. The tower introduction, once per profile; the second's wait of game time follows it only.
     const std::string& towerShow = config.towerShow;
     if (!towerShow.empty() && !SaveData::GetTowerShowIsCompleted(towerShow)) {
-        bool closed = false;
+        // Shared with the window's callback, which may also run as the window is destroyed.
+        auto closed = std::make_shared<bool>(false);
         auto data = std::make_shared<UnlockTowerShowData>();
         data->UnLockTowerData = ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + towerShow);
-        data->CallBackAction = [&closed] { closed = true; };
+        data->CallBackAction = [closed] { *closed = true; };
         if (UIBase* window = FUIManager::OpenUI(CommonUI::FUIUnlockTower, false)) {
             window->Init(nullptr, {std::any(data)});
-            co_await lf::WaitUntil{[&closed] { return closed; }};
+            // The wait reads the flag through the frame's own holder (a lambda holding the shared flag
+            // inside the co_await is destroyed twice by the compiler).
+            const bool* flag = closed.get();
+            co_await lf::WaitUntil{[flag] { return *flag; }};
             SaveData::SaveTowerShowCompleted(towerShow);
             SaveData::Write();
             co_await lf::WaitForSeconds{1};

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <queue>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/ModuleState.h"
@@ -88,9 +90,24 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void PointSkipToShopReason(const std::string& place, ResourceType resType);
     // A battle prop used ("item_type" 消耗型道具, "item_name" the PropType's name, "method", "item_num").
     void PointItemCost(PropType pType, const std::string& method, int count);
+    // Currency, prop and talent-piece flows ("coin_type"/"method"/"coin_num"/"coin_left" and
+    // "item_type"/"item_name"/"method"/"item_num"), a tower talent's level-up, the settings window's
+    // restart and leave, and a rewarded-video button shown (SDKInterfaceEvents.cpp).
+    void PointCoinsGet(ResourceType type, const std::string& method, int getCount, int totalCount);
+    void PointCoinsCost(ResourceType type, const std::string& method, int costCount, int totalCount);
+    void PointItemBuy(PropType pType, const std::string& method, int count);
+    void PointPieceGet(const std::string& talentID, const std::string& method, int count);
+    void PointPieceCost(const std::string& talentID, const std::string& method, int count);
+    void PointTowerSuperPowerGrowUp(const std::string& theName, const std::string& talentID, int lvBefore,
+                                    int lvAfter);
+    void PointRestart(int chapter, int stage, bool challengeOn, bool isInOneMinute);
+    void PointLeave(int chapter, int stage, bool challengeOn, bool isInOneMinute);
+    void PointADButtonShow(const std::string& adPosition, const std::string& adPositionType);
 
     // Attribution.
     void ADJustEvent(const std::string& token);
+    // Sends the placement's token of the ad-shown table; nothing for a point without one.
+    void OnAdjustADShow(AdjustPoint point);
     // Token tables: configuration of the attribution service, supplied with the build.
     static const std::map<AdjustPoint, std::string>& AdjustADShow();
     static const std::map<AdjustPoint, std::string>& AdjustADClick();
@@ -148,6 +165,8 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     bool sdkIsHasAD_ = false;
     bool rewardSign_ = false;
     std::optional<lf::OrderedDictionary<std::string, std::string>> parmDict_;
+    // One event: nothing in no-store mode; else the base keys, `fields` in order, then sent as `event`.
+    void SendEvent(UMTrackToken event, std::initializer_list<std::pair<const char*, std::string>> fields);
     bool sdkHasInterstitialAD_ = false;
     std::optional<std::map<PurchaseToken, std::string>> iapPrice_;
     std::string iapCode_;

@@ -1,24 +1,34 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/Hook.h"
+#include "foundation/records/Award.h"
+#include "foundation/records/AwardType.h"
+#include "foundation/records/BattlePassType.h"
 #include "foundation/records/HeroClass.h"
+#include "foundation/records/ResourceType.h"
+#include "foundation/records/TalentUpCost.h"
 #include "foundation/records/TowerClass.h"
 #include "profile/FightingTalentLists.h"
 #include "profile/OutletIfo.h"
 
 class SkillPrefabs;
 class UIMgr;
+namespace lf {
+class GameObject;
+}
 
-// Every call that a lower layer (so far the core: foundation, profile) makes into a layer above it, in one
-// place. Each higher layer fills its hooks in one registration function, which the program and the test
-// fixtures call at start-up, lowest layer first:
+// Every call that a lower layer (the core: foundation, profile; or the battle layer) makes into a layer
+// above it, in one place. Each higher layer fills its hooks in one registration function, which the program
+// and the test fixtures call at start-up, lowest layer first:
 //   lanternfield::RegisterBattleHooks()        battle/BattleHooks.h
 //   lanternfield::RegisterMonetisationHooks()  monetisation/MonetisationHooks.h
 //   lanternfield::RegisterScreensHooks()       screens/ScreensHooks.h
@@ -64,12 +74,46 @@ struct GameHooks {
     // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
     // content has no catalogue.
     Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};
-    // battle (towers), called by the profile migration: the special talent id of a tower id in the talent
-    // catalogue (empty when the tower has none); none while the content has no catalogue.
+    // battle (towers), called by the profile migration and the red-dot rules: the special talent id of a
+    // tower id in the talent catalogue (empty when the tower has none); none while the content has no
+    // catalogue.
     Hook<std::optional<std::string>(const std::string&)> SpTalentOfTower{"GameHooks.SpTalentOfTower"};
     // monetisation (PrizeContent.GetSpSellGoods), called by the profile migration: a new roll of the
     // special sale's goods; none when nothing can roll them.
     Hook<std::optional<std::vector<OutletIfo>>()> SpSellGoods{"GameHooks.SpSellGoods"};
+
+    // Rewards and currencies (the core's Helper, the award icon).
+    // monetisation (reward rolls): one drawn talent award (amount 1) of a talent pool code ("TTW0" to
+    // "TTW3"); none when the pool has nothing left to draw (the caller then grants the 500-gold default).
+    Hook<std::optional<Award>(std::string_view)> GetSingleRandomTalent{"GameHooks.GetSingleRandomTalent"};
+    // screens: the menu's gold (Gold) or diamond (any other type) counter reads the profile again and
+    // counts to it (called only while the menu's window manager exists).
+    Hook<void(UIMgr&, ResourceType)> RefreshMenuResource{"GameHooks.RefreshMenuResource"};
+    // battle: the battle interface's toast line.
+    Hook<void(const std::string&)> ShowBattleMsg{"GameHooks.ShowBattleMsg"};
+    // battle: the battle interface's reward description at a world position (an award icon tapped in a
+    // battle).
+    Hook<void(lf::Vector3, AwardType, const std::string&)> ShowBattlePropTips{"GameHooks.ShowBattlePropTips"};
+    // battle (towers): the rarity number of the talent `id` of the talent catalogue (1 to 3 for lv1 to lv3,
+    // 0 all, 4 out); none when the talent is missing.
+    Hook<std::optional<int>(std::string_view)> TalentRarity{"GameHooks.TalentRarity"};
+    // battle (towers): the talent cost table's record for a rarity number (1 to 3) and a wall level; none
+    // while the table is missing (the red-dot rules).
+    Hook<std::optional<TalentUpCost>(int, int)> TalentUpCostOf{"GameHooks.TalentUpCostOf"};
+
+    // Calls of the battle layer's result windows.
+    // monetisation (reward helpers): an award's localised name and its count text ("x5", "Lv.2", "+15%");
+    // none while the reward helpers are missing.
+    Hook<std::optional<std::string>(const Award&)> RewardName{"GameHooks.RewardName"};
+    Hook<std::optional<std::string>(const Award&)> PrizeText{"GameHooks.PrizeText"};
+    // features (battle pass): the number of levels of a chapter's pass; none when its configuration is
+    // missing.
+    Hook<std::optional<int>(BattlePassType)> BattlePassLevelCount{"GameHooks.BattlePassLevelCount"};
+    // monetisation (rewarded-ad buttons): makes `button` the victory window's get-all-cards video button
+    // (its analytics texts chosen by isFirstPass) that calls `reward` after a completed video; false when
+    // nothing took the button (the window then hides it).
+    Hook<bool(lf::GameObject& button, bool isFirstPass, std::function<void()> reward)> AttachGetAllCardButton{
+        "GameHooks.AttachGetAllCardButton"};
 
     // The program's hooks.
     static GameHooks& Get();

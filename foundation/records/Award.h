@@ -14,6 +14,11 @@ class Award {
   public:
     static Award Read(const lf::JsonReader& reader);
 
+    // The amount of the award that replaces one that cannot be used (a talent pool with nothing left).
+    static constexpr float kDefaultGold = 500;
+    // The replacement award: 500 gold.
+    static Award Default() { return Award(AwardType::Gold, kDefaultGold, ""); }
+
     Award() = default;
     Award(AwardType awardType, float addValue, std::string rewardThingType)
         : awardType(awardType), addValue(addValue), rewardThingType(std::move(rewardThingType)) {}

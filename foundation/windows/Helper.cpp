@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/events/GameHooks.h"
@@ -20,6 +21,7 @@
 #include "foundation/startup/Global.h"
 #include "foundation/startup/HeroState.h"
 #include "foundation/text/RVLocalization.h"
+#include "foundation/widgets/Material.h"
 #include "foundation/windows/UIBase.h"
 #include "foundation/windows/UIMgr.h"
 
@@ -423,6 +425,13 @@ TweenHandle Helper::SetAni(Text* txt, int target, bool bestFit) {
 void Helper::SetBestFit(Text* txt, int bestFitLimit) {
     if (!txt) return;
     txt->SetResizeTextForBestFit(Utf8::Length(txt->GetText()) > bestFitLimit);
+}
+
+void Helper::SetGreyMaterial(Image* image) {
+    if (!image) return;
+    std::shared_ptr<const Material> grey =
+        ABOperation::Load<Material>("ImageGreyMaterial", "ABPrefab/Common/General", true);
+    if (grey) image->SetGrey(grey->IsGrey());
 }
 
 // --- skeletons ---

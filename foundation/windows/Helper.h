@@ -21,24 +21,102 @@
 #include "foundation/records/ChestInfo.h"
 #include "foundation/records/ConsumeType.h"
 #include "foundation/records/EndAni.h"
+#include "foundation/records/GameSystem.h"
 #include "foundation/records/HeroClass.h"
+#include "foundation/records/PropType.h"
 #include "foundation/records/ResourceType.h"
+#include "foundation/records/TalentUpCost.h"
 #include "foundation/records/TowerClass.h"
 #include "foundation/windows/TipsEnum.h"
 #include "foundation/windows/UIOpenOrCloseEnum.h"
 
 namespace lf {
+class DateTime;
+class Image;
 class RectTransform;
 class SkeletonData;
 class Text;
+class TimeSpan;
 class Transform;
 }  // namespace lf
 
-// The interface side of the game's shared helpers: the atlas cache and icon lookups, the common window
-// shortcuts and button sounds, window open and close animations, the counting number, skeleton asset
-// lookups and small layout helpers. All static, main thread only.
+// The game's shared helpers, all static, main thread only. Helper.cpp holds the interface side: the
+// atlas cache and icon lookups, the common window shortcuts and button sounds, window open and close
+// animations, the counting number, skeleton asset lookups and small layout helpers. HelperRules.cpp holds
+// the game rules: grants of rewards and currencies into the profile (with their game event and analytics),
+// day roll-over and server-time tests, feature unlocks, the paying-player and interstitial rules and the
+// display numbering of the first chapter. The grants change the profile only through SaveData and never
+// write it: each caller writes after its own change.
 class Helper {
   public:
+    // ---- rewards and currencies (HelperRules.cpp) ----
+    // Every amount is signed (negative spends) and every method text names the source for analytics.
+    // In order: OnResourceSpend (type, addValue), the new total (current + addValue, held within the int
+    // range) saved, the menu's counter refreshed when isUpdate and the menu's manager exists, then a
+    // coin-cost event (addValue <= 0) or a coin-gain event with the new total. No check against a
+    // negative total: callers test affordability first.
+    static void SaveDiamondOrGold(ResourceType type, int addValue, std::string_view method, bool isBuildCost,
+                                  bool isUpdate);
+    // Talent pieces += addValue; a piece-cost event with -addValue (addValue <= 0), else a piece-gain event.
+    static void SaveTalentPiece(const std::string& talentId, std::string_view method, int addValue);
+    // Hero pieces += addValue; no analytics.
+    static void SaveHeroPiece(HeroClass heroClass, int addValue);
+    // Prop count += addValue; an item event.
+    static void SaveProp(PropType type, int addValue, std::string_view method);
+    // The wall level of talentId := clamp(level + addValue, 0, 5); raises OnTowerTalentLevelUp (also when
+    // the level stays at the cap), saves the level (fighting power recomputed) and reports it.
+    static void SaveNewTalent(const std::string& talentId, std::string_view rawTalentName, int addValue);
+    // Grants one award (amounts truncated toward zero): gold, diamonds, props by digit, talents (a pool
+    // code is first drawn into a concrete award, or 500 gold when nothing can be drawn), battle-pass points
+    // and hero pieces; any other type is logged "未找到需要保存的资源类型:" and not granted. With isShow the
+    // granted award is shown alone in the menu's prize pop-up.
+    static void SaveResource(const Award& currAward, std::string_view method, bool isShow);
+    // Grants a chest's contents (each non-zero part: diamonds, gold, props 1 to 3, talent pieces, hero
+    // pieces, in that order) and appends one award per granted part to `awards`.
+    static void SaveResouce(const ChestInfo& info, std::vector<Award>& awards, std::string_view method,
+                            bool isBuildCost);
+    // The award granted for `award`: a talent award whose key is a pool code (none, "0", "TTW0" to
+    // "TTW3") becomes a drawn talent (through GameHooks::GetSingleRandomTalent), or the 500-gold default
+    // when nothing can be drawn; any other award is returned as it is.
+    static Award ChangeAeward(const Award& award);
+
+    // ---- rules (HelperRules.cpp) ----
+    // False while the server time is not known (with the time-not-ready message when isShowMsg); else
+    // whether today's date (Global::DateTimeNow) is later than lastTime's.
+    static bool IsAnotherDay(const lf::DateTime& lastTime, bool isShowMsg);
+    static bool IsTimeReady(bool showMsg);
+    // "UI_HelperText_TIME_UNREADY" as the menu's toast in "UIScene", else as the battle's toast.
+    static void ShowTimeUNAlready();
+    static bool CheckSystemUnlock(GameSystem system);
+    // Owns anything bought with money: Hero4 or Hero5, one of the five bought skins, or a chapter pass.
+    static bool IsVIP();
+    // Past stage 5 of chapter 1.
+    static bool IsShowInterstitialAD();
+    static bool CheckHaveAnyBattlePass();
+    static bool CheckHaveAllPurchaseSkin();
+    static bool CheckAllHeroAndPurchaseSkin();
+    // The talent is named by its asset name (its pieces' key).
+    static bool CheckTalentUp(std::string_view talentName, const TalentUpCost& cost);
+    static bool ResourceEnough(const TalentUpCost& cost);
+    static bool CheckPieceEnough(std::string_view talentName, const TalentUpCost& cost);
+
+    // ---- the first chapter shown as two (HelperRules.cpp); F0 = GlobalConfig::FirstTwoChapterStages[0] ----
+    static void GetShowChapterAndStage(int realChapter, int realStage, int& showChapter, int& showStage);
+    static int GetShowChapter(int realChapter, int firstageStatus);
+    static int GetSelectShowChapter();
+    static bool IsRealFirstChapterThrough();
+    // Writes the selected chapter's progress "done/total" into txtStage.
+    static void SetTxtStageShow(int currSelectChapter, int firstChapterStatus, lf::Text* txtStage);
+    static std::string GetShowChapterName(int chapter);
+
+    // ---- small computations (HelperRules.cpp) ----
+    static float CacluteRate(float questDuration, const lf::TimeSpan& elapsed);
+    static lf::TimeSpan CacluteTime(float questDuration, const lf::DateTime& start);
+    static void GetExpRate(HeroClass heroClass, int& heroLevel, int& heroExp, int& needExp, float& rate);
+    static TowerClass RandomPiece() { return TowerClass::None; }
+    static PropType RandomProp();
+    static bool IsOdd(int num) { return (num & 1) != 0; }
+
     using SpritePtr = std::shared_ptr<const lf::Sprite>;
     static constexpr const char* atlasFolder = "ABAtlas/";
 
@@ -112,6 +190,9 @@ class Helper {
     static lf::TweenHandle SetAni(lf::Text* txt, int target, bool bestFit = false);
     // Best fit on when the text is longer than bestFitLimit characters, off otherwise.
     static void SetBestFit(lf::Text* txt, int bestFitLimit);
+    // Draws the image through the material "ImageGreyMaterial" of "ABPrefab/Common/General" (greyed when
+    // the material is the grey one; unchanged when it cannot be loaded).
+    static void SetGreyMaterial(lf::Image* image);
 
     // Skeleton assets.
     static std::shared_ptr<lf::SkeletonData> GetHeroAni(HeroClass classT, int suitIndex);

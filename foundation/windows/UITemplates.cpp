@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/windows/TemplateParts.h"
 #include "foundation/windows/UICommonMask.h"
 #include "foundation/windows/UICommonMsg.h"
 #include "foundation/windows/UICommonTips.h"
@@ -21,41 +22,9 @@ namespace {
 
 using lf::Color;
 using lf::GameObject;
-using lf::RectTransform;
 using lf::Vector2;
 
-RectTransform* Rect(GameObject* go) {
-    return static_cast<RectTransform*>(&go->GetTransform());
-}
-
-GameObject* Root(const char* name) {
-    GameObject* go = GameObject::CreateTemplate(name, new RectTransform());
-    Rect(go)->Stretch();
-    return go;
-}
-
-GameObject* Child(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent->GetTransform());
-    Rect(go)->SetSizeDelta(size);
-    Rect(go)->SetAnchoredPosition(position);
-    return go;
-}
-
-lf::Image* Panel(GameObject* go, Color color) {
-    lf::Image* image = go->AddComponent<lf::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-lf::Text* Label(GameObject* parent, const char* name, Vector2 position, Vector2 size, int fontSize,
-                Color color = {1, 1, 1, 1}) {
-    lf::Text* text = Child(parent, name, position, size)->AddComponent<lf::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(lf::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using Parts = TemplateParts;
 
 void Register(const char* name, lf::AssetStore::TemplateBuilder builder) {
     lf::AssetStore::RegisterTemplate(std::string("ABPrefab/UI/") + name, name, std::move(builder));
@@ -63,15 +32,16 @@ void Register(const char* name, lf::AssetStore::TemplateBuilder builder) {
 
 // A dark screen over everything with a bar near the bottom that fills from the left.
 GameObject* BuildProgress() {
-    GameObject* root = Root(UIProgress::kName);
+    GameObject* root = Parts::Root(UIProgress::kName);
     lf::Canvas* canvas = root->AddComponent<lf::Canvas>();
     canvas->SetSortOrder(1000);
-    GameObject* bg = Child(root, "BG", {0, 0}, {0, 0});
-    Rect(bg)->Stretch();
-    Panel(bg, {0.07f, 0.1f, 0.09f, 1});
-    Label(bg, "txtTitle", {0, 120}, {600, 90}, 56, {0.95f, 0.82f, 0.4f, 1})->SetText("Lanternfield");
-    Panel(Child(bg, "imgFrame", {0, -420}, {580, 44}), {0.2f, 0.24f, 0.22f, 1});
-    lf::Image* fill = Panel(Child(bg, "imgProgress", {0, -420}, {560, 28}), {0.96f, 0.75f, 0.25f, 1});
+    GameObject* bg = Parts::Child(root, "BG", {0, 0}, {0, 0});
+    Parts::Rect(bg)->Stretch();
+    Parts::Panel(bg, {0.07f, 0.1f, 0.09f, 1});
+    Parts::Label(bg, "txtTitle", {0, 120}, {600, 90}, 56, {0.95f, 0.82f, 0.4f, 1})->SetText("Lanternfield");
+    Parts::Panel(Parts::Child(bg, "imgFrame", {0, -420}, {580, 44}), {0.2f, 0.24f, 0.22f, 1});
+    lf::Image* fill =
+        Parts::Panel(Parts::Child(bg, "imgProgress", {0, -420}, {560, 28}), {0.96f, 0.75f, 0.25f, 1});
     fill->SetType(lf::Image::Type::Filled);
     fill->SetFillMethod(lf::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
@@ -81,41 +51,44 @@ GameObject* BuildProgress() {
 
 // The toast window holds the floating lines; it takes no touches itself.
 GameObject* BuildCommonMsg() {
-    GameObject* root = Root("UICommonMsg");
+    GameObject* root = Parts::Root("UICommonMsg");
     root->AddComponent<UICommonMsg>();
     return root;
 }
 
 GameObject* BuildMsgShow() {
-    GameObject* root = GameObject::CreateTemplate(UICommonMsg::kLineName, new RectTransform());
-    Rect(root)->SetSizeDelta({620, 84});
-    Panel(root, {0.08f, 0.08f, 0.1f, 0.85f})->SetRaycastTarget(false);
+    GameObject* root = GameObject::CreateTemplate(UICommonMsg::kLineName, new lf::RectTransform());
+    Parts::Rect(root)->SetSizeDelta({620, 84});
+    Parts::Panel(root, {0.08f, 0.08f, 0.1f, 0.85f})->SetRaycastTarget(false);
     lf::CanvasGroup* group = root->AddComponent<lf::CanvasGroup>();
     group->SetBlocksRaycasts(false);
-    Label(root, "txtMsg", {0, 0}, {600, 70}, 30);
+    Parts::Label(root, "txtMsg", {0, 0}, {600, 70}, 30);
     root->AddComponent<UIMsgShow>();
     return root;
 }
 
 GameObject* BuildCommonTips() {
-    GameObject* root = Root("UICommonTips");
-    Panel(root, {0, 0, 0, 0.6f});
-    GameObject* bg = Child(root, "transBg", {0, 0}, {600, 720});
-    Panel(bg, {0.96f, 0.92f, 0.82f, 1});
-    Panel(Child(bg, "imgTitle", {0, 300}, {420, 80}), {0.85f, 0.55f, 0.2f, 1})->SetRaycastTarget(false);
-    Label(bg, "txtTitle", {0, 300}, {400, 70}, 38);
-    Panel(Child(bg, "imgResourceBig", {0, 120}, {200, 200}), {1, 1, 1, 1})->SetRaycastTarget(false);
-    Label(bg, "txtContent", {0, -40}, {520, 80}, 28, {0.25f, 0.2f, 0.15f, 1});
-    Label(bg, "txtGetPath", {-120, -140}, {240, 50}, 26, {0.45f, 0.35f, 0.25f, 1});
-    Panel(Child(bg, "imgResourceSmall", {60, -140}, {60, 60}), {1, 1, 1, 1})->SetRaycastTarget(false);
-    GameObject* get = Child(bg, "btnGet", {0, -260}, {300, 90});
-    Panel(get, {0.3f, 0.7f, 0.35f, 1});
+    GameObject* root = Parts::Root("UICommonTips");
+    Parts::Panel(root, {0, 0, 0, 0.6f});
+    GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {600, 720});
+    Parts::Panel(bg, {0.96f, 0.92f, 0.82f, 1});
+    Parts::Panel(Parts::Child(bg, "imgTitle", {0, 300}, {420, 80}), {0.85f, 0.55f, 0.2f, 1})
+        ->SetRaycastTarget(false);
+    Parts::Label(bg, "txtTitle", {0, 300}, {400, 70}, 38);
+    Parts::Panel(Parts::Child(bg, "imgResourceBig", {0, 120}, {200, 200}), {1, 1, 1, 1})
+        ->SetRaycastTarget(false);
+    Parts::Label(bg, "txtContent", {0, -40}, {520, 80}, 28, {0.25f, 0.2f, 0.15f, 1});
+    Parts::Label(bg, "txtGetPath", {-120, -140}, {240, 50}, 26, {0.45f, 0.35f, 0.25f, 1});
+    Parts::Panel(Parts::Child(bg, "imgResourceSmall", {60, -140}, {60, 60}), {1, 1, 1, 1})
+        ->SetRaycastTarget(false);
+    GameObject* get = Parts::Child(bg, "btnGet", {0, -260}, {300, 90});
+    Parts::Panel(get, {0.3f, 0.7f, 0.35f, 1});
     get->AddComponent<lf::Button>();
-    Label(get, "txtGet", {0, 0}, {280, 80}, 34);
-    GameObject* exit = Child(bg, "btnExit", {270, 330}, {70, 70});
-    Panel(exit, {0.8f, 0.3f, 0.25f, 1});
+    Parts::Label(get, "txtGet", {0, 0}, {280, 80}, 34);
+    GameObject* exit = Parts::Child(bg, "btnExit", {270, 330}, {70, 70});
+    Parts::Panel(exit, {0.8f, 0.3f, 0.25f, 1});
     exit->AddComponent<lf::Button>();
-    Label(exit, "txtExit", {0, 0}, {60, 60}, 36)->SetText("X");
+    Parts::Label(exit, "txtExit", {0, 0}, {60, 60}, 36)->SetText("X");
     root->AddComponent<UICommonTips>();
     return root;
 }
@@ -123,9 +96,9 @@ GameObject* BuildCommonTips() {
 // A purchase mask: a dim layer over everything that takes every touch, with a line of text.
 template <class TMask>
 GameObject* BuildMask(const char* name) {
-    GameObject* root = Root(name);
-    Panel(root, {0, 0, 0, 0.5f});
-    Label(root, "txtMsg", {0, 0}, {600, 80}, 32);
+    GameObject* root = Parts::Root(name);
+    Parts::Panel(root, {0, 0, 0, 0.5f});
+    Parts::Label(root, "txtMsg", {0, 0}, {600, 80}, 32);
     root->AddComponent<TMask>();
     return root;
 }
