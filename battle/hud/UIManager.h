@@ -195,9 +195,9 @@ class UIManager : public lf::Component {
 
     // ---- Result routing ----
     void Blur();
-    void NormalModelWin(std::shared_ptr<NormalBattleResult> result);
-    void NormalModelDefeat(std::shared_ptr<NormalBattleResult> result);
-    void ClimbModelWin(std::shared_ptr<ClimbBattleResult> result);
+    UIBase* NormalModelWin(std::shared_ptr<NormalBattleResult> result);
+    UIBase* NormalModelDefeat(std::shared_ptr<NormalBattleResult> result);
+    UIBase* ClimbModelWin(std::shared_ptr<ClimbBattleResult> result);
     UIBase* ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result);
     void OpenWinPineDailyModel(int dailyIndexNow, bool hasNextStage, bool isDiamondChest,
                                const ChestInfo& awardInfo, std::function<void(int)> chooseCallBack);

@@ -29,22 +29,22 @@ UIBase* UIManager::OpenResult(int id, std::any record) {
     return window;
 }
 
-void UIManager::NormalModelWin(std::shared_ptr<NormalBattleResult> result) {
+UIBase* UIManager::NormalModelWin(std::shared_ptr<NormalBattleResult> result) {
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-    OpenResult(static_cast<int>(CommonUI::FUIVictory_Normal), std::move(result));
+    return OpenResult(static_cast<int>(CommonUI::FUIVictory_Normal), std::move(result));
 }
 
-void UIManager::NormalModelDefeat(std::shared_ptr<NormalBattleResult> result) {
+UIBase* UIManager::NormalModelDefeat(std::shared_ptr<NormalBattleResult> result) {
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
-    OpenResult(static_cast<int>(CommonUI::FUIDefeat_Normal), std::move(result));
+    return OpenResult(static_cast<int>(CommonUI::FUIDefeat_Normal), std::move(result));
 }
 
-void UIManager::ClimbModelWin(std::shared_ptr<ClimbBattleResult> result) {
+UIBase* UIManager::ClimbModelWin(std::shared_ptr<ClimbBattleResult> result) {
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-    OpenResult(static_cast<int>(CommonUI::FUIVictory_Climb), std::move(result));
+    return OpenResult(static_cast<int>(CommonUI::FUIVictory_Climb), std::move(result));
 }
 
 UIBase* UIManager::ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result) {

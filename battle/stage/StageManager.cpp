@@ -8,6 +8,7 @@
 #include "battle/hud/UIManager.h"
 #include "battle/hud/UIOperation.h"
 #include "battle/input/InputManager.h"
+#include "battle/results/NormalBattleResult.h"
 #include "battle/results/UnlockTowerShowData.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/TimeScaler.h"
@@ -207,6 +208,15 @@ void StageManager::WireSteps() {
     steps.InputSetStop.Register([](bool stop) {
         if (InputManager* input = InputManager::Instance()) input->SetStop(stop);
     });
+    // The result windows; false when the window could not be opened (the end then answers for it).
+    steps.VictoryWindow.Register([](std::shared_ptr<NormalBattleResult> result) {
+        UIManager* ui = UIManager::Instance();
+        return ui && ui->NormalModelWin(std::move(result)) != nullptr;
+    });
+    steps.DefeatWindow.Register([](std::shared_ptr<NormalBattleResult> result) {
+        UIManager* ui = UIManager::Instance();
+        return ui && ui->NormalModelDefeat(std::move(result)) != nullptr;
+    });
     WireRoster();
 }
 
@@ -256,8 +266,9 @@ void StageManager::WireRoster() {
 
 void StageManager::Awake() {
     WireSteps();
-    // 1. The controller of this battle.
+    // 1. The controller of this battle, also what the battle's windows ask for a restart or a leave.
     State().instance = this;
+    BattleWindowHost::Register(*this);
     // 2. The tile grid and its two maps.
     if (lf::GameObject* grid = lf::GameObject::Find(BattleScene::kGrid)) {
         tileGrid = grid->GetComponent<lf::Grid>();
@@ -307,6 +318,7 @@ void StageManager::OnDestroy() {
         messagesRegistered_ = false;
     }
     if (State().instance.Get() == this) State().instance = nullptr;
+    BattleWindowHost::Unregister(*this);
     // The shared assets this battle held go now, not with the object's memory after the frame, so a
     // battle loaded next reads them afresh.
     currConfig.reset();
@@ -315,12 +327,6 @@ void StageManager::OnDestroy() {
     SkillAtlas.reset();
     TowerAtlas.reset();
     tiles_.clear();
-}
-
-void StageManager::ExitWhenEnd() {
-    if (PoolManager* pool = PoolManager::Instance()) pool->end = true;
-    TimeScaler::ClearTimeScale();
-    SceneMgr::LoadScene("UIScene");
 }
 
 bool StageManager::CheckStageAssets() {
@@ -689,10 +695,6 @@ lf::Routine StageManager::GetYieldTimeWithoutTimeScale(float time) {
         co_await lf::NextFrame{};
         start += lf::Time::UnscaledDeltaTime();
     }
-}
-
-bool StageManager::IsInOneMinute() const {
-    return lf::Time::TimeSinceStart() - gameBeginTime < 60;
 }
 
 void StageManager::StartWinCor() {

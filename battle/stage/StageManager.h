@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,9 @@
 
 #include "battle/board/Barrier.h"
 #include "battle/board/BarrierKind.h"
+#include "battle/results/BattleRewardGold.h"
+#include "battle/results/BattleWindowHost.h"
+#include "battle/results/ResultChoice.h"
 #include "battle/stage/StageSteps.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,6 +23,7 @@
 #include "foundation/events/GameEvent.h"
 #include "foundation/events/IMsgReceiver.h"
 #include "foundation/events/QMsgDispatcher.h"
+#include "foundation/records/Award.h"
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/MapConfig.h"
 #include "foundation/records/MapPoint.h"
@@ -53,7 +58,7 @@ class TowerTalent;
 //
 // Clocks: the set-up and the rounds run on game time; the boss display, the overlay and the seat fades
 // run on real time; the seat fades' delays on game time.
-class StageManager : public lf::Component, public IMsgReceiver {
+class StageManager : public lf::Component, public IMsgReceiver, public BattleWindowHost {
   public:
     // How the battle ended; the first end settled is the only one.
     enum class BattleEnd { None, Win, Defeat, Revive };
@@ -169,7 +174,6 @@ class StageManager : public lf::Component, public IMsgReceiver {
     void SetBlackGround(lf::Color color);
     void SetBossArriveText();
     void StartWinCor();
-    bool IsInOneMinute() const;
 
     // ---- Energy and base HP ----
     float Energy() const { return _energy; }
@@ -244,18 +248,65 @@ class StageManager : public lf::Component, public IMsgReceiver {
 
     // ---- The end of the battle ----
     // The end settled for this battle (None while it goes on). The first end wins: a second lethal hit,
-    // or a victory racing a defeat in the same frame, starts nothing more.
+    // or a victory racing a defeat in the same frame, starts nothing more. A revive offer is settled as
+    // Revive; a revive taken makes the battle go on (None again), a revive refused turns into the defeat.
     BattleEnd SettledEnd() const { return settledEnd_; }
+    // The revive offer at 0 HP: a real second, then the offer window while a video is ready, else the
+    // defeat. 1 (video watched to its reward) and 2 (paid) revive; any other answer is the defeat.
     virtual lf::Routine DeadWaitPlayerChoose();
+    // The revive: back to the full base HP, the third prop cast for free, losses ignored for 11 s of
+    // real time.
+    virtual lf::Routine Resurgence();
     virtual lf::Routine Defeat();
     virtual lf::Routine Win();
-    // Back to the menu: the battle pool's end flag, the time-scale requests cleared, "UIScene" loaded.
+    // The ways out; each sets the battle pool's end flag, clears the time-scale requests and loads a
+    // scene. Next stage (the menu after a chapter's last stage or the first chapter's first half).
+    virtual void NextGame();
+    // The same stage again; no defeat is counted.
+    void Restart() override;
+    // Back to the menu ("UIScene").
     virtual void ExitWhenEnd();
+    // Leaving from the settings window: a defeat is counted after more than 60 s of game time.
+    void ExitWhenPause() override;
+    // Under a minute of game time since the battle began.
+    bool IsInOneMinute() override;
+    // No round started yet.
+    bool InFirst() override;
+    // The battle interface's toast and reward tip, for the battle's windows.
+    void ShowCommonMsg(const std::string& msg) override;
+    void ShowPropTips(lf::Vector3 pos, AwardType awardType, const std::string& rewardThing) override;
+    // Stars 0 .. 3 from the base HP against its ceiling.
     virtual int GetStageValue();
     // The chapter's run of defeats: 1 victory (back to 0), 0 leaving (counted after a minute), else +1.
     virtual void CollectionProcess(int endType);
+    // Pays the battle's gold (and the clear gold) into the profile, doubled by the ad buff and with the
+    // chapter pass's 20 % of the base; not written here.
+    virtual void CollectionResource(bool hasStageClear, bool isDoubleGold, int& goldBefore, int& goldNow,
+                                    int& goldBase);
+    virtual void CollectionResourceWhenAdDouble(int goldBase);
+    // The end-of-battle analytics point.
+    virtual void PointGameEnd(float duration, bool isPassed, float hiddenDiff);
+    struct EndGuideFlags {
+        bool need = false;
+        bool disableReturnBtn = false;
+        bool disableContinueBtn = false;
+        bool disableTalentBtn = false;
+    };
+    virtual EndGuideFlags NeedEndGuide(bool isWin);
+    // The end guide under the interface's end canvas.
+    void ShowGuideEnd();
+    // The profile holds a cleared result (more than 0 stars) of the running stage.
+    bool IsPassed() const;
     // Saves a victory's result (the better of the old and the new) and raises the stage-end events.
     void SaveProcess();
+    // The victory's gold, doubled while the profile's ad buff is under an hour old.
+    BattleRewardGold GetBattleReward();
+    // The four clear awards: the stage's random draw, or its guide awards at the first clear.
+    std::array<Award, 4> GetSettlementReward(bool passed);
+    // Asks the native side for a video and an interstitial when none is ready (unless ads are off).
+    void CheckAD();
+    // Shows a ready interstitial to a player past the first five stages who has never paid.
+    void ShowInterstitialAD();
 
   protected:
     void Awake() override;
@@ -271,6 +322,10 @@ class StageManager : public lf::Component, public IMsgReceiver {
     void GameResume(const QMsgDispatcher::ParamList& params);
     // Settles the battle's end once: false (and nothing changes) when an end is already settled.
     bool SettleEnd(BattleEnd end);
+    // Waits frame by frame until `choice` is answered.
+    static lf::Routine WaitForChoice(ResultChoice choice);
+    // The running scene loaded again (Restart) or the menu (ExitWhenEnd), after the end flag is set.
+    void LoadSceneAfterEnd(const std::string& sceneName);
     void WireSteps();
     // Fills the scene's roster's calls into the rings, the input and the talent panels.
     void WireRoster();
@@ -307,5 +362,7 @@ class StageManager : public lf::Component, public IMsgReceiver {
     lf::Ref<lf::GameObject> tpPrefab_;
     lf::Ref<lf::GameObject> boardRoot_;
     BattleEnd settledEnd_ = BattleEnd::None;
+    // The revive's protection effect, hidden when the protection ends.
+    lf::Ref<lf::GameObject> reviveEffect_;
     bool messagesRegistered_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Vector3Int.h"
+#include "foundation/bridge/AdjustPoint.h"
 #include "foundation/events/Hook.h"
+#include "foundation/records/Award.h"
 #include "foundation/records/HeroClass.h"
 
 namespace lf {
@@ -16,6 +19,7 @@ class Sprite;
 class Transform;
 }  // namespace lf
 class StageConfig;
+class NormalBattleResult;
 class UnlockTowerShowData;
 
 // The calls of one battle controller into the battle's interface, its board input, the guide, the
@@ -90,9 +94,24 @@ struct StageSteps {
     // The battle props: all three (false) or only the third (true).
     Hook<void(bool onlyThird)> ItemSkillInit{"ItemSkill.Init"};
 
-    // The end of the battle: the revive offer, the victory and the defeat windows and what they lead to.
-    Hook<void()> ReviveOffer{"StageManager.DeadWaitPlayerChoose"};
-    Hook<void()> VictoryWindow{"UIManager.NormalModelWin"};
-    Hook<void()> DefeatWindow{"UIManager.NormalModelDefeat"};
+    // The end of the battle. The revive offer window gets the revive count and the answer callback (1
+    // video, 2 paid, 0 closed), and is closed by the battle after a video; the result windows get their
+    // record and answer through its ChooseAction (false: the window could not be opened).
+    Hook<void(int reviveCount, std::function<void(int)> choose)> ReviveOffer{"ADRevivePanelNew.Init"};
+    Hook<void()> ReviveOfferClose{"ADRevivePanelNew.OnAdCompletedNow"};
+    Hook<bool(std::shared_ptr<NormalBattleResult> result)> VictoryWindow{"UIManager.NormalModelWin"};
+    Hook<bool(std::shared_ptr<NormalBattleResult> result)> DefeatWindow{"UIManager.NormalModelDefeat"};
     Hook<void(bool write)> FarmRecaclute{"FarmDataCenter.Recaclute"};
+    // The stage's four random clear awards.
+    Hook<std::array<Award, 4>(const StageConfig& config)> StageThroughReward{
+        "PrizeContent.GetStageThroughReward"};
+    // Analytics and attribution of the end: the stage-end point, the revive, an ad button pressed and
+    // its placement's attribution event.
+    Hook<void(const std::string& playType, int chapter, int stage, int stars, float duration, bool isPassed,
+              HeroClass hero, int skin, int propOne, int propTwo, int propThree, float hiddenDiff)>
+        PointStageEnd{"SDKInterface.PointStageEnd"};
+    Hook<void(const std::string& playType, int chapter, int stage)> PointRevive{"SDKInterface.PointRevive"};
+    Hook<void(const std::string& position, const std::string& positionType)> PointADButtonClick{
+        "SDKInterface.PointADButtonClick"};
+    Hook<void(AdjustPoint point)> OnAdjustADClick{"SDKInterface.OnAdjustADClick"};
 };

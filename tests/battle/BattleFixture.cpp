@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/results/NormalBattleResult.h"
 #include "battle/stage/BattleScene.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
@@ -180,8 +181,16 @@ void BattleFixture::RecordSteps(StageManager& s, int hpMax) {
         [this](bool onlyThird) { calls.emplace_back(onlyThird ? "KeepItemSkill3" : "ItemSkillInit"); });
     st.TowerSimpleDes.Register([](const std::string& id) { return id; });
     st.OpenBarrierAllClear.Register(note("OpenBarrierAllClear"));
-    st.VictoryWindow.Register(note("VictoryWindow"));
-    st.DefeatWindow.Register(note("DefeatWindow"));
+    st.VictoryWindow.Register([this](std::shared_ptr<NormalBattleResult> r) {
+        calls.emplace_back("VictoryWindow");
+        result = std::move(r);
+        return true;
+    });
+    st.DefeatWindow.Register([this](std::shared_ptr<NormalBattleResult> r) {
+        calls.emplace_back("DefeatWindow");
+        result = std::move(r);
+        return true;
+    });
     st.ReviveOffer.Register(note("ReviveOffer"));
     st.FarmRecaclute.Register(note("FarmRecaclute"));
     st.BossArrivedGo.Register([this](bool show) { calls.emplace_back(show ? "Boss shown" : "Boss hidden"); });

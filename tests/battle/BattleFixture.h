@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ class BattleFixture : public EngineTest {
     // The base HP the hero's bar was last shown with, the last hurt reaction.
     int shownHp = -1;
     int hurt = 0;
+    // The record the last victory or defeat window was opened with (the recorders answer "opened").
+    std::shared_ptr<NormalBattleResult> result;
 
     TempDir assets;
 };
