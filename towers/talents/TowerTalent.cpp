@@ -76,16 +76,19 @@ std::string TowerTalent::GetValue3(int lv, std::string_view formatChar, bool isP
     return ValueText(GetValue3(lv), formatChar, isPercent);
 }
 
-namespace {
-
-// Every backslash followed by the letter n becomes a line break.
-std::string LineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-        text.replace(at, 2, "\n");
-    return text;
+std::string TowerTalent::LineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
-
-}  // namespace
 
 std::string TowerTalent::FillDescr(int index, std::string_view formatChar, bool isPercent) const {
     const std::string pattern = RVLocalization::GetText(descr);

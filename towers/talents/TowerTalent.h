@@ -90,6 +90,8 @@ class TowerTalent : public std::enable_shared_from_this<TowerTalent> {
     // Element `lv` of the list, the last one past the end, 0 for an empty list.
     static float At(const std::vector<float>& list, int lv);
     static std::string ValueText(float value, std::string_view formatChar, bool isPercent);
+    // The text with every backslash followed by the letter n turned into a line break.
+    static std::string LineBreaks(std::string_view text);
     // The base description with the three values of index `index` filled in.
     std::string FillDescr(int index, std::string_view formatChar, bool isPercent) const;
     // Base steps 1-2 of an attach without the label: the level and the battle's register of talents.

@@ -51,9 +51,7 @@ std::string TowerTalent2011::GetMainDescr(int lv, int totalLevel, bool isPercent
         text = lf::TextFormat::Format(pattern, GetValue1(index, format, true),
                                       GetValue2(index, format, false), GetValue3(index, format, true));
     }
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
-        text.replace(at, 2, "\n");
-    return text;
+    return LineBreaks(text);
 }
 
 void TowerTalent2011::ResetValue() {
