@@ -3,40 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "battle/results/BattleWindowHost.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
+#include "battle/stage/TimeScaler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/startup/Global.h"
+#include "profile/BPGetInfomation.h"
 #include "profile/SaveData.h"
+#include "profile/SaveTimeEnum.h"
 #include "profile/SectionMap.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/EndFixture.h"
 
 namespace {
 
-class StageEndTest : public lf::test::BattleFixture {
-  protected:
-    StageManager* Battle() {
-        StageManager* s = Load();
-        EXPECT_NE(s, nullptr);
-        if (!s) return nullptr;
-        RecordSteps(*s);
-        s->steps.EnemyManagerStartRound.Register(
-            [this](int, int, int, std::function<void()> onRoundEnd) { roundEnd = std::move(onRoundEnd); });
-        Step(1);
-        QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::RoundStart, {});
-        return s;
-    }
-    int Count(const std::string& call) const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-    }
-    static int Defeats() { return SaveData::GetProcessInfo(SectionMap::Section01); }
-    std::function<void()> roundEnd;
-};
+class StageEndTest : public lf::test::EndFixture {};
 
 TEST_F(StageEndTest, TwoLethalHitsInOneFrameEndTheBattleOnce) {
     StageManager* s = Battle();
@@ -112,6 +102,188 @@ TEST_F(StageEndTest, TestModeStartsOneVictoryFromTheFifthPressOn) {
     StepSeconds(2);
     EXPECT_EQ(Count("VictoryWindow"), 1);
     EXPECT_EQ(SaveData::WriteCount() - writes, 1);
+}
+
+TEST_F(StageEndTest, StarsFollowTheBaseHpAgainstItsCeiling) {
+    StageManager* s = Battle(9);
+    const struct {
+        int hp;
+        int stars;
+    } cases[] = {{9, 3}, {8, 2}, {5, 2}, {4, 2}, {3, 1}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        s->SetHp(c.hp);
+        EXPECT_EQ(s->GetStageValue(), c.stars) << "hp " << c.hp << " of 9";
+    }
+}
+
+TEST_F(StageEndTest, TheVictorysGoldWithTheAdBuffAndThePass) {
+    struct Case {
+        const char* what;
+        bool loginKnown;
+        double buffMinutes;  // age of the gold-double buff
+        bool pass;
+        int gold;
+        bool doubled;
+    } cases[] = {
+        {"no buff", true, 24 * 60, false, 1000 + 137, false},
+        {"buff bought 59 minutes ago", true, 59, false, 1000 + 274, true},
+        {"buff bought 61 minutes ago", true, 61, false, 1000 + 137, false},
+        {"server time unknown", false, 59, false, 1000 + 137, false},
+        {"the chapter's pass", true, 24 * 60, true, 1000 + 137 + 27, false},
+        {"buff and pass", true, 59, true, 1000 + 274 + 27, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        SaveData::SaveResourceCount(ResourceType::Gold, 1000, 0, false);
+        if (c.pass) {
+            BPGetInfomation pass;
+            pass.havePass = true;
+            SaveData::dictBPGetMsg.Add(BattlePassType::bp01, pass);
+        }
+        SaveData::SaveTime(SaveTimeEnum::ADForCoinDouble, Global::DateTimeNow().AddMinutes(-c.buffMinutes));
+        Global::LoginTimeIsReady = c.loginKnown;
+        s->getGold = 37.9f;
+        roundEnd();
+        StepSeconds(1.6);
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->GoldMsg.GoldBefore, 1000) << c.what;
+        EXPECT_EQ(result->GoldMsg.GoldBase, 137) << c.what;
+        EXPECT_EQ(result->GoldMsg.GoldNow, c.gold) << c.what;
+        EXPECT_EQ(result->GoldMsg.IsDoubleGold, c.doubled) << c.what;
+        EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), c.gold) << c.what;
+    }
+}
+
+TEST_F(StageEndTest, TheDefeatPaysTheBattlesGoldWithoutClearGold) {
+    StageManager* s = Battle();
+    SaveData::SaveResourceCount(ResourceType::Gold, 50, 0, false);
+    s->getGold = 12.7f;
+    s->reviveCount = 3;
+    s->SetHp(1);
+    s->SetHpChange(-1);
+    StepSeconds(1.1);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GoldMsg.GoldBase, 12);
+    EXPECT_EQ(result->GoldMsg.GoldNow, 62);
+    EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), 62);
+}
+
+TEST_F(StageEndTest, TheVictoryRecordAndTheTwoWrites) {
+    StageManager* s = Battle();
+    s->SetHp(7);
+    const int writes = SaveData::WriteCount();
+    roundEnd();
+    // 1.5 s of game time: nothing while the game is paused.
+    SetTimeScale(0);
+    StepSeconds(3);
+    EXPECT_EQ(Count("VictoryWindow"), 0);
+    SetTimeScale(1);
+    StepSeconds(1.4);
+    EXPECT_EQ(Count("VictoryWindow"), 0);
+    StepSeconds(0.2);
+    ASSERT_EQ(Count("VictoryWindow"), 1);
+    EXPECT_EQ(result->GetStar, 2);
+    EXPECT_TRUE(result->FirstPass);
+    EXPECT_TRUE(result->AllowAD);
+    EXPECT_EQ(SaveData::GetStageStatus(1, 1)->star, 2);
+    EXPECT_EQ(SaveData::WriteCount() - writes, 1);
+    EXPECT_EQ(Count("PointStageEnd 2"), 0);
+    // The choice: the end report and the second write, then the way out.
+    result->ChooseAction(0);
+    Step(2);
+    EXPECT_EQ(Count("PointStageEnd 2"), 1);
+    EXPECT_EQ(SaveData::WriteCount() - writes, 2);
+    EXPECT_EQ(lf::SceneManager::GetActiveScene().Name(), "UIScene");
+}
+
+TEST_F(StageEndTest, LeavingCountsADefeatAfterAMinuteOfGameTime) {
+    struct Case {
+        const char* what;
+        double playedBefore;  // game seconds before a pause
+        double pausedFor;     // real seconds paused
+        double playedAfter;
+        int defeats;
+    } cases[] = {
+        {"59 s", 59, 0, 0, 0},
+        {"61 s", 61, 0, 0, 1},
+        {"59 s of game after 30 s paused", 30, 30, 29, 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        StepSeconds(c.playedBefore);
+        if (c.pausedFor > 0) {
+            QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::GamePause, {});
+            StepSeconds(c.pausedFor);
+            QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::GameResume, {});
+            StepSeconds(c.playedAfter);
+        }
+        // The difficulty multiplier of this battle, looked up again after leaving.
+        EXPECT_FLOAT_EQ(Global::DifficultValue(), 1.0f) << c.what;
+        // As the settings window's leave button asks it.
+        ASSERT_EQ(BattleWindowHost::Current(), static_cast<BattleWindowHost*>(s)) << c.what;
+        BattleWindowHost::Current()->ExitWhenPause();
+        EXPECT_EQ(Defeats(), c.defeats) << c.what;
+        EXPECT_FLOAT_EQ(Global::DifficultValue(), c.defeats ? 0.95f : 1.0f) << c.what;
+        Step(1);
+        EXPECT_EQ(lf::SceneManager::GetActiveScene().Name(), "UIScene") << c.what;
+        EXPECT_EQ(TimeScaler::Requests(), (std::map<int, float>{{TimeScaler::kClearKey, 1}})) << c.what;
+        EXPECT_EQ(BattleWindowHost::Current(), nullptr) << c.what;
+    }
+}
+
+TEST_F(StageEndTest, TheWaysOutOfTheResultWindows) {
+    struct Case {
+        const char* what;
+        bool win;
+        int stage;         // the stage played (its content is 1-1's)
+        bool nextContent;  // the next stage has a configuration
+        int choice;
+        const char* scene;
+        int stageAfter;
+    } cases[] = {
+        // (The next stage's content, once written, stays for the cases after.)
+        {"next without its configuration", true, 1, false, 1, "UIScene", 1},
+        {"next", true, 1, true, 1, "NormalStage", 2},
+        {"next after the chapter's last stage", true, 50, true, 1, "UIScene", 50},
+        {"next after the first chapter's first half", true, 20, true, 1, "UIScene", 20},
+        {"menu after a victory", true, 1, true, 0, "UIScene", 1},
+        {"again after a defeat", false, 1, true, 1, "NormalStage", 1},
+        {"menu after a defeat", false, 1, true, 0, "UIScene", 1},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        calls.clear();
+        const std::filesystem::path root = assets.Path() / "GameRes";
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        if (c.nextContent) {
+            const std::string next = std::to_string(c.stage + 1);
+            const std::string digits = (c.stage + 1 < 10 ? "0" : "") + next;
+            std::filesystem::create_directories(root / ("ABStage/Chapter01/Stage" + digits));
+            std::ofstream(root / ("ABStage/Chapter01/Stage" + digits + "/01_" + digits + ".json"))
+                << stage.dump();
+        }
+        Global::currStage = c.stage;
+        s->reviveCount = 3;
+        if (c.win)
+            roundEnd();
+        else
+            s->SetHpChange(-10);
+        StepSeconds(1.6);
+        ASSERT_TRUE(result) << c.what;
+        result->ChooseAction(c.choice);
+        Step(2);
+        EXPECT_EQ(lf::SceneManager::GetActiveScene().Name(), c.scene) << c.what;
+        EXPECT_EQ(Global::currStage, c.stageAfter) << c.what;
+        EXPECT_EQ(Defeats(), c.win ? 0 : 1) << c.what << ": again counts no second defeat";
+    }
 }
 
 }  // namespace
