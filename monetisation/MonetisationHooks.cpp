@@ -3,7 +3,10 @@
 #include <string>
 
 #include "foundation/events/GameHooks.h"
+#include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
+#include "towers/core/VirtualTower.h"
+#include "units/hero_skills/SkillPrefabs.h"
 
 namespace lanternfield {
 
@@ -11,6 +14,8 @@ void RegisterMonetisationHooks() {
     GameHooks::Get().SetShopComeFrom.Register([](const std::string& place) {
         if (UIShop* shop = UIShop::Instance()) shop->comeFrom = place;
     });
+    GameHooks::Get().GetSkillMsg.Register([](const std::string& id) { return SkinManager::GetSkillMsg(id); });
+    GameHooks::Get().GetVirtualTower.Register([] { return SkinManager::GetVirtualTower(); });
 }
 
 }  // namespace lanternfield

@@ -18,6 +18,7 @@
 #include "foundation/bridge/NativeBridge.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/bridge/UMTrackToken.h"
+#include "foundation/records/HeroClass.h"
 #include "foundation/records/PropType.h"
 #include "foundation/records/ResourceType.h"
 
@@ -100,6 +101,13 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void PointPieceCost(const std::string& talentID, const std::string& method, int count);
     void PointTowerSuperPowerGrowUp(const std::string& theName, const std::string& talentID, int lvBefore,
                                     int lvAfter);
+    // The hero progression events: a hero unlocked, a hero level-up, a skill unlocked (a skill level-up
+    // from 0 to 1) and a skill level-up.
+    void PointHeroUnlock(HeroClass hero);
+    void PointHeroLevelUp(HeroClass hero, int lv, int lvAfter);
+    void PointHeroSkillUnlock(HeroClass hero, const std::string& skillID, const std::string& skillName);
+    void PointHeroSkillLevelUp(HeroClass hero, const std::string& skillID, const std::string& skillName,
+                               int lv, int lvAfter);
     void PointRestart(int chapter, int stage, bool challengeOn, bool isInOneMinute);
     void PointLeave(int chapter, int stage, bool challengeOn, bool isInOneMinute);
     void PointADButtonShow(const std::string& adPosition, const std::string& adPositionType);

@@ -103,3 +103,39 @@ void SDKInterface::OnAdjustADShow(AdjustPoint point) {
     const auto& tokens = AdjustADShow();
     if (auto it = tokens.find(point); it != tokens.end()) ADJustEvent(it->second);
 }
+
+void SDKInterface::PointHeroUnlock(HeroClass hero) {
+    const std::string number = std::to_string(static_cast<int>(hero));
+    SendEvent(UMTrackToken::Kx_hero_unlock, {{"prop_type", "Hero_" + number + "_Unlock"},
+                                             {"prop_id", number},
+                                             {"prop_name", MemberName(hero)},
+                                             {"prop_lev", "0"},
+                                             {"prop_aflev", "1"}});
+}
+
+void SDKInterface::PointHeroLevelUp(HeroClass hero, int lv, int lvAfter) {
+    const std::string number = std::to_string(static_cast<int>(hero));
+    SendEvent(UMTrackToken::Kx_hero_levelup, {{"prop_type", "Hero_" + number + "_LevelUp"},
+                                              {"prop_id", number},
+                                              {"prop_name", MemberName(hero)},
+                                              {"prop_lev", std::to_string(lv)},
+                                              {"prop_aflev", std::to_string(lvAfter)}});
+}
+
+void SDKInterface::PointHeroSkillUnlock(HeroClass hero, const std::string& skillID,
+                                        const std::string& skillName) {
+    PointHeroSkillLevelUp(hero, skillID, skillName, 0, 1);
+}
+
+void SDKInterface::PointHeroSkillLevelUp(HeroClass hero, const std::string& skillID,
+                                         const std::string& skillName, int lv, int lvAfter) {
+    std::string id = skillID;
+    for (size_t at = id.find("HS"); at != std::string::npos; at = id.find("HS"))
+        id.erase(at, 2);
+    SendEvent(UMTrackToken::Kx_skill_levelup,
+              {{"prop_type", "Hero_" + std::to_string(static_cast<int>(hero)) + "_Skill"},
+               {"prop_id", id},
+               {"prop_name", skillName},
+               {"prop_lev", std::to_string(lv)},
+               {"prop_aflev", std::to_string(lvAfter)}});
+}

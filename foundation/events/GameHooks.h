@@ -13,6 +13,7 @@
 #include "foundation/records/Award.h"
 #include "foundation/records/AwardType.h"
 #include "foundation/records/BattlePassType.h"
+#include "foundation/records/ChestInfo.h"
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/ResourceType.h"
 #include "foundation/records/TalentUpCost.h"
@@ -21,6 +22,7 @@
 #include "profile/OutletIfo.h"
 
 class SkillPrefabs;
+class VirtualTower;
 class UIMgr;
 namespace lf {
 class GameObject;
@@ -71,6 +73,9 @@ struct GameHooks {
     // monetisation: the effect set of the hero skill `skillId` ("HS2003") in the current hero's worn skin
     // (SkinManager.GetSkillMsg); none when the skin has none. Called by the battle's hero skills.
     Hook<std::shared_ptr<const SkillPrefabs>(const std::string&)> GetSkillMsg{"GameHooks.GetSkillMsg"};
+    // monetisation: the look of the current hero's tower form in its worn skin (SkinManager.
+    // GetVirtualTower); none when the skin cannot be found. Called by the hero's auto-attack skills.
+    Hook<std::shared_ptr<const VirtualTower>()> GetVirtualTower{"GameHooks.GetVirtualTower"};
     // battle (towers): the talent catalogue's lists that the fighting power counts; none while the
     // content has no catalogue.
     Hook<std::optional<FightingTalentLists>()> TalentListsForFighting{"GameHooks.TalentListsForFighting"};
@@ -86,6 +91,9 @@ struct GameHooks {
     // monetisation (reward rolls): one drawn talent award (amount 1) of a talent pool code ("TTW0" to
     // "TTW3"); none when the pool has nothing left to draw (the caller then grants the 500-gold default).
     Hook<std::optional<Award>(std::string_view)> GetSingleRandomTalent{"GameHooks.GetSingleRandomTalent"};
+    // monetisation (PrizeContent.GetDiamondChestContent), called by battle (the daily reward): the drawn
+    // contents of a diamond chest; none when nothing can draw them.
+    Hook<std::optional<ChestInfo>()> DiamondChestContent{"GameHooks.DiamondChestContent"};
     // screens: the menu's gold (Gold) or diamond (any other type) counter reads the profile again and
     // counts to it (called only while the menu's window manager exists).
     Hook<void(UIMgr&, ResourceType)> RefreshMenuResource{"GameHooks.RefreshMenuResource"};

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "foundation/startup/Global.h"
+#include "units/hero_skills/HeroAppearance.h"
 
 namespace {
 
@@ -19,6 +20,19 @@ bool RewardCode(const std::string& code) {
     return starts("TTW") || starts("HeroPiece") || starts("Hero") || starts("Girl");
 }
 
+void LoadSkin(const std::string& hero, const std::string& bundle, const std::string& name) {
+    if (hero == "Girl")
+        lf::AssetStore::Load<HeroGirlSkinMsg>(bundle, name);
+    else if (hero == "Hero2")
+        lf::AssetStore::Load<Hero2SkinMsg>(bundle, name);
+    else if (hero == "Hero3")
+        lf::AssetStore::Load<Hero3SkinMsg>(bundle, name);
+    else if (hero == "Hero4")
+        lf::AssetStore::Load<Hero4SkinMsg>(bundle, name);
+    else
+        lf::AssetStore::Load<Hero5SkinMsg>(bundle, name);
+}
+
 }  // namespace
 
 void HeroFamily::Load(ContentIndex& index, ContentProblems&) {
@@ -31,6 +45,12 @@ void HeroFamily::Load(ContentIndex& index, ContentProblems&) {
         for (const auto& entry : std::filesystem::directory_iterator(index.root / bundle, ec)) {
             const std::string name = entry.path().stem().string();
             if (entry.path().extension() != ".json" || name == HeroPrefabData::kName) continue;
+            // The hero's skin records, read as their hero's record type (their templates must exist).
+            if (name.rfind("SkinMsg_", 0) == 0) {
+                LoadSkin(hero, bundle, name);
+                index.ClaimAsset(bundle, name + ".json");
+                continue;
+            }
             if (auto skill = lf::AssetStore::Load<HeroSkill>(bundle, name)) index.heroSkills[name] = skill;
             index.ClaimAsset(bundle, name + ".json");
         }

@@ -1,5 +1,6 @@
 #include "units/hero/Hero.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/hud/UIManager.h"
@@ -17,8 +18,11 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/bridge/SDKInterface.h"
+#include "foundation/config/GlobalConfig.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/records/HeroSkill.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "units/hero/BloodUIHero.h"
 #include "units/hero_skills/HeroSkillBehaviour.h"
@@ -55,6 +59,131 @@ const HeroDataCollection* Hero::HeroConfig() {
 
 Hero* Hero::Instance() {
     return State().instance.Get();
+}
+
+// ---- Progression rules ----
+
+namespace {
+
+// The walk over `h`'s skills and the levels lvBefore .. lvAfter together (entry i of the tuning asset's
+// need list is the level that opens skill i). `onMatch` is told of each match (skill index, level) and
+// answers how the walk goes on; the walk ends when the skills or the levels run out.
+enum class WalkStep { Stop, NextLevel, NextBoth };
+
+template <class OnMatch>
+void WalkUnlocks(const Hero& h, int lvBefore, int lvAfter, OnMatch onMatch) {
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    if (!config) {
+        lf::Debug::LogError("Hero: no tuning asset, no skill unlock levels");
+        return;
+    }
+    const std::vector<int>& needs = config->SkillUnlockHeroLevelNeedList;
+    size_t i = 0;
+    int level = lvBefore;
+    while (i < h.skillList.size() && level <= lvAfter) {
+        if (i >= needs.size()) {
+            lf::Debug::LogError("Hero: the skill unlock levels end before skill " + std::to_string(i));
+            return;
+        }
+        const int need = needs[i];
+        if (need < level) {
+            ++i;
+        } else if (need > level) {
+            ++level;
+        } else {
+            const WalkStep step = onMatch(i, level);
+            if (step == WalkStep::Stop) return;
+            if (step == WalkStep::NextBoth) ++i;
+            ++level;
+        }
+    }
+}
+
+}  // namespace
+
+int Hero::CurrHeroSkin() {
+    return SaveData::GetHeroWearSuit(currHero);
+}
+
+void Hero::HeroLevelUp(HeroClass c, int up, bool write) {
+    // 1. - 2.
+    const int level = SaveData::GetHeroLevel(c);
+    if (level >= Global::MaxHeroLevel) return;
+    // 3. - 6.
+    SaveData::SaveHeroLevel(c, level + up, true);
+    Global::OnHeroLevelUp.Raise(c, level);
+    if (write) SaveData::Write();
+    if (SDKInterface* sdk = SDKInterface::Instance()) sdk->PointHeroLevelUp(c, level, level + up);
+}
+
+void Hero::HeroStarUp(HeroClass c) {
+    SaveData::SaveHeroStar(c, SaveData::GetHeroStar(c) + 1);
+}
+
+void Hero::UnlockNewHero(HeroClass c, bool write) {
+    // 1.
+    if (SaveData::CheckHeroUnlock(c)) return;
+    // 2. - 4.
+    SaveData::SaveHeroStar(c, 1);
+    if (c != HeroClass::Girl) SaveData::SaveHeroShow(static_cast<int>(c));
+    SDKInterface* sdk = SDKInterface::Instance();
+    if (sdk) sdk->PointHeroUnlock(c);
+    // 5. - 7.
+    auto skill = [&](const std::string& id, int level) {
+        SaveData::SaveHeroSkillLevel(c, id, level);
+        if (sdk) sdk->PointHeroSkillUnlock(c, id, id);
+    };
+    if (c == HeroClass::Girl) {
+        SaveData::SaveHeroLevel(c, 1, true);
+        skill("HS1001", 1);
+        skill("HS1002", 1);
+        SaveData::HeroLevel = 1;
+    } else {
+        const std::string number = std::to_string(static_cast<int>(c));
+        SaveData::SaveHeroLevel(c, 5, true);
+        skill("HS" + number + "001", 2);
+        skill("HS" + number + "002", 1);
+    }
+    // 8.
+    if (write) SaveData::Write();
+}
+
+std::optional<std::string> Hero::GetFirstUnlockSkillID(const Hero& h, HeroClass c, int lvBefore, int lvAfter,
+                                                       bool noRepeat) {
+    if (lvAfter < lvBefore) return std::nullopt;
+    std::optional<std::string> found;
+    WalkUnlocks(h, lvBefore, lvAfter, [&](size_t i, int) {
+        const std::shared_ptr<const HeroSkill>& skill = h.skillList[i];
+        const std::string id = skill ? skill->Id : std::string();
+        if (noRepeat && SaveData::GetHeroSkillLevel(c, id) > 0) return WalkStep::NextLevel;
+        found = id;
+        return WalkStep::Stop;
+    });
+    return found;
+}
+
+std::shared_ptr<const HeroSkill> Hero::GetUnlockSkill(const Hero& h, int lvBefore, int lvAfter) {
+    if (lvAfter < lvBefore) return nullptr;
+    std::shared_ptr<const HeroSkill> found;
+    WalkUnlocks(h, lvBefore, lvAfter, [&](size_t i, int) {
+        found = h.skillList[i];
+        return WalkStep::Stop;
+    });
+    return found;
+}
+
+std::optional<std::vector<std::shared_ptr<const HeroSkill>>> Hero::GetAllUnlockSkill(const Hero& h,
+                                                                                     int lvBefore,
+                                                                                     int lvAfter) {
+    if (lvAfter < lvBefore) return std::nullopt;
+    std::vector<std::shared_ptr<const HeroSkill>> found;
+    WalkUnlocks(h, lvBefore, lvAfter, [&](size_t i, int) {
+        const std::shared_ptr<const HeroSkill>& skill = h.skillList[i];
+        if (std::find(found.begin(), found.end(), skill) == found.end()) found.push_back(skill);
+        return WalkStep::NextBoth;
+    });
+    if (found.empty()) return std::nullopt;
+    return found;
 }
 
 Hero::Hero(const Hero& other)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,28 @@ class Hero : public lf::Component {
 
     // The hero of the running battle; none outside a battle.
     static Hero* Instance();
+
+    // ---- Progression rules (the profile's hero state; HeroConfig tells the costs and grants) ----
+    // The skin index `currHero` wears, and the hero the menu shows (`currHero`).
+    static int CurrHeroSkin();
+    static HeroClass showHero() { return currHero; }
+    // Raises `c`'s level by `up` (nothing at or above the cap), raising OnHeroLevelUp with the level
+    // before; writes the profile when `write`.
+    static void HeroLevelUp(HeroClass c, int up, bool write);
+    // One more star (no write, no event).
+    static void HeroStarUp(HeroClass c);
+    // Unlocks `c` with its starting level, star and skills (nothing when already unlocked).
+    static void UnlockNewHero(HeroClass c, bool write);
+    // The skills of `h` (its skill list, indexed like the tuning asset's unlock levels) that the hero
+    // levels lvBefore to lvAfter open: the first one's id (with `noRepeat`, one the profile has is passed
+    // over), the first one, or all of them (one per level, none repeated); none when nothing matches or
+    // lvAfter < lvBefore.
+    static std::optional<std::string> GetFirstUnlockSkillID(const Hero& h, HeroClass c, int lvBefore,
+                                                            int lvAfter, bool noRepeat);
+    static std::shared_ptr<const HeroSkill> GetUnlockSkill(const Hero& h, int lvBefore, int lvAfter);
+    static std::optional<std::vector<std::shared_ptr<const HeroSkill>>> GetAllUnlockSkill(const Hero& h,
+                                                                                          int lvBefore,
+                                                                                          int lvAfter);
 
     Hero() = default;
     Hero(const Hero& other);

@@ -17,6 +17,7 @@
 #include "units/hero/BloodUIHero.h"
 #include "units/hero/Hero.h"
 #include "units/hero/HeroPrefabData.h"
+#include "units/hero_skills/SkillTemplates.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ GameObject* BuildHero(const std::string& name) {
 void HeroTemplates::RegisterAll() {
     BattleLayers::Define();
     lf::AssetStore::RegisterTemplate(kBarBundle, kBarName, BuildHeroBar);
+    SkillTemplates::RegisterAll();
     for (const char* name : kHeroNames) {
         const std::string hero = name;
         lf::AssetStore::RegisterTemplate("ABPrefab/Hero/" + hero, HeroPrefabData::kName,

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/TextFormat.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/records/EnemyConfig.h"
 #include "foundation/records/HeroSkill.h"
@@ -168,15 +169,19 @@ lf::GameObject* HeroSkillBehaviour::FindOrCreate(lf::Transform& owner,
     return eff;
 }
 
+void HeroSkillBehaviour::HideUnder(lf::Transform& owner, const lf::Ref<lf::GameObject>& prefab) {
+    if (!prefab) return;
+    const std::string name = EffectName(*prefab);
+    for (lf::Transform* child : owner.Children())
+        if (child->GetGameObject().Name() == name) child->GetGameObject().SetActive(false);
+}
+
 void HeroSkillBehaviour::HoldSkill() {
     if (currHero) FindOrCreate(currHero->GetTransform(), holdEffPrefab);
 }
 
 void HeroSkillBehaviour::StopHold() {
-    if (!currHero || !holdEffPrefab) return;
-    const std::string name = EffectName(*holdEffPrefab);
-    for (lf::Transform* child : currHero->GetTransform().Children())
-        if (child->GetGameObject().Name() == name) child->GetGameObject().SetActive(false);
+    if (currHero) HideUnder(currHero->GetTransform(), holdEffPrefab);
 }
 
 lf::GameObject* HeroSkillBehaviour::CreateCastEff() {
@@ -190,6 +195,23 @@ void HeroSkillBehaviour::CreateTakeEff(lf::Transform& taker, bool resetParticle)
         ps->Clear(false);
         ps->Play(false);
     }
+}
+
+// ---- Helpers of the kinds ----
+
+int HeroSkillBehaviour::Round() {
+    StageManager* stage = StageManager::Instance();
+    return stage ? stage->round : 0;
+}
+
+float HeroSkillBehaviour::RoundGrowth(float growth) {
+    return growth * static_cast<float>(Round() - 1) + 1;
+}
+
+void HeroSkillBehaviour::PlaySound(AudioName name, lf::GameObject* at) const {
+    if (AudioController* audio = AudioController::Instance())
+        audio->SoundPlay(name, at ? at : (currHero ? &currHero->GetGameObject() : nullptr), false, 0, false,
+                         1);
 }
 
 // ---- Texts ----

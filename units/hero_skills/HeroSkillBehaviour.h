@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "foundation/audio/AudioName.h"
 #include "foundation/records/SkillType.h"
 #include "towers/core/IUnit.h"
 #include "units/hero_skills/ISkill.h"
@@ -106,6 +107,18 @@ class HeroSkillBehaviour : public lf::Component, public ISkill {
     KillAction KillCredit() { return KillAction(this, &HeroSkillBehaviour::EnemyBeKill); }
 
   protected:
+    // The three values at the skill's level (level - 1, clamped as the lookups are).
+    float Value1() const { return GetValue1(sklLv - 1); }
+    float Value2() const { return GetValue2(sklLv - 1); }
+    float Value3() const { return GetValue3(sklLv - 1); }
+    // The battle controller's round number (0 outside a battle), and the round growth factor
+    // growth x (round - 1) + 1 that the damaging skills scale by.
+    static int Round();
+    static float RoundGrowth(float growth);
+    // Plays `name` at `at` (the hero when none).
+    void PlaySound(AudioName name, lf::GameObject* at = nullptr) const;
+    // Hides the copy of `prefab` under `owner`, when there is one.
+    static void HideUnder(lf::Transform& owner, const lf::Ref<lf::GameObject>& prefab);
     // A direct child of `owner` named like `prefab` (without "(Clone)"), made from it on first need and
     // shown; none without a template.
     lf::GameObject* FindOrCreate(lf::Transform& owner, const lf::Ref<lf::GameObject>& prefab);

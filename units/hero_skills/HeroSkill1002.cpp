@@ -1,0 +1,13 @@
+#include "units/hero_skills/HeroSkill1002.h"
+
+#include "battle/stage/StageManager.h"
+#include "units/hero/Hero.h"
+
+void HeroSkill1002::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
+    HeroSkillBehaviour::Init(h, level, useTowerList, slot);
+    // 1. - 3.
+    if (StageManager* stage = StageManager::Instance()) stage->Shield = static_cast<int>(Value1());
+    if (h) h->UpdateHP();
+    CreateCastEff();
+    PlaySound(AudioName::HS1002_cast);
+}

@@ -1,0 +1,7 @@
+#include "units/hero_skills/HeroSkill5000.h"
+
+#include "towers/kinds/TowerHSAuto1.h"
+
+bool HeroSkill5000::IsExpectedForm(Tower* tower) const {
+    return dynamic_cast<TowerHSAuto1*>(tower) != nullptr;
+}
