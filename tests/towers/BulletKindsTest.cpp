@@ -261,6 +261,39 @@ TEST_F(BulletKindsTest, ASplitSendsOneChildToEachOtherCandidateAndNeverMoreThanT
                 (childTargets == std::vector<IUnit*>{other, struck}));
 }
 
+TEST_F(BulletKindsTest, AChildWhoseTargetIsDestroyedFliesOnAndReportsNothing) {
+    MakeStage(0);
+    Step();  // the bare stage logs its missing configuration as it starts
+    log.Clear();
+    auto* fission = owner->AddComponent<BulletFissionControl>();
+    fission->childBulletPrefab = BulletOf("BulletFissionControl", "BulletOther1");
+    fission->childHitPrefab = hitPrefab;
+    fission->Init(BulletOf("BulletFissionControl"), hitPrefab,
+                  &GameObject::Find("SceneObj/BulletParent")->GetTransform(), &fire->GetTransform(), 2, 1, 1,
+                  nullptr, 0);
+    int childHits = 0;
+    fission->onHitChild = HitAction(*reports, [&childHits](IUnit*, int, bool, Vector3) { ++childHits; });
+    Barrier* target = MakeBarrier({3, 0, 0}, 1000);
+    const lf::Ref<lf::GameObject> child(fission->GetChildBulletGo({0, 0, 0}));
+    fission->childBulletEffectList.back()->SetActive(false);  // taken back: the routine takes it again
+    fission->StartCoroutine(fission->SetTargetSimple({0, 0, 0}, UnitRef(target), false));
+    Step(10);
+    ASSERT_TRUE(child && child->ActiveSelf());
+    const float leftWhenGone = 3 - child->GetTransform().Position().x;
+    ASSERT_GT(leftWhenGone, 1) << "destroyed well before the child arrives";
+    lf::DestroyImmediate(&target->GetGameObject());
+    StepSeconds(2);
+    EXPECT_EQ(childHits, 0);
+    ASSERT_TRUE(child);
+    EXPECT_FALSE(child->ActiveSelf()) << "it reached the last point read and went off";
+    // Arrival is within the stop distance, as for every flight; the child stays where it arrived.
+    const Vector3 at = child->GetTransform().Position();
+    EXPECT_LT(Vector3::Distance(at, {3, 0, 0}), fission->stopDistance);
+    ASSERT_EQ(Active(fission->childHitEffectList), 1) << "its hit effect shows all the same";
+    EXPECT_EQ(fission->childHitEffectList.back()->GetTransform().Position(), at);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(BulletKindsTest, ALostSplittingBulletSplitsNothing) {
     MakeStage(0);
     auto* fission = owner->AddComponent<BulletFissionControl>();
