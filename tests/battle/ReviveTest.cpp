@@ -197,5 +197,22 @@ TEST_F(ReviveTest, TheRevivesFreePropCastAndTheChallengeReport) {
     EXPECT_EQ(Count("PointRevive Challenge"), 1);
 }
 
+TEST_F(ReviveTest, AVideoThatCannotStartLeavesNoEarlierResultBehind) {
+    // Without the phone's store side every video counts as ready, but none plays: an earlier video's
+    // reward must not revive.
+    Global::noSDK = true;
+    Global::ADResult = 1;
+    StageManager* s = Dying(false);
+    s->SetHp(1);
+    s->SetHpChange(-1);
+    StepSeconds(1.1);
+    ASSERT_TRUE(answer);
+    answer(1);
+    StepSeconds(1.2);
+    EXPECT_EQ(s->SettledEnd(), StageManager::BattleEnd::Defeat);
+    EXPECT_EQ(s->GetHp(), 0);
+    EXPECT_EQ(Count("DefeatWindow"), 1);
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -286,4 +286,27 @@ TEST_F(StageEndTest, TheWaysOutOfTheResultWindows) {
     }
 }
 
+TEST_F(StageEndTest, AResultWindowThatCannotOpenAnswersForTheMenu) {
+    struct Case {
+        const char* what;
+        bool win;
+    } cases[] = {{"victory", true}, {"defeat", false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        s->steps.VictoryWindow.Register([](std::shared_ptr<NormalBattleResult>) { return false; });
+        s->steps.DefeatWindow.Register([](std::shared_ptr<NormalBattleResult>) { return false; });
+        s->reviveCount = 3;
+        if (c.win)
+            roundEnd();
+        else
+            s->SetHpChange(-10);
+        StepSeconds(1.6);
+        EXPECT_EQ(lf::SceneManager::GetActiveScene().Name(), "UIScene") << c.what;
+        EXPECT_TRUE(log.Contains("could not be opened: back to the menu")) << c.what;
+    }
+}
+
 }  // namespace

@@ -154,6 +154,10 @@ TEST_F(StageScenarioTest, StageOneWonWithTheAutoBuildSavesItsStarsAndGold) {
     EXPECT_GE(stars, 1);
     const int gold = SaveData::GetResourceCount(ResourceType::Gold);
     EXPECT_GE(gold, goldBefore + stage->currConfig->clearStageGold + static_cast<int>(stage->getGold));
+    // The window closed without an answer answers for the menu, where the battle goes.
+    FUIManager::Instance()->inUseUI.back()->uiScript->OnClose();
+    Step(3, kFrame);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "UIScene");
 
     ReadBackTheProfile();
     const std::optional<StageStatus> saved = SaveData::GetStageStatus(1, 1);
