@@ -229,13 +229,10 @@ void UIManager::OnPauseClick() {
 float UIManager::GetFastSpeed() const {
     const GlobalConfig* g = Global::GetGlobalConfig();
     if (!g) return 2;
-    bool pass = false;
-    if (Global::isClimbTower) {
-        for (int chapter = 1; chapter <= 5 && !pass; ++chapter)
-            pass = SaveData::CheckHaveChapterBP(static_cast<BattlePassType>(chapter));
-    } else {
-        pass = SaveData::CheckHaveChapterBP(static_cast<BattlePassType>(Global::currChapter));
-    }
+    // Climb and daily battles take any chapter's pass; a stage, its own chapter's.
+    const bool pass = Global::isClimbTower
+                          ? Helper::CheckHaveAnyBattlePass()
+                          : SaveData::CheckHaveChapterBP(static_cast<BattlePassType>(Global::currChapter));
     return SaveData::superSpeed && pass ? g->SuperSpeed : g->TimeSpeed;
 }
 

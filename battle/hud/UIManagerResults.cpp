@@ -20,78 +20,67 @@ namespace {
 
 // The result windows read their record by value (its answer callback shares the
 // battle's answer).
-template <class Result> std::any Boxed(const std::shared_ptr<Result> &result) {
-  return result ? std::any(*result) : std::any();
+template <class Result>
+std::any Boxed(const std::shared_ptr<Result>& result) {
+    return result ? std::any(*result) : std::any();
 }
 
-} // namespace
+}  // namespace
 
 void UIManager::Blur() {
-  if (endCanvas)
-    endCanvas->GetGameObject().SetActive(true);
-  if (cameraEnd)
-    cameraEnd->GetGameObject().SetActive(true);
-  for (lf::Camera *camera : {cameraMain.Get(), cameraAbove.Get()})
-    if (camera && !camera->GetGameObject().GetComponent<GaussianBlur>())
-      camera->GetGameObject().AddComponent<GaussianBlur>();
+    if (endCanvas) endCanvas->GetGameObject().SetActive(true);
+    if (cameraEnd) cameraEnd->GetGameObject().SetActive(true);
+    for (lf::Camera* camera : {cameraMain.Get(), cameraAbove.Get()})
+        if (camera && !camera->GetGameObject().GetComponent<GaussianBlur>())
+            camera->GetGameObject().AddComponent<GaussianBlur>();
 }
 
-UIBase *UIManager::OpenResult(int id, std::any record) {
-  UIBase *window = FUIManager::OpenUI(static_cast<CommonUI>(id), true);
-  if (window)
-    window->Init(nullptr, {std::move(record)});
-  return window;
+UIBase* UIManager::OpenResult(int id, std::any record) {
+    UIBase* window = FUIManager::OpenUI(static_cast<CommonUI>(id), true);
+    if (window) window->Init(nullptr, {std::move(record)});
+    return window;
 }
 
-UIBase *UIManager::NormalModelWin(std::shared_ptr<NormalBattleResult> result) {
-  Blur();
-  AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-  return OpenResult(static_cast<int>(CommonUI::FUIVictory_Normal),
-                    Boxed(result));
+UIBase* UIManager::NormalModelWin(std::shared_ptr<NormalBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
+    return OpenResult(static_cast<int>(CommonUI::FUIVictory_Normal), Boxed(result));
 }
 
-UIBase *
-UIManager::NormalModelDefeat(std::shared_ptr<NormalBattleResult> result) {
-  Blur();
-  AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
-  return OpenResult(static_cast<int>(CommonUI::FUIDefeat_Normal),
-                    Boxed(result));
+UIBase* UIManager::NormalModelDefeat(std::shared_ptr<NormalBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
+    return OpenResult(static_cast<int>(CommonUI::FUIDefeat_Normal), Boxed(result));
 }
 
-UIBase *UIManager::ClimbModelWin(std::shared_ptr<ClimbBattleResult> result) {
-  Blur();
-  AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-  return OpenResult(static_cast<int>(CommonUI::FUIVictory_Climb),
-                    Boxed(result));
+UIBase* UIManager::ClimbModelWin(std::shared_ptr<ClimbBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
+    return OpenResult(static_cast<int>(CommonUI::FUIVictory_Climb), Boxed(result));
 }
 
-UIBase *UIManager::ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result) {
-  Blur();
-  AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
-  return OpenResult(static_cast<int>(CommonUI::FUIDefeat_Climb), Boxed(result));
+UIBase* UIManager::ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result) {
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
+    return OpenResult(static_cast<int>(CommonUI::FUIDefeat_Climb), Boxed(result));
 }
 
-void UIManager::OpenWinPineDailyModel(int dailyIndexNow, bool hasNextStage,
-                                      bool isDiamondChest,
-                                      const ChestInfo &awardInfo,
-                                      std::function<void(int)> chooseCallBack) {
-  (void)dailyIndexNow;
-  (void)hasNextStage;
-  (void)isDiamondChest;
-  (void)awardInfo;
-  Blur();
-  AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-  // The daily mode has no result window: the battle goes back to the menu at
-  // once, so that its routine, which waits for the choice, ends.
-  if (chooseCallBack)
-    chooseCallBack(0);
+void UIManager::OpenWinPineDailyModel(int dailyIndexNow, bool hasNextStage, bool isDiamondChest,
+                                      const ChestInfo& awardInfo, std::function<void(int)> chooseCallBack) {
+    (void)dailyIndexNow;
+    (void)hasNextStage;
+    (void)isDiamondChest;
+    (void)awardInfo;
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
+    // The daily mode has no result window: the battle goes back to the menu at
+    // once, so that its routine, which waits for the choice, ends.
+    if (chooseCallBack) chooseCallBack(0);
 }
 
-void UIManager::OpenDefeatPineDailyModel(
-    int dailyIndexNow, std::function<void(int)> chooseCallBack) {
-  (void)dailyIndexNow;
-  Blur();
-  AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
-  if (chooseCallBack)
-    chooseCallBack(0);
+void UIManager::OpenDefeatPineDailyModel(int dailyIndexNow, std::function<void(int)> chooseCallBack) {
+    (void)dailyIndexNow;
+    Blur();
+    AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
+    if (chooseCallBack) chooseCallBack(0);
 }

@@ -68,10 +68,10 @@ class UIManagerTest : public HudFixture {
         g->SuperSpeed = super;
         Global::SetGlobalConfig(g);
     }
-    void OwnPass() {
+    void OwnPass(BattlePassType chapter = BattlePassType::bp01) {
         BPGetInfomation pass;
         pass.havePass = true;
-        SaveData::dictBPGetMsg.Add(BattlePassType::bp01, pass);
+        SaveData::dictBPGetMsg.Add(chapter, pass);
     }
     std::string SpeedLabel() const { return ui->mTxtSpeed->GetText(); }
     float SpeedRequest() const {
@@ -112,22 +112,32 @@ TEST_F(UIManagerTest, TheFirstPausePromptStartsTheBattleToo) {
 struct SpeedCase {
     const char* name;
     bool superSpeed;
-    bool pass;
+    BattlePassType pass;  // none: no pass owned
+    bool climb;
     std::vector<std::string> labels;
     std::vector<float> requests;
 };
 
 TEST_F(UIManagerTest, SpeedPressesAlternateNormalAndTheFastSpeedOfTheSettingAndThePass) {
     Tuning(1, 2, 4);
+    // The battle is chapter 1's stage 1.
     const SpeedCase cases[] = {
-        {"super speed with a pass", true, true, {"x4", "x1", "x4"}, {4, 1, 4}},
-        {"super speed without a pass", true, false, {"x2", "x1", "x2"}, {2, 1, 2}},
-        {"a pass without the setting", false, true, {"x2", "x1", "x2"}, {2, 1, 2}},
+        {"super speed with a pass", true, BattlePassType::bp01, false, {"x4", "x1", "x4"}, {4, 1, 4}},
+        {"super speed without a pass", true, BattlePassType::none, false, {"x2", "x1", "x2"}, {2, 1, 2}},
+        {"a pass without the setting", false, BattlePassType::bp01, false, {"x2", "x1", "x2"}, {2, 1, 2}},
+        {"another chapter's pass in a stage",
+         true,
+         BattlePassType::bp03,
+         false,
+         {"x2", "x1", "x2"},
+         {2, 1, 2}},
+        {"any chapter's pass in the climb", true, BattlePassType::bp03, true, {"x4", "x1", "x4"}, {4, 1, 4}},
     };
     for (const SpeedCase& c : cases) {
         SaveData::superSpeed = c.superSpeed;
         SaveData::dictBPGetMsg.Clear();
-        if (c.pass) OwnPass();
+        if (c.pass != BattlePassType::none) OwnPass(c.pass);
+        Global::isClimbTower = c.climb;
         ui->currSpeed = 1;
         for (size_t i = 0; i < c.labels.size(); ++i) {
             TapObject("CanvasParent/Canvas/Top/btnSpeed");
@@ -135,6 +145,7 @@ TEST_F(UIManagerTest, SpeedPressesAlternateNormalAndTheFastSpeedOfTheSettingAndT
             EXPECT_FLOAT_EQ(SpeedRequest(), c.requests[i]) << c.name << ", press " << i + 1;
         }
     }
+    Global::isClimbTower = false;
     EXPECT_EQ(Reported().front(), "战斗加速");
     EXPECT_EQ(Reported()[1], "战斗常速");
 }
