@@ -1,9 +1,9 @@
-// The battle interface's routing of a finished battle to its result window,
-// with the blur behind it.
+// The battle interface's routing of a finished battle to its result window, with the blur behind it.
 #include <any>
 #include <memory>
 
 #include "battle/hud/UIManager.h"
+#include "battle/modes/DailyBattleResult.h"
 #include "battle/results/ClimbBattleResult.h"
 #include "battle/results/NormalBattleResult.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +18,7 @@
 
 namespace {
 
-// The result windows read their record by value (its answer callback shares the
-// battle's answer).
+// The result windows read their record by value (its answer callback shares the battle's answer).
 template <class Result>
 std::any Boxed(const std::shared_ptr<Result>& result) {
     return result ? std::any(*result) : std::any();
@@ -67,20 +66,25 @@ UIBase* UIManager::ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result) {
 
 void UIManager::OpenWinPineDailyModel(int dailyIndexNow, bool hasNextStage, bool isDiamondChest,
                                       const ChestInfo& awardInfo, std::function<void(int)> chooseCallBack) {
-    (void)dailyIndexNow;
-    (void)hasNextStage;
-    (void)isDiamondChest;
-    (void)awardInfo;
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-    // The daily mode has no result window: the battle goes back to the menu at
-    // once, so that its routine, which waits for the choice, ends.
-    if (chooseCallBack) chooseCallBack(0);
+    auto result = std::make_shared<DailyBattleResult>();
+    result->IsVictory = true;
+    result->DailyIndex = dailyIndexNow;
+    result->HasNextStage = hasNextStage;
+    result->IsDiamondChest = isDiamondChest;
+    result->AwardInfo = awardInfo;
+    result->ChooseAction = chooseCallBack;
+    // Without its window the battle goes back to the menu, so that its routine, which waits for the
+    // choice, ends.
+    if (!OpenResult(static_cast<int>(CommonUI::FUIResult_Daily), result) && chooseCallBack) chooseCallBack(0);
 }
 
 void UIManager::OpenDefeatPineDailyModel(int dailyIndexNow, std::function<void(int)> chooseCallBack) {
-    (void)dailyIndexNow;
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
-    if (chooseCallBack) chooseCallBack(0);
+    auto result = std::make_shared<DailyBattleResult>();
+    result->DailyIndex = dailyIndexNow;
+    result->ChooseAction = chooseCallBack;
+    if (!OpenResult(static_cast<int>(CommonUI::FUIResult_Daily), result) && chooseCallBack) chooseCallBack(0);
 }
