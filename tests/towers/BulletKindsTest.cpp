@@ -1,6 +1,7 @@
 // The launcher kinds of the splash, area, ray, impale and fission towers: blasts, tosses and throws,
 // piercing and once-hit flights, rays, beams and splits, on game time.
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "towers/launchers/BulletAreaControl.h"
 #include "towers/launchers/BulletFissionControl.h"
 #include "towers/launchers/BulletImpaleControl.h"
+#include "towers/launchers/BulletImpaleHoodleControl.h"
 #include "towers/launchers/BulletImpaleOnceHitControl.h"
 #include "towers/launchers/BulletLineControl.h"
 #include "towers/launchers/BulletRaycast.h"
@@ -186,6 +188,68 @@ TEST_F(BulletKindsTest, ASpearWithoutAFocusPassesBarriersAndIsTakenBackAfterItsF
     EXPECT_NEAR(reports->after[0].x, 5, 0.11) << "where it was when its time ran out";
     EXPECT_FLOAT_EQ(spear->bulletEffectList[0]->GetTransform().Position().x, 0)
         << "parked at the fire position";
+}
+
+TEST_F(BulletKindsTest, ABallPassesBarriersTurnsWhenItsOwnerTurnsItAndGoesOffWhereItsTimeRunsOut) {
+    auto* ball = Make<BulletImpaleHoodleControl>("BulletImpaleHoodleControl", 1, 5);
+    ball->MaxFlyDuration = 1;
+    Barrier* barrier = MakeBarrier({1, 0, 0}, 100);
+    FakeUnit* enemy = MakeEnemy({2, 0, 0});
+    FakeUnit* above = MakeEnemy({2, 2, 0});
+    std::vector<IUnit*> struck;
+    double turnedAt = 0;
+    Vector3 turnedFrom;
+    ball->SetTarget(Vector3{3, 0, 0},
+                    BulletImpaleHoodleControl::HoodleHit(*reports, [&](IUnit* unit, int, bool) {
+                        struck.push_back(unit);
+                        if (unit != enemy) return;
+                        // The owner bounces it to the next enemy, which restarts its flight time.
+                        turnedAt = lf::Time::FrameTimeAsDouble();
+                        turnedFrom = ball->bulletNow->GetTransform().Position();
+                        ball->SetTargetContinue(above->GetHitPosition());
+                    }));
+    EXPECT_FALSE(ball->bulletNow) << "the ball leaves a frame later";
+    StepSeconds(0.9);
+    ASSERT_EQ(struck, (std::vector<IUnit*>{enemy, above})) << "the barrier neither struck nor stopping it";
+    float hp = 0, ori = 0, shield = 0;
+    barrier->GetHp(hp, ori, shield);
+    EXPECT_FLOAT_EQ(hp, 100);
+    ASSERT_GT(turnedAt, 0);
+    // One second of flight after the turn: still on just before, off just after, where it is.
+    while (lf::Time::FrameTimeAsDouble() < turnedAt + 0.96)
+        Step();
+    ASSERT_TRUE(ball->bulletNow && ball->bulletNow->ActiveSelf());
+    const lf::Ref<GameObject> flying = ball->bulletNow;
+    StepSeconds(0.08);
+    EXPECT_FALSE(ball->bulletNow);
+    ASSERT_TRUE(flying);
+    EXPECT_FALSE(flying->ActiveSelf());
+    const Vector3 toAbove = (above->GetHitPosition() - turnedFrom).Normalized();
+    const Vector3 expected = turnedFrom + toAbove * 5.0f;  // 1 s at 5 cells a second
+    EXPECT_LT(Vector3::Distance(flying->GetTransform().Position(), expected), 0.21f)
+        << "on past the next enemy, not parked at the fire point";
+}
+
+TEST_F(BulletKindsTest, ABallWhoseOwnerWritesAHugeFlightTimeGoesOffAtItsNextStep) {
+    auto* ball = Make<BulletImpaleHoodleControl>("BulletImpaleHoodleControl", 1, 5);
+    MakeEnemy({1, 0, 0});
+    int hits = 0;
+    lf::Ref<GameObject> flying;
+    Vector3 hitAt;
+    ball->SetTarget(Vector3{3, 0, 0}, BulletImpaleHoodleControl::HoodleHit(*reports, [&](IUnit*, int, bool) {
+                        ++hits;
+                        flying = ball->bulletNow;
+                        hitAt = flying->GetTransform().Position();
+                        ball->flyDetla = std::numeric_limits<float>::max();
+                    }));
+    while (hits == 0 && lf::Time::FrameTimeAsDouble() < 2)
+        Step();
+    ASSERT_EQ(hits, 1);
+    if (ball->bulletNow) Step();  // the routine's next step, in this frame or the next
+    EXPECT_FALSE(ball->bulletNow);
+    ASSERT_TRUE(flying);
+    EXPECT_FALSE(flying->ActiveSelf());
+    EXPECT_EQ(flying->GetTransform().Position(), hitAt) << "switched off where it was, not moved on";
 }
 
 // ---- Rays and beams ----
