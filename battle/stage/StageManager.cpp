@@ -589,6 +589,11 @@ void StageManager::GameResume(const QMsgDispatcher::ParamList&) {
 }
 
 void StageManager::EnterNextRound() {
+    // A wave that ends while the revive is offered is taken up by the revive, so the battle goes on.
+    if (settledEnd_ == BattleEnd::Revive) {
+        roundEndHeld_ = true;
+        return;
+    }
     if (settledEnd_ != BattleEnd::None) return;
     const int waves = currConfig ? static_cast<int>(currConfig->eConfigList.size()) : 0;
     // 1. - 2. Past the last wave the battle is won.

@@ -362,6 +362,8 @@ class StageManager : public lf::Component, public IMsgReceiver, public BattleWin
     lf::Ref<lf::GameObject> tpPrefab_;
     lf::Ref<lf::GameObject> boardRoot_;
     BattleEnd settledEnd_ = BattleEnd::None;
+    // A wave's end that came while the revive was offered, taken up by the revive.
+    bool roundEndHeld_ = false;
     // The revive's protection effect, hidden when the protection ends.
     lf::Ref<lf::GameObject> reviveEffect_;
     bool messagesRegistered_ = false;

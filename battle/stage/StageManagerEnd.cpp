@@ -120,6 +120,10 @@ lf::Routine StageManager::Resurgence() {
     ++reviveCount;
     isResurgenced = true;
     hpProtect = true;
+    if (roundEndHeld_) {
+        roundEndHeld_ = false;
+        EnterNextRound();
+    }
     // 6. - 7. Input on; the protection's effect on the hero.
     steps.InputSetRunning(true);
     if (!reviveEffect_) {
@@ -169,8 +173,9 @@ lf::Routine StageManager::Defeat() {
         lf::Debug::LogWarning("The defeat window could not be opened: back to the menu");
         choice.Callback()(0);
     }
+    // Once, on real time: the game is paused.
     if (AudioController::HasInstance())
-        AudioController::Instance()->SoundPlay(AudioName::BGM_lose, nullptr, false, 0, false, 1);
+        AudioController::Instance()->SoundPlay(AudioName::BGM_lose, nullptr, false, 0, true, 1);
     // 7. - 8.
     PointGameEnd(lf::Time::TimeSinceStart() - gameBeginTime, passed, useHiddenDiff);
     SaveData::Write();

@@ -33,8 +33,10 @@ class EndFixture : public BattleFixture {
         EXPECT_NE(s, nullptr);
         if (!s) return nullptr;
         RecordSteps(*s, hpMax);
-        s->steps.EnemyManagerStartRound.Register(
-            [this](int, int, int, std::function<void()> onRoundEnd) { roundEnd = std::move(onRoundEnd); });
+        s->steps.EnemyManagerStartRound.Register([this](int, int, int, std::function<void()> onRoundEnd) {
+            ++roundsStarted;
+            roundEnd = std::move(onRoundEnd);
+        });
         s->steps.ReviveOfferClose.Register([this] { calls.emplace_back("ReviveOfferClose"); });
         s->steps.PointRevive.Register(
             [this](const std::string& mode, int, int) { calls.push_back("PointRevive " + mode); });
@@ -55,6 +57,7 @@ class EndFixture : public BattleFixture {
     static int Defeats() { return SaveData::GetProcessInfo(SectionMap::Section01); }
 
     std::function<void()> roundEnd;
+    int roundsStarted = 0;
     ScriptedNativeSide* side = nullptr;
 };
 

@@ -214,5 +214,36 @@ TEST_F(ReviveTest, AVideoThatCannotStartLeavesNoEarlierResultBehind) {
     EXPECT_EQ(Count("DefeatWindow"), 1);
 }
 
+TEST_F(ReviveTest, AWaveEndingWhileTheReviveIsOfferedGoesOnAfterTheRevive) {
+    struct Case {
+        const char* what;
+        int waves;
+        int answer;
+    } cases[] = {{"a wave before the last, revived", 2, 2},
+                 {"the last wave, revived", 1, 2},
+                 {"the last wave, refused", 1, 0}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        calls.clear();
+        roundsStarted = 0;
+        SetWaves(c.waves);
+        StageManager* s = Dying();
+        ASSERT_NE(s, nullptr);
+        s->SetHp(1);
+        s->SetHpChange(-1);
+        roundEnd();
+        StepSeconds(1.1);
+        EXPECT_EQ(s->round, 1) << c.what << ": nothing moves while the offer waits";
+        answer(c.answer);
+        StepSeconds(2);
+        const bool revived = c.answer == 2;
+        EXPECT_EQ(s->round, revived ? 2 : 1) << c.what;
+        EXPECT_EQ(roundsStarted, revived && c.waves == 2 ? 2 : 1) << c.what;
+        EXPECT_EQ(Count("VictoryWindow"), revived && c.waves == 1 ? 1 : 0) << c.what;
+        EXPECT_EQ(Count("DefeatWindow"), revived ? 0 : 1) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace lf::test
