@@ -41,10 +41,8 @@ void HeroSkill5001::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 HeroSkill5003* HeroSkill5001::FindStacks() {
-    if (!currHero) return nullptr;
-    for (const lf::Ref<HeroSkillBehaviour>& skill : currHero->skills)
-        if (auto* stacks = dynamic_cast<HeroSkill5003*>(skill.Get())) return stacks;
-    return nullptr;
+    // The hero's live skills are components of its object.
+    return currHero ? currHero->GetGameObject().GetComponent<HeroSkill5003>() : nullptr;
 }
 
 void HeroSkill5001::OnUISaleClick(lf::Vector3Int cell, int level, int towerId) {
