@@ -14,6 +14,10 @@
 #include "foundation/records/StageConfig.h"
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
+#include "foundation/windows/FUIManager.h"
+#include "foundation/windows/UIProperty.h"
+#include "profile/SaveData.h"
+#include "profile/SectionMap.h"
 #include "tests/support/EngineTest.h"
 #include "units/enemies/Enemy.h"
 #include "units/enemies/EnemyManager.h"
@@ -87,9 +91,13 @@ TEST_F(StageRunTest, StageOneOneWithoutTowersSendsItsWavesDownTheRoadToADefeat) 
         EXPECT_LT(hpSeen[i], hpSeen[i - 1]);
     EXPECT_EQ(hpSeen.back(), 0);
     EXPECT_GE(left, hpMax);
-    // The defeat window is opened after a second of real time more.
+    // The defeat window is opened after a second of real time more, with the defeat counted.
     StepSeconds(1.2);
-    EXPECT_TRUE(log.Contains("NormalModelDefeat"));
+    FUIManager* windows = FUIManager::Instance();
+    ASSERT_NE(windows, nullptr);
+    ASSERT_FALSE(windows->inUseUI.empty());
+    EXPECT_EQ(windows->inUseUI.back()->name, "FUIDefeat_Normal");
+    EXPECT_EQ(SaveData::GetProcessInfo(SectionMap::Section01), 1);
 }
 
 }  // namespace
