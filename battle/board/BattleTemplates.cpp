@@ -6,6 +6,7 @@
 
 #include "battle/board/EffectTemplates.h"
 #include "battle/hud/InfoPanelTemplates.h"
+#include "battle/modes/ModeTemplates.h"
 #include "battle/results/ResultTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "towers/core/TowerTemplates.h"
@@ -34,5 +35,6 @@ void BattleTemplates::RegisterAll() {
     ItemTemplates::RegisterAll();
     TalentTemplates::RegisterAll();
     ResultTemplates::RegisterAll();
+    ModeTemplates::RegisterAll();
     InfoPanelTemplates::RegisterAll();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/hud/UIManager.h"
+#include "battle/modes/DailyBattleResult.h"
 #include "battle/results/ClimbBattleResult.h"
 #include "battle/results/NormalBattleResult.h"
 #include "engine/core/GameObject.h"
@@ -65,20 +66,25 @@ UIBase* UIManager::ClimbModelDefeat(std::shared_ptr<ClimbBattleResult> result) {
 
 void UIManager::OpenWinPineDailyModel(int dailyIndexNow, bool hasNextStage, bool isDiamondChest,
                                       const ChestInfo& awardInfo, std::function<void(int)> chooseCallBack) {
-    (void)dailyIndexNow;
-    (void)hasNextStage;
-    (void)isDiamondChest;
-    (void)awardInfo;
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_win, 1, false);
-    // The daily mode has no result window: the battle goes back to the menu at once, so that its routine,
-    // which waits for the choice, ends.
-    if (chooseCallBack) chooseCallBack(0);
+    auto result = std::make_shared<DailyBattleResult>();
+    result->IsVictory = true;
+    result->DailyIndex = dailyIndexNow;
+    result->HasNextStage = hasNextStage;
+    result->IsDiamondChest = isDiamondChest;
+    result->AwardInfo = awardInfo;
+    result->ChooseAction = chooseCallBack;
+    // Without its window the battle goes back to the menu, so that its routine, which waits for the
+    // choice, ends.
+    if (!OpenResult(static_cast<int>(CommonUI::FUIResult_Daily), result) && chooseCallBack) chooseCallBack(0);
 }
 
 void UIManager::OpenDefeatPineDailyModel(int dailyIndexNow, std::function<void(int)> chooseCallBack) {
-    (void)dailyIndexNow;
     Blur();
     AudioController::Instance()->BGMPlay(AudioName::BGM_lose, 1, false);
-    if (chooseCallBack) chooseCallBack(0);
+    auto result = std::make_shared<DailyBattleResult>();
+    result->DailyIndex = dailyIndexNow;
+    result->ChooseAction = chooseCallBack;
+    if (!OpenResult(static_cast<int>(CommonUI::FUIResult_Daily), result) && chooseCallBack) chooseCallBack(0);
 }

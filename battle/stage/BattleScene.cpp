@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/board/Barrier.h"
 #include "battle/board/PathTrail.h"
@@ -10,6 +11,9 @@
 #include "battle/hud/HudTemplates.h"
 #include "battle/hud/UIManager.h"
 #include "battle/input/InputManager.h"
+#include "battle/modes/StageManagerChallengeModel.h"
+#include "battle/modes/StageManagerClimbModel.h"
+#include "battle/modes/StageManagerDailyModel.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
@@ -282,9 +286,19 @@ namespace lanternfield {
 
 void RegisterBattleScenes() {
     RegisterTemplates();
-    auto normal = [](GameObject& root) { return root.AddComponent<StageManager>(); };
-    for (const char* name : {"NormalStage", "ChallengeStage", "ClimbStage", "DailyStage"})
-        lf::SceneManager::Register(name, [normal](lf::Scene&) { BuildScene(normal); });
+    // Each scene's controller is its battle mode.
+    using Controller = StageManager* (*)(GameObject&);
+    const std::pair<const char*, Controller> scenes[] = {
+        {"NormalStage", [](GameObject& root) { return root.AddComponent<StageManager>(); }},
+        {"ChallengeStage",
+         [](GameObject& root) -> StageManager* { return root.AddComponent<StageManagerChallengeModel>(); }},
+        {"ClimbStage",
+         [](GameObject& root) -> StageManager* { return root.AddComponent<StageManagerClimbModel>(); }},
+        {"DailyStage",
+         [](GameObject& root) -> StageManager* { return root.AddComponent<StageManagerDailyModel>(); }},
+    };
+    for (const auto& [name, controller] : scenes)
+        lf::SceneManager::Register(name, [controller](lf::Scene&) { BuildScene(controller); });
 }
 
 }  // namespace lanternfield

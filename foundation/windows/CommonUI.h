@@ -61,10 +61,11 @@ enum class CommonUI {
     FUIBPDetail = 5010,
     FUIEmergencyBuy = 5011,
     FUIUnlockTower = 5012,
+    FUIResult_Daily = 5013,
 };
 
 // Every member, in declaration order.
-inline constexpr std::array<CommonUI, 56> kAllCommonUI = {CommonUI::ChangeSuit,
+inline constexpr std::array<CommonUI, 57> kAllCommonUI = {CommonUI::ChangeSuit,
                                                           CommonUI::ChangeHero,
                                                           CommonUI::CheseExp,
                                                           CommonUI::LevelUpShow,
@@ -119,7 +120,8 @@ inline constexpr std::array<CommonUI, 56> kAllCommonUI = {CommonUI::ChangeSuit,
                                                           CommonUI::FUIMaskBuy,
                                                           CommonUI::FUIBPDetail,
                                                           CommonUI::FUIEmergencyBuy,
-                                                          CommonUI::FUIUnlockTower};
+                                                          CommonUI::FUIUnlockTower,
+                                                          CommonUI::FUIResult_Daily};
 
 // The member's name ("Chapter"); "" for a value without a member.
 constexpr std::string_view CommonUIName(CommonUI id) {
@@ -236,6 +238,8 @@ constexpr std::string_view CommonUIName(CommonUI id) {
             return "FUIEmergencyBuy";
         case CommonUI::FUIUnlockTower:
             return "FUIUnlockTower";
+        case CommonUI::FUIResult_Daily:
+            return "FUIResult_Daily";
     }
     return "";
 }
