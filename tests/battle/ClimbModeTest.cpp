@@ -1,0 +1,226 @@
+// The climb: a victory raises the floor with a new map (a boss map on every tenth floor), a defeat lowers
+// it except at a checkpoint, a video after a lost floor brings the floor and its map back, and leaving a
+// floor costs it only once its first round has begun.
+#include <gtest/gtest.h>
+
+#include "battle/modes/StageManagerClimbModel.h"
+#include "engine/core/Time.h"
+#include "foundation/startup/Global.h"
+#include "profile/SaveData.h"
+#include "tests/battle/ModeFixture.h"
+
+namespace lf::test {
+namespace {
+
+class ClimbModeTest : public ModeFixture {
+  protected:
+    StageManagerClimbModel* Climb(int floor, int map) {
+        SaveData::SaveClimbStage(floor);
+        SaveData::SaveClimbMap(map);
+        auto* climb = dynamic_cast<StageManagerClimbModel*>(LoadMode("ClimbStage"));
+        EXPECT_NE(climb, nullptr);
+        if (climb) CaptureClimbWindows(*climb);
+        return climb;
+    }
+    static int Floor() { return SaveData::GetCurrClimbStage(); }
+    static int Map() { return SaveData::GetCurrClimbMap(); }
+};
+
+TEST_F(ClimbModeTest, TheFloorTable) {
+    enum class End { Victory, Defeat, DefeatThenVideo, DefeatThenVideoWithoutReward };
+    struct Case {
+        const char* what;
+        int floor;
+        End end;
+        int floorShown;  // the floor the result window shows
+        bool videoOffered;
+        int floorAfter;
+        bool sameMap;  // the map of the floor played stays
+        bool bossMap;  // else a map of the normal pool (when the map changes)
+    } cases[] = {
+        {"defeat on a checkpoint", 11, End::Defeat, 11, false, 11, true, false},
+        {"defeat on floor 1", 1, End::Defeat, 1, false, 1, true, false},
+        {"defeat on 12", 12, End::Defeat, 11, true, 11, false, false},
+        {"defeat on 12, video", 12, End::DefeatThenVideo, 11, true, 12, true, false},
+        {"defeat on 12, video unrewarded", 12, End::DefeatThenVideoWithoutReward, 11, true, 11, false, false},
+        {"victory on 9", 9, End::Victory, 10, false, 10, false, true},
+        {"victory on 10", 10, End::Victory, 11, false, 11, false, false},
+        {"victory on 19", 19, End::Victory, 20, false, 20, false, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        const int map = c.floor % 10 == 0 ? kBossMap : 2;
+        StageManagerClimbModel* climb = Climb(c.floor, map);
+        ASSERT_NE(climb, nullptr) << c.what;
+        VideoReady();
+        StartRounds();
+        if (c.end == End::Victory) {
+            RoundEnd();
+            StepSeconds(1.5);
+            ASSERT_TRUE(climbWin) << c.what;
+            EXPECT_EQ(climbWin->StageAfterChange, c.floorShown) << c.what;
+            climbWin->ChooseAction(0);
+        } else {
+            videoRewards = c.end != End::DefeatThenVideoWithoutReward;
+            Lose();
+            StepSeconds(2.5);
+            ASSERT_TRUE(climbDefeat) << c.what;
+            EXPECT_EQ(climbDefeat->StageAfterChange, c.floorShown) << c.what;
+            EXPECT_EQ(climbDefeat->ReduceLevel && climbDefeat->ADProtect, c.videoOffered) << c.what;
+            if (c.end != End::Defeat) {
+                climbDefeat->ChooseAction(2);
+                StepSeconds(1);
+                EXPECT_FALSE(Global::inAD) << c.what;
+                // The window is still up and asks again.
+                EXPECT_EQ(ActiveScene(), "ClimbStage") << c.what;
+            }
+            climbDefeat->ChooseAction(0);
+        }
+        Step(2);
+        EXPECT_EQ(ActiveScene(), "UIScene") << c.what;
+        EXPECT_EQ(Floor(), c.floorAfter) << c.what;
+        if (c.sameMap)
+            EXPECT_EQ(Map(), map) << c.what;
+        else if (c.bossMap)
+            EXPECT_EQ(Map(), kBossMap) << c.what;
+        else
+            EXPECT_TRUE(IsNormalMap(Map())) << c.what << ": " << Map();
+        EXPECT_EQ(log.Count("配置不存在", LogType::Error), 0) << c.what;
+    }
+}
+
+TEST_F(ClimbModeTest, AFloorComesBackOnceWhateverTheAnswers) {
+    StageManagerClimbModel* climb = Climb(14, 3);
+    ASSERT_NE(climb, nullptr);
+    VideoReady();
+    StartRounds();
+    Lose();
+    StepSeconds(2.5);
+    ASSERT_TRUE(climbDefeat);
+    for (int i = 0; i < 2; ++i) {
+        climbDefeat->ChooseAction(2);
+        StepSeconds(1);
+    }
+    EXPECT_EQ(Floor(), 14);
+    EXPECT_EQ(Map(), 3);
+}
+
+TEST_F(ClimbModeTest, LeavingCostsTheFloorOnlyOnceTheFirstRoundHasBegun) {
+    struct Case {
+        const char* what;
+        int floor;
+        bool started;
+        int floorAfter;
+        bool sameMap;
+    } cases[] = {
+        {"before the first round", 12, false, 12, true},
+        {"after it", 12, true, 11, false},
+        {"a checkpoint, after it", 11, true, 11, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StageManagerClimbModel* climb = Climb(c.floor, 2);
+        ASSERT_NE(climb, nullptr) << c.what;
+        if (c.started)
+            StartRounds();
+        else
+            Step(1);
+        EXPECT_EQ(climb->inFirst, !c.started) << c.what;
+        const int writes = SaveData::WriteCount();
+        climb->ExitWhenPause();
+        Step(1);
+        EXPECT_EQ(ActiveScene(), "UIScene") << c.what;
+        EXPECT_EQ(Floor(), c.floorAfter) << c.what;
+        if (c.sameMap)
+            EXPECT_EQ(Map(), 2) << c.what;
+        else
+            EXPECT_TRUE(IsNormalMap(Map())) << c.what;
+        EXPECT_EQ(SaveData::WriteCount() - writes, c.started ? 1 : 0) << c.what;
+        // The chapter's run of defeats is not the climb's.
+        EXPECT_EQ(SaveData::GetProcessInfo(SectionMap::Section01), 0) << c.what;
+    }
+}
+
+TEST_F(ClimbModeTest, NextAndRestartPlayTheSavedMapsStage) {
+    struct Case {
+        const char* what;
+        int map;
+        bool next;  // else again from the settings window
+        const char* scene;
+        int chapter, stage;
+    } cases[] = {
+        {"next floor", 3, true, "ClimbStage", 1, 3},
+        {"again", 10, false, "ClimbStage", 1, 10},
+        {"a map without a stage", 17, true, "UIScene", 1, 1},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StageManagerClimbModel* climb = Climb(5, c.map);
+        ASSERT_NE(climb, nullptr) << c.what;
+        StartRounds();
+        Global::isClimbTower = false;
+        if (c.next)
+            climb->NextGame();
+        else
+            climb->Restart();
+        Step(2);
+        EXPECT_EQ(ActiveScene(), c.scene) << c.what;
+        EXPECT_EQ(Global::currChapter, c.chapter) << c.what;
+        EXPECT_EQ(Global::currStage, c.stage) << c.what;
+        EXPECT_EQ(Floor(), 5) << c.what;
+        EXPECT_EQ(log.Count("关卡17配置不存在", LogType::Error), c.map == 17 ? 1 : 0) << c.what;
+        if (c.map != 17) {
+            EXPECT_TRUE(Global::isClimbTower) << c.what;
+        }
+    }
+}
+
+TEST_F(ClimbModeTest, TheVictoryWaitsGameTimeAndTheDefeatRealTime) {
+    // The victory: a second of game time, which a pause holds.
+    StageManagerClimbModel* climb = Climb(4, 2);
+    ASSERT_NE(climb, nullptr);
+    StartRounds();
+    RoundEnd();
+    StepSeconds(0.9);
+    EXPECT_EQ(Floor(), 4);
+    SetTimeScale(0);
+    StepSeconds(2);
+    EXPECT_EQ(Floor(), 4);
+    EXPECT_FALSE(climbWin);
+    SetTimeScale(1);
+    StepSeconds(0.2);
+    EXPECT_EQ(Floor(), 5);
+    ASSERT_TRUE(climbWin);
+    // The board goes on under the window; the game is not paused by it.
+    EXPECT_GT(lf::Time::TimeScale(), 0);
+    climbWin->ChooseAction(0);
+    Step(2);
+
+    // The defeat pauses the game and waits real time: one second, and one more while no video is ready.
+    struct Case {
+        bool video;
+        double windowAfter;
+    } cases[] = {{true, 1.0}, {false, 2.0}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        climb = Climb(4, 2);
+        ASSERT_NE(climb, nullptr);
+        if (c.video) VideoReady();
+        StartRounds();
+        Lose();
+        StepSeconds(c.windowAfter - 0.1);
+        EXPECT_EQ(lf::Time::TimeScale(), 0) << c.video;
+        EXPECT_FALSE(climbDefeat) << c.video;
+        StepSeconds(0.2);
+        ASSERT_TRUE(climbDefeat) << c.video;
+        EXPECT_EQ(Floor(), 3) << c.video;
+        EXPECT_EQ(climbDefeat->ADProtect, c.video) << c.video;
+    }
+}
+
+}  // namespace
+}  // namespace lf::test
