@@ -167,9 +167,42 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
     if (battle.heroLevel > 1) SaveData::SaveHeroLevel(HeroClass::Girl, battle.heroLevel, true);
     Hero::currHero = HeroClass::Girl;
 
-    // The stage chosen and its scene loaded, as the pre-battle window's fight button does.
-    SceneMgr::LoadScene("NormalStage", battle.chapter, battle.stage, false, false);
-    if (Global::currChapter != battle.chapter || Global::currStage != battle.stage) {
+    // The stage chosen and its scene loaded, as the pre-battle window's fight button does; a climb floor
+    // or a daily index on the map the game draws for it from the pools the furthest stage opens.
+    std::string scene = "NormalStage";
+    int chapter = battle.chapter, stageIndex = battle.stage;
+    const bool ladder = battle.mode == Mode::Climb || battle.mode == Mode::Daily;
+    if (battle.mode == Mode::Challenge) {
+        Global::SetIsChallenge(true);
+        scene = "ChallengeStage";
+    } else if (ladder) {
+        SaveData::SaveStageStage(battle.chapter, battle.stage, 3, false, false);
+        int map = -1;
+        if (battle.mode == Mode::Climb) {
+            SaveData::SaveClimbStage(battle.level);
+            map = Global::GetClimbMap(SaveData::maxChapter, SaveData::maxStage);
+            SaveData::SaveClimbMap(map);
+            scene = "ClimbStage";
+        } else {
+            map = Global::GetDailyMap(SaveData::maxChapter, SaveData::maxStage,
+                                      battle.level == Global::maxDailyStageIndex);
+            SaveData::SaveDailyStatus(battle.level, map);
+            scene = "DailyStage";
+        }
+        const std::string name =
+            (battle.mode == Mode::Climb ? "climb " : "daily ") + std::to_string(battle.level);
+        if (map <= 0) {
+            live.result.stage = name;
+            error = "no map of the pool is open at the furthest stage " + std::to_string(battle.chapter) +
+                    "-" + std::to_string(battle.stage);
+            return false;
+        }
+        Global::MapValueToStage(map, chapter, stageIndex);
+        live.result.stage = name + " (map " + std::to_string(map) + " = " + std::to_string(chapter) + "-" +
+                            std::to_string(stageIndex) + ")";
+    }
+    SceneMgr::LoadScene(scene, chapter, stageIndex, false, ladder);
+    if (Global::currChapter != chapter || Global::currStage != stageIndex) {
         error = "the stage " + live.result.stage + " has no configuration";
         return false;
     }
@@ -177,7 +210,7 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
         lf::Engine::Step(kFrameSeconds);
     StageManager* stage = StageManager::Instance();
     if (!stage || !stage->currConfig) {
-        error = "the scene NormalStage did not set up the stage " + live.result.stage;
+        error = "the scene " + scene + " did not set up the stage " + live.result.stage;
         return false;
     }
     live.gameStart = lf::Time::TimeAsDouble();
@@ -263,6 +296,12 @@ bool BattleRunner::Finished() const {
         // The end routine's work is done once the result is in the profile: a victory's stage result, a
         // defeat's count in the chapter's run of defeats.
         StageManager* stage = StageManager::Instance();
+        if (battle_.mode == Mode::Climb || battle_.mode == Mode::Daily) {
+            // A mode's result is in the profile once its window is up, waiting for the answer.
+            FUIManager* windows = FUIManager::Instance();
+            const bool shown = windows && !windows->inUseUI.empty();
+            return shown || lf::Time::UnscaledTimeAsDouble() - live.settledAtReal >= kEndSeconds;
+        }
         const bool saved = stage->SettledEnd() == StageManager::BattleEnd::Win
                                ? SaveData::GetStageStatus(battle_.chapter, battle_.stage).has_value()
                                : SaveData::GetProcessInfo(static_cast<SectionMap>(battle_.chapter)) > 0;

@@ -17,9 +17,15 @@
 // the engine's stream, seeded per battle.
 class BattleRunner {
   public:
+    // The battle's mode: a stage (normal or challenge), or a climb floor or daily index played on the map
+    // drawn for it.
+    enum class Mode { Normal, Challenge, Climb, Daily };
+
     struct Battle {
-        int chapter = 1;
+        int chapter = 1;  // climb, daily: the player's furthest stage, which opens the maps drawn
         int stage = 1;
+        Mode mode = Mode::Normal;
+        int level = 0;     // the climb floor or the daily index
         bool plan = true;  // build by the stage's plan, or build nothing
         int heroLevel = 1;
         float speed = 6;  // the game speed the battle runs at (the game's super speed)
@@ -29,7 +35,7 @@ class BattleRunner {
     };
 
     struct Result {
-        std::string stage;   // "1-1"
+        std::string stage;   // "1-1"; "climb 10 (map 10 = 1-10)", "daily 2 (map 7 = 1-7)"
         std::string plan;    // "auto" or "none"
         std::string result;  // "win", "defeat", "timeout" or "error"
         int stars = 0;

@@ -25,6 +25,22 @@ std::optional<SimOptions::Stage> SimOptions::ParseStage(const std::string& text)
     return s;
 }
 
+std::optional<std::vector<int>> SimOptions::ParseLevels(const std::string& text, int low, int high) {
+    const std::size_t dash = text.find('-');
+    int first = 0, last = 0;
+    if (dash == std::string::npos) {
+        if (!Number(text, first)) return std::nullopt;
+        last = first;
+    } else if (!Number(text.substr(0, dash), first) || !Number(text.substr(dash + 1), last)) {
+        return std::nullopt;
+    }
+    if (first < low || last > high || first > last) return std::nullopt;
+    std::vector<int> levels;
+    for (int n = first; n <= last; ++n)
+        levels.push_back(n);
+    return levels;
+}
+
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
     bool stageGiven = false;
@@ -85,6 +101,33 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                         std::to_string(std::numeric_limits<uint64_t>::max());
                 return std::nullopt;
             }
+        } else if (a == "--mode") {
+            if (!value(v)) return std::nullopt;
+            if (v == "challenge")
+                o.mode = Mode::Challenge;
+            else if (v == "climb")
+                o.mode = Mode::Climb;
+            else if (v == "daily")
+                o.mode = Mode::Daily;
+            else {
+                error = "--mode: '" + v + "' is not challenge, climb or daily";
+                return std::nullopt;
+            }
+        } else if (a == "--floor" || a == "--index") {
+            if (!value(v)) return std::nullopt;
+            const bool floor = a == "--floor";
+            std::optional<std::vector<int>> levels = floor ? ParseLevels(v, 1, 9999) : ParseLevels(v, 0, 5);
+            if (!levels) {
+                error = a + ": '" + v + "' is not " +
+                        (floor ? "a floor N or N-M from 1" : "an index N or N-M from 0 to 5");
+                return std::nullopt;
+            }
+            if (!o.levels.empty() && o.levelOption != a) {
+                error = "--floor and --index exclude each other";
+                return std::nullopt;
+            }
+            o.levelOption = a;
+            o.levels.insert(o.levels.end(), levels->begin(), levels->end());
         } else if (a == "--assets") {
             if (!value(v)) return std::nullopt;
             o.assetsDir = v;
@@ -94,6 +137,29 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         }
     }
     if (o.help) return o;
+    const bool ladder = o.mode == Mode::Climb || o.mode == Mode::Daily;
+    const char* wanted = o.mode == Mode::Climb ? "--floor" : "--index";
+    if (!o.levels.empty() && (!ladder || o.levelOption != wanted)) {
+        error =
+            o.levelOption + " belongs to " + (o.levelOption == "--floor" ? "--mode climb" : "--mode daily");
+        return std::nullopt;
+    }
+    if (ladder) {
+        if (o.all) {
+            error = "--all plays the stages; a climb or daily battle is named by " + std::string(wanted);
+            return std::nullopt;
+        }
+        if (o.levels.empty()) {
+            error = std::string("--mode ") + (o.mode == Mode::Climb ? "climb" : "daily") + " needs " + wanted;
+            return std::nullopt;
+        }
+        if (o.stages.size() > 1) {
+            error = "one furthest stage (--stage C-S) for a climb or daily run";
+            return std::nullopt;
+        }
+        if (o.stages.empty()) o.stages.push_back({1, 15});
+        return o;
+    }
     if (o.all && stageGiven) {
         error = "--all and --stage exclude each other";
         return std::nullopt;

@@ -9,7 +9,11 @@
 struct SimOptions {
     static constexpr const char* kUsage =
         "usage: lanternfield-sim (--stage C-S | --all) [--plan auto|none] [--hero-level N] [--speed S]\n"
-        "                        [--seed N] [--json] [--log] [--assets DIR]\n";
+        "                        [--seed N] [--json] [--log] [--assets DIR]\n"
+        "       lanternfield-sim --mode challenge --stage C-S [...]\n"
+        "       lanternfield-sim --mode climb --floor N[-M] | --mode daily --index N[-M] [--stage C-S] "
+        "[...]\n"
+        "                        (--stage: the player's furthest stage, 1-15 by default)\n";
 
     // One stage of the battle list.
     struct Stage {
@@ -17,10 +21,14 @@ struct SimOptions {
         int stage = 1;
     };
     enum class Plan { Both, Auto, None };
+    enum class Mode { Normal, Challenge, Climb, Daily };
 
     bool help = false;
     bool all = false;
-    std::vector<Stage> stages;  // the stages to play, in order
+    std::vector<Stage> stages;  // the stages to play, in order (climb, daily: the furthest stage)
+    Mode mode = Mode::Normal;
+    std::vector<int> levels;  // the climb floors or daily indexes to play, in order
+    std::string levelOption;  // "--floor" or "--index", as given
     Plan plan = Plan::Both;
     int heroLevel = 1;
     float speed = 6;  // the game speed (time scale) every battle runs at: the super speed
@@ -33,4 +41,6 @@ struct SimOptions {
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);
     // "C-S" with C in 1 to 5 and S in 1 to 50.
     static std::optional<Stage> ParseStage(const std::string& text);
+    // "N" or "N-M" (N <= M) within [low, high].
+    static std::optional<std::vector<int>> ParseLevels(const std::string& text, int low, int high);
 };

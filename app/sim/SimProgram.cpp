@@ -83,25 +83,34 @@ int SimProgram::Run(const std::vector<std::string>& args, const std::string& pro
     if (o.plan != SimOptions::Plan::Auto) plans.push_back(false);
     int battles = 0, asTheRuleSays = 0, wins = 0, defeats = 0;
     double game = 0, wall = 0;
+    const bool ladder = o.mode == SimOptions::Mode::Climb || o.mode == SimOptions::Mode::Daily;
+    const std::vector<int> levels = ladder ? o.levels : std::vector<int>{0};
+    const BattleRunner::Mode mode = o.mode == SimOptions::Mode::Challenge ? BattleRunner::Mode::Challenge
+                                    : o.mode == SimOptions::Mode::Climb   ? BattleRunner::Mode::Climb
+                                    : o.mode == SimOptions::Mode::Daily   ? BattleRunner::Mode::Daily
+                                                                          : BattleRunner::Mode::Normal;
     for (const SimOptions::Stage& s : o.stages) {
-        for (bool plan : plans) {
-            BattleRunner::Battle b;
-            b.chapter = s.chapter;
-            b.stage = s.stage;
-            b.plan = plan;
-            b.heroLevel = o.heroLevel;
-            b.speed = o.speed;
-            b.seed = o.seed;
-            const BattleRunner::Result r = runner.Run(b);
-            out << (o.json ? r.Json() : r.Text()) << "\n";
-            out.flush();
-            ++battles;
-            asTheRuleSays += r.AsTheRuleSays();
-            wins += r.result == "win";
-            defeats += r.result == "defeat";
-            game += r.gameSeconds;
-            wall += r.wallSeconds;
-        }
+        for (int level : levels)
+            for (bool plan : plans) {
+                BattleRunner::Battle b;
+                b.chapter = s.chapter;
+                b.stage = s.stage;
+                b.mode = mode;
+                b.level = level;
+                b.plan = plan;
+                b.heroLevel = o.heroLevel;
+                b.speed = o.speed;
+                b.seed = o.seed;
+                const BattleRunner::Result r = runner.Run(b);
+                out << (o.json ? r.Json() : r.Text()) << "\n";
+                out.flush();
+                ++battles;
+                asTheRuleSays += r.AsTheRuleSays();
+                wins += r.result == "win";
+                defeats += r.result == "defeat";
+                game += r.gameSeconds;
+                wall += r.wallSeconds;
+            }
     }
     err << battles << " battles: " << wins << " won, " << defeats << " lost, " << asTheRuleSays
         << " as the balance rule says; " << static_cast<long long>(game) << " s of game in "
