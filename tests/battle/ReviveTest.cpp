@@ -113,7 +113,9 @@ TEST_F(ReviveTest, TheAnswersReviveOrDefeat) {
         EXPECT_EQ(Count("DefeatWindow"), c.revived ? 0 : 1) << c.what;
         EXPECT_EQ(Defeats(), c.revived ? 0 : 1) << c.what;
         EXPECT_EQ(Paused(), !c.revived) << c.what;
-        if (c.revived) EXPECT_EQ(calls.back(), "Input on") << c.what;
+        if (c.revived) {
+            EXPECT_EQ(calls.back(), "Input on") << c.what;
+        }
     }
 }
 
