@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/results/BattleWindowHost.h"
 #include "battle/stage/BattleScene.h"
@@ -306,6 +307,46 @@ TEST_F(StageEndTest, AResultWindowThatCannotOpenAnswersForTheMenu) {
         StepSeconds(1.6);
         EXPECT_EQ(lf::SceneManager::GetActiveScene().Name(), "UIScene") << c.what;
         EXPECT_TRUE(log.Contains("could not be opened: back to the menu")) << c.what;
+    }
+}
+
+TEST_F(StageEndTest, TheEndGuideDecision) {
+    struct Case {
+        const char* what;
+        const char* guide;
+        std::vector<const char*> done;
+        bool isWin;
+        bool need, returnOff, continueOff, talentOff;
+        bool guideDoneAfter;
+    } cases[] = {
+        {"no guide, a new player", "", {}, true, false, true, false, true, false},
+        {"no guide, both done", "", {"GG04", "GG10"}, true, false, false, false, false, false},
+        {"GG04 ends with the window", "GG04", {}, false, false, false, true, true, true},
+        {"GG10 ends with the window", "GG10", {"GG04"}, true, false, false, true, false, true},
+        {"GG04 done before", "GG04", {"GG04", "GG10"}, true, false, false, false, false, true},
+        {"GG13 after a defeat", "GG13", {"GG04", "GG10"}, false, false, false, false, false, false},
+        {"GG13 after a victory", "GG13", {"GG04", "GG10"}, true, true, false, true, false, false},
+        {"another guide", "GG07", {"GG04", "GG10"}, true, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        stage["gEndDataName"] = c.guide;
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        for (const char* key : c.done)
+            SaveData::SaveGuideInfo(key);
+        const StageManager::EndGuideFlags f = s->NeedEndGuide(c.isWin);
+        EXPECT_EQ(f.need, c.need) << c.what;
+        EXPECT_EQ(f.disableReturnBtn, c.returnOff) << c.what;
+        EXPECT_EQ(f.disableContinueBtn, c.continueOff) << c.what;
+        EXPECT_EQ(f.disableTalentBtn, c.talentOff) << c.what;
+        if (*c.guide) {
+            EXPECT_EQ(SaveData::GetGuideInfo(c.guide), c.guideDoneAfter) << c.what;
+        }
+        if (f.need) {
+            EXPECT_EQ(s->gDataName, c.guide) << c.what;
+        }
     }
 }
 
