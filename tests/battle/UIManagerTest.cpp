@@ -25,6 +25,9 @@
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/startup/Global.h"
 #include "foundation/widgets/GaussianBlur.h"
+#include "foundation/windows/FUIManager.h"
+#include "foundation/windows/UIBase.h"
+#include "foundation/windows/UIProperty.h"
 #include "profile/SaveData.h"
 #include "tests/battle/HudFixture.h"
 #include "units/enemies/EnemyManager.h"
@@ -265,7 +268,15 @@ TEST_F(UIManagerTest, ResultsWithoutTheirWindowsStillBlurTheBoard) {
     EXPECT_TRUE(ui->cameraMain->GetGameObject().GetComponent<GaussianBlur>());
     int choice = -1;
     ui->OpenDefeatPineDailyModel(1, [&choice](int c) { choice = c; });
-    EXPECT_EQ(choice, 0) << "the daily mode has no window: back to the menu";
+    // The daily window waits for the player; closed without an answer it answers the menu.
+    FUIManager* windows = FUIManager::Instance();
+    ASSERT_NE(windows, nullptr);
+    ASSERT_FALSE(windows->inUseUI.empty());
+    UIBase* window = windows->inUseUI.back()->uiScript.Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(choice, -1);
+    window->OnClose();
+    EXPECT_EQ(choice, 0);
 }
 
 }  // namespace
