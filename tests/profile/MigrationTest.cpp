@@ -157,6 +157,28 @@ TEST_F(MigrationTest, HeroTablesShorterThanAHerosLevelAreReadClampedWithALogLine
     EXPECT_TRUE(log.Contains("英雄配置LevelUpNeddStar只有3级"));
 }
 
+TEST_F(MigrationTest, OnlyAnOwnedSinglePassBecomesTheFiveChapterPasses) {
+    struct Case {
+        bool single;
+        bool chapters;  // every chapter pass owned after the step
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.single);
+        TearDown();
+        std::filesystem::remove(File());
+        SetUp();
+        ASSERT_EQ(SaveData::Load(), 0);
+        SaveData::SaveHavePass(c.single);
+        SaveData::SaveHappyPass(BattlePassType::bp03, true);  // one chapter pass bought on its own
+        SaveData::CheckOldBP();
+        for (int pass = 1; pass <= 5; ++pass) {
+            const auto type = static_cast<BattlePassType>(pass);
+            EXPECT_EQ(SaveData::CheckHaveChapterBP(type), c.chapters || type == BattlePassType::bp03)
+                << "pass " << pass;
+        }
+    }
+}
+
 TEST_F(MigrationTest, TheRollBackRaisesUnlockedHeroesAndSetsEveryOnesStarsFromItsLevel) {
     ASSERT_EQ(SaveData::Load(), 0);
     SaveData::SaveHeroLevel(HeroClass::Girl, 10, false);
