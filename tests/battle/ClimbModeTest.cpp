@@ -4,8 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "battle/modes/StageManagerClimbModel.h"
+#include "battle/results/UIClimbDefeat.h"
+#include "battle/results/UIClimbVictory.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "foundation/startup/Global.h"
+#include "foundation/windows/FUIManager.h"
+#include "foundation/windows/UIProperty.h"
 #include "profile/SaveData.h"
 #include "tests/battle/ModeFixture.h"
 
@@ -14,15 +22,29 @@ namespace {
 
 class ClimbModeTest : public ModeFixture {
   protected:
-    StageManagerClimbModel* Climb(int floor, int map) {
+    // The result windows' records are captured, or (realWindows) the windows open.
+    StageManagerClimbModel* Climb(int floor, int map, bool realWindows = false) {
         SaveData::SaveClimbStage(floor);
         SaveData::SaveClimbMap(map);
         auto* climb = dynamic_cast<StageManagerClimbModel*>(LoadMode("ClimbStage"));
         EXPECT_NE(climb, nullptr);
-        if (climb) CaptureClimbWindows(*climb);
+        if (climb && !realWindows) CaptureClimbWindows(*climb);
         return climb;
     }
     static int Floor() { return SaveData::GetCurrClimbStage(); }
+    // The window on top of the battle's window stack as T, or none.
+    template <class T>
+    static T* Top() {
+        FUIManager* windows = FUIManager::Instance();
+        if (!windows || windows->inUseUI.empty() || !windows->inUseUI.back()) return nullptr;
+        return dynamic_cast<T*>(windows->inUseUI.back()->uiScript.Get());
+    }
+    static void Tap(lf::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject().ActiveInHierarchy());
+        PointerEventData e;
+        button->OnPointerClick(e);
+    }
     static int Map() { return SaveData::GetCurrClimbMap(); }
 };
 
@@ -88,6 +110,55 @@ TEST_F(ClimbModeTest, TheFloorTable) {
             EXPECT_TRUE(IsNormalMap(Map())) << c.what << ": " << Map();
         EXPECT_EQ(log.Count("配置不存在", LogType::Error), 0) << c.what;
     }
+}
+
+TEST_F(ClimbModeTest, TheResultWindowsCarryTheFloorTheVideoKeepsAndTheNextBattle) {
+    // Lost on floor 12 with a video ready: the window shows 12 -> 11 and offers the video.
+    StageManagerClimbModel* climb = Climb(12, 3, true);
+    ASSERT_NE(climb, nullptr);
+    VideoReady();
+    StartRounds();
+    Lose();
+    StepSeconds(1.2);
+    UIClimbDefeat* defeat = Top<UIClimbDefeat>();
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_EQ(defeat->mTxtCurrStage->GetText(), "11");
+    EXPECT_EQ(defeat->mTxtNextStage->GetText(), "12");
+    Tap(defeat->mBtnAD.Get());
+    StepSeconds(0.4);
+    EXPECT_TRUE(Global::inAD) << "the video plays";
+    EXPECT_EQ(Floor(), 11);
+    StepSeconds(0.3);
+    EXPECT_EQ(Floor(), 12);
+    EXPECT_EQ(Map(), 3);
+    StepSeconds(1.1);
+    EXPECT_EQ(defeat->mTxtNextStage->GetText(), "12") << "the floor kept, once the bar has filled";
+    // Again: floor 12's map, map 3.
+    Tap(defeat->mBtnRestart.Get());
+    Step(2);
+    EXPECT_EQ(ActiveScene(), "ClimbStage");
+    EXPECT_EQ(Global::currStage, 3);
+
+    // Won on floor 12: the victory window shows 12 -> 13; next plays floor 13's map.
+    climb = dynamic_cast<StageManagerClimbModel*>(StageManager::Instance());
+    ASSERT_NE(climb, nullptr);
+    battle = climb;
+    RecordSteps(*climb);
+    climb->steps.EnemyManagerStartRound.Register(
+        [this](int, int, int, std::function<void()> onRoundEnd) { roundEnd = std::move(onRoundEnd); });
+    StartRounds();
+    RoundEnd();
+    StepSeconds(1.2);
+    UIClimbVictory* victory = Top<UIClimbVictory>();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(victory->txtCurrStage->GetText(), "12");
+    EXPECT_EQ(victory->txtNextStage->GetText(), "13");
+    EXPECT_EQ(Floor(), 13);
+    const int next = Map();
+    Tap(victory->btnNextStage.Get());
+    Step(2);
+    EXPECT_EQ(ActiveScene(), "ClimbStage");
+    EXPECT_EQ(Global::currStage, next);
 }
 
 TEST_F(ClimbModeTest, AFloorComesBackOnceWhateverTheAnswers) {
