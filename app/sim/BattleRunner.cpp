@@ -161,11 +161,22 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
     lanternfield::RegisterGameScenes();
     BattleTemplates::RegisterAll();
 
-    // A new player's profile: the starting hero at the level asked.
+    // A new player's profile with the hero asked: the starting hero as it comes, another unlocked with its
+    // starting state and all four skills at level 1 at least; the level asked when it is above that.
     SaveData::Load();
     SaveData::SeedNewPlayer();
-    if (battle.heroLevel > 1) SaveData::SaveHeroLevel(HeroClass::Girl, battle.heroLevel, true);
-    Hero::currHero = HeroClass::Girl;
+    if (battle.hero != HeroClass::Girl) {
+        Hero::UnlockNewHero(battle.hero, false);
+        const std::string digit = std::to_string(static_cast<int>(battle.hero));
+        for (int k = 1; k <= 4; ++k) {
+            const std::string id = "HS" + digit + "00" + std::to_string(k);
+            if (SaveData::GetHeroSkillLevel(battle.hero, id) < 1)
+                SaveData::SaveHeroSkillLevel(battle.hero, id, 1);
+        }
+    }
+    if (battle.heroLevel > SaveData::GetHeroLevel(battle.hero))
+        SaveData::SaveHeroLevel(battle.hero, battle.heroLevel, true);
+    Hero::currHero = battle.hero;
 
     // The stage chosen and its scene loaded, as the pre-battle window's fight button does; a climb floor
     // or a daily index on the map the game draws for it from the pools the furthest stage opens.

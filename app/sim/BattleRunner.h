@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/records/HeroClass.h"
+
 // Plays whole battles headless, frame by frame, for the balance check, the benchmarks and the tests.
 //
 // A battle is set up as the game sets one up: a clean engine, the game's scenes and templates, a new
@@ -27,6 +29,7 @@ class BattleRunner {
         Mode mode = Mode::Normal;
         int level = 0;     // the climb floor or the daily index
         bool plan = true;  // build by the stage's plan, or build nothing
+        HeroClass hero = HeroClass::Girl;
         int heroLevel = 1;
         float speed = 6;  // the game speed the battle runs at (the game's super speed)
         uint64_t seed = 1;

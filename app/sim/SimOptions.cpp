@@ -82,6 +82,21 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
                 error = "--plan: '" + v + "' is neither auto nor none";
                 return std::nullopt;
             }
+        } else if (a == "--hero") {
+            if (!value(v)) return std::nullopt;
+            const char* const names[] = {"Girl", "Hero2", "Hero3", "Hero4", "Hero5"};
+            const HeroClass classes[] = {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3,
+                                         HeroClass::Hero4, HeroClass::Hero5};
+            bool known = false;
+            for (int i = 0; i < 5; ++i)
+                if (v == names[i]) {
+                    o.hero = classes[i];
+                    known = true;
+                }
+            if (!known) {
+                error = "--hero: '" + v + "' is not a hero (Girl, Hero2, Hero3, Hero4 or Hero5)";
+                return std::nullopt;
+            }
         } else if (a == "--hero-level") {
             if (!value(v)) return std::nullopt;
             if (!Number(v, o.heroLevel) || o.heroLevel < 1 || o.heroLevel > 50) {

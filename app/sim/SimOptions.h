@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/records/HeroClass.h"
+
 // The battle runner's options, read from its command line; each bad option is refused in one message.
 struct SimOptions {
     static constexpr const char* kUsage =
-        "usage: lanternfield-sim (--stage C-S | --all) [--plan auto|none] [--hero-level N] [--speed S]\n"
-        "                        [--seed N] [--json] [--log] [--assets DIR]\n"
+        "usage: lanternfield-sim (--stage C-S | --all) [--plan auto|none] [--hero NAME] [--hero-level N]\n"
+        "                        [--speed S] [--seed N] [--json] [--log] [--assets DIR]\n"
+        "                        (--hero: Girl, Hero2, Hero3, Hero4 or Hero5; Girl by default)\n"
         "       lanternfield-sim --mode challenge --stage C-S [...]\n"
         "       lanternfield-sim --mode climb --floor N[-M] | --mode daily --index N[-M] [--stage C-S] "
         "[...]\n"
@@ -30,6 +33,7 @@ struct SimOptions {
     std::vector<int> levels;  // the climb floors or daily indexes to play, in order
     std::string levelOption;  // "--floor" or "--index", as given
     Plan plan = Plan::Both;
+    HeroClass hero = HeroClass::Girl;  // the hero the player takes into battle
     int heroLevel = 1;
     float speed = 6;  // the game speed (time scale) every battle runs at: the super speed
     uint64_t seed = 1;

@@ -98,6 +98,7 @@ int SimProgram::Run(const std::vector<std::string>& args, const std::string& pro
                 b.mode = mode;
                 b.level = level;
                 b.plan = plan;
+                b.hero = o.hero;
                 b.heroLevel = o.heroLevel;
                 b.speed = o.speed;
                 b.seed = o.seed;
