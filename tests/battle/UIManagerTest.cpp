@@ -24,6 +24,7 @@
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/startup/Global.h"
+#include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/GaussianBlur.h"
 #include "foundation/windows/FUIManager.h"
 #include "foundation/windows/UIBase.h"
@@ -182,6 +183,29 @@ TEST_F(UIManagerTest, TheEnergyCounterShowsTheWholePartAndRedWithOutlinesBelowZe
         ASSERT_FALSE(ui->outLines.empty());
         for (const auto& outline : ui->outLines)
             EXPECT_EQ(outline->Enabled(), c.red) << c.energy;
+    }
+}
+
+TEST_F(UIManagerTest, EachCounterExplainsItselfWhileHeldAndTheBubbleGoesOnRelease) {
+    struct Case {
+        const char* counter;
+        const char* key;
+        Vector2 at;
+    };
+    // The bubble is hidden until a counter is held.
+    Transform* found = GameObject::Find("CanvasParent/Canvas/Top")->GetTransform().Find("UIBattleResTips");
+    ASSERT_NE(found, nullptr);
+    GameObject* bubble = &found->GetGameObject();
+    EXPECT_FALSE(bubble->ActiveSelf());
+    for (Case c : {Case{"BgEnergy", "UI_UIBattleToucherText_ENERGYDES", {-65, -46}},
+                   Case{"BgWave", "UI_UIBattleToucherText_WAVEDES", {-255, -46}}}) {
+        Play(std::string("frame +0 press-object CanvasParent/Canvas/Top/") + c.counter);
+        EXPECT_TRUE(bubble->ActiveSelf()) << c.counter;
+        EXPECT_EQ(bubble->GetComponentInChildren<Text>()->GetText(), RVLocalization::GetText(c.key))
+            << c.counter;
+        EXPECT_EQ(dynamic_cast<RectTransform&>(bubble->GetTransform()).AnchoredPosition(), c.at) << c.counter;
+        Play("frame +0 release");
+        EXPECT_FALSE(bubble->ActiveSelf()) << c.counter;
     }
 }
 
