@@ -8,6 +8,7 @@
 #include "battle/stage/StageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "foundation/records/HeroSkill.h"
 #include "foundation/records/TowerBuffInstance.h"
 #include "tests/units/HeroStageFixture.h"
 #include "towers/kinds/TowerHSAutoBase.h"
@@ -15,6 +16,7 @@
 #include "units/hero_skills/HeroSkill1000.h"
 #include "units/hero_skills/HeroSkill1001.h"
 #include "units/hero_skills/HeroSkill1002.h"
+#include "units/hero_skills/HeroSkill1003.h"
 #include "units/hero_skills/HeroSkill1004.h"
 
 namespace lf::test {
@@ -79,6 +81,36 @@ TEST_F(HeroGirlSkillsTest, TheBallWithNoEnemyAboutIsRefusedAndLeavesTheButtonRea
 TEST_F(HeroGirlSkillsTest, TheShieldIsValue1CutToAWholeNumber) {
     Make<HeroSkill1002>(Asset("HS1002", SkillType::PassiveSkill, 3.7f));
     EXPECT_EQ(stage->Shield, 3);
+}
+
+struct LevelCase {
+    const char* name;
+    int level;
+    int shield;
+    float barrierBonus;
+    bool logged;
+};
+
+TEST_F(HeroGirlSkillsTest, NumberedSkillsReadTheFirstEntryAtLevelZeroWithALogLineAndTheLastPastTheList) {
+    const LevelCase cases[] = {
+        {"level 0: the first entry, logged", 0, 1, 0.1f, true},
+        {"level 2: its own entry", 2, 2, 0.2f, false},
+        {"level 9: past the list, the last", 9, 3, 0.3f, false},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        stage->barrierEnegryBuff = 0;
+        auto shield = Asset("HS1002", SkillType::PassiveSkill, 0);
+        shield->value1List = {1, 2, 3};
+        Make<HeroSkill1002>(shield, c.level, 1);
+        EXPECT_EQ(stage->Shield, c.shield);
+        auto bonus = Asset("HS1003", SkillType::PassiveSkill, 0);
+        bonus->value1List = {0.1f, 0.2f, 0.3f};
+        Make<HeroSkill1003>(bonus, c.level, 2);
+        EXPECT_FLOAT_EQ(stage->barrierEnegryBuff, c.barrierBonus);
+        EXPECT_EQ(log.Count("the first entry serves", LogType::Warning) > 0, c.logged);
+    }
 }
 
 TEST_F(HeroGirlSkillsTest, TheBoostWaitsForTheBattleAndEndsWithItsDurationOnGameTime) {
