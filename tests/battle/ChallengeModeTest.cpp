@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/modes/StageManagerChallengeModel.h"
+#include "battle/results/NormalBattleResult.h"
 #include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/battle/ModeFixture.h"
@@ -78,6 +79,33 @@ TEST_F(ChallengeModeTest, AVictoryAlwaysSavesThreeStarsAndTheChallengeFlag) {
         EXPECT_TRUE(status->clearChallenge) << c.what;
         EXPECT_TRUE(fullStars) << c.what;
         EXPECT_EQ(s->GetStageValue(), 3) << c.what;
+    }
+}
+
+TEST_F(ChallengeModeTest, TheEndIsReportedWithThreeStarsAlsoForADefeat) {
+    for (bool win : {true, false}) {
+        TearDown();
+        SetUp();
+        StageManagerChallengeModel* s = Challenge();
+        ASSERT_NE(s, nullptr);
+        std::vector<std::pair<std::string, int>> reported;
+        s->steps.PointStageEnd.Register([&reported](const std::string& playType, int, int, int stars, float,
+                                                    bool, HeroClass, int, int, int, int,
+                                                    float) { reported.emplace_back(playType, stars); });
+        StartRounds();
+        if (win)
+            RoundEnd();
+        else
+            Lose();
+        StepSeconds(2.5);
+        if (win) {
+            ASSERT_TRUE(result) << "the victory window's record";
+            result->ChooseAction(0);
+            Step(1);
+        }
+        ASSERT_EQ(reported.size(), 1u) << win;
+        EXPECT_EQ(reported[0].first, "Challenge") << win;
+        EXPECT_EQ(reported[0].second, 3) << win;
     }
 }
 
