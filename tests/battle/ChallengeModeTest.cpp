@@ -21,7 +21,7 @@ class ChallengeModeTest : public ModeFixture {
     }
 };
 
-TEST_F(ChallengeModeTest, TheBaseHoldsOneHpAndARevivesRefillsItToOne) {
+TEST_F(ChallengeModeTest, TheBaseHoldsOneHpAndAReviveRefillsItToOne) {
     Global::noSDK = true;  // a video is always ready
     StageManagerChallengeModel* s = Challenge();
     ASSERT_NE(s, nullptr);
