@@ -186,6 +186,39 @@ TEST_F(UIManagerTest, TheEnergyCounterShowsTheWholePartAndRedWithOutlinesBelowZe
     }
 }
 
+TEST_F(UIManagerTest, TheFirstPauseBubbleStandsOnTheSideWithRoomAndPointsAtThePrompt) {
+    // The bubble's area is 260 x 90: half of it with the margin 5 is 135 x 50; the gap is 10; the
+    // reference screen's edges are at x = -360 and 360.
+    struct Case {
+        const char* name;
+        Vector2 prompt;
+        const char* arrow;
+        Vector2 bubble;
+    };
+    const Case cases[] = {
+        {"right, reaching the edge", {225, 0}, "ArrowRight", {80, 0}},
+        {"right of the middle with room: below", {224, 0}, "ArrowDown", {224, 60}},
+        {"left, reaching the edge", {-225, 100}, "ArrowLeft", {-80, 100}},
+        {"left with room, high: under it", {-224, 200}, "ArrowUp", {-224, 140}},
+        {"the middle, low: over it", {0, -300}, "ArrowDown", {0, -240}},
+    };
+    GameObject* prompt = GameObject::Find("CanvasParent/Canvas/FirstPauseClick");
+    ASSERT_NE(prompt, nullptr);
+    prompt->GetTransform().GetChild(0)->SetLocalPosition({0, 0, 0});
+    for (const Case& c : cases) {
+        prompt->GetTransform().SetLocalPosition({c.prompt.x, c.prompt.y, 0});
+        ui->SetBubbleFirstPause();
+        ASSERT_TRUE(ui->bubbleFirstPauseGo);
+        Transform& bubble = ui->bubbleFirstPauseGo->GetTransform();
+        EXPECT_TRUE(bubble.GetGameObject().ActiveSelf()) << c.name;
+        EXPECT_EQ(bubble.LocalPosition().XY(), c.bubble) << c.name;
+        for (const char* arrow : {"ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown"})
+            EXPECT_EQ(bubble.Find((std::string("Anchor/") + arrow).c_str())->GetGameObject().ActiveSelf(),
+                      std::string(arrow) == c.arrow)
+                << c.name << ": " << arrow;
+    }
+}
+
 TEST_F(UIManagerTest, EachCounterExplainsItselfWhileHeldAndTheBubbleGoesOnRelease) {
     struct Case {
         const char* counter;
