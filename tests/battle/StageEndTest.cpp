@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "foundation/events/QMsgDispatcher.h"
+#include "foundation/records/Award.h"
+#include "foundation/records/StageConfig.h"
 #include "foundation/startup/Global.h"
 #include "profile/BPGetInfomation.h"
 #include "profile/SaveData.h"
@@ -347,6 +350,61 @@ TEST_F(StageEndTest, TheEndGuideDecision) {
         if (f.need) {
             EXPECT_EQ(s->gDataName, c.guide) << c.what;
         }
+    }
+}
+
+TEST_F(StageEndTest, TheClearAwardsFromTheGuideListsOrTheStagesDraw) {
+    struct Case {
+        const char* what;
+        bool guide;
+        int oldStars;  // -1: never cleared
+        int places;    // entries in the guide lists
+        bool drawn;
+    } cases[] = {
+        {"first clear with guide awards", true, -1, 4, false},
+        {"guide lists one short", true, -1, 3, false},
+        {"played before without a star", true, 0, 4, false},
+        {"cleared before", true, 1, 4, true},
+        {"no guide awards", false, -1, 4, true},
+    };
+    const nlohmann::json types = {1, 2, 3, 1}, ids = {"", "", "I03", ""}, counts = {400, 20, 2, 200};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        stage["useGuideReward"] = c.guide;
+        stage["guideRewardTypeList"] = nlohmann::json::array();
+        stage["guideRewardIDList"] = nlohmann::json::array();
+        stage["guideRewardCountList"] = nlohmann::json::array();
+        for (int i = 0; i < c.places; ++i) {
+            stage["guideRewardTypeList"].push_back(types[i]);
+            stage["guideRewardIDList"].push_back(ids[i]);
+            stage["guideRewardCountList"].push_back(counts[i]);
+        }
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        s->steps.StageThroughReward.Register([](const StageConfig&) {
+            std::array<Award, 4> drawn;
+            drawn.fill(Award(AwardType::Gold, 77, ""));
+            return drawn;
+        });
+        if (c.oldStars >= 0) SaveData::SaveStageStage(1, 1, c.oldStars, false, false);
+        roundEnd();
+        StepSeconds(1.6);
+        ASSERT_TRUE(result) << c.what;
+        const std::array<Award, 4>& a = result->SettlementReward;
+        if (c.drawn) {
+            for (const Award& award : a)
+                EXPECT_EQ(award.addValue, 77) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(log.Contains("强制使用教程奖励")) << c.what;
+        EXPECT_EQ(a[0].awardType, AwardType::Gold) << c.what;
+        EXPECT_EQ(a[0].addValue, 400) << c.what;
+        EXPECT_EQ(a[1].awardType, AwardType::Diamond) << c.what;
+        EXPECT_EQ(a[2].awardType, AwardType::Prop) << c.what;
+        EXPECT_EQ(a[2].rewardThingType, "3") << c.what << ": a prop's key is its digit";
+        EXPECT_EQ(a[2].addValue, 2) << c.what;
+        EXPECT_EQ(a[3].awardType, c.places == 4 ? AwardType::Gold : AwardType::None) << c.what;
     }
 }
 
