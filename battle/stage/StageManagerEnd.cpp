@@ -120,10 +120,6 @@ lf::Routine StageManager::Resurgence() {
     ++reviveCount;
     isResurgenced = true;
     hpProtect = true;
-    if (roundEndHeld_) {
-        roundEndHeld_ = false;
-        EnterNextRound();
-    }
     // 6. - 7. Input on; the protection's effect on the hero.
     steps.InputSetRunning(true);
     if (!reviveEffect_) {
@@ -137,6 +133,11 @@ lf::Routine StageManager::Resurgence() {
     if (reviveEffect_) {
         if (currHero) reviveEffect_->GetTransform().SetPosition(currHero->GetTransform().Position());
         reviveEffect_->SetActive(true);
+    }
+    // A wave that ended while the offer waited moves the battle on now (its victory turns input off).
+    if (roundEndHeld_) {
+        roundEndHeld_ = false;
+        EnterNextRound();
     }
     // 8. - 10. 1 s, the request again, 10 s more: losses are ignored for 11 s of real time.
     co_await lf::WaitForSecondsRealtime{1};

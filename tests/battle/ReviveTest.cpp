@@ -45,6 +45,12 @@ class ReviveTest : public EndFixture {
             2);
     }
     static bool Paused() { return TimeScaler::Speed() == 0; }
+    // The board input as last set.
+    bool InputOn() const {
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (*it == "Input on" || *it == "Input off") return *it == "Input on";
+        return false;
+    }
 
     std::vector<int> offered;
     std::function<void(int)> answer;
@@ -244,6 +250,7 @@ TEST_F(ReviveTest, AWaveEndingWhileTheReviveIsOfferedGoesOnAfterTheRevive) {
         EXPECT_EQ(roundsStarted, revived && c.waves == 2 ? 2 : 1) << c.what;
         EXPECT_EQ(Count("VictoryWindow"), revived && c.waves == 1 ? 1 : 0) << c.what;
         EXPECT_EQ(Count("DefeatWindow"), revived ? 0 : 1) << c.what;
+        EXPECT_EQ(InputOn(), revived && c.waves == 2) << c.what << ": a victory leaves the board input off";
     }
 }
 
