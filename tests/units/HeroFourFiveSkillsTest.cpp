@@ -13,10 +13,15 @@
 #include "towers/core/SeatSign.h"
 #include "towers/core/Tower.h"
 #include "towers/core/TowerManager.h"
+#include "towers/kinds/TowerHSAutoBase.h"
+#include "units/enemies/Enemy.h"
+#include "units/hero_skills/HS5002Holder.h"
+#include "units/hero_skills/HeroSkill1000.h"
 #include "units/hero_skills/HeroSkill4001.h"
 #include "units/hero_skills/HeroSkill4002.h"
 #include "units/hero_skills/HeroSkill4004.h"
 #include "units/hero_skills/HeroSkill5001.h"
+#include "units/hero_skills/HeroSkill5002.h"
 #include "units/hero_skills/HeroSkill5003.h"
 #include "units/hero_skills/HeroSkill5004.h"
 
@@ -166,6 +171,47 @@ TEST_F(HeroFourFiveSkillsTest, StacksGoToTheNeighboursOnUpgradeAndPassOnFromASol
     EXPECT_EQ(stacks->dict[a->GetInstanceID()]->layoutCount, 2);
     EXPECT_FALSE(stacks->dict.count(soldId));
     EXPECT_FALSE(stacks->txtDict.count(soldId)) << "the sold tower's label went back";
+}
+
+TEST_F(HeroFourFiveSkillsTest, TheVolleyFiresFromEveryEmptySeatFourAFrameAndLostShotsHitNothing) {
+    Load(HeroClass::Hero5);
+    Begin();
+    auto* form = dynamic_cast<HeroSkill1000*>(hero->autoAtkSkill.Get());
+    ASSERT_TRUE(form && form->skillTower);
+    form->skillTower->GetGameObject().SetActive(false);
+    const Vector3 h = HeroPosition();
+    Enemy* a = SpawnAt({h.x - 2, h.y + 4, 0}, 100000);
+    Enemy* b = SpawnAt({h.x + 2, h.y + 4, 0}, 100000);
+    ASSERT_TRUE(a && b);
+    auto* volley = Make<HeroSkill5002>(Asset("HS5002", SkillType::Cast, 10, 0, 0, 20), 1, 1);
+    ASSERT_TRUE(volley->holder);
+    Step(40);  // the holder's warm-up, one object a frame
+    const int seats = static_cast<int>(roster->GetTotalEmptySeat().size());
+    ASSERT_GE(seats, 9);
+    auto shown = [&] {
+        return std::count_if(volley->holder->apearEffectList.begin(), volley->holder->apearEffectList.end(),
+                             [](const lf::Ref<GameObject>& go) { return go && go->ActiveSelf(); });
+    };
+    const float before = HpOf(a) + HpOf(b);
+    ASSERT_TRUE(volley->CastSkill(h));
+    // The seats' appear effects come four a frame.
+    EXPECT_EQ(shown(), 4);
+    Step();
+    EXPECT_EQ(shown(), 8);
+    Step();
+    EXPECT_EQ(shown(), std::min(seats, 12));
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(before - HpOf(a) - HpOf(b), 10.0f * seats) << "every shot hit one of the two";
+
+    // b dies before the next volley's shots leave: its shots vanish without damage, a's land.
+    const float aBefore = HpOf(a);
+    hero->SetSkillCooldown(1, 0);
+    ASSERT_TRUE(volley->CastSkill(h));
+    b->Dead(true);
+    StepSeconds(3);
+    const float dealt = aBefore - HpOf(a);
+    EXPECT_LT(dealt, 10.0f * seats);
+    EXPECT_EQ(static_cast<int>(dealt) % 10, 0);
 }
 
 TEST_F(HeroFourFiveSkillsTest, ASeedlingSeatBuildsForNothingAndASeedlingNeedsAnUnmarkedSeat) {
