@@ -12,6 +12,8 @@
 
 #include "battle/board/BattleTemplates.h"
 #include "battle/hud/UIAutoBuild.h"
+#include "battle/hud/UIManager.h"
+#include "battle/results/FUISetting.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/TimeScaler.h"
@@ -183,6 +185,36 @@ TEST_F(StageScenarioTest, StageOneLostWithNoTowerCountsTheDefeat) {
     ReadBackTheProfile();
     EXPECT_EQ(SaveData::GetProcessInfo(SectionMap::Section01), 1);
     EXPECT_FALSE(SaveData::GetStageStatus(1, 1).has_value());
+}
+
+TEST_F(StageScenarioTest, TheSettingsWindowPausesAndItsLeaveCountsADefeatAfterAMinute) {
+    StageManager* stage = StartFromTheStartScene();
+    ASSERT_NE(stage, nullptr);
+    // The rounds started, then a minute and a second of game time without a tower.
+    for (int frame = 0; frame < 45 * 10 && (SceneMgr::isLoading || !stage->inFirst); ++frame)
+        Step(1, kFrame);
+    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::RoundStart, {});
+    const double start = Time::TimeAsDouble();
+    while (Time::TimeAsDouble() - start < 61)
+        Step(1, kFrame);
+    ASSERT_EQ(stage->SettledEnd(), StageManager::BattleEnd::None);
+    // The interface's settings button opens 5005, which holds the game while it shows.
+    UIManager* ui = UIManager::Instance();
+    ASSERT_TRUE(ui && ui->btnOperation);
+    ui->btnOperation->OnClick().Invoke();
+    Step(1, kFrame);
+    ASSERT_EQ(OpenWindow(), "FUISetting");
+    EXPECT_EQ(TimeScaler::Speed(), 0);
+    const double held = Time::TimeAsDouble();
+    Step(45, kFrame);
+    EXPECT_EQ(Time::TimeAsDouble(), held);
+    auto* window = dynamic_cast<FUISetting*>(FUIManager::Instance()->inUseUI.back()->uiScript.Get());
+    ASSERT_TRUE(window && window->btnExitGame);
+    window->btnExitGame->OnClick().Invoke();
+    EXPECT_EQ(SaveData::GetProcessInfo(SectionMap::Section01), 1);
+    Step(2, kFrame);
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "UIScene");
+    EXPECT_EQ(TimeScaler::Speed(), 1);
 }
 
 }  // namespace
