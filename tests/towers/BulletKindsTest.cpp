@@ -295,6 +295,33 @@ TEST_F(BulletKindsTest, ABeamStrikesOnceFollowsItsTargetAndKeepsTheLastPointWhen
     EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(BulletKindsTest, TwoBeamsBothShowAndEachGoesOffAfterItsDurationOfGameTime) {
+    auto* beam = Make<BulletLineControl>("BulletLineControl");
+    FakeUnit* first = MakeEnemy({1, 0, 0});
+    FakeUnit* second = MakeEnemy({-1, 0, 0});
+    beam->SetTarget(&first->GetTransform(), first, reports->Hit(), false, nullptr, nullptr, nullptr);
+    Step(15);  // 0.3 s
+    beam->SetTarget(&second->GetTransform(), second, reports->Hit(), false, nullptr, nullptr, nullptr);
+    const lf::Ref<GameObject> line1 = beam->Line1;
+    const lf::Ref<GameObject> line2 = beam->Line2;
+    ASSERT_TRUE(line1 && line2 && line1.Get() != line2.Get());
+    // A pause stops the beams' clocks.
+    SetTimeScale(0);
+    Step(50);
+    SetTimeScale(1);
+    EXPECT_TRUE(line1->ActiveSelf() && line2->ActiveSelf()) << "both show";
+    Step(14);  // 0.58 s of game time for the first
+    EXPECT_TRUE(line1->ActiveSelf());
+    Step(5);  // 0.68 s
+    EXPECT_FALSE(line1->ActiveSelf()) << "0.65 s after it started";
+    EXPECT_TRUE(line2->ActiveSelf());
+    Step(10);  // 0.58 s for the second
+    EXPECT_TRUE(line2->ActiveSelf());
+    Step(5);
+    EXPECT_FALSE(line2->ActiveSelf());
+    EXPECT_EQ(reports->hits, (std::vector<IUnit*>{first, second})) << "each strikes once";
+}
+
 // ---- Splits ----
 
 TEST_F(BulletKindsTest, ASplitSendsOneChildToEachOtherCandidateAndNeverMoreThanThere) {
