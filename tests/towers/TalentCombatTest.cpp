@@ -150,6 +150,33 @@ TEST_F(TalentCombatTest, EachKillHoldsTheSpeedBuffForTheSumOfItsKillsOnGameTime)
     EXPECT_FALSE(Carries(tower, buff));
 }
 
+TEST_F(TalentCombatTest, TheKillStreaksHoldCountsGameTime) {
+    auto streak = MakeTalent<TowerTalent1016>("TTW205", {0.2f}, {0.5f});
+    General(streak, 1);
+    Tower* tower = Place({0, 0, 0});
+    auto buff = BuffOf(*streak, tower);
+    ASSERT_TRUE(buff);
+    // At speed 2 the first kill's 0.5 s of game time pass in 0.25 s.
+    TimeScaler::SetTimeScale(90, 2, false);
+    tower->SendDamage(MakeEnemy({1, 0, 0}, 5), 0, false, {});
+    StepSeconds(0.22);
+    EXPECT_TRUE(Carries(tower, buff));
+    StepSeconds(0.06);
+    EXPECT_FALSE(Carries(tower, buff));
+    // Paused, a held buff stays however long it is; it goes once the game runs again.
+    TimeScaler::SetTimeScale(90, 1, false);
+    tower->SendDamage(MakeEnemy({1, 0, 0}, 5), 0, false, {});  // held 1 s now
+    StepSeconds(0.5);
+    TimeScaler::SetTimeScale(91, 0, false);
+    StepSeconds(5);
+    EXPECT_TRUE(Carries(tower, buff));
+    TimeScaler::SetTimeScale(91, 1, false);
+    StepSeconds(0.46);
+    EXPECT_TRUE(Carries(tower, buff));
+    StepSeconds(0.06);
+    EXPECT_FALSE(Carries(tower, buff));
+}
+
 TEST_F(TalentCombatTest, TheFastBattleBuffFollowsTheTimeScaleDuringTheBattle) {
     auto fast = MakeTalent<TowerTalent1018>("TTW111", {0.25f});
     General(fast, 1);

@@ -78,6 +78,41 @@ TEST_F(EnemyRebornerTest, AnEggHatchesSixSecondsAfterTheFatalHitIgnoringHitsWhil
     EXPECT_FLOAT_EQ(Full(unit), 100);
 }
 
+TEST_F(EnemyRebornerTest, TheEggsSixSecondsAreGameTime) {
+    // Real seconds until the hatch at each time scale; a pause holds the egg whatever the real time.
+    struct Case {
+        float scale;
+        double hatch;
+    } cases[] = {{2, 3}, {0.5f, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetTimeScale(1);
+        EnemyReborner* unit = Reborner();
+        ASSERT_NE(unit, nullptr);
+        SetTimeScale(c.scale);
+        unit->TakeDamage(100, nullptr, false);
+        StepSeconds(c.hatch - 0.06);
+        EXPECT_TRUE(unit->inReborn) << "still an egg just before";
+        StepSeconds(0.12);
+        EXPECT_FALSE(unit->inReborn) << "hatched just after";
+        lf::Destroy(&unit->GetGameObject());
+        Step();
+    }
+    SetTimeScale(1);
+    EnemyReborner* unit = Reborner();
+    ASSERT_NE(unit, nullptr);
+    unit->TakeDamage(100, nullptr, false);
+    StepSeconds(1);
+    SetTimeScale(0);
+    StepSeconds(20);
+    EXPECT_TRUE(unit->inReborn) << "paused: no time passes for the egg";
+    SetTimeScale(1);
+    StepSeconds(4.94);
+    EXPECT_TRUE(unit->inReborn);
+    StepSeconds(0.12);
+    EXPECT_FALSE(unit->inReborn) << "six seconds of game time in all";
+}
+
 TEST_F(EnemyRebornerTest, AHatchedUnitWalksOnFromWhereItFell) {
     EnemyReborner* unit = Reborner(1);
     ASSERT_NE(unit, nullptr);

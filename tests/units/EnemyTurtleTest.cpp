@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/records/EnemyBuffInstance.h"
@@ -70,6 +71,34 @@ TEST_F(EnemyTurtleTest, TheShellStopsShieldsAndOpensWhenItsBuffRunsOut) {
     StepSeconds(1);
     EXPECT_EQ(Track(turtle, 0), "walk");
     EXPECT_GT(turtle->GetTransform().Position().x, x);
+}
+
+TEST_F(EnemyTurtleTest, TheWaitAndTheHoldAreGameTime) {
+    // At speed 2 the 0.5 s wait and the 1 s hold pass in 0.75 s; paused, the hold never ends.
+    SetTimeScale(2);
+    EnemyTurtle* turtle = Turtle();
+    ASSERT_NE(turtle, nullptr);
+    StepSeconds(0.7);
+    EXPECT_EQ(Track(turtle, 0), "defend_in");
+    EXPECT_FLOAT_EQ(Shield(turtle), 0);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(Shield(turtle), 50);
+    lf::Destroy(&turtle->GetGameObject());
+    Step();
+
+    SetTimeScale(1);
+    turtle = Turtle();
+    ASSERT_NE(turtle, nullptr);
+    StepSeconds(1);  // half the hold
+    SetTimeScale(0);
+    StepSeconds(5);
+    EXPECT_FLOAT_EQ(Shield(turtle), 0);
+    EXPECT_EQ(Track(turtle, 0), "defend_in");
+    SetTimeScale(1);
+    StepSeconds(0.46);
+    EXPECT_FLOAT_EQ(Shield(turtle), 0);
+    StepSeconds(0.08);
+    EXPECT_FLOAT_EQ(Shield(turtle), 50);
 }
 
 TEST_F(EnemyTurtleTest, AStunDuringTheHoldClosesTheShellAtOnce) {

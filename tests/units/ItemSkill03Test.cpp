@@ -135,6 +135,39 @@ TEST_F(ItemSkill03Test, OneFlightBringsExactlyTenBurstsSpreadOverIt) {
     EXPECT_EQ(ga->effList.size(), 10u);
 }
 
+TEST_F(ItemSkill03Test, TheFlightAndTheHeldWavesLastItsSecondsOfGameTime) {
+    // Real seconds the spawner stays held at each time scale.
+    struct Case {
+        float scale;
+        double held;
+    } cases[] = {{2, kFlight / 2}, {0.5f, kFlight * 2}};
+    ItemSkill03* apple = Apple(0);
+    ASSERT_NE(apple, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetTimeScale(c.scale);
+        ASSERT_TRUE(apple->FreeCastSkill());
+        StepSeconds(c.held - 0.06);
+        EXPECT_TRUE(spawner->pause) << "held just before";
+        EXPECT_TRUE(apple->bombNow->ActiveSelf());
+        StepSeconds(0.12);
+        EXPECT_FALSE(spawner->pause) << "going on just after";
+        StepSeconds(0.1);
+    }
+    // Paused, the apple hangs in the air and the waves stay held.
+    SetTimeScale(1);
+    ASSERT_TRUE(apple->FreeCastSkill());
+    StepSeconds(0.5);
+    SetTimeScale(0);
+    StepSeconds(10);
+    EXPECT_TRUE(spawner->pause);
+    SetTimeScale(1);
+    StepSeconds(kFlight - 0.5 - 0.06);
+    EXPECT_TRUE(spawner->pause);
+    StepSeconds(0.12);
+    EXPECT_FALSE(spawner->pause);
+}
+
 TEST_F(ItemSkill03Test, WithoutItsTemplateTheAppleSpendsNothing) {
     WriteProp(3, {{"applePrefab", "ABPrefab/Item/Common/NoSuchApple"}});
     ItemSkill03* apple = Apple(2);
