@@ -8,6 +8,7 @@
 #include "battle/modes/StageManagerDailyModel.h"
 #include "battle/modes/UIDailyResult.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -186,6 +187,38 @@ TEST_F(DailyModeTest, EachRewardKindIsGrantedOnce) {
         expectGained(true, "in the menu");
         GameHooks::Get().DiamondChestContent.Clear();
     }
+}
+
+TEST_F(DailyModeTest, TheVictoryWaitsASecondOfGameTimeAndTheDefeatOneOfRealTime) {
+    // The victory: held while the game is paused.
+    StageManagerDailyModel* daily = Daily(1, 2);
+    ASSERT_NE(daily, nullptr);
+    StartRounds();
+    RoundEnd();
+    StepSeconds(0.9);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Index(), 1);
+    SetTimeScale(0);
+    StepSeconds(2);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(Index(), 1);
+    SetTimeScale(1);
+    StepSeconds(0.2);
+    EXPECT_NE(Window(), nullptr);
+    EXPECT_EQ(Index(), 2);
+
+    // The defeat pauses the game and waits real time.
+    TearDown();
+    SetUp();
+    daily = Daily(1, 2);
+    ASSERT_NE(daily, nullptr);
+    StartRounds();
+    Lose();
+    StepSeconds(0.9);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(lf::Time::TimeScale(), 0);
+    StepSeconds(0.2);
+    EXPECT_NE(Window(), nullptr);
 }
 
 }  // namespace

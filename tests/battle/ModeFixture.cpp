@@ -47,10 +47,9 @@ StageManager* ModeFixture::LoadMode(const char* scene) {
     std::ofstream(root / "ABConfig/General/ClimbStageCollection.json")
         << R"({"ClimbNormalPool": [1, 2, 3, 4, 5, 6, 7, 8, 9, 60], "ClimbBossPool": [10, 70]})";
     for (int map = 2; map <= kBossMap; ++map) {
-        const std::string digits = (map < 10 ? "0" : "") + std::to_string(map);
-        const std::filesystem::path bundle = root / ("ABStage/Chapter01/Stage" + digits);
+        const std::filesystem::path bundle = root / Global::StageBundleName(1, map);
         std::filesystem::create_directories(bundle);
-        std::ofstream(bundle / ("01_" + digits + ".json")) << stage.dump(2);
+        std::ofstream(bundle / (Global::StageAssetName(1, map) + ".json")) << stage.dump(2);
     }
     if (!lf::SceneManager::LoadSceneImmediate(scene)) return nullptr;
     battle = StageManager::Instance();
