@@ -219,6 +219,21 @@ TEST_F(UIManagerTest, TheFirstPauseBubbleStandsOnTheSideWithRoomAndPointsAtThePr
     }
 }
 
+TEST_F(UIManagerTest, WithoutItsBubbleTheFirstPausePromptStillShowsAndStartsTheBattle) {
+    GameObject* prompt = GameObject::Find("CanvasParent/Canvas/FirstPauseClick");
+    ASSERT_NE(prompt, nullptr);
+    prompt->SetActive(false);
+    Transform* bubble = GameObject::Find("CanvasParent/Canvas")->GetTransform().Find("BubbleFirstPause");
+    ASSERT_NE(bubble, nullptr);
+    DestroyImmediate(&bubble->GetGameObject());
+    ui->bubbleFirstPauseGo = nullptr;
+    ui->StageFirstPause();
+    EXPECT_TRUE(prompt->ActiveSelf());
+    EXPECT_FALSE(ui->bubbleFirstPauseGo);
+    TapObject("CanvasParent/Canvas/FirstPauseClick/FirstPauseBtn");
+    EXPECT_EQ(sent, std::vector<std::string>{"RoundStart"});
+}
+
 TEST_F(UIManagerTest, EachCounterExplainsItselfWhileHeldAndTheBubbleGoesOnRelease) {
     struct Case {
         const char* counter;
