@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "battle/hud/UIManager.h"
+#include "battle/modes/ModeMaps.h"
 #include "battle/results/ClimbBattleResult.h"
 #include "battle/results/ResultChoice.h"
 #include "battle/results/UIClimbDefeat.h"
 #include "battle/stage/TimeScaler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/text/TextFormat.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/pools/PoolManager.h"
@@ -193,15 +193,8 @@ void StageManagerClimbModel::ExitWhenPause() {
 
 void StageManagerClimbModel::NextGame() {
     const int m = SaveData::GetCurrClimbMap();
-    int c = 0, s = 0;
-    std::shared_ptr<const StageConfig> config = Global::GetStageConfigWithMap(m, c, s);
-    if (config) {
-        Global::SetSelecteStage(c, s, config, true, true);
+    if (ModeMaps::SelectStage(m))
         StageManager::Restart();
-        return;
-    }
-    if (PoolManager* pool = PoolManager::Instance()) pool->end = true;
-    lf::Debug::LogError(lf::TextFormat::Format("关卡{0}配置不存在", m));
-    TimeScaler::ClearTimeScale();
-    SceneMgr::LoadScene("UIScene");
+    else
+        ModeMaps::BackToMenuWithoutStage(m);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/hud/UIManager.h"
+#include "battle/modes/ModeMaps.h"
 #include "battle/results/ResultChoice.h"
 #include "battle/stage/TimeScaler.h"
 #include "engine/core/Log.h"
@@ -11,10 +12,8 @@
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/events/GameHooks.h"
-#include "foundation/pools/PoolManager.h"
 #include "foundation/records/StageConfig.h"
 #include "foundation/startup/Global.h"
-#include "foundation/startup/SceneMgr.h"
 #include "profile/SaveData.h"
 #include "units/hero/Hero.h"
 
@@ -166,17 +165,10 @@ void StageManagerDailyModel::NextGame() {
     }
     int index = 0, map = 0;
     SaveData::GetDailyStatus(index, map);
-    int c = 0, s = 0;
-    std::shared_ptr<const StageConfig> config = Global::GetStageConfigWithMap(map, c, s);
-    if (config) {
-        Global::SetSelecteStage(c, s, config, true, true);
+    if (ModeMaps::SelectStage(map))
         Restart();
-        return;
-    }
-    if (PoolManager* pool = PoolManager::Instance()) pool->end = true;
-    lf::Debug::LogError(lf::TextFormat::Format("关卡{0}配置不存在", map));
-    TimeScaler::ClearTimeScale();
-    SceneMgr::LoadScene("UIScene");
+    else
+        ModeMaps::BackToMenuWithoutStage(map);
 }
 
 void StageManagerDailyModel::PointGameStart(float hiddenDiff) {
