@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/hud/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
 #include "engine/core/Random.h"
@@ -143,7 +144,8 @@ void UIAutoBuild::AutoTower() {
     // 1. The button's sound. 2. A closed feature (or a stage without its plan) only says so.
     Helper::SoundCommonDown();
     if (!autoTower || !CheckAutoBuildOpen()) {
-        Helper::ShowCommonMsg(RVLocalization::GetText("UIAutoBuild_Locked"));
+        if (UIManager* ui = UIManager::Instance())
+            ui->ShowCommonMsg(RVLocalization::GetText("UIAutoBuild_Locked"));
         return;
     }
     // 3. Out of uses without the pass: the pass offer.

@@ -87,9 +87,15 @@ TEST_F(StageGeneratorTest, WavesGrowAlongAndAcrossChapters) {
                 << c << "-" << s;
         }
         if (c > 1) {
-            // A chapter's first stage is harder than the last chapter's middle.
-            EXPECT_GT(StageWaves::HpFactor(k, c, 1, 1), StageWaves::HpFactor(k, c - 1, 25, 1));
-            EXPECT_GE(StageWaves::UnitCount(k, c, 1, 1), StageWaves::UnitCount(k, c - 1, 1, 1));
+            // Every stage is harder than the same stage of the chapter before.
+            for (int s = 1; s <= 50; ++s) {
+                EXPECT_GT(StageWaves::HpFactor(k, c, s, 1), StageWaves::HpFactor(k, c - 1, s, 1))
+                    << c << "-" << s;
+                EXPECT_GE(StageWaves::UnitCount(k, c, s, 1), StageWaves::UnitCount(k, c - 1, s, 1))
+                    << c << "-" << s;
+                EXPECT_GE(StageWaves::WaveCount(k, c, s), StageWaves::WaveCount(k, c - 1, s))
+                    << c << "-" << s;
+            }
         }
     }
     // The first stages of chapter 1 are easy: few waves of the first kind at its base HP.

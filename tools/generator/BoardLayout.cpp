@@ -74,8 +74,9 @@ BoardLayout BoardLayout::Build(const BoardSpec& spec, const GeneratorKnobs& knob
     const double shortChance = knobs.shortRoadPerChapter * (c - 1) + 0.004 * (s - 1);
     const bool shortRoad = !(c == 1 && s <= 10) && random.Chance(shortChance);
     const std::vector<int>& rows = shortRoad ? random.Pick(knobs.shortRoads) : random.Pick(knobs.longRoads);
-    const bool teleport =
-        c >= knobs.teleportFromChapter && rows.size() >= 3 && random.Chance(knobs.teleportChance);
+    const bool teleport = c >= knobs.teleportFromChapter &&
+                          static_cast<int>(rows.size()) >= knobs.teleportMinRuns &&
+                          random.Chance(knobs.teleportChance);
     const int teleportJoin = teleport ? random.Range(0, static_cast<int>(rows.size()) - 2) : -1;
 
     // 2. The cave and the road's start on row 1.
@@ -174,7 +175,8 @@ BoardLayout BoardLayout::Build(const BoardSpec& spec, const GeneratorKnobs& knob
     }
 
     // 7. A tower built at the start on some stages, on the seat that sees most of the road.
-    const bool baseTower = !spec.towers.empty() && s % knobs.baseTowerEvery == knobs.baseTowerEvery / 2;
+    const bool baseTower = !spec.towers.empty() && s >= knobs.baseTowerFrom &&
+                           s % knobs.baseTowerEvery == knobs.baseTowerEvery / 2;
     std::size_t baseIndex = seatCells.size();
     if (baseTower) {
         int best = -1;

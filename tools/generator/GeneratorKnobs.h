@@ -51,32 +51,32 @@ struct GeneratorKnobs {
     float countBase = 3;
     float countPerWave = 0.7f;
     float countPerStage = 0.05f;
-    float countPerChapter = 0.6f;
+    float countPerChapter = 0.2f;
     int countMax = 20;
     int entriesPerWave = 3;
     float entryGap = 6;  // seconds between the entries of a wave
     // HP factor: hpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)) x (1 + hpPerWave x (w - 1)).
-    float hpPerChapter = 1.8f;
-    float hpPerStage = 0.03f;
+    float hpPerChapter = 1.15f;
+    float hpPerStage = 0.015f;
     float hpPerWave = 0.05f;
     // Speed factor: (1 + speedPerChapter x (c - 1)) x (1 + speedPerStage x (s - 1)), at most speedMax.
     float speedPerChapter = 0.04f;
     float speedPerStage = 0.002f;
     float speedMax = 1.35f;
     // Kill rewards: energy x (1 + energyPerChapter x (c - 1)), gold x (1 + goldPerChapter x (c - 1)).
-    float energyPerChapter = 0.1f;
+    float energyPerChapter = 0.3f;
     float goldPerChapter = 0.5f;
     // Skill level of the kinds' skills: 1 + (c - 1) / skillLevelEveryChapters, at most 3.
-    int skillLevelEveryChapters = 2;
+    int skillLevelEveryChapters = 3;
 
     // Bosses: HP x bossHpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)); they walk in the last wave.
-    float bossHpPerChapter = 1.8f;
+    float bossHpPerChapter = 1.35f;
     float bossScale = 1.6f;
 
     // Economy of a stage.
     int initEnergyBase = 220;
-    float initEnergyPerStage = 2;
-    int initEnergyPerChapter = 40;
+    float initEnergyPerStage = 5;
+    int initEnergyPerChapter = 200;
     int clearGoldBase = 100;
     int clearGoldPerStage = 5;
     int clearGoldPerChapter = 150;
@@ -94,13 +94,19 @@ struct GeneratorKnobs {
     float shortRoadPerChapter =
         0.2f;                       // chance of a short road: this x (c - 1), plus a little along a chapter
     float teleportFromChapter = 2;  // teleports appear from this chapter on...
-    float teleportChance = 0.35f;   // ...on this share of stages
-    int seatTarget = 24;            // seats on the board (at least 20: the plan needs them)
+    float teleportChance = 0.35f;   // ...on this share of stages...
+    // ...whose road has this many runs or more: a teleport on a three-run road leaves a walk of ten cells or
+    // so, too short for any plan to hold.
+    int teleportMinRuns = 4;
+    int seatTarget = 24;  // seats on the board (at least 20: the plan needs them)
     // Barrier cells: barrierCellsBase + barrierCellsPerChapter x (c - 1), of shapes 1, 2 and 4 cells.
     int barrierCellsBase = 6;
     int barrierCellsPerChapter = 2;
-    int chestEvery = 3;       // a chest on every third stage
-    int baseTowerEvery = 10;  // a tower built at the start on stages 5, 15, 25, ...
+    int chestEvery = 3;  // a chest on every third stage
+    // A tower built at the start on stages baseTowerEvery / 2 + k x baseTowerEvery from baseTowerFrom on
+    // (15, 25, 35, 45): earlier, one free tower on the best seat holds the short first stages alone.
+    int baseTowerEvery = 10;
+    int baseTowerFrom = 10;
     // Hidden towers: pool 1 (the stage's towers at level 1) and, from chapter 2, pool 2 (level 2).
     int hiddenPool1 = 1;
     int hiddenPool2FromChapter = 2;
