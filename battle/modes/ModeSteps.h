@@ -23,9 +23,9 @@ struct ModeSteps {
               const std::string& result, const std::string& resultText)>
         PointSystemJoin{"SDKInterface.PointSystemJoin"};
 
-    // The climb's result windows (5003, 5004); the defeat's window is kept to show a floor kept by a
-    // video (none when it could not open).
-    Hook<void(std::shared_ptr<ClimbBattleResult> result)> ClimbModelWin{"UIManager.ClimbModelWin"};
+    // The climb's result windows (5003, 5004), none when they could not open; the defeat's window is kept
+    // to show a floor kept by a video.
+    Hook<UIBase*(std::shared_ptr<ClimbBattleResult> result)> ClimbModelWin{"UIManager.ClimbModelWin"};
     Hook<UIBase*(std::shared_ptr<ClimbBattleResult> result)> ClimbModelDefeat{"UIManager.ClimbModelDefeat"};
     // The daily result displays; each answers through `choose` (1 next battle or again, 0 the menu).
     Hook<void(int dailyIndex, bool hasNextStage, bool isDiamondChest, const ChestInfo& awardInfo,

@@ -30,8 +30,9 @@ bool IsCheckpoint(int floor) {
 }  // namespace
 
 void StageManagerClimbModel::Awake() {
-    modeSteps.ClimbModelWin.Register([](std::shared_ptr<ClimbBattleResult> result) {
-        if (UIManager* ui = UIManager::Instance()) ui->ClimbModelWin(std::move(result));
+    modeSteps.ClimbModelWin.Register([](std::shared_ptr<ClimbBattleResult> result) -> UIBase* {
+        UIManager* ui = UIManager::Instance();
+        return ui ? ui->ClimbModelWin(std::move(result)) : nullptr;
     });
     modeSteps.ClimbModelDefeat.Register([](std::shared_ptr<ClimbBattleResult> result) -> UIBase* {
         UIManager* ui = UIManager::Instance();
@@ -109,7 +110,10 @@ lf::Routine StageManagerClimbModel::Win() {
     auto result = std::make_shared<ClimbBattleResult>();
     result->StageAfterChange = SaveData::GetCurrClimbStage();
     result->ChooseAction = choice.Callback();
-    modeSteps.ClimbModelWin(result);
+    if (!modeSteps.ClimbModelWin(result)) {
+        lf::Debug::LogWarning("The climb victory window could not be opened: back to the menu");
+        choice.Callback()(0);
+    }
     SaveData::Write();
     co_await lf::NextFrame{};
     // 5. - 6.
@@ -152,6 +156,10 @@ lf::Routine StageManagerClimbModel::Defeat() {
     result->ChooseAction = choice.Callback();
     // 5. - 6. The defeat window, kept to show a floor won back.
     lf::Ref<UIBase> window = modeSteps.ClimbModelDefeat(result);
+    if (!window) {
+        lf::Debug::LogWarning("The climb defeat window could not be opened: back to the menu");
+        choice.Callback()(0);
+    }
     co_await lf::NextFrame{};
     if (sdk->HasInterstitialAD() && !Helper::IsVIP()) sdk->ShowInterstitialAD(InterstitialToken::failed);
     // 7. - 8. A video keeps the floor: the floor and its map come back, then the player chooses again.

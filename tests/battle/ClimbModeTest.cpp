@@ -161,6 +161,29 @@ TEST_F(ClimbModeTest, TheResultWindowsCarryTheFloorTheVideoKeepsAndTheNextBattle
     EXPECT_EQ(Global::currStage, next);
 }
 
+TEST_F(ClimbModeTest, AResultWindowThatCannotOpenLeadsToTheMenu) {
+    for (bool win : {true, false}) {
+        TearDown();
+        SetUp();
+        log.Clear();
+        StageManagerClimbModel* climb = Climb(14, 3);
+        ASSERT_NE(climb, nullptr);
+        climb->modeSteps.ClimbModelWin.Register(
+            [](std::shared_ptr<ClimbBattleResult>) -> UIBase* { return nullptr; });
+        climb->modeSteps.ClimbModelDefeat.Register(
+            [](std::shared_ptr<ClimbBattleResult>) -> UIBase* { return nullptr; });
+        StartRounds();
+        if (win)
+            RoundEnd();
+        else
+            Lose();
+        StepSeconds(2.5);
+        EXPECT_EQ(ActiveScene(), "UIScene") << win;
+        EXPECT_EQ(Floor(), win ? 15 : 13) << win;
+        EXPECT_EQ(log.Count("could not be opened: back to the menu", LogType::Warning), 1) << win;
+    }
+}
+
 TEST_F(ClimbModeTest, AFloorComesBackOnceWhateverTheAnswers) {
     StageManagerClimbModel* climb = Climb(14, 3);
     ASSERT_NE(climb, nullptr);

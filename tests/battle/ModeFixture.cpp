@@ -6,6 +6,7 @@
 #include "battle/modes/ModeTemplates.h"
 #include "battle/modes/StageManagerClimbModel.h"
 #include "battle/results/ResultTemplates.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/NativeSide.h"
 #include "foundation/bridge/SDKInterface.h"
@@ -21,6 +22,7 @@ void ModeFixture::SetUp() {
     calls.clear();
     climbWin = nullptr;
     climbDefeat = nullptr;
+    standIn = nullptr;
     roundEnd = nullptr;
     battle = nullptr;
     videoRewards = true;
@@ -84,14 +86,17 @@ void ModeFixture::VideoReady() {
 }
 
 void ModeFixture::CaptureClimbWindows(StageManagerClimbModel& climb) {
-    climb.modeSteps.ClimbModelWin.Register([this](std::shared_ptr<ClimbBattleResult> r) {
+    // A window stand-in that takes no part in the battle: the records' answers are the test's.
+    if (!standIn) standIn = GameObject::Create("ClimbResultStandIn")->AddComponent<UIBase>();
+    climb.modeSteps.ClimbModelWin.Register([this](std::shared_ptr<ClimbBattleResult> r) -> UIBase* {
         calls.emplace_back("ClimbModelWin");
         climbWin = std::move(r);
+        return standIn.Get();
     });
     climb.modeSteps.ClimbModelDefeat.Register([this](std::shared_ptr<ClimbBattleResult> r) -> UIBase* {
         calls.emplace_back("ClimbModelDefeat");
         climbDefeat = std::move(r);
-        return nullptr;
+        return standIn.Get();
     });
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/results/ClimbBattleResult.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/ScriptedNativeSide.h"
+#include "foundation/windows/UIBase.h"
 #include "tests/battle/BattleFixture.h"
 
 class StageManagerClimbModel;
@@ -40,6 +42,7 @@ class ModeFixture : public BattleFixture {
     void CaptureClimbWindows(StageManagerClimbModel& climb);
     std::shared_ptr<ClimbBattleResult> climbWin;
     std::shared_ptr<ClimbBattleResult> climbDefeat;
+    lf::Ref<UIBase> standIn;
     static bool IsNormalMap(int map) { return map >= 1 && map <= 9; }
 
     std::string ActiveScene() const;
