@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/config/GlobalConfig.h"
@@ -11,6 +12,10 @@
 #include "tests/towers/TowerFixture.h"
 #include "towers/core/TowerDataCenter.h"
 #include "towers/core/TowerManager.h"
+#include "towers/core/TowerPrefabData.h"
+#include "towers/core/TowerTemplates.h"
+#include "towers/kinds/TowerSplash.h"
+#include "towers/launchers/BulletTossControl.h"
 #include "towers/talents/TowerTalent.h"
 #include "towers/talents/TowerTalent1005.h"
 #include "towers/talents/TowerTalentCollection.h"
@@ -80,6 +85,40 @@ TEST_F(TowerDataTest, TheWallsPriceTalentsGiveTheirValueAtTheWallLevel) {
     roster->GetBuildCost(kId, {0, 0, 0}, 1, cost, off);
     EXPECT_FLOAT_EQ(off, 0.25f) << "the wall's and the hero skill's discounts add up";
     EXPECT_EQ(cost, 50);
+}
+
+TEST_F(TowerDataTest, AKindOrLauncherTheGameDoesNotKnowIsLoggedAndPlaysAsThePlainOne) {
+    struct Case {
+        const char* towerKind;
+        const char* launcher;
+        bool splash;  // the tower is a TowerSplash
+        bool toss;    // the launcher is a BulletTossControl
+        int warnings;
+    };
+    const Case cases[] = {
+        {"TowerThrow", "BulletTossControl", true, true, 0},
+        {"TowerThorw", "BulletTossControl", false, true, 1},
+        {"TowerThrow", "BulletTosControl", true, false, 1},
+        {"", "", false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.towerKind) + " / " + c.launcher);
+        log.Clear();
+        TowerPrefabData prefab;
+        prefab.towerKind = c.towerKind;
+        prefab.launcher = c.launcher;
+        lf::GameObject* root = lf::GameObject::CreateTemplate("TowerPrefab");
+        TowerTemplates::AddKindComponents(root, "ABPrefab/Tower/T998", prefab);
+        auto* tower = root->GetComponent<Tower>();
+        auto* launcher = root->GetComponent<BulletControl>();
+        ASSERT_TRUE(tower && launcher);
+        EXPECT_EQ(dynamic_cast<TowerSplash*>(tower) != nullptr, c.splash);
+        EXPECT_EQ(dynamic_cast<BulletTossControl*>(launcher) != nullptr, c.toss);
+        if (!c.splash) EXPECT_EQ(typeid(*tower), typeid(Tower)) << "the plain tower";
+        if (!c.toss) EXPECT_EQ(typeid(*launcher), typeid(BulletControl)) << "the plain launcher";
+        EXPECT_EQ(log.Count("T998", lf::LogType::Warning), c.warnings);
+        EXPECT_EQ(log.Errors(), 0);
+    }
 }
 
 TEST_F(TowerDataTest, ATalentAssetLoadsAsItsKindAndReadsPastTheEndOfItsLists) {

@@ -10,7 +10,7 @@ class JsonReader;
 
 // The tunable part of a tower's template "TowerPrefab": the asset "TowerPrefab" (type TowerPrefabData)
 // beside it in "ABPrefab/Tower/" + id. It binds the id to its attack kind and launcher (class names of
-// the design: "TowerSplash", "BulletTossControl") and holds the numbers the kind's template sets
+// the game: "TowerSplash", "BulletTossControl") and holds the numbers the kind's template sets
 // ("roundUp", "hold", "noDamage" as 0 or 1, ...), by name.
 class TowerPrefabData {
   public:

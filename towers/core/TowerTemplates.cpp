@@ -6,6 +6,7 @@
 #include "battle/board/BattleTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -352,11 +353,18 @@ bool TowerTemplates::HasLauncher(const std::string& launcher) {
 
 void TowerTemplates::AddKindComponents(GameObject* tower, const std::string& bundle,
                                        const TowerPrefabData& prefab) {
+    // A name the game does not know is an asset fault: it is logged and the tower plays as the plain one.
     const LauncherEntry* launcher = Find(kLaunchers, prefab.launcher);
-    if (!launcher) launcher = &kLaunchers[0];
+    if (!launcher) {
+        lf::Debug::LogWarning("炮塔" + bundle + "的发射器" + prefab.launcher + "不存在，使用BulletControl");
+        launcher = &kLaunchers[0];
+    }
     SetLauncherFields(*launcher->add(*tower, bundle, prefab), prefab);
     const KindEntry* kind = Find(kKinds, prefab.towerKind);
-    if (!kind) kind = &kKinds[0];
+    if (!kind) {
+        lf::Debug::LogWarning("炮塔" + bundle + "的攻击种类" + prefab.towerKind + "不存在，使用Tower");
+        kind = &kKinds[0];
+    }
     kind->add(*tower, prefab);
 }
 

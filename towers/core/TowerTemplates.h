@@ -18,7 +18,8 @@ class TowerPrefabData;
 //   "BulletHit", "BulletHead": hit and muzzle effects, which switch themselves off once shown
 //     (ParticleAutoDestruction), so that a launcher reuses them.
 // The behaviour components (the kind's tower, the launcher) are added in AddKindComponents, one place for
-// every kind; an id whose kind is not built yet plays as the plain Tower with the plain BulletControl.
+// every kind; a kind or launcher name the game does not know is logged as a warning and plays as the
+// plain Tower or the plain BulletControl.
 class TowerTemplates {
   public:
     static constexpr const char* kBundlePrefix = "ABPrefab/Tower/";
