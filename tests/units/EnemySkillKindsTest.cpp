@@ -174,6 +174,40 @@ TEST_F(EnemySkillKindsTest, AKindKeepsItsFirstUnitsLevelWhileHealAndShieldUseThe
     }
 }
 
+// ---- 1008: the burst on death ----
+
+TEST_F(EnemySkillKindsTest, ANegativeDeathBurstHealsOthersUpToTheirFullHealth) {
+    WriteKindSkill("ES1008", kPassive, {{"sklValueList", {-30, -60, -90}}, {"sklRadius", 2}});
+    Enemy* burster = StandAt(0, 0, "ES1008", 1);
+    Enemy* hurt = StandAt(1, 0, "", 1, 100);
+    Enemy* scratched = StandAt(-1, 0, "", 1, 100);
+    Enemy* far = StandAt(5, 0, "", 1, 100);
+    ASSERT_TRUE(burster && hurt && scratched && far);
+    hurt->TakeDamage(50, nullptr, false);
+    scratched->TakeDamage(10, nullptr, false);
+    far->TakeDamage(50, nullptr, false);
+    burster->TakeDamage(1000, nullptr, false);
+    EXPECT_FLOAT_EQ(Health(hurt), 80);
+    EXPECT_FLOAT_EQ(Health(scratched), 100);
+    EXPECT_FLOAT_EQ(Health(far), 50) << "outside the radius";
+}
+
+TEST_F(EnemySkillKindsTest, DeathBurstsThatKillOtherBurstersChainOncePerDeath) {
+    WriteKindSkill("ES1008", kPassive, {{"sklValueList", {50, 50, 50}}, {"sklRadius", 2}});
+    Enemy* a = StandAt(0, 0, "ES1008", 1, 40);
+    Enemy* b = StandAt(0.5f, 0, "ES1008", 1, 40);
+    Enemy* c = StandAt(1, 0, "ES1008", 1, 40);
+    Enemy* tough = StandAt(0.5f, 0.5f, "", 1, 1000);
+    ASSERT_TRUE(a && b && c && tough);
+    a->TakeDamage(1000, nullptr, false);
+    // a's burst kills b and c, whose bursts go off in turn; each death bursts once, the dead take none.
+    EXPECT_TRUE(b->IsDead());
+    EXPECT_TRUE(c->IsDead());
+    EXPECT_FLOAT_EQ(Health(tough), 1000 - 3 * 50);
+    Step();
+    EXPECT_FLOAT_EQ(Health(tough), 1000 - 3 * 50);
+}
+
 // ---- 1002: the haste aura ----
 
 TEST_F(EnemySkillKindsTest, TheAuraHastensOthersInItsRadiusUntilTheirBuffRunsOut) {
