@@ -61,6 +61,7 @@ TEST_F(HeroProgressionTest, GetAllUnlockSkillWalksTheSkillsAndLevelsTogether) {
         {"the whole range", {1, 5, 10, 20}, 1, 50, std::vector<int>{0, 1, 2, 3}},
         {"a range running backwards", {1, 5, 10, 20}, 12, 4, std::nullopt},
         {"two skills needing one level: the first only", {1, 5, 5, 20}, 5, 12, std::vector<int>{1}},
+        {"a need list shorter than the skills: the walk ends with it", {1, 5}, 1, 50, std::vector<int>{0, 1}},
     };
     for (const UnlockCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -107,7 +107,8 @@ TEST_F(HeroTwoThreeSkillsTest, TheBloodRushAtOneHpLeadsToTheDefeatAndStillGivesT
     auto* form = dynamic_cast<HeroSkill1000*>(hero->autoAtkSkill.Get());
     EXPECT_TRUE(form && Carries(form->skillTower.Get(), rush->buff.get()));
     // The battle moves to its end: the revive offer or the defeat.
-    for (int i = 0; i < 200 && stage->SettledEnd() == StageManager::BattleEnd::None; ++i) Step(1, 0.05);
+    for (int i = 0; i < 200 && stage->SettledEnd() == StageManager::BattleEnd::None; ++i)
+        Step(1, 0.05);
     EXPECT_NE(stage->SettledEnd(), StageManager::BattleEnd::None);
     EXPECT_NE(stage->SettledEnd(), StageManager::BattleEnd::Win);
 }
@@ -180,6 +181,19 @@ TEST_F(HeroTwoThreeSkillsTest, TheUpgradeHealCountsUpgradesOnItsButtonAndHasNoCo
     EXPECT_EQ(heal->ProgressText(), "0/3");
     EXPECT_FALSE(ui->skl02->IsCooling());
     EXPECT_EQ(hero->SkillIsCoolTime(3), 0);
+}
+
+TEST_F(HeroTwoThreeSkillsTest, AnUpgradeHealWithATargetOfZeroIsReadyAtOnceAndDividesByNothing) {
+    Load(HeroClass::Hero3);
+    Begin();
+    auto* heal = Make<HeroSkill3004>(Asset("HS3004", SkillType::Cast, 0), 1, 3);
+    ui->skl02->Init(heal);
+    Global::OnTowerGrowUp.Raise(nullptr, 2);
+    EXPECT_EQ(heal->currCount, 0);
+    const int hp = stage->GetHp() - 1;
+    stage->SetHp(hp);
+    EXPECT_TRUE(heal->CastSkill(HeroPosition()));
+    EXPECT_EQ(stage->GetHp(), hp + 1);
 }
 
 }  // namespace
