@@ -34,8 +34,8 @@ lf::Image* Picture(GameObject* parent, const char* name, lf::Vector2 position, l
 
 // An award icon: its frame, picture and count, a button showing the award's description.
 void RewardProp(GameObject* parent, int index) {
-    GameObject* prop =
-        Parts::Child(parent, "prop" + std::to_string(index), {-250.0f + 100 * index, 0}, {90, 90});
+    GameObject* prop = Parts::Child(parent, "prop" + std::to_string(index),
+                                    {UIDailyResult::kRewardSpacing * index, 0}, {90, 90});
     Parts::Panel(prop, {1, 1, 1, 1});
     prop->AddComponent<lf::Button>();
     Picture(prop, "imgOutLine", {0, 0}, {90, 90});
@@ -60,8 +60,10 @@ GameObject* BuildDailyResult() {
     for (int i = 0; i < UIDailyResult::kRewardSlots; ++i)
         RewardProp(rewards, i);
     Parts::Label(panel, "txtAllDone", {0, -200}, {560, 44}, 26, kInk);
-    Parts::ButtonWith(panel, "btnReturnMenu", {-164, -320}, {260, 90}, kOrange, "Text", 30);
-    Parts::ButtonWith(panel, "btnNext", {164, -320}, {260, 90}, kGreen, "Text", 30);
+    Parts::ButtonWith(panel, "btnReturnMenu", {-UIDailyResult::kButtonX, UIDailyResult::kButtonY}, {260, 90},
+                      kOrange, "Text", 30);
+    Parts::ButtonWith(panel, "btnNext", {UIDailyResult::kButtonX, UIDailyResult::kButtonY}, {260, 90}, kGreen,
+                      "Text", 30);
     root->AddComponent<UIDailyResult>();
     return root;
 }

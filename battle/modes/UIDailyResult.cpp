@@ -1,5 +1,6 @@
 #include "battle/modes/UIDailyResult.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -94,6 +95,7 @@ void UIDailyResult::ShowVictory(DailyBattleResult& result) {
         txtAllDone->GetGameObject().SetActive(!result.HasNextStage);
         RVLocalization::GetText(txtAllDone.Get(), "UI_UIDailyResultText_ALL_DONE", false, false);
     }
+    PlaceButtons(result.HasNextStage);
     if (btnNext) {
         btnNext->GetGameObject().SetActive(result.HasNextStage);
         RVLocalization::GetText(Parts::Find<lf::Text>(btnNext->GetTransform(), "Text").Get(),
@@ -109,6 +111,7 @@ void UIDailyResult::ShowDefeat(const DailyBattleResult& result) {
     ShowAwards();
     if (txtRewardTitle) txtRewardTitle->GetGameObject().SetActive(false);
     if (txtAllDone) txtAllDone->GetGameObject().SetActive(false);
+    PlaceButtons(true);
     if (btnNext) {
         btnNext->GetGameObject().SetActive(true);
         RVLocalization::GetText(Parts::Find<lf::Text>(btnNext->GetTransform(), "Text").Get(),
@@ -117,11 +120,23 @@ void UIDailyResult::ShowDefeat(const DailyBattleResult& result) {
 }
 
 void UIDailyResult::ShowAwards() {
+    // The icons in use stand in a row centred on the panel.
+    const size_t used = std::min(shown_.size(), rewardProps.size());
     for (size_t i = 0; i < rewardProps.size(); ++i) {
         UICommonProp* prop = rewardProps[i].Get();
         if (!prop) continue;
-        const bool used = i < shown_.size();
-        prop->GetGameObject().SetActive(used);
-        if (used) prop->Init(shown_[i], true);
+        prop->GetGameObject().SetActive(i < used);
+        if (i >= used) continue;
+        const float x = (static_cast<float>(i) - static_cast<float>(used - 1) / 2) * kRewardSpacing;
+        lf::Transform& t = prop->GetTransform();
+        t.SetLocalPosition({x, t.LocalPosition().y, 0});
+        prop->Init(shown_[i], true);
     }
+}
+
+void UIDailyResult::PlaceButtons(bool withNext) {
+    // The menu button alone stands in the middle.
+    if (btnReturnMenu)
+        btnReturnMenu->GetTransform().SetLocalPosition({withNext ? -kButtonX : 0, kButtonY, 0});
+    if (btnNext) btnNext->GetTransform().SetLocalPosition({kButtonX, kButtonY, 0});
 }

@@ -27,6 +27,10 @@ class UICommonProp;
 class UIDailyResult : public BattleResultWindow {
   public:
     static constexpr int kRewardSlots = 6;
+    // Reference pixels between two award icons; where the two buttons stand.
+    static constexpr float kRewardSpacing = 100;
+    static constexpr float kButtonX = 164;
+    static constexpr float kButtonY = -320;
 
     lf::Ref<lf::Image> imgTitle;
     lf::Ref<lf::SkeletonGraphic> heroAnimation;
@@ -53,6 +57,7 @@ class UIDailyResult : public BattleResultWindow {
     void ShowVictory(DailyBattleResult& result);
     void ShowDefeat(const DailyBattleResult& result);
     void ShowAwards();
+    void PlaceButtons(bool withNext);
 
     std::vector<Award> shown_;
 };
