@@ -1,23 +1,11 @@
 #include "units/enemy_skills/EnemySkill1008.h"
 
-#include <algorithm>
-
-#include "engine/json/JsonReader.h"
 #include "units/enemies/Enemy.h"
 
 EnemySkill1008::Values EnemySkill1008::Values::Read(const lf::JsonReader& r) {
-    constexpr auto kNeed = lf::JsonReader::Need::Required;
     Values v;
-    EnemySkill::ReadInto(r, v);
-    v.sklValueList = r.List<float>("sklValueList", kNeed);
-    v.sklRadius = r.Float("sklRadius", v.sklRadius, kNeed);
+    EnemySkillAreaValues::ReadInto(r, v);
     return v;
-}
-
-int EnemySkill1008::Values::LevelCount() const {
-    int n = EnemySkill::LevelCount();
-    n = std::min(n, static_cast<int>(sklValueList.size()));
-    return n;
 }
 
 void EnemySkill1008::Init(Enemy* unit, int level) {

@@ -2,9 +2,8 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
-#include "foundation/records/EnemySkill.h"
+#include "units/enemy_skills/EnemySkillAreaValues.h"
 #include "units/enemy_skills/EnemySkillBehaviour.h"
 
 // Burst on death (a death hook): a unit that dies (not forced) shows the cast effect and deals the entry of
@@ -13,13 +12,10 @@
 // took the skill in this battle.
 class EnemySkill1008 : public EnemySkillBehaviour {
   public:
-    struct Values : EnemySkill {
+    // sklValueList: damage by level (negative: a heal).
+    struct Values : EnemySkillAreaValues {
         static constexpr const char* kAssetType = "EnemySkill1008";
         static Values Read(const lf::JsonReader& reader);
-        int LevelCount() const override;
-        // Damage by level (negative: a heal).
-        std::vector<float> sklValueList;
-        float sklRadius = 1.5f;
     };
 
     EnemySkill1008() = default;
