@@ -5,6 +5,7 @@
 
 #include "battle/board/Barrier.h"
 #include "battle/hud/UIManager.h"
+#include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/events/GameHooks.h"
+#include "foundation/records/AssetRef.h"
 #include "foundation/records/EnemyConfig.h"
 #include "foundation/text/RVLocalization.h"
 #include "profile/SaveData.h"
@@ -154,4 +156,17 @@ lf::GameObject* ItemSkill::MakeNamed(const lf::GameObject* prefab, lf::Transform
     made->SetName(prefab->Name());
     made->GetTransform().SetPosition(position);
     return made;
+}
+
+lf::Transform* ItemSkill::FindBulletParent() {
+    if (lf::GameObject* parent = lf::GameObject::Find("BulletParent")) return &parent->GetTransform();
+    if (lf::GameObject* scene = lf::GameObject::Find(BattleScene::kBulletParent))
+        return &scene->GetTransform();
+    return nullptr;
+}
+
+lf::Ref<lf::GameObject> ItemSkill::LoadPropTemplate(const std::string& location) {
+    AssetRef ref;
+    if (!AssetRef::Split(location, ref)) return {};
+    return lf::AssetStore::LoadTemplate(ref.bundle, ref.name);
 }

@@ -92,6 +92,11 @@ class ItemSkill : public lf::Component, public ISkill {
     // The object of a template "bundle/name" made under `parent` at `position`, named without "(Clone)".
     static lf::GameObject* MakeNamed(const lf::GameObject* prefab, lf::Transform* parent,
                                      lf::Vector3 position);
+    // Where the bomb and the apple are made: the scene's "BulletParent" (the battle scene's own bullet
+    // parent when no object has that name); none without either.
+    static lf::Transform* FindBulletParent();
+    // The template a prop's asset names as "bundle/name"; none for a malformed or unknown one.
+    static lf::Ref<lf::GameObject> LoadPropTemplate(const std::string& location);
 
   private:
     std::shared_ptr<const ItemSkillData> asset_;

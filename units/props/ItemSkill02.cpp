@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/board/Barrier.h"
-#include "battle/stage/BattleScene.h"
 #include "battle/stage/StageManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +12,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/records/AssetRef.h"
 #include "foundation/records/EnemyConfig.h"
 #include "towers/launchers/BulletTriggerBomb.h"
 
@@ -26,13 +24,8 @@ ItemSkill02::Data ItemSkill02::Data::Read(const lf::JsonReader& r) {
 
 void ItemSkill02::Init(Hero* hero, int index) {
     ItemSkill::Init(hero, index);
-    if (lf::GameObject* parent = lf::GameObject::Find("BulletParent"))
-        bulletParent = &parent->GetTransform();
-    else if (lf::GameObject* scene = lf::GameObject::Find(BattleScene::kBulletParent))
-        bulletParent = &scene->GetTransform();
-    AssetRef ref;
-    if (const Data* data = AssetAs<Data>(); data && AssetRef::Split(data->bombPrefab, ref))
-        bombPrefab = lf::AssetStore::LoadTemplate(ref.bundle, ref.name);
+    bulletParent = FindBulletParent();
+    if (const Data* data = AssetAs<Data>()) bombPrefab = LoadPropTemplate(data->bombPrefab);
 }
 
 bool ItemSkill02::BombWaits() const {

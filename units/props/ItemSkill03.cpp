@@ -1,13 +1,11 @@
 #include "units/props/ItemSkill03.h"
 
-#include "battle/stage/BattleScene.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/records/AssetRef.h"
 #include "foundation/records/EnemyBuffInstance.h"
 #include "foundation/records/EnemyConfig.h"
 #include "towers/launchers/BulletTrigger.h"
@@ -27,13 +25,8 @@ ItemSkill03::Data ItemSkill03::Data::Read(const lf::JsonReader& r) {
 
 void ItemSkill03::Init(Hero* hero, int index) {
     ItemSkill::Init(hero, index);
-    if (lf::GameObject* parent = lf::GameObject::Find("BulletParent"))
-        bulletParent = &parent->GetTransform();
-    else if (lf::GameObject* scene = lf::GameObject::Find(BattleScene::kBulletParent))
-        bulletParent = &scene->GetTransform();
-    AssetRef ref;
-    if (const Data* data = AssetAs<Data>(); data && AssetRef::Split(data->applePrefab, ref))
-        applePrefab = lf::AssetStore::LoadTemplate(ref.bundle, ref.name);
+    bulletParent = FindBulletParent();
+    if (const Data* data = AssetAs<Data>()) applePrefab = LoadPropTemplate(data->applePrefab);
     // The prop is made for this battle, so its stun starts without units.
     buff = std::make_shared<EnemyBuffInstance>();
     buff->buffType = EnemyBuffType::Dazed;
