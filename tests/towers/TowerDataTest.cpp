@@ -114,8 +114,12 @@ TEST_F(TowerDataTest, AKindOrLauncherTheGameDoesNotKnowIsLoggedAndPlaysAsThePlai
         ASSERT_TRUE(tower && launcher);
         EXPECT_EQ(dynamic_cast<TowerSplash*>(tower) != nullptr, c.splash);
         EXPECT_EQ(dynamic_cast<BulletTossControl*>(launcher) != nullptr, c.toss);
-        if (!c.splash) EXPECT_EQ(typeid(*tower), typeid(Tower)) << "the plain tower";
-        if (!c.toss) EXPECT_EQ(typeid(*launcher), typeid(BulletControl)) << "the plain launcher";
+        if (!c.splash) {
+            EXPECT_EQ(typeid(*tower), typeid(Tower)) << "the plain tower";
+        }
+        if (!c.toss) {
+            EXPECT_EQ(typeid(*launcher), typeid(BulletControl)) << "the plain launcher";
+        }
         EXPECT_EQ(log.Count("T998", lf::LogType::Warning), c.warnings);
         EXPECT_EQ(log.Errors(), 0);
     }
