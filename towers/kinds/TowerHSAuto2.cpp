@@ -15,19 +15,10 @@
 using namespace lf;
 
 AudioName TowerHSAuto2::HitAudioOf(const std::string& id) const {
-    switch (Hero::currHero) {
-        case HeroClass::Hero5:
-            return AudioName::HS5002_hit;
-        case HeroClass::Hero2:
-            return Hero2WearsSkin2() ? AudioName::HS2000_hit_2 : AudioName::HS2000_hit;
-        case HeroClass::Girl:
-            return AudioName::Null;
-        default: {
-            AudioName sound = AudioName::Null;
-            TryParseAudioName(id + "_hit", sound);
-            return sound;
-        }
-    }
+    // Hero 2's own, by its skin; the shared rule for any other hero.
+    if (Hero::currHero == HeroClass::Hero2)
+        return Hero2WearsSkin2() ? AudioName::HS2000_hit_2 : AudioName::HS2000_hit;
+    return SharedHitAudio(id);
 }
 
 void TowerHSAuto2::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,

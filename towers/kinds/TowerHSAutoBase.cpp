@@ -21,6 +21,20 @@ bool TowerHSAutoBase::Hero2WearsSkin2() {
     return SaveData::GetHeroWearSuit(HeroClass::Hero2) == 2;
 }
 
+AudioName TowerHSAutoBase::SharedHitAudio(const std::string& id) {
+    switch (Hero::currHero) {
+        case HeroClass::Hero5:
+            return AudioName::HS5002_hit;
+        case HeroClass::Girl:
+            return AudioName::Null;
+        default: {
+            AudioName sound = AudioName::Null;
+            TryParseAudioName(id + "_hit", sound);
+            return sound;
+        }
+    }
+}
+
 void TowerHSAutoBase::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,
                                    Vector3Int seat, float atkUp, float, int) {
     // 1. What the roster knows; always level 3, never an upgrade.

@@ -58,6 +58,8 @@ class TowerHSAutoBase : public Tower {
   protected:
     // The hit sound of the battle's hero for this form.
     virtual AudioName HitAudioOf(const std::string& id) const = 0;
+    // The hit sound every form shares: "HS5002_hit" for Hero5, none for the Girl, else `id` + "_hit".
+    static AudioName SharedHitAudio(const std::string& id);
     // The name of the attack animation.
     virtual const char* AttackAnimation() const { return "attack"; }
     // Plays `sound` at the tower (nothing for Null).

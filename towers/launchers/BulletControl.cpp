@@ -18,6 +18,15 @@ void DropDestroyed(std::vector<Ref<GameObject>>& list) {
 
 }  // namespace
 
+Vector3 BulletControl::StepStraight(Transform& part, Vector3 direction) const {
+    Vector3 at = part.Position();
+    const float step = Time::DeltaTime() * flySpeed;
+    at.x += step * direction.x;
+    at.y += step * direction.y;
+    part.SetPosition(at);
+    return at;
+}
+
 Vector3 BulletControl::MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     const Vector3 gap = to - from;
     const float distance = gap.Magnitude();

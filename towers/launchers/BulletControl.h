@@ -121,6 +121,9 @@ class BulletControl : public lf::Component {
 
     // A step from `from` towards `to` of at most `maxStep`, never past it.
     static lf::Vector3 MoveTowards(lf::Vector3 from, lf::Vector3 to, float maxStep);
+    // One frame of a straight flight: `part` moves in world space by frame time x flySpeed along the x
+    // and y of `direction` (its depth unchanged); returns where it now is.
+    lf::Vector3 StepStraight(lf::Transform& part, lf::Vector3 direction) const;
     // Turns `part` about the view axis so that its x axis points from `from` to `to`.
     static void LookAt2D(lf::Transform& part, lf::Vector3 from, lf::Vector3 to);
     // The first child of an object's transform, or none.

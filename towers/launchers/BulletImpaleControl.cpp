@@ -108,13 +108,7 @@ Routine BulletImpaleControl::Fly(Ref<GameObject> bullet, std::shared_ptr<bool> s
         flown += Time::DeltaTime();
         if (flown > MaxFlyDuration) break;
         if (!bullet || !bullet->ActiveInHierarchy()) break;
-        Transform& moving = bullet->GetTransform();
-        Vector3 at = moving.Position();
-        const float step = Time::DeltaTime() * flySpeed;
-        at.x += step * direction.x;
-        at.y += step * direction.y;
-        moving.SetPosition(at);
-        last = at;
+        last = StepStraight(bullet->GetTransform(), direction);
         if (spin)
             if (Transform* child = FirstChild(bullet.Get())) Spin(*child);
         co_await NextFrame{};

@@ -68,12 +68,7 @@ Routine BulletImpaleFissionControl::SetChildBullet(int parentId, bool isCrit, Ve
     for (;;) {
         if (!*stop) flown += Time::DeltaTime();
         if (*stop || flown > MaxFlyDuration || !child || !child->ActiveInHierarchy()) break;
-        Transform& moving = child->GetTransform();
-        Vector3 at = moving.Position();
-        const float step = Time::DeltaTime() * flySpeed;
-        at.x += step * direction.x;
-        at.y += step * direction.y;
-        moving.SetPosition(at);
+        StepStraight(child->GetTransform(), direction);
         co_await NextFrame{};
     }
     // 5.

@@ -65,11 +65,7 @@ Routine BulletImpaleHoodleControl::SetTargetYiled(Vector3 targetV3, HoodleHit on
     for (;;) {
         if (!*stop) flyDetla += Time::DeltaTime();
         if (*stop || flyDetla > MaxFlyDuration || !ball || !ball->ActiveInHierarchy()) break;
-        Vector3 at = ball->GetTransform().Position();
-        const float step = Time::DeltaTime() * flySpeed;
-        at.x += step * flyDir.x;
-        at.y += step * flyDir.y;
-        ball->GetTransform().SetPosition(at);
+        StepStraight(ball->GetTransform(), flyDir);
         co_await NextFrame{};
     }
     // 6. Switched off where it is.
