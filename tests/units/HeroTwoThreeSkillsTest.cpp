@@ -9,17 +9,21 @@
 #include "battle/stage/StageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "foundation/records/EnemyBuffInstance.h"
 #include "foundation/records/TowerBuffInstance.h"
 #include "foundation/startup/Global.h"
 #include "tests/units/HeroStageFixture.h"
 #include "towers/core/Tower.h"
 #include "towers/core/TowerManager.h"
+#include "towers/kinds/TowerHSAuto2.h"
 #include "towers/kinds/TowerHSAutoBase.h"
 #include "units/enemies/Enemy.h"
 #include "units/hero_skills/HeroSkill1000.h"
+#include "units/hero_skills/HeroSkill2001.h"
 #include "units/hero_skills/HeroSkill2003.h"
 #include "units/hero_skills/HeroSkill2004.h"
 #include "units/hero_skills/HeroSkill3001.h"
+#include "units/hero_skills/HeroSkill3002.h"
 #include "units/hero_skills/HeroSkill3003.h"
 #include "units/hero_skills/HeroSkill3004.h"
 
@@ -89,6 +93,36 @@ TEST_F(HeroTwoThreeSkillsTest, TheAuraGoesToTowersWithinReachOnlyOnceATowerIsAdd
     auto* form = dynamic_cast<HeroSkill1000*>(hero->autoAtkSkill.Get());
     ASSERT_TRUE(form && form->skillTower);
     EXPECT_FALSE(Carries(form->skillTower.Get(), aura->buff.get())) << "a tower of no class never takes it";
+}
+
+TEST_F(HeroTwoThreeSkillsTest, TheSkillModeWaitsForTheBattleAndLastsValue1SecondsOfGameTime) {
+    Load(HeroClass::Hero2);
+    auto* mode = Make<HeroSkill2001>(Asset("HS2001", SkillType::Cast, 4, 6, 0.5f, 25), 1, 0);
+    ASSERT_TRUE(mode->skillTower);
+    EXPECT_EQ(mode->skillTower->dazedBuff, mode->dazedBuff);
+    EXPECT_EQ(mode->dazedBuff->dazedKind, 1);
+    EXPECT_FLOAT_EQ(mode->dazedBuff->buffDuration, 6);
+    EXPECT_FALSE(mode->CastSkill(HeroPosition()));
+    Begin();
+    ASSERT_TRUE(mode->CastSkill(HeroPosition()));
+    EXPECT_TRUE(mode->skillTower->useSkill);
+    SetTimeScale(0.5f);
+    StepSeconds(7.9);  // 3.95 s of game time
+    EXPECT_TRUE(mode->skillTower->useSkill);
+    StepSeconds(0.2);
+    EXPECT_FALSE(mode->skillTower->useSkill);
+}
+
+TEST_F(HeroTwoThreeSkillsTest, EachQuickNextRoundHealsOneHpAndGivesWholeEnergy) {
+    Load(HeroClass::Hero3);
+    Begin();
+    Make<HeroSkill3002>(Asset("HS3002", SkillType::PassiveSkill, 30.9f), 1, 1);
+    const int hp = stage->GetHp() - 2;
+    stage->SetHp(hp);
+    const float energy = stage->Energy();
+    ui->onQuickNextRoundUse.Raise();
+    EXPECT_EQ(stage->GetHp(), hp + 1);
+    EXPECT_FLOAT_EQ(stage->Energy(), energy + 30);
 }
 
 TEST_F(HeroTwoThreeSkillsTest, TheBloodRushAtOneHpLeadsToTheDefeatAndStillGivesTheBuff) {
