@@ -28,11 +28,6 @@
 namespace lf::test {
 namespace {
 
-bool Carries(const Tower* tower, const TowerBuffInstance* buff) {
-    return tower && std::any_of(tower->buffList.begin(), tower->buffList.end(),
-                                [buff](const auto& b) { return b.get() == buff; });
-}
-
 class HeroFourFiveSkillsTest : public HeroStageFixture {
   protected:
     // Two registered seats side by side, both empty.

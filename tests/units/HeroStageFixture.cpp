@@ -1,5 +1,7 @@
 #include "tests/units/HeroStageFixture.h"
 
+#include <algorithm>
+
 #include "battle/board/BattleTemplates.h"
 #include "battle/hud/UIManager.h"
 #include "battle/stage/BattleScene.h"
@@ -92,6 +94,11 @@ Tower* HeroStageFixture::BuildOnSeat(int index, const std::string& id, int level
     const std::vector<Vector3Int> seats = roster->GetTotalEmptySeat();
     if (index < 0 || index >= static_cast<int>(seats.size())) return nullptr;
     return roster->BuildTower(seats[static_cast<size_t>(index)], id, level, false);
+}
+
+bool HeroStageFixture::Carries(const Tower* tower, const TowerBuffInstance* buff) {
+    return tower && std::any_of(tower->buffList.begin(), tower->buffList.end(),
+                                [buff](const auto& b) { return b.get() == buff; });
 }
 
 Vector3 HeroStageFixture::HeroPosition() const {

@@ -16,6 +16,7 @@ class Enemy;
 class HeroSkill;
 class StageManager;
 class Tower;
+class TowerBuffInstance;
 class TowerManager;
 class UIManager;
 
@@ -53,6 +54,8 @@ class HeroStageFixture : public EngineTest {
     // A tower `id` built at level `level` on the `index`-th empty seat (in the roster's order).
     Tower* BuildOnSeat(int index, const std::string& id = "T101", int level = 1);
     Vector3 HeroPosition() const;
+    // True when `tower` carries the record `buff`.
+    static bool Carries(const Tower* tower, const TowerBuffInstance* buff);
 
     StageManager* stage = nullptr;
     TowerManager* roster = nullptr;

@@ -30,11 +30,6 @@
 namespace lf::test {
 namespace {
 
-bool Carries(const Tower* tower, const TowerBuffInstance* buff) {
-    return tower && std::any_of(tower->buffList.begin(), tower->buffList.end(),
-                                [buff](const auto& b) { return b.get() == buff; });
-}
-
 class HeroTwoThreeSkillsTest : public HeroStageFixture {};
 
 TEST_F(HeroTwoThreeSkillsTest, TheBreakerRefusesWithOnlyMultiCellBarriersAndBreaksASingleOne) {

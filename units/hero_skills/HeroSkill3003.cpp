@@ -26,9 +26,7 @@ void HeroSkill3003::Init(Hero* h, int level, std::vector<std::string>& useTowerL
     ps.clear();
     if (castEffectPrefab) {
         if (lf::GameObject* eff = lf::Instantiate(castEffectPrefab.Get(), &h->GetTransform())) {
-            std::string name = eff->Name();
-            if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
-            eff->SetName(name);
+            RenameClone(*eff, "");
             eff->SetActive(false);
             castEffGo = eff;
             for (lf::ParticleSystem* p : eff->GetComponentsInChildren<lf::ParticleSystem>(true))

@@ -53,10 +53,7 @@ void HeroSkill5001::OnUISaleClick(lf::Vector3Int cell, int level, int towerId) {
     }
     lf::GameObject* tree = lf::Instantiate(prefab.Get(), parent.Get());
     if (!tree) return;
-    std::string name = tree->Name();
-    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos)
-        name.replace(clone, 7, std::to_string(lf::Time::FrameCount()));
-    tree->SetName(name);
+    RenameClone(*tree, std::to_string(lf::Time::FrameCount()));
     tree->GetTransform().SetPosition({static_cast<float>(cell.x), static_cast<float>(cell.y), 0});
     std::shared_ptr<const lf::Sprite> sprite = level == 1   ? spLv1
                                                : level == 2 ? spLv2

@@ -29,10 +29,7 @@ void HeroSkill5002::Init(Hero* h, int level, std::vector<std::string>& useTowerL
         lf::Debug::LogWarning("HeroSkill " + Id() + ": no volley template, a bare launcher without shots");
         go = lf::GameObject::Create("HS5002Holder", parent.Get());
     }
-    std::string name = go->Name();
-    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos)
-        name.replace(clone, 7, std::to_string(lf::Time::FrameCount()));
-    go->SetName(name);
+    RenameClone(*go, std::to_string(lf::Time::FrameCount()));
     if (h) go->GetTransform().SetPosition(h->GetTransform().Position());
     HS5002Holder* launcher = go->GetComponent<HS5002Holder>();
     if (!launcher) launcher = go->AddComponent<HS5002Holder>();

@@ -169,6 +169,12 @@ lf::GameObject* HeroSkillBehaviour::FindOrCreate(lf::Transform& owner,
     return eff;
 }
 
+void HeroSkillBehaviour::RenameClone(lf::GameObject& copy, const std::string& with) {
+    std::string name = copy.Name();
+    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.replace(clone, 7, with);
+    copy.SetName(name);
+}
+
 void HeroSkillBehaviour::HideUnder(lf::Transform& owner, const lf::Ref<lf::GameObject>& prefab) {
     if (!prefab) return;
     const std::string name = EffectName(*prefab);

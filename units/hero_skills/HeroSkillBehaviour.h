@@ -117,6 +117,8 @@ class HeroSkillBehaviour : public lf::Component, public ISkill {
     static float RoundGrowth(float growth);
     // Plays `name` at `at` (the hero when none).
     void PlaySound(AudioName name, lf::GameObject* at = nullptr) const;
+    // Replaces "(Clone)" in the name of a copy by `with` (nothing: removed).
+    static void RenameClone(lf::GameObject& copy, const std::string& with);
     // Hides the copy of `prefab` under `owner`, when there is one.
     static void HideUnder(lf::Transform& owner, const lf::Ref<lf::GameObject>& prefab);
     // A direct child of `owner` named like `prefab` (without "(Clone)"), made from it on first need and
