@@ -88,6 +88,21 @@ TEST_F(TowerHeroSkill2002Test, ItsLifetimeRunsOnlyFromTheFirstWaveThenItTurnsToS
     EXPECT_EQ(roster->HasTower(kSeat, none), -1) << "the seat is off the board while the stone stands";
 }
 
+TEST_F(TowerHeroSkill2002Test, ItsLifetimeIsGameTimeAPauseHoldsItAndDoubleSpeedHalvesIt) {
+    MakeHero({SkillAsset("HS2002", {4, 5, 7})});
+    lf::Ref<Tower> tower(BuildStone());
+    Step();
+    SetTimeScale(0);
+    StepSeconds(20);
+    ASSERT_TRUE(tower) << "paused: no game time";
+    SetTimeScale(2);
+    StepSeconds(3.4);  // 6.8 s of game time
+    ASSERT_TRUE(tower);
+    StepSeconds(0.2);
+    EXPECT_FALSE(tower) << "7 s of game time in 3.5 s";
+    EXPECT_EQ(BarriersOn(kSeat), 1);
+}
+
 TEST_F(TowerHeroSkill2002Test, ASaleTurnsItToStoneAndRefundsALevel3Tower) {
     TowerHeroSkill2002* tower = BuildStone();
     Step(2);

@@ -74,6 +74,23 @@ TEST_F(TowerHeroSkill4003Test, WithoutTheSkillTheStrikeDeals0AndDazesFor0Seconds
     EXPECT_FLOAT_EQ(Daze(enemy)->buffDuration, 0);
 }
 
+TEST_F(TowerHeroSkill4003Test, ItsDelayIsGameTimeAPauseHoldsItAndDoubleSpeedHalvesIt) {
+    MakeHero({SkillAsset("HS4003", {50}, {1})});
+    FakeUnit* enemy = MakeEnemy({1, 0, 0}, 1e9f);
+    lf::Ref<Tower> tower = BuildStrike();
+    Step();
+    SetTimeScale(0);
+    StepSeconds(10);
+    EXPECT_TRUE(enemy->hits.empty()) << "paused: no game time";
+    SetTimeScale(2);
+    StepSeconds(1.4);  // 2.8 s of game time
+    EXPECT_TRUE(enemy->hits.empty());
+    ASSERT_TRUE(tower);
+    StepSeconds(0.2);
+    EXPECT_EQ(enemy->hits.size(), 1u) << "3 s of game time in 1.5 s";
+    EXPECT_FALSE(tower);
+}
+
 TEST_F(TowerHeroSkill4003Test, TheStrikeWaitsForTheFirstWaveAndASaleBeforeItStrikesNothing) {
     stage->inFirst = true;
     MakeHero({SkillAsset("HS4003", {50}, {1})});
