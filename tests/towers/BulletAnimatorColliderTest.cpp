@@ -85,6 +85,20 @@ TEST_F(BulletAnimatorColliderTest, ASecondRequestWaitsForTheFirstAttackToEnd) {
     EXPECT_FALSE(launcher->atking);
 }
 
+TEST_F(BulletAnimatorColliderTest, AnAttackLastsGameTimeAPauseHoldsTheWaitingRequest) {
+    Attack();
+    Step();
+    Attack();
+    SetTimeScale(0);
+    StepSeconds(5);
+    EXPECT_EQ(begins.size(), 1u) << "paused: the first attack does not end";
+    SetTimeScale(2);
+    StepSeconds(0.7);  // 1.4 s of game time
+    EXPECT_EQ(begins.size(), 1u);
+    StepSeconds(0.1);
+    EXPECT_EQ(begins.size(), 2u) << "1.5 s of game time in 0.75 s";
+}
+
 TEST_F(BulletAnimatorColliderTest, TheRelayReportsToTheOneWhoAskedForTheAttack) {
     // A unit where the attacking part stands; no owner called GetBuilletGo beforehand.
     FakeUnit* near = MakeEnemy({0, 0, 0});

@@ -59,6 +59,19 @@ TEST_F(BulletControlWaitForHeadTest, TheBulletLeavesTheFirePoint0_1SecondsAfterT
     EXPECT_EQ(losts, 0);
 }
 
+TEST_F(BulletControlWaitForHeadTest, TheWaitIsGameTimeAPauseHoldsTheBullet) {
+    FakeUnit* target = MakeEnemy({3, 0, 0});
+    Shoot(target);
+    SetTimeScale(0);
+    StepSeconds(2);
+    EXPECT_EQ(ActiveBullets(), 0) << "paused: still waiting";
+    SetTimeScale(0.5f);
+    Step(9);  // 0.09 s of game time
+    EXPECT_EQ(ActiveBullets(), 0);
+    Step(2);
+    EXPECT_EQ(ActiveBullets(), 1) << "0.1 s of game time in 0.2 s";
+}
+
 TEST_F(BulletControlWaitForHeadTest, TwoShotsWithinTheWaitNeverShareOneBullet) {
     FakeUnit* target = MakeEnemy({3, 0, 0});
     Shoot(target);
