@@ -1,6 +1,7 @@
 // The launcher kinds of the splash, area, ray, impale and fission towers: blasts, tosses and throws,
 // piercing and once-hit flights, rays, beams and splits, on game time.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -139,6 +140,51 @@ TEST_F(BulletKindsTest, AThrownBulletArcsAboveTheHigherEndAndReportsAfterLanding
     EXPECT_EQ(reports->hits[0], nullptr);
     EXPECT_NEAR(reports->hitAt[0].x, 2, 1e-4) << "with no scatter, on the target's hit position";
     EXPECT_TRUE(target->hits.empty()) << "the owner damages the area, not the launcher";
+}
+
+TEST_F(BulletKindsTest, AtDoubleGameSpeedTheBlastTossAndSpearTakeHalfTheRealTime) {
+    struct Case {
+        const char* what;
+        double realSeconds;  // half the game time of the timed step
+        std::function<void()> shoot;
+        std::function<bool()> done;
+    };
+    BulletAreaControl* area = nullptr;
+    BulletTossControl* toss = nullptr;
+    BulletImpaleControl* spear = nullptr;
+    const Case cases[] = {
+        {"a blast reporting after 0.3 s", 0.15,
+         [&] {
+             area = Make<BulletAreaControl>("BulletAreaControl");
+             area->damageHitTime = 0.3f;
+             area->SetTarget({}, reports->Area(), false, nullptr, nullptr, nullptr);
+         },
+         [&] { return reports->areaHits == 1; }},
+        {"a toss reporting after 1.5 s", 0.75,
+         [&] {
+             toss = Make<BulletTossControl>("BulletTossControl");
+             toss->SetTarget(Vector3{2, 1, 0}, reports->Hit(), false, nullptr, nullptr, nullptr);
+         },
+         [&] { return reports->hits.size() == 1; }},
+        {"a spear taken back after 1 s of flight", 0.5,
+         [&] {
+             spear = Make<BulletImpaleControl>("BulletImpaleControl", 1, 5);
+             spear->MaxFlyDuration = 1;
+             spear->SetTarget(Vector3{3, 0, 0}, nullptr, false, nullptr, nullptr, reports->After());
+         },
+         [&] { return reports->after.size() == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        SetTimeScale(2);
+        c.shoot();
+        StepSeconds(c.realSeconds - 0.05);
+        EXPECT_FALSE(c.done());
+        StepSeconds(0.1);
+        EXPECT_TRUE(c.done());
+    }
 }
 
 // ---- Piercing flights ----
