@@ -22,8 +22,8 @@ namespace {
 
 // How fast the board fills: the game runs this much faster while the enemies spread out.
 constexpr float kFillSpeed = 4;
-// Projectiles fly this many cells a second, so that about five shots a second from each tower keep the
-// asked number in the air.
+// Projectiles fly this many cells a second, so that the towers' own fire (with the split shots of the
+// fission kinds) keeps about 200 in the air.
 constexpr float kFlight = 1.5f;
 
 }  // namespace
@@ -51,8 +51,8 @@ bool HeavyBoard::Build(int chapter, int stage, std::string& error) {
     manager->autoNextRound = false;
     manager->hpProtect = true;  // arrivals cost nothing
 
-    // Towers: every seat, then the free cells of the map, level 3, the stage's towers in turn; each fires
-    // about five times a second and its projectiles fly about two cells a second.
+    // Towers: every seat, then the free cells of the map, level 3, the stage's towers in turn, each at its
+    // own rate of fire with its projectiles slowed to kFlight.
     std::vector<lf::Vector3Int> cells;
     for (const auto& [seat, tower] : roster->getSeatTowerDict())
         if (!tower) cells.push_back(seat);
@@ -60,10 +60,6 @@ bool HeavyBoard::Build(int chapter, int stage, std::string& error) {
         for (int x = 0; x < MapConfig::kCols; ++x)
             if (manager->currMap.Cell(x, y).main == MapMain::None) cells.push_back({x - 4, 5 - y, 0});
     const std::vector<std::string>& ids = manager->currConfig->towerIDList;
-    auto speedUp = std::make_shared<TowerBuffInstance>();
-    speedUp->buffType = TowerBuffType::AtkSpeed;
-    speedUp->buffStrength = 9;
-    buffs_ = {speedUp};
     int built = Towers();
     for (std::size_t i = 0; built < size_.towers && i < cells.size() && !ids.empty(); ++i) {
         if (!roster->getSeatTowerDict().ContainsKey(cells[i])) manager->RegisterSeat(cells[i], true);
@@ -75,7 +71,6 @@ bool HeavyBoard::Build(int chapter, int stage, std::string& error) {
         std::shared_ptr<TowerData> data = roster->LoadTowerData(ids[i % ids.size()]);
         slowFlight->buffStrength = kFlight - (data ? data->bulletFlySpeed : 0);
         buffs_.push_back(slowFlight);
-        tower->TakeBuff(speedUp, false);
         tower->TakeBuff(slowFlight, true);
         ++built;
     }
@@ -84,13 +79,17 @@ bool HeavyBoard::Build(int chapter, int stage, std::string& error) {
         return false;
     }
 
-    // Enemies: the first wave's first kind, too tough to die, spread along the road.
-    const auto& waves = manager->currConfig->eConfigList;
-    if (waves.empty() || waves.front().ECData.empty()) {
-        error = "the stage has no enemies";
+    // Enemies: the stage's first plain kind (no skill: a kind built around its skill, such as the
+    // reborner, refuses to walk without it), too tough to die, spread along the road.
+    const EnemyConfig* plain = nullptr;
+    for (const auto& wave : manager->currConfig->eConfigList)
+        for (const EnemyConfig& e : wave.ECData)
+            if (!plain && !e.isBoss && e.skl1ID.empty() && e.skl2ID.empty()) plain = &e;
+    if (!plain) {
+        error = "the stage has no enemy without skills";
         return false;
     }
-    entry_ = std::make_shared<EnemyConfig>(waves.front().ECData.front());
+    entry_ = std::make_shared<EnemyConfig>(*plain);
     entry_->hp = 1e9f;
     entry_->isBoss = false;
     entry_->skl1ID.clear();

@@ -12,7 +12,7 @@ class TowerBuffInstance;
 // The heaviest battle the game is measured on: a real stage's battle ("NormalStage", every game system
 // running, nothing drawn) with its board filled to `Size`: enemies walking the road (too tough to die and
 // harmless at the base, so the count holds), level-3 towers on every seat and on free cells until the
-// count is reached, firing fast with slow projectiles so that about the asked number fly at once.
+// count is reached, firing at their own rates with slow projectiles so that about 200 fly at once.
 //
 // Frame() is one battle frame at the normal speed; Refill() (outside any timing) puts new enemies at the
 // cave for those that reached the base, so the board stays full frame after frame.

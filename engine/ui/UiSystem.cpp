@@ -108,8 +108,14 @@ void UiSystem::Install() {
         FramePhase::Input, [] { Canvas::ForceUpdateCanvases(); }, 10);
     Engine::AddHook(
         FramePhase::Input, [] { EventSystem::Process(); }, 20);
+    // The layout again for the picture, after the frame's changes; nothing needs it when nothing draws
+    // (the input phase lays the canvases out before anything reads them in the next frame).
     Engine::AddHook(
-        FramePhase::Draw, [] { Canvas::ForceUpdateCanvases(); }, 0);
+        FramePhase::Draw,
+        [] {
+            if (FrameRenderer::Backend()) Canvas::ForceUpdateCanvases();
+        },
+        0);
     FrameRenderer::AddPassSource([](DrawList& list, const View&) { Collect(list); }, 100);
 }
 
