@@ -1,9 +1,9 @@
 #pragma once
 
-#include "towers/talents/TalentStatistical.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "towers/talents/TalentStatistical.h"
 
 namespace lf {
 class Button;
