@@ -9,6 +9,7 @@
 #include "battle/hud/UIManager.h"
 #include "battle/hud/UIStaticInfo.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -187,7 +188,12 @@ void UIManager::ShowCommonMsg(std::string_view msg) {
         go->GetTransform().SetLocalPosition({0, 0, -300});
         SetLayerDeep(*go, kEndLayer);
         uiCommonMsg = go->GetComponent<UICommonMsg>();
-        if (!uiCommonMsg) return;
+        if (!uiCommonMsg) {
+            // Tried again at the next toast, so the copy goes now.
+            lf::Debug::LogError("UIManager: the toast template has no UICommonMsg; " + std::string(msg));
+            lf::Destroy(go);
+            return;
+        }
     }
     uiCommonMsg->Init(nullptr, {std::any(std::string(msg))});
 }
@@ -206,7 +212,11 @@ void UIManager::BattleCommonShow(lf::Vector2 bornPos, const std::string& towerID
         lf::GameObject* go = lf::Instantiate(prefab.Get(), &aboveCanvas->GetTransform());
         SetLayerDeep(*go, kEndLayer);
         uiBattleShow = go->GetComponent<UIBattleShow>();
-        if (!uiBattleShow) return;
+        if (!uiBattleShow) {
+            lf::Debug::LogError("UIManager: the tower preview template has no UIBattleShow");
+            lf::Destroy(go);
+            return;
+        }
     }
     uiBattleShow->Init(bornPos, towerID);
 }

@@ -9,6 +9,7 @@
 #include "battle/hud/UIManager.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/TimeScaler.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Subscription.h"
@@ -27,7 +28,9 @@
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/GaussianBlur.h"
 #include "foundation/windows/FUIManager.h"
+#include "foundation/windows/TemplateParts.h"
 #include "foundation/windows/UIBase.h"
+#include "foundation/windows/UICommonMsg.h"
 #include "foundation/windows/UIProperty.h"
 #include "profile/SaveData.h"
 #include "tests/battle/HudFixture.h"
@@ -333,6 +336,30 @@ TEST_F(UIManagerTest, TheAllClearedBannerStaysThreeSecondsOfGameTimeThenFades) {
     EXPECT_TRUE(banner.ActiveSelf());
     StepSeconds(0.2);
     EXPECT_FALSE(banner.ActiveSelf());
+}
+
+TEST_F(UIManagerTest, AToastOrPreviewTemplateWithoutItsComponentIsLoggedAndLeavesNoCopyBehind) {
+    struct Case {
+        const char* bundle;
+        const char* name;
+        void (*show)(UIManager&);
+    } cases[] = {
+        {UICommonMsg::kBundle, "UICommonMsg", [](UIManager& u) { u.ShowCommonMsg("toast"); }},
+        {"ABPrefab/ScenePrefab/Common", "UIBattleCommonShow",
+         [](UIManager& u) {
+             u.BattleCommonShow({0, 0}, "T201");
+         }},
+    };
+    for (const Case& c : cases) {
+        // A template of the right name that lacks its component (outside content, so possible).
+        AssetStore::RegisterTemplate(c.bundle, c.name, [] { return TemplateParts::Root("Broken"); });
+        const int errors = log.Count("", LogType::Error);
+        c.show(*ui);
+        c.show(*ui);
+        Step(1);
+        EXPECT_EQ(log.Count("", LogType::Error) - errors, 2) << c.name << ": each attempt says so";
+        EXPECT_EQ(GameObject::Find("Broken(Clone)"), nullptr) << c.name << ": the copies are gone";
+    }
 }
 
 TEST_F(UIManagerTest, ResultsWithoutTheirWindowsStillBlurTheBoard) {
