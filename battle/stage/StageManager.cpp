@@ -73,16 +73,6 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-// Assets whose per-battle state the battle clears at its end.
-template <class T>
-void ResetRegistered(const std::vector<std::shared_ptr<T>>& list) {
-    for (const auto& item : list) {
-        if constexpr (requires(T & t) { t.ResetValue(); }) {
-            if (item) item->ResetValue();
-        }
-    }
-}
-
 template <class T>
 void AddOnce(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> item) {
     if (!item) return;
