@@ -13,11 +13,12 @@ RectTransform* LayoutGroup::Own() const {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : GetTransform().Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = t->AsRectTransform();
         if (!rt || !rt->GetGameObject().ActiveInHierarchy()) continue;
         bool ignore = false;
-        for (LayoutElement* e : rt->GetGameObject().GetComponents<LayoutElement>())
-            ignore |= e->Enabled() && e->IgnoreLayout();
+        if (rt->HasLayoutElement())
+            for (LayoutElement* e : rt->GetGameObject().GetComponents<LayoutElement>())
+                ignore |= e->Enabled() && e->IgnoreLayout();
         if (!ignore) out.push_back(rt);
     }
     return out;

@@ -13,9 +13,8 @@ template <class F>
 float Query(const RectTransform& rt, F&& get) {
     float value = 0;
     int best = -1000000;
-    for (const auto& c : rt.GetGameObject().Components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->Alive() || !c->Enabled()) continue;
+    for (const auto& [c, e] : rt.LayoutSources()) {
+        if (!c->Alive() || !c->Enabled()) continue;
         float v = get(*e);
         if (v < 0) continue;
         int p = e->LayoutPriority();

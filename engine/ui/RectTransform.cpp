@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace lf {
@@ -19,17 +21,35 @@ Vector2 RectTransform::ParentSize() const {
     return {};
 }
 
-bool RectTransform::HasLayoutComponents() const {
+void RectTransform::ReadLayoutComponents() const {
     const GameObject& go = GetGameObject();
-    if (layoutReadFrom_ != &go || layoutReadVersion_ != go.ComponentsVersion()) {
-        layoutReadFrom_ = &go;
-        layoutReadVersion_ = go.ComponentsVersion();
-        hasLayout_ = false;
-        for (const auto& c : go.Components())
-            if (dynamic_cast<const ContentSizeFitter*>(c.get()) || dynamic_cast<const LayoutGroup*>(c.get()))
-                hasLayout_ = true;
+    if (layoutReadFrom_ == &go && layoutReadVersion_ == go.ComponentsVersion()) return;
+    layoutReadFrom_ = &go;
+    layoutReadVersion_ = go.ComponentsVersion();
+    hasLayout_ = false;
+    hasLayoutElement_ = false;
+    layoutSources_.clear();
+    for (const auto& c : go.Components()) {
+        if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) layoutSources_.emplace_back(c.get(), e);
+        if (dynamic_cast<const ContentSizeFitter*>(c.get()) || dynamic_cast<const LayoutGroup*>(c.get()))
+            hasLayout_ = true;
+        if (dynamic_cast<const LayoutElement*>(c.get())) hasLayoutElement_ = true;
     }
+}
+
+bool RectTransform::HasLayoutComponents() const {
+    ReadLayoutComponents();
     return hasLayout_;
+}
+
+const std::vector<std::pair<const Component*, const ILayoutElement*>>& RectTransform::LayoutSources() const {
+    ReadLayoutComponents();
+    return layoutSources_;
+}
+
+bool RectTransform::HasLayoutElement() const {
+    ReadLayoutComponents();
+    return hasLayoutElement_;
 }
 
 Rect RectTransform::GetRect() const {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 namespace lf {
+
+class ILayoutElement;
 
 // The placement of an interface element: a rectangle relative to its parent's rectangle.
 //
@@ -73,9 +78,15 @@ class RectTransform : public Transform {
     // from the components again only when they change, since the layout asks it of every element twice a
     // frame.
     bool HasLayoutComponents() const;
+    // Whether it carries a layout element (enabled or not), read the same way.
+    bool HasLayoutElement() const;
+    // Its components that give layout sizes (alive or not, enabled or not: the caller asks), read the
+    // same way.
+    const std::vector<std::pair<const Component*, const ILayoutElement*>>& LayoutSources() const;
 
   private:
     Vector2 AnchorReference() const;
+    void ReadLayoutComponents() const;
     void Place();
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -86,10 +97,13 @@ class RectTransform : public Transform {
     Vector2 placedLocal_;  // the local position this class last wrote
     bool driven_ = false;
     Vector2 drivenSize_;
-    // HasLayoutComponents' answer, for the object and the components version it was read from.
+    // HasLayoutComponents' and HasLayoutElement's answers, for the object and the components version
+    // they were read from.
     mutable const GameObject* layoutReadFrom_ = nullptr;
     mutable uint32_t layoutReadVersion_ = 0;
     mutable bool hasLayout_ = false;
+    mutable bool hasLayoutElement_ = false;
+    mutable std::vector<std::pair<const Component*, const ILayoutElement*>> layoutSources_;
 };
 
 }  // namespace lf
