@@ -22,8 +22,7 @@ lf::GameObject* BuildBattleCommonShow() {
     lf::Text* des = Parts::Label(bubble, "txtDes", {0, -10}, {300, 120}, 22);
     des->SetHorizontalOverflow(lf::Text::HorizontalOverflow::Wrap);
     des->GetGameObject().AddComponent<lf::LayoutElement>();
-    Parts::Panel(Parts::Child(bubble, "transArrow", {0, -120}, {30, 20}), {0.08f, 0.08f, 0.1f, 0.9f})
-        ->SetRaycastTarget(false);
+    Parts::Picture(bubble, "transArrow", {0, -120}, {30, 20}, {0.08f, 0.08f, 0.1f, 0.9f});
     root->AddComponent<UIBattleShow>();
     return root;
 }

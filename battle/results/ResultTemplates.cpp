@@ -44,13 +44,6 @@ void Register(const char* name, lf::AssetStore::TemplateBuilder builder) {
     lf::AssetStore::RegisterTemplate(std::string("ABPrefab/UI/") + name, name, std::move(builder));
 }
 
-lf::Image* Picture(GameObject* parent, const char* name, Vector2 position, Vector2 size,
-                   Color color = {1, 1, 1, 1}) {
-    lf::Image* image = Parts::Panel(Parts::Child(parent, name, position, size), color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 GameObject* Hero(GameObject* parent, const char* name, Vector2 position) {
     GameObject* go = Parts::Child(parent, name, position, {260, 260});
     go->AddComponent<lf::SkeletonGraphic>()->unscaledTime = true;
@@ -63,7 +56,7 @@ GameObject* Shortcut(GameObject* parent, const char* name, Vector2 position, con
     lf::Button* button = Parts::ButtonWith(parent, name, position, {200, 90}, kOrange);
     GameObject* go = &button->GetGameObject();
     Parts::Label(go, label, {0, 0}, {190, 80}, 28);
-    Picture(go, dot, {90, 36}, {24, 24}, kDot);
+    Parts::Picture(go, dot, {90, 36}, {24, 24}, kDot);
     return go;
 }
 
@@ -71,7 +64,7 @@ GameObject* Shortcut(GameObject* parent, const char* name, Vector2 position, con
 void FloorBar(GameObject* parent) {
     GameObject* bg = Parts::Child(parent, "sliBg", {0, 0}, {360, 30});
     Parts::Panel(bg, {0.2f, 0.2f, 0.2f, 1})->SetRaycastTarget(false);
-    lf::Image* fill = Picture(bg, "sliFg", {0, 0}, {360, 30}, kGold);
+    lf::Image* fill = Parts::Picture(bg, "sliFg", {0, 0}, {360, 30}, kGold);
     fill->SetType(lf::Image::Type::Filled);
     fill->SetFillMethod(lf::Image::FillMethod::Horizontal);
     Parts::Label(parent, "txtCurrStage", {-220, 0}, {70, 50}, 34);
@@ -114,13 +107,15 @@ GameObject* Card(GameObject* parent, int index, std::shared_ptr<const lf::Animat
         Parts::Child(parent, "card" + std::to_string(index), {-225.0f + 150 * index, 0}, {130, 180});
     Parts::Panel(card, {1, 1, 1, 1});
     card->AddComponent<lf::Button>();
-    Picture(card, "imgOutLine", {0, 0}, {130, 180});
-    Picture(card, "imgIcon", {0, 20}, {90, 90});
+    Parts::Picture(card, "imgOutLine", {0, 0}, {130, 180});
+    Parts::Picture(card, "imgIcon", {0, 20}, {90, 90});
     Parts::Label(card, "txtCount", {0, -50}, {120, 36}, 26, kInk);
     GameObject* name = Parts::Child(card, "rect", {0, -110}, {100, 100});
     Parts::Label(name, "txtName", {0, 0}, {140, 40}, 22);
-    Picture(card, "objSelect", {0, 0}, {140, 190}, {1, 0.9f, 0.3f, 0.4f})->GetGameObject().SetActive(false);
-    Picture(card, "objBack", {0, 0}, {130, 180}, {0.35f, 0.45f, 0.7f, 1});
+    Parts::Picture(card, "objSelect", {0, 0}, {140, 190}, {1, 0.9f, 0.3f, 0.4f})
+        ->GetGameObject()
+        .SetActive(false);
+    Parts::Picture(card, "objBack", {0, 0}, {130, 180}, {0.35f, 0.45f, 0.7f, 1});
     AddAnimator(card, std::move(controller));
     card->AddComponent<UICardProp>();
     return card;
@@ -132,29 +127,29 @@ void EndButton(GameObject* parent, const char* name, Vector2 position, const cha
     GameObject* go = &button->GetGameObject();
     go->AddComponent<lf::CanvasGroup>();
     Parts::Label(go, label, {0, 0}, {250, 80}, 32);
-    Picture(go, line, {0, -30}, {200, 1});
+    Parts::Picture(go, line, {0, -30}, {200, 1});
 }
 
 GameObject* BuildVictory() {
     GameObject* root = Parts::Root("FUIVictory_Normal");
     Parts::Panel(root, kShade);
     GameObject* panel = Parts::Stretched(root, "transParent");
-    Picture(panel, "imgVictory", {0, 500}, {420, 120}, kGold);
+    Parts::Picture(panel, "imgVictory", {0, 500}, {420, 120}, kGold);
     Hero(panel, "heroAnimation", {0, 330});
     GameObject* stars = Parts::Child(panel, "Stars", {0, 180}, {400, 100});
     for (int i = 0; i < 3; ++i)
-        Picture(stars, ("imgStar" + std::to_string(i)).c_str(), {-120.0f + 120 * i, i == 1 ? 15.0f : 0.0f},
-                {90, 90}, kGold)
+        Parts::Picture(stars, "imgStar" + std::to_string(i), {-120.0f + 120 * i, i == 1 ? 15.0f : 0.0f},
+                       {90, 90}, kGold)
             ->GetGameObject()
             .SetActive(false);
     GameObject* gold = Parts::Child(panel, "transGoldPin", {0, 90}, {400, 60});
-    Picture(gold, "imgGold", {-80, 0}, {50, 50}, kGold);
+    Parts::Picture(gold, "imgGold", {-80, 0}, {50, 50}, kGold);
     Parts::Label(gold, "txtGold", {40, 0}, {200, 56}, 40)->SetAlignment(lf::TextAnchor::MiddleLeft);
     GameObject* doubled = Parts::Child(gold, "tranDoubleGold", {170, 20}, {110, 44});
     Parts::Panel(doubled, kRed)->SetRaycastTarget(false);
     Parts::Label(doubled, "txtDouble", {0, 0}, {100, 40}, 24);
     GameObject* pass = Parts::Child(panel, "transBPPin", {0, 30}, {400, 60});
-    Picture(pass, "imgBattlePass", {-80, 0}, {50, 50}, {0.6f, 0.4f, 0.9f, 1});
+    Parts::Picture(pass, "imgBattlePass", {-80, 0}, {50, 50}, {0.6f, 0.4f, 0.9f, 1});
     Parts::Label(pass, "txtBPReward", {40, 0}, {200, 56}, 36)->SetAlignment(lf::TextAnchor::MiddleLeft);
     Parts::Label(panel, "txtHeroLv", {0, 400}, {200, 40}, 24);
 
@@ -187,7 +182,7 @@ GameObject* BuildDefeat() {
     Parts::Panel(root, kShade);
     GameObject* bg = Parts::Child(root, "BG", {0, 0}, {640, 900});
     Parts::Panel(bg, kPanel);
-    Picture(bg, "imgDefeat", {0, 380}, {400, 110}, kRed);
+    Parts::Picture(bg, "imgDefeat", {0, 380}, {400, 110}, kRed);
     Hero(bg, "mHeroAnimation", {0, 190});
     Parts::Label(bg, "mTxtGold", {0, 30}, {300, 56}, 40, kInk);
     GameObject* strong = Parts::Child(bg, "mTransNeedStrong", {0, -120}, {600, 200});
@@ -206,7 +201,7 @@ GameObject* BuildClimbVictory() {
     GameObject* bg = Parts::Stretched(root, "BG");
     GameObject* panel = Parts::Child(bg, "transParent", {0, 0}, {640, 800});
     Parts::Panel(panel, kPanel);
-    Picture(panel, "imgVictoryText", {0, 330}, {400, 110}, kGold);
+    Parts::Picture(panel, "imgVictoryText", {0, 330}, {400, 110}, kGold);
     Hero(panel, "heroAnimation", {0, 150});
     FloorBar(panel);
     Parts::ButtonWith(panel, "btnReturnMenu", {-164, -250}, {260, 90}, kOrange, "Text", 30);
@@ -239,8 +234,8 @@ void SwitchRow(GameObject* parent, const char* name, float y) {
     Parts::Label(row, "txt", {-120, 0}, {260, 60}, 32, kInk)->SetAlignment(lf::TextAnchor::MiddleLeft);
     lf::Button* button = Parts::ButtonWith(row, "btn", {150, 0}, {140, 70}, {0.8f, 0.8f, 0.8f, 1});
     GameObject* go = &button->GetGameObject();
-    Picture(go, "off", {-30, 0}, {60, 60}, {0.5f, 0.5f, 0.5f, 1});
-    Picture(go, "on", {30, 0}, {60, 60}, kGreen);
+    Parts::Picture(go, "off", {-30, 0}, {60, 60}, {0.5f, 0.5f, 0.5f, 1});
+    Parts::Picture(go, "on", {30, 0}, {60, 60}, kGreen);
 }
 
 GameObject* BuildSetting() {
@@ -274,7 +269,7 @@ GameObject* BuildUnlockTower() {
     GameObject* root = Parts::Root("FUIUnlockTower");
     Parts::Panel(root, kShade);
     GameObject* panel = Parts::Child(root, "aniTrans", {0, 0}, {600, 760});
-    Picture(panel, "transLightBg", {0, 120}, {520, 520}, {1, 0.95f, 0.6f, 0.35f});
+    Parts::Picture(panel, "transLightBg", {0, 120}, {520, 520}, {1, 0.95f, 0.6f, 0.35f});
     GameObject* figure = Parts::Child(panel, "towerAnimation", {0, 120}, {260, 260});
     figure->AddComponent<lf::SkeletonGraphic>()->unscaledTime = true;
     Parts::Label(panel, "txtName", {0, -150}, {560, 60}, 38, kGold);

@@ -38,6 +38,13 @@ lf::Image* TemplateParts::Panel(GameObject* go, lf::Color color) {
     return image;
 }
 
+lf::Image* TemplateParts::Picture(GameObject* parent, const std::string& name, lf::Vector2 position,
+                                  lf::Vector2 size, lf::Color color) {
+    lf::Image* image = Panel(Child(parent, name, position, size), color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 lf::Text* TemplateParts::Label(GameObject* parent, const std::string& name, lf::Vector2 position,
                                lf::Vector2 size, int fontSize, lf::Color color) {
     lf::Text* text = Child(parent, name, position, size)->AddComponent<lf::Text>();

@@ -42,6 +42,9 @@ class TemplateParts {
     // A child stretched over its parent.
     static lf::GameObject* Stretched(lf::GameObject* parent, const std::string& name);
     static lf::Image* Panel(lf::GameObject* go, lf::Color color);
+    // A child showing a flat picture that takes no touches.
+    static lf::Image* Picture(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
+                              lf::Vector2 size, lf::Color color = {1, 1, 1, 1});
     // A centred label that takes no touches.
     static lf::Text* Label(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
                            lf::Vector2 size, int fontSize, lf::Color color = {1, 1, 1, 1});
