@@ -3,45 +3,15 @@
 #include <algorithm>
 
 #include "battle/hud/UIManager.h"
-#include "battle/input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "foundation/startup/Global.h"
 #include "foundation/text/RVLocalization.h"
-#include "foundation/widgets/MultiButton.h"
 #include "foundation/windows/Helper.h"
 #include "units/hero_skills/HeroSkillBehaviour.h"
-
-namespace {
-
-template <class T>
-T* Part(lf::Transform& root, const char* name) {
-    lf::Transform* t = root.Find(name);
-    return t ? t->GetGameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
-void Toucher::Awake() {
-    lf::Transform& root = GetTransform();
-    mImgIcon = Part<lf::Image>(root, "imgIcon");
-    mImgMask = Part<lf::Image>(root, "imgMask");
-    mTxtCoolDown = Part<lf::Text>(root, "txtCoolDown");
-    mTxtCount = Part<lf::Text>(root, "txtCount");
-    mMultiButton = GetComponent<MultiButton>();
-    // The press detector is on this object: its actions end with it.
-    if (MultiButton* button = mMultiButton.Get()) {
-        button->AddDownAc([this] { OnBtnDown(); });
-        button->AddUpAc([this] { OnBtnUp(); });
-        button->AddClickListener([this] { OnBtnClick(); });
-        button->AddLongPressListener([this] { OnBtnLongPress(); });
-    }
-}
 
 void Toucher::Init(HeroSkillBehaviour* skill) {
     mHeroSkill = skill;
@@ -103,14 +73,6 @@ void Toucher::CastSkill() {
     OnBtnClick();
 }
 
-void Toucher::OnBtnDown() {
-    if (InputManager* input = InputManager::Instance()) input->SetCurrentSelectedGameObject(&GetGameObject());
-}
-
-void Toucher::OnBtnUp() {
-    if (UIManager* ui = UIManager::Instance()) ui->CloseDescrPanel();
-}
-
 void Toucher::OnBtnClick() {
     HeroSkillBehaviour* skill = mHeroSkill.Get();
     if (!skill || isCoolDown) return;
@@ -126,13 +88,4 @@ void Toucher::OnBtnLongPress() {
         ui->OpenDescrPanel(skill->GetSkillName(), skill->GetBattleDescr(skill->sklLv), BoardPosition());
     else
         ui->OpenDescrPanel(RVLocalization::GetText("UI_UIManagerText_STILL_LOCK"), "", BoardPosition());
-}
-
-lf::Vector3 Toucher::BoardPosition() const {
-    const std::optional<lf::Vector2> screen = lf::RectTransformUtility::ScreenCenterOf(GetGameObject());
-    lf::Camera* camera = lf::Camera::Main();
-    if (!screen || !camera) return GetTransform().Position();
-    lf::Vector3 world = camera->ScreenToWorldPoint({screen->x, screen->y, 0});
-    world.z = 0;
-    return world;
 }

@@ -2,52 +2,25 @@
 
 #include <algorithm>
 #include <any>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/hud/UIManager.h"
-#include "battle/input/InputManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/RVLocalization.h"
-#include "foundation/widgets/MultiButton.h"
 #include "foundation/windows/FUIManager.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/UIBase.h"
 #include "profile/SaveData.h"
 #include "units/props/ItemSkill.h"
 
-namespace {
-
-template <class T>
-T* Part(lf::Transform& root, const char* name) {
-    lf::Transform* t = root.Find(name);
-    return t ? t->GetGameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void ItemToucher::Awake() {
-    lf::Transform& root = GetTransform();
-    mImgIcon = Part<lf::Image>(root, "imgIcon");
-    mImgMask = Part<lf::Image>(root, "imgMask");
-    mTxtCoolDown = Part<lf::Text>(root, "txtCoolDown");
-    mTxtCount = Part<lf::Text>(root, "txtCount");
-    if (lf::Transform* badge = root.Find("objMoreProp")) mObjMoreProp = &badge->GetGameObject();
-    mMultiButton = GetComponent<MultiButton>();
-    // The press detector is on this object: its actions end with it.
-    if (MultiButton* button = mMultiButton.Get()) {
-        button->AddDownAc([this] { OnBtnDown(); });
-        button->AddUpAc([this] { OnBtnUp(); });
-        button->AddClickListener([this] { OnBtnClick(); });
-        button->AddLongPressListener([this] { OnBtnLongPress(); });
-    }
+    TouchButton::Awake();
+    if (lf::Transform* badge = GetTransform().Find("objMoreProp")) mObjMoreProp = &badge->GetGameObject();
 }
 
 void ItemToucher::ShowCount() {
@@ -113,14 +86,6 @@ lf::Routine ItemToucher::CoolDown() {
     }
 }
 
-void ItemToucher::OnBtnDown() {
-    if (InputManager* input = InputManager::Instance()) input->SetCurrentSelectedGameObject(&GetGameObject());
-}
-
-void ItemToucher::OnBtnUp() {
-    if (UIManager* ui = UIManager::Instance()) ui->CloseDescrPanel();
-}
-
 void ItemToucher::OnBtnClick() {
     ItemSkill* prop = mItemSkill.Get();
     if (!prop) return;
@@ -146,13 +111,4 @@ void ItemToucher::OpenEmergencyBuy() {
     if (!mItemSkill) return;
     if (UIBase* window = FUIManager::OpenUI(CommonUI::FUIEmergencyBuy, true))
         window->Init(nullptr, {std::any(mItemSkill->Type())});
-}
-
-lf::Vector3 ItemToucher::BoardPosition() const {
-    const std::optional<lf::Vector2> screen = lf::RectTransformUtility::ScreenCenterOf(GetGameObject());
-    lf::Camera* camera = lf::Camera::Main();
-    if (!screen || !camera) return GetTransform().Position();
-    lf::Vector3 world = camera->ScreenToWorldPoint({screen->x, screen->y, 0});
-    world.z = 0;
-    return world;
 }

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "battle/hud/TouchButton.h"
 #include "engine/routine/Routine.h"
 
 namespace lf {
 class GameObject;
-class Image;
-class Text;
 }  // namespace lf
 class ItemSkill;
-class MultiButton;
 
 // A battle prop's button. Bound to a prop (or none: the general icon, no count), it shows the saved count
 // and, when none is left, the buy-more badge; a click casts the prop at the button while it is not
@@ -20,22 +15,16 @@ class MultiButton;
 // frame by frame, until the prop's counter on the hero is 0.01 s or less. A press tells the board input
 // that the tap is the interface's.
 //
-// Its parts are found by name when it wakes: "imgIcon", "imgMask" (filled), "txtCoolDown", "txtCount",
-// "objMoreProp" (the badge), and the press detector (MultiButton) on its own object.
-class ItemToucher : public lf::Component {
+// Its parts are found by name when it wakes (TouchButton): "imgIcon", "imgMask" (filled), "txtCoolDown",
+// "txtCount", and the press detector (MultiButton) on its own object; then "objMoreProp" (the badge).
+class ItemToucher : public TouchButton {
   public:
     ItemToucher() = default;
-    ItemToucher(const ItemToucher& other) : lf::Component(other) {}
+    ItemToucher(const ItemToucher& other) : TouchButton(other) {}
 
-    // ---- Fields, in the design's order ----
-    lf::Ref<MultiButton> mMultiButton;
-    lf::Ref<lf::Image> mImgIcon;
-    lf::Ref<lf::Image> mImgMask;
-    lf::Ref<lf::Text> mTxtCoolDown;
-    lf::Ref<lf::Text> mTxtCount;
+    // ---- Fields, in the design's order (the parts and isCoolDown are the base's) ----
     lf::Ref<lf::GameObject> mObjMoreProp;
     lf::Ref<ItemSkill> mItemSkill;
-    bool isCoolDown = false;
 
     // Binds the button to `skill` (none: an empty slot) and hands the prop the button.
     void Init(ItemSkill* skill);
@@ -46,11 +35,9 @@ class ItemToucher : public lf::Component {
     // The badge: shown exactly when a prop is bound and none of it is left.
     void SetMoreObjState();
 
-    // The press handlers.
-    void OnBtnDown();
-    void OnBtnUp();
-    void OnBtnClick();
-    void OnBtnLongPress();
+    // The press handlers (press and release: the base's).
+    void OnBtnClick() override;
+    void OnBtnLongPress() override;
     // The emergency purchase of the prop's type (window FUIEmergencyBuy).
     void OpenEmergencyBuy();
 
@@ -62,6 +49,4 @@ class ItemToucher : public lf::Component {
   private:
     lf::Routine CoolDown();
     void ShowCount();
-    // The button's place on the board (its screen centre through the main camera).
-    lf::Vector3 BoardPosition() const;
 };
