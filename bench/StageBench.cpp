@@ -26,14 +26,17 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The repository's content (the program's folder or up to two above), and a data folder of the run's own.
+// The repository's content (the program's folder or up to two above).
 fs::path Assets() {
     std::optional<fs::path> found = AssetsFolder::Beside(AssetsFolder::ProgramFolder(nullptr).string());
     return found ? *found : fs::path("assets");
 }
+// In memory where there is such a place, as the battle runner keeps its own: each battle writes its
+// profile, and a synced write to a disk would be timed as the battle's.
 fs::path DataFolder() {
     std::error_code ec;
-    fs::path p = fs::temp_directory_path(ec) / "lanternfield-bench-data";
+    const fs::path shm = "/dev/shm";
+    fs::path p = (fs::is_directory(shm, ec) ? shm : fs::temp_directory_path(ec)) / "lanternfield-bench-data";
     fs::create_directories(p, ec);
     return p;
 }

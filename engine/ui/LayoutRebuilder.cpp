@@ -30,7 +30,9 @@ void Place(RectTransform& rt) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Place(root);
+    // Sizes first, then every element placed from its parent's final rect. A placement before the
+    // sizes would change nothing: sizes never read positions, and an element moved from outside keeps
+    // its move through the layout's own anchor changes (SetAnchors reads the anchored position first).
     Layout(root, 0);
     Layout(root, 1);
     Place(root);
