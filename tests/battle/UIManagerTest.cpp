@@ -329,13 +329,20 @@ TEST_F(UIManagerTest, ADescriptionPanelRightOfTheMiddleIsMirroredButItsTextsRead
 }
 
 TEST_F(UIManagerTest, TheAllClearedBannerStaysThreeSecondsOfGameTimeThenFades) {
-    ui->OpenBarrierAllClear();
-    GameObject& banner = ui->imgBarrierAllClear->GetGameObject();
-    EXPECT_TRUE(banner.ActiveSelf());
-    StepSeconds(3.9);
-    EXPECT_TRUE(banner.ActiveSelf());
-    StepSeconds(0.2);
-    EXPECT_FALSE(banner.ActiveSelf());
+    // Three seconds shown and a one-second fade, all on game time: a pause in the middle holds it.
+    for (const double paused : {0.0, 5.0}) {
+        ui->OpenBarrierAllClear();
+        GameObject& banner = ui->imgBarrierAllClear->GetGameObject();
+        EXPECT_TRUE(banner.ActiveSelf());
+        StepSeconds(1.5);
+        TimeScaler::PauseGame(999, false);
+        StepSeconds(paused);
+        TimeScaler::ResumeGame(999, false);
+        StepSeconds(2.4);
+        EXPECT_TRUE(banner.ActiveSelf()) << "paused " << paused << " s";
+        StepSeconds(0.2);
+        EXPECT_FALSE(banner.ActiveSelf()) << "paused " << paused << " s";
+    }
 }
 
 TEST_F(UIManagerTest, AToastOrPreviewTemplateWithoutItsComponentIsLoggedAndLeavesNoCopyBehind) {
