@@ -38,6 +38,22 @@ class RunFolder {
     fs::path path_;
 };
 
+// The game's log lines on the error stream while the run lasts (--log): the listener writes into the
+// caller's stream, so it goes when the run returns.
+class LogEcho {
+  public:
+    explicit LogEcho(std::ostream& err)
+        : id_(lf::Debug::AddListener([&err](lf::LogType type, std::string_view message, std::string_view) {
+              err << "[" << lf::LogTypeName(type) << "] " << message << "\n";
+          })) {}
+    ~LogEcho() { lf::Debug::RemoveListener(id_); }
+    LogEcho(const LogEcho&) = delete;
+    LogEcho& operator=(const LogEcho&) = delete;
+
+  private:
+    int id_;
+};
+
 }  // namespace
 
 int SimProgram::Main(int argc, char** argv) {
@@ -72,10 +88,8 @@ int SimProgram::Run(const std::vector<std::string>& args, const std::string& pro
         return 2;
     }
 
-    if (o.log)
-        lf::Debug::AddListener([&err](lf::LogType type, std::string_view message, std::string_view) {
-            err << "[" << lf::LogTypeName(type) << "] " << message << "\n";
-        });
+    std::optional<LogEcho> echo;
+    if (o.log) echo.emplace(err);
     RunFolder folder;
     BattleRunner runner(o.assetsDir, folder.Path());
     std::vector<bool> plans;

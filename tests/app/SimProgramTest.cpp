@@ -7,6 +7,7 @@
 
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimProgram.h"
+#include "engine/core/Log.h"
 #include "tests/app/ProgramRun.h"
 
 namespace {
@@ -103,6 +104,17 @@ TEST(SimProgramTest, StageOneOneIsWonByItsPlanAndLostWithoutTowers) {
     EXPECT_GT(none["game_seconds"].get<double>(), 0);
     EXPECT_NE(err.str().find("2 battles: 1 won, 1 lost, 2 as the balance rule says"), std::string::npos)
         << err.str();
+}
+
+TEST(SimProgramTest, TheGameLogGoesToTheErrorStreamOnlyWhileTheRunLasts) {
+    std::ostringstream out, err;
+    const std::string assets = (lf::test::ProgramRun::Source() / "assets").string();
+    EXPECT_EQ(
+        SimProgram::Run({"--stage", "1-1", "--plan", "none", "--log", "--assets", assets}, ".", out, err), 0);
+    EXPECT_NE(err.str().find("[Log] LoadScene : NormalStage"), std::string::npos) << err.str();
+    const std::string after = err.str();
+    lf::Debug::Log("after the run");
+    EXPECT_EQ(err.str(), after);
 }
 
 TEST(SimProgramTest, RefusalsExitWithStatusTwo) {
