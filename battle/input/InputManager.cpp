@@ -80,10 +80,11 @@ bool InputManager::RayHit2D(uint32_t mask, lf::RaycastHit2D& hit) const {
 }
 
 void InputManager::Update() {
+    // 2. Where the tap began, noted also while the board is off or held: a tap begun over the interface
+    // stays the interface's when the hold ends before its release.
+    if (OnClickDown()) onUIDown = ClickOnUI();
     // 1. Off, or held by the guide.
     if (!running || isStop) return;
-    // 2. Where the tap began.
-    if (OnClickDown()) onUIDown = ClickOnUI();
     // 3. Only a finished tap counts.
     if (!OnClickUp()) return;
     // 4. An interface tap only lets go of the pressed control.

@@ -11,7 +11,10 @@
 #include "battle/input/InputManager.h"
 #include "battle/stage/StageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/windows/UICommonMsg.h"
 #include "tests/battle/HudFixture.h"
@@ -182,6 +185,40 @@ TEST_F(InputManagerTest, OffOrHeldByTheGuideTheBoardTakesNoTap) {
     input->SetRunnning(true);
     TapWorld(World(kSeat));
     EXPECT_TRUE(UIManager::Instance()->UIOperation->isOpening);
+}
+
+TEST_F(InputManagerTest, ATapBegunWhileHeldIsJudgedByWhereItBeganWhenTheHoldEndsBeforeItsRelease) {
+    struct Case {
+        const char* what;
+        bool fromCounter;
+        bool ringOpens;
+    } cases[] = {
+        {"begun on the wave counter: the interface's", true, false},
+        {"begun on the seat: the board's", false, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        InputManager* input = InputManager::Instance();
+        input->SetStop(true);
+        const Vector2 seat = Reference(Screen(World(kSeat)));
+        const Vector2 from = c.fromCounter ? Reference(*RectTransformUtility::ScreenCenterOf(
+                                                 *GameObject::Find("CanvasParent/Canvas/Top/BgWave")))
+                                           : seat;
+        const int f = Time::FrameCount() + 1;
+        auto at = [](Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+        auto script = InputScript::Parse("frame " + std::to_string(f) + " press " + at(from) + "\nframe " +
+                                         std::to_string(f + 3) + " move " + at(seat) + "\nframe " +
+                                         std::to_string(f + 4) + " release " + at(seat));
+        Input::SetScript(script);
+        Step(2);
+        // The guide lets go while the finger is still down.
+        input->SetStop(false);
+        for (int i = 0; i < 20 && !script->Finished(); ++i)
+            Step(1);
+        Step(2);
+        EXPECT_EQ(UIManager::Instance()->UIOperation->isOpening, c.ringOpens) << c.what;
+    }
 }
 
 TEST_F(InputManagerTest, ARingButtonClearsThePendingCloseSoTheNextBoardTapCounts) {
