@@ -574,6 +574,9 @@ void StageManager::GamePause(const QMsgDispatcher::ParamList&) {
 }
 
 void StageManager::GameResume(const QMsgDispatcher::ParamList&) {
+    // A defeat and a revive offer pause the game under this same id at once: the pause button, still
+    // reachable until their window covers it, must not set the battle running behind that window.
+    if (settledEnd_ == BattleEnd::Defeat || settledEnd_ == BattleEnd::Revive) return;
     StartCoroutine(DisplayMapSeat(0, 0.5f, 0.5f, -1));
     TimeScaler::ResumeGame(GetInstanceID(), false);
 }

@@ -175,6 +175,44 @@ TEST_F(StageEndTest, TheDefeatPaysTheBattlesGoldWithoutClearGold) {
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), 62);
 }
 
+TEST_F(StageEndTest, ThePlayersResumeEndsOnlyItsOwnPauseNotTheDefeatsOrTheReviveOffers) {
+    enum class End { Defeat, ReviveOffer, Victory };
+    struct Case {
+        const char* what;
+        End end;
+    } cases[] = {
+        {"defeat", End::Defeat}, {"revive offer", End::ReviveOffer}, {"victory's wait", End::Victory}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        calls.clear();
+        if (c.end == End::ReviveOffer) side->Respond("HasVideo", "OnHasVideoResult", "True");
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        s->steps.ReviveOffer.Register([](int, std::function<void(int)>) {});
+        s->reviveCount = c.end == End::ReviveOffer ? 0 : 3;
+        if (c.end == End::Victory) {
+            roundEnd();
+        } else {
+            s->SetHp(1);
+            s->SetHpChange(-1);
+        }
+        // The pause button pressed twice, as the player may before the result's window covers it.
+        QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::GamePause, {});
+        QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::GameResume, {});
+        if (c.end == End::Victory) {
+            // The victory has not paused the game yet: the player's resume ends the player's pause.
+            EXPECT_FLOAT_EQ(TimeScaler::Speed(), 1) << c.what;
+            StepSeconds(1.6);
+            EXPECT_EQ(Count("VictoryWindow"), 1) << c.what;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(TimeScaler::Speed(), 0) << c.what << ": the end's pause holds";
+        StepSeconds(2);
+        EXPECT_FLOAT_EQ(TimeScaler::Speed(), 0) << c.what << ": behind its window too";
+    }
+}
+
 TEST_F(StageEndTest, TheVictoryRecordAndTheTwoWrites) {
     StageManager* s = Battle();
     s->SetHp(7);
