@@ -16,9 +16,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         RectTransform* rt = t->AsRectTransform();
         if (!rt || !rt->GetGameObject().ActiveInHierarchy()) continue;
         bool ignore = false;
-        if (rt->HasLayoutElement())
-            for (LayoutElement* e : rt->GetGameObject().GetComponents<LayoutElement>())
-                ignore |= e->Enabled() && e->IgnoreLayout();
+        for (const LayoutElement* e : rt->LayoutElements())
+            ignore |= e->Alive() && e->Enabled() && e->IgnoreLayout();
         if (!ignore) out.push_back(rt);
     }
     return out;

@@ -12,10 +12,11 @@ void Layout(RectTransform& rt, int axis) {
     GameObject& go = rt.GetGameObject();
     if (!go.ActiveInHierarchy()) return;
     if (rt.HasLayoutComponents()) {
-        for (ContentSizeFitter* f : go.GetComponents<ContentSizeFitter>())
-            if (f->Enabled()) f->Fit(axis);
-        for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
-            if (g->Enabled()) g->SetLayout(axis);
+        // By index and read again each step: a fit or a layout may change the object's components.
+        for (std::size_t i = 0; i < rt.Fitters().size(); ++i)
+            if (ContentSizeFitter* f = rt.Fitters()[i]; f->Alive() && f->Enabled()) f->Fit(axis);
+        for (std::size_t i = 0; i < rt.Groups().size(); ++i)
+            if (LayoutGroup* g = rt.Groups()[i]; g->Alive() && g->Enabled()) g->SetLayout(axis);
     }
     for (Transform* child : rt.Children())
         if (RectTransform* c = child->AsRectTransform()) Layout(*c, axis);

@@ -29,12 +29,17 @@ void RectTransform::ReadLayoutComponents() const {
     hasLayout_ = false;
     hasLayoutElement_ = false;
     layoutSources_.clear();
+    layoutElements_.clear();
+    fitters_.clear();
+    groups_.clear();
     for (const auto& c : go.Components()) {
         if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) layoutSources_.emplace_back(c.get(), e);
-        if (dynamic_cast<const ContentSizeFitter*>(c.get()) || dynamic_cast<const LayoutGroup*>(c.get()))
-            hasLayout_ = true;
-        if (dynamic_cast<const LayoutElement*>(c.get())) hasLayoutElement_ = true;
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) fitters_.push_back(f);
+        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) groups_.push_back(g);
+        if (auto* e = dynamic_cast<LayoutElement*>(c.get())) layoutElements_.push_back(e);
     }
+    hasLayout_ = !fitters_.empty() || !groups_.empty();
+    hasLayoutElement_ = !layoutElements_.empty();
 }
 
 bool RectTransform::HasLayoutComponents() const {
@@ -45,6 +50,21 @@ bool RectTransform::HasLayoutComponents() const {
 const std::vector<std::pair<const Component*, const ILayoutElement*>>& RectTransform::LayoutSources() const {
     ReadLayoutComponents();
     return layoutSources_;
+}
+
+const std::vector<LayoutElement*>& RectTransform::LayoutElements() const {
+    ReadLayoutComponents();
+    return layoutElements_;
+}
+
+const std::vector<ContentSizeFitter*>& RectTransform::Fitters() const {
+    ReadLayoutComponents();
+    return fitters_;
+}
+
+const std::vector<LayoutGroup*>& RectTransform::Groups() const {
+    ReadLayoutComponents();
+    return groups_;
 }
 
 bool RectTransform::HasLayoutElement() const {

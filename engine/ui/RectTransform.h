@@ -8,7 +8,10 @@
 
 namespace lf {
 
+class ContentSizeFitter;
 class ILayoutElement;
+class LayoutElement;
+class LayoutGroup;
 
 // The placement of an interface element: a rectangle relative to its parent's rectangle.
 //
@@ -83,6 +86,11 @@ class RectTransform : public Transform {
     // Its components that give layout sizes (alive or not, enabled or not: the caller asks), read the
     // same way.
     const std::vector<std::pair<const Component*, const ILayoutElement*>>& LayoutSources() const;
+    // Its layout elements, content size fitters and layout groups in component order (alive or not,
+    // enabled or not), read the same way.
+    const std::vector<LayoutElement*>& LayoutElements() const;
+    const std::vector<ContentSizeFitter*>& Fitters() const;
+    const std::vector<LayoutGroup*>& Groups() const;
 
   private:
     Vector2 AnchorReference() const;
@@ -104,6 +112,9 @@ class RectTransform : public Transform {
     mutable bool hasLayout_ = false;
     mutable bool hasLayoutElement_ = false;
     mutable std::vector<std::pair<const Component*, const ILayoutElement*>> layoutSources_;
+    mutable std::vector<LayoutElement*> layoutElements_;
+    mutable std::vector<ContentSizeFitter*> fitters_;
+    mutable std::vector<LayoutGroup*> groups_;
 };
 
 }  // namespace lf
