@@ -4,9 +4,11 @@
 
 #include "battle/hud/UIManager.h"
 #include "battle/modes/DailyBattleResult.h"
+#include "battle/results/BattleResultWindow.h"
 #include "battle/results/ClimbBattleResult.h"
 #include "battle/results/NormalBattleResult.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/audio/AudioController.h"
@@ -36,7 +38,15 @@ void UIManager::Blur() {
 
 UIBase* UIManager::OpenResult(int id, std::any record) {
     UIBase* window = FUIManager::OpenUI(static_cast<CommonUI>(id), true);
-    if (window) window->Init(nullptr, {std::move(record)});
+    if (!window) return nullptr;
+    window->Init(nullptr, {std::move(record)});
+    // A result window that could not read its record holds no answer callback and will never answer: the
+    // battle is told no window opened, so it answers for it instead of waiting for ever.
+    if (auto* result = dynamic_cast<BattleResultWindow*>(window); result && !result->AwaitsAnswer()) {
+        lf::Debug::LogWarning(result->WindowLabel() +
+                              ": took no result to answer; the battle answers for it");
+        return nullptr;
+    }
     return window;
 }
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "battle/hud/UIManager.h"
+#include "battle/results/BattleResultWindow.h"
+#include "battle/results/ClimbBattleResult.h"
+#include "battle/results/NormalBattleResult.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/TimeScaler.h"
 #include "engine/assets/AssetStore.h"
@@ -366,6 +369,46 @@ TEST_F(UIManagerTest, AToastOrPreviewTemplateWithoutItsComponentIsLoggedAndLeave
         Step(1);
         EXPECT_EQ(log.Count("", LogType::Error) - errors, 2) << c.name << ": each attempt says so";
         EXPECT_EQ(GameObject::Find("Broken(Clone)"), nullptr) << c.name << ": the copies are gone";
+    }
+}
+
+TEST_F(UIManagerTest, AResultWindowThatCannotReadItsRecordIsNoWindowToWaitFor) {
+    // An empty record stands for one the window cannot read: it then owes no answer, so the hand-off says
+    // no window opened and the battle answers for it.
+    using HandOff = UIBase* (*)(UIManager&, bool);
+    const std::pair<const char*, HandOff> cases[] = {
+        {"victory",
+         [](UIManager& u, bool readable) {
+             auto r = std::make_shared<NormalBattleResult>();
+             r->ChooseAction = [](int) {};
+             return u.NormalModelWin(readable ? r : nullptr);
+         }},
+        {"defeat",
+         [](UIManager& u, bool readable) {
+             auto r = std::make_shared<NormalBattleResult>();
+             r->ChooseAction = [](int) {};
+             return u.NormalModelDefeat(readable ? r : nullptr);
+         }},
+        {"climb victory",
+         [](UIManager& u, bool readable) {
+             auto r = std::make_shared<ClimbBattleResult>();
+             r->ChooseAction = [](int) {};
+             return u.ClimbModelWin(readable ? r : nullptr);
+         }},
+        {"climb defeat",
+         [](UIManager& u, bool readable) {
+             auto r = std::make_shared<ClimbBattleResult>();
+             r->ChooseAction = [](int) {};
+             return u.ClimbModelDefeat(readable ? r : nullptr);
+         }},
+    };
+    for (const auto& [what, handOff] : cases) {
+        const int warnings = log.Count("", LogType::Warning);
+        EXPECT_EQ(handOff(*ui, false), nullptr) << what;
+        EXPECT_GT(log.Count("", LogType::Warning), warnings) << what << ": said in the log";
+        UIBase* window = handOff(*ui, true);
+        ASSERT_NE(window, nullptr) << what;
+        EXPECT_TRUE(dynamic_cast<BattleResultWindow*>(window)->AwaitsAnswer()) << what;
     }
 }
 
