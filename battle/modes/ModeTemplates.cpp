@@ -25,21 +25,14 @@ constexpr Color kGreen = {0.3f, 0.7f, 0.35f, 1};
 constexpr Color kOrange = {0.9f, 0.55f, 0.2f, 1};
 constexpr Color kGold = {0.96f, 0.75f, 0.25f, 1};
 
-lf::Image* Picture(GameObject* parent, const char* name, lf::Vector2 position, lf::Vector2 size,
-                   Color color = {1, 1, 1, 1}) {
-    lf::Image* image = Parts::Panel(Parts::Child(parent, name, position, size), color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 // An award icon: its frame, picture and count, a button showing the award's description.
 void RewardProp(GameObject* parent, int index) {
     GameObject* prop = Parts::Child(parent, "prop" + std::to_string(index),
                                     {UIDailyResult::kRewardSpacing * index, 0}, {90, 90});
     Parts::Panel(prop, {1, 1, 1, 1});
     prop->AddComponent<lf::Button>();
-    Picture(prop, "imgOutLine", {0, 0}, {90, 90});
-    Picture(prop, "imgIcon", {0, 5}, {64, 64});
+    Parts::Picture(prop, "imgOutLine", {0, 0}, {90, 90});
+    Parts::Picture(prop, "imgIcon", {0, 5}, {64, 64});
     Parts::Label(prop, "txtCount", {0, -32}, {90, 30}, 22, kInk);
     prop->AddComponent<UICommonProp>();
     prop->SetActive(false);
@@ -51,7 +44,7 @@ GameObject* BuildDailyResult() {
     GameObject* bg = Parts::Stretched(root, "BG");
     GameObject* panel = Parts::Child(bg, "transParent", {0, 0}, {640, 860});
     Parts::Panel(panel, kPanel);
-    Picture(panel, "imgTitle", {0, 360}, {400, 110}, kGold);
+    Parts::Picture(panel, "imgTitle", {0, 360}, {400, 110}, kGold);
     GameObject* hero = Parts::Child(panel, "heroAnimation", {0, 180}, {240, 240});
     hero->AddComponent<lf::SkeletonGraphic>()->unscaledTime = true;
     Parts::Label(panel, "txtDailyIndex", {0, 30}, {560, 50}, 34, kInk);
