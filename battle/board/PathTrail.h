@@ -25,7 +25,7 @@ class PathTrail : public lf::Component {
     PathTrail(const PathTrail& other)
         : lf::Component(other), prefab(other.prefab), speed(other.speed), waitForDead(other.waitForDead) {}
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     std::vector<Vector4List::Point> pathList;
     lf::Ref<lf::GameObject> prefab;
     float speed = 8;

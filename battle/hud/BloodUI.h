@@ -27,7 +27,7 @@ class BloodUI : public lf::Component {
     BloodUI() = default;
     BloodUI(const BloodUI& other) : lf::Component(other), oriWidth(other.oriWidth) {}
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::LayoutElement> LEBlood;
     lf::Ref<lf::LayoutElement> LEShield;
     lf::Ref<lf::RectTransform> parentRect;

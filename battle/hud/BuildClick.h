@@ -29,7 +29,7 @@ class BuildClick : public lf::Component, public lf::IPointerDownHandler, public 
     BuildClick() = default;
     BuildClick(const BuildClick& other) : lf::Component(other), gray(other.gray), red(other.red) {}
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::Image> imgIconBG;
     lf::Ref<lf::Image> imgTowerIcon;
     lf::Ref<lf::Image> imgBigBG;

@@ -25,7 +25,7 @@ class CritUI : public lf::Component {
     CritUI() = default;
     CritUI(const CritUI& other);
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::Text> critText;
     float moveY = 60;
     float moveDuration = 0.8f;

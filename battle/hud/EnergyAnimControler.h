@@ -23,7 +23,7 @@ class EnergyAnimControler : public lf::Component {
     EnergyAnimControler() = default;
     EnergyAnimControler(const EnergyAnimControler& other) = default;
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     // One flying icon: child 0 the icon image, child 1 the arrival effect.
     lf::Ref<lf::GameObject> prefab;
     lf::Ref<lf::Transform> targetPosition;

@@ -29,7 +29,7 @@ class SpeicalTalentFocus : public lf::Component {
     SpeicalTalentFocus() = default;
     SpeicalTalentFocus(const SpeicalTalentFocus& other);
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::GameObject> txtPrefab;
     lf::Ref<lf::Transform> pointOffest;
     std::deque<lf::Ref<lf::Text>> txtList;

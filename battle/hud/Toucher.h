@@ -20,7 +20,7 @@ class Toucher : public TouchButton {
     Toucher() = default;
     Toucher(const Toucher& other) : TouchButton(other) {}
 
-    // ---- Fields, in the design's order (the parts and isCoolDown are the base's) ----
+    // ---- Fields (the parts and isCoolDown are the base's) ----
     lf::Ref<HeroSkillBehaviour> mHeroSkill;
 
     // Binds the button to `skill` (none: the locked icon "battle_18") and hands the skill the button.

@@ -37,7 +37,7 @@ class UIAutoBuild : public lf::Component, public IMsgReceiver {
     UIAutoBuild() = default;
     UIAutoBuild(const UIAutoBuild& other);
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::Text> txtAutoCruit;
     lf::Ref<lf::Text> txtLeftCount;
     lf::Ref<lf::Button> btnAutoBuild;

@@ -70,7 +70,7 @@ class UIManager : public lf::Component {
     UIManager(const UIManager& other);
     ~UIManager() override;
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::Canvas> aboveCanvas;
     lf::Ref<lf::Canvas> canvas;
     lf::Ref<lf::Canvas> endCanvas;

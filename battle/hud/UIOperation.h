@@ -49,7 +49,7 @@ class UIOperation : public lf::Component {
     UIOperation() = default;
     UIOperation(const UIOperation& other);
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     std::shared_ptr<const Material> grayMaterial;
     lf::Ref<lf::Image> imgBigBg;
     lf::Ref<lf::Image> imgSmallBg;

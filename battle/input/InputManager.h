@@ -28,7 +28,7 @@ class InputManager : public lf::Component {
     InputManager() = default;
     InputManager(const InputManager& other) : lf::Component(other) {}
 
-    // ---- Fields, in the design's order ----
+    // ---- Fields ----
     lf::Ref<lf::Camera> mainCam;
     // The layers "IUnit", "Hero" and "Seat".
     uint32_t maskTower = 0;

@@ -28,7 +28,7 @@ TEST_F(CatalogueRecordsTest, ATowerWithoutPricesBuildsForFiftyAndUpgradesForAHun
     EXPECT_EQ(log.Errors(), 0);  // lenient at run time: only the name is required
 }
 
-TEST_F(CatalogueRecordsTest, TowerBuffsAndMuzzlesAreReadByTheirDesignNames) {
+TEST_F(CatalogueRecordsTest, TowerBuffsAndMuzzlesAreReadByTheirAssetNames) {
     const lf::Json j =
         Parsed(R"({"towerName": "n", "eBuffInstance": {"buffType": 5, "buffStrength": 0, "buffDuration": 1,
         "dazedKind": 1}, "tBuffInstance": {"buffType": 1, "buffStrength": 0.1, "buffDuration": 0, "noEffect": false,

@@ -84,7 +84,7 @@ TEST_F(GlobalStateTest, TwoBattlesLeaveGlobalAtItsDefaults) {
         EXPECT_EQ(Global::OnResourceSpend.Count(), 0u);
         // The subscription outlived its list: dropping it now touches nothing.
         subscription.reset();
-        // The design's spellings still name the renewed state.
+        // The classes' field names still name the renewed state.
         Global::currChapter = 9;
         EXPECT_EQ(Global::State().currChapter, 9);
         Global::currChapter = -1;

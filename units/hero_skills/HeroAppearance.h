@@ -36,7 +36,7 @@ class HeroAppearance {
     static std::shared_ptr<T> ReadSet(const lf::JsonReader& reader, const char* key);
 };
 
-// The skin records of the five heroes; the fields are the design's, the array view serves SkillSet.
+// The skin records of the five heroes; the fields are the skin assets', the array view serves SkillSet.
 #define LF_HERO_SKIN_MSG(Name, N)                                                                          \
     class Name : public HeroAppearance {                                                                   \
       public:                                                                                              \

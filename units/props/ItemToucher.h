@@ -22,7 +22,7 @@ class ItemToucher : public TouchButton {
     ItemToucher() = default;
     ItemToucher(const ItemToucher& other) : TouchButton(other) {}
 
-    // ---- Fields, in the design's order (the parts and isCoolDown are the base's) ----
+    // ---- Fields (the parts and isCoolDown are the base's) ----
     lf::Ref<lf::GameObject> mObjMoreProp;
     lf::Ref<ItemSkill> mItemSkill;
 
