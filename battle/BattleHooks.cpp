@@ -11,13 +11,20 @@
 #include "towers/talents/TowerTalentKinds.h"
 
 namespace lanternfield {
+namespace {
+
+// A talent of the catalogue by id, whatever the level it would be read at.
+std::shared_ptr<const TowerTalent> TalentOf(std::string_view id) {
+    bool available = false;
+    return TowerTalentCollection::GetAssetFormID(id, INT_MAX, available);
+}
+
+}  // namespace
 
 void RegisterBattleHooks() {
     GameHooks& hooks = GameHooks::Get();
     hooks.TalentIconName.Register([](std::string_view id) -> std::optional<std::string> {
-        bool available = false;
-        std::shared_ptr<const TowerTalent> talent =
-            TowerTalentCollection::GetAssetFormID(id, INT_MAX, available);
+        std::shared_ptr<const TowerTalent> talent = TalentOf(id);
         if (!talent) return std::nullopt;
         return talent->GetScrName();
     });
@@ -31,9 +38,7 @@ void RegisterBattleHooks() {
         return catalogue->GetSpTalentID(towerId);
     });
     hooks.TalentRarity.Register([](std::string_view id) -> std::optional<int> {
-        bool available = false;
-        std::shared_ptr<const TowerTalent> talent =
-            TowerTalentCollection::GetAssetFormID(id, INT_MAX, available);
+        std::shared_ptr<const TowerTalent> talent = TalentOf(id);
         if (!talent) return std::nullopt;
         return static_cast<int>(talent->talentRarity);
     });

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/assets/AssetStore.h"
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/events/GameHooks.h"
+#include "foundation/records/TalentUpCost.h"
 #include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
@@ -65,6 +68,27 @@ TEST_F(TalentCatalogueTest, ACatalogueInTheContentIsCounted) {
     EXPECT_EQ(lists->classes[1], std::vector<std::string>{"TTW201"});
     EXPECT_EQ(lists->classes[4], std::vector<std::string>{"TTW501"});
     EXPECT_TRUE(lists->classes[0].empty());
+}
+
+// The red dots and the award frames ask the catalogue and the cost table through hooks the battle layer
+// registers: they answer from the content, and nothing for what it lacks.
+TEST_F(TalentCatalogueTest, TheTalentHooksAnswerFromTheContentAndNothingForWhatItLacks) {
+    GameHooks& hooks = GameHooks::Get();
+    EXPECT_EQ(hooks.SpTalentOfTower("T201"), std::optional<std::string>("TTW305"));
+    EXPECT_EQ(hooks.SpTalentOfTower("T999"), std::optional<std::string>(""));
+    EXPECT_EQ(hooks.TalentRarity("TTW305"), std::optional<int>(2));
+    EXPECT_EQ(hooks.TalentRarity("TTW101"), std::optional<int>(1));
+    EXPECT_FALSE(hooks.TalentRarity("TTW999"));
+    const std::optional<TalentUpCost> low = hooks.TalentUpCostOf(1, 1);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->upStarCostPiece, 2);
+    EXPECT_EQ(low->upStarCostNum, 300);
+    EXPECT_EQ(low->upLevelCostNum, 30);
+    const std::optional<TalentUpCost> high = hooks.TalentUpCostOf(3, 1);
+    ASSERT_TRUE(high);
+    EXPECT_EQ(high->upStarCostNum, 20);
+    EXPECT_FALSE(hooks.TalentUpCostOf(1, 0));
+    EXPECT_FALSE(hooks.TalentUpCostOf(1, Global::MaxTalentWallLevel + 1));
 }
 
 }  // namespace
