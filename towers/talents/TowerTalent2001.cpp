@@ -25,10 +25,10 @@ void TowerTalent2001::WhenTimeOut(IUnit* target, int, bool) {
 }
 
 void TowerTalent2001::ResetValue() {
-    TowerTalentSpecial::ResetValue();
+    TowerTalentOfKind::ResetValue();
     buff.reset();
 }
 
 std::string TowerTalent2001::GetMainDescr(int lv, int totalLevel, bool) {
-    return TowerTalentSpecial::GetMainDescr(lv, totalLevel, false);
+    return TowerTalentOfKind::GetMainDescr(lv, totalLevel, false);
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "towers/talents/TowerTalentSpecial.h"
+#include "towers/talents/TowerTalentOfKind.h"
 
 class EnemyBuffInstance;
 class IUnit;
@@ -11,7 +11,7 @@ class IUnit;
 // time-out with every debuff it gives; a unit whose debuff runs out while it is alive is dazed for value 1
 // seconds (one daze buff shared by every unit; the units keep its timers). Its description shows plain
 // numbers.
-class TowerTalent2001 : public TowerTalentSpecial {
+class TowerTalent2001 : public TowerTalentOfKind {
   public:
     std::shared_ptr<EnemyBuffInstance> buff;
 

@@ -38,7 +38,7 @@ namespace {
 
 using lf::test::FakeUnit;
 
-class TalentSpecialTest : public lf::test::TalentFixture {
+class TalentOfTowerTest : public lf::test::TalentFixture {
   protected:
     void SetUp() override {
         TalentFixture::SetUp();
@@ -60,7 +60,7 @@ class TalentSpecialTest : public lf::test::TalentFixture {
     }
 };
 
-TEST_F(TalentSpecialTest, EveryNBlastsTheNextIsASuperBlastWithTheRangeDoubled) {
+TEST_F(TalentOfTowerTest, EveryNBlastsTheNextIsASuperBlastWithTheRangeDoubled) {
     auto talent = MakeTalent<TowerTalent2003>("TTW302", {3});
     Special("T102", talent, 1);
     auto* tower = PlaceKind<TowerAreaSuper>("T102", "TowerAreaSuper", "BulletAreaControl");
@@ -78,7 +78,7 @@ TEST_F(TalentSpecialTest, EveryNBlastsTheNextIsASuperBlastWithTheRangeDoubled) {
     EXPECT_EQ(supers, (std::vector<int>{4, 8}));
 }
 
-TEST_F(TalentSpecialTest, AfterNHitsTheNextAttackIsASureCritWithTheLoopEffectShown) {
+TEST_F(TalentOfTowerTest, AfterNHitsTheNextAttackIsASureCritWithTheLoopEffectShown) {
     TalentTemplates::RegisterAll();
     auto talent = MakeTalent<TowerTalent2005>("TTW306", {2});
     Special("T202", talent, 1);
@@ -98,7 +98,7 @@ TEST_F(TalentSpecialTest, AfterNHitsTheNextAttackIsASureCritWithTheLoopEffectSho
     EXPECT_EQ(sure, (std::vector<bool>{false, false, true, false, false, true}));
 }
 
-TEST_F(TalentSpecialTest, EveryNthAttackRaisesTheAttackFactorAndANewCarrierRestartsTheCounts) {
+TEST_F(TalentOfTowerTest, EveryNthAttackRaisesTheAttackFactorAndANewCarrierRestartsTheCounts) {
     auto talent = MakeTalent<TowerTalent2006>("TTW307", {3});
     Special("T203", talent, 1);
     Tower* a = Place({0, 0, 0}, "T203");
@@ -120,7 +120,7 @@ TEST_F(TalentSpecialTest, EveryNthAttackRaisesTheAttackFactorAndANewCarrierResta
     EXPECT_FLOAT_EQ(b->damage, 10);
 }
 
-TEST_F(TalentSpecialTest, TheFollowUpChanceSkipsTheIntervalWait) {
+TEST_F(TalentOfTowerTest, TheFollowUpChanceSkipsTheIntervalWait) {
     struct Case {
         float percent;
         bool ready;
@@ -138,7 +138,7 @@ TEST_F(TalentSpecialTest, TheFollowUpChanceSkipsTheIntervalWait) {
     }
 }
 
-TEST_F(TalentSpecialTest, StacksGrowWithEveryAttackUpToTheCapAndDropAfterAPause) {
+TEST_F(TalentOfTowerTest, StacksGrowWithEveryAttackUpToTheCapAndDropAfterAPause) {
     auto talent = MakeTalent<TowerTalent2011>("TTW303", {0.1f}, {3.7f}, {1});
     Special("T103", talent, 1);
     Tower* tower = Place({0, 0, 0}, "T103");
@@ -158,7 +158,7 @@ TEST_F(TalentSpecialTest, StacksGrowWithEveryAttackUpToTheCapAndDropAfterAPause)
     EXPECT_TRUE(talent->buffDict.empty());
 }
 
-TEST_F(TalentSpecialTest, TheStrongerSlowFollowsTheTowersLevelAndTheSplashedKeepTheTowersOwn) {
+TEST_F(TalentOfTowerTest, TheStrongerSlowFollowsTheTowersLevelAndTheSplashedKeepTheTowersOwn) {
     auto data = MakeData();
     data->value1List = {0.8f, 0.8f, 0.8f};
     data->value2List = {0.5f, 0.5f, 0.5f};
@@ -182,7 +182,7 @@ TEST_F(TalentSpecialTest, TheStrongerSlowFollowsTheTowersLevelAndTheSplashedKeep
     EXPECT_EQ(splashed->buffs, std::vector<std::shared_ptr<EnemyBuffInstance>>{tower->debuff});
 }
 
-TEST_F(TalentSpecialTest, AUnitWhoseSplashDebuffRunsOutIsDazedUnlessItDied) {
+TEST_F(TalentOfTowerTest, AUnitWhoseSplashDebuffRunsOutIsDazedUnlessItDied) {
     auto talent = MakeTalent<TowerTalent2001>("TTW310", {0.6f});
     Special("T302", talent, 1);
     auto* tower = PlaceKind<TowerSplash>("T302", "TowerSplash", "BulletControl");
@@ -200,7 +200,7 @@ TEST_F(TalentSpecialTest, AUnitWhoseSplashDebuffRunsOutIsDazedUnlessItDied) {
     EXPECT_EQ(talent->GetMainDescr(1, 5, true), talent->GetMainDescr(1, 5, false)) << "plain numbers";
 }
 
-TEST_F(TalentSpecialTest, ParameterTalentsSetTheirKindsFieldsFromTheSecondFrame) {
+TEST_F(TalentOfTowerTest, ParameterTalentsSetTheirKindsFieldsFromTheSecondFrame) {
     Special("T101", MakeTalent<TowerTalent2002>("TTW301", {0.3f}), 1);
     Special("T104", MakeTalent<TowerTalent2012>("TTW304", {0.4f}), 1);
     Special("T404", MakeTalent<TowerTalent2016>("TTW316", {0.5f}), 1);
@@ -237,7 +237,7 @@ TEST_F(TalentSpecialTest, ParameterTalentsSetTheirKindsFieldsFromTheSecondFrame)
     EXPECT_TRUE(ray->bullet2 && ray->bullet3) << "the side-ray launchers exist from the second frame";
 }
 
-TEST_F(TalentSpecialTest, ARayTowerOfAnotherIdHasNeitherTheSideRaysNorTheChance) {
+TEST_F(TalentOfTowerTest, ARayTowerOfAnotherIdHasNeitherTheSideRaysNorTheChance) {
     Special("T503", MakeTalent<TowerTalent2019>("TTW319", {0.25f}), 1);
     Special("T999", MakeTalent<TowerTalent2019>("TTW319", {0.25f}), 1);
     auto* ray = PlaceKind<TowerRaycast>("T999", "TowerRaycast", "BulletRaycast");
@@ -246,7 +246,7 @@ TEST_F(TalentSpecialTest, ARayTowerOfAnotherIdHasNeitherTheSideRaysNorTheChance)
     EXPECT_FALSE(ray->bullet2 || ray->bullet3);
 }
 
-TEST_F(TalentSpecialTest, ASpecialTalentOnATowerOfAnotherIdDoesNothingAndDoesNotRegister) {
+TEST_F(TalentOfTowerTest, ASpecialTalentOnATowerOfAnotherIdDoesNothingAndDoesNotRegister) {
     std::vector<std::shared_ptr<TowerTalent>> talents = {
         MakeTalent<TowerTalent2003>("TTW302", {3}),    MakeTalent<TowerTalent2005>("TTW306", {2}),
         MakeTalent<TowerTalent2006>("TTW307", {3}),    MakeTalent<TowerTalent2007>("TTW309", {0.1f}),
@@ -269,7 +269,7 @@ TEST_F(TalentSpecialTest, ASpecialTalentOnATowerOfAnotherIdDoesNothingAndDoesNot
     }
 }
 
-TEST_F(TalentSpecialTest, TheRangeAndSpeedTalentsGiveTheirTowersPermanentBuffs) {
+TEST_F(TalentOfTowerTest, TheRangeAndSpeedTalentsGiveTheirTowersPermanentBuffs) {
     Special("T301", MakeTalent<TowerTalent2007>("TTW309", {0.15f}), 1);
     Special("T502", MakeTalent<TowerTalent2018>("TTW318", {0.25f}, {3}), 1);
     Tower* sniper = Place({0, 0, 0}, "T301");

@@ -8,7 +8,7 @@
 
 // The base of the special talents that change their tower's attack kind (TowerTalent2001 to 2020 where
 // the kind matters): the tower test by id, the base attach, then the kind's fields.
-class TowerTalentSpecial : public TowerTalent {
+class TowerTalentOfKind : public TowerTalent {
   protected:
     // For the tower of id `towerId`: base Init (register, label), then the tower as its attack kind. None
     // for another tower, which gets nothing at all, and for a tower of another kind (the content keeps
