@@ -371,7 +371,7 @@ TEST_F(EnemyTest, TheStrongerRegisteredDamageStaysAndItsKillCallbackPaysTheKill)
 // ---- Stun and cast ----
 
 TEST_F(EnemyTest, AStunAbortsTheHoldAndTheCoolDownStillStarts) {
-    EnemySkillKinds::Kinds().Register("ES9001", [](GameObject& owner) -> EnemySkillBehaviour* {
+    spawner->skillKinds.Register("ES9001", [](GameObject& owner) -> EnemySkillBehaviour* {
         return owner.AddComponent<CountingSkill>();
     });
     // First hold after 1 s, held 2 s, 3 s between holds.
@@ -408,7 +408,7 @@ TEST_F(EnemyTest, AStunAbortsTheHoldAndTheCoolDownStillStarts) {
 }
 
 TEST_F(EnemyTest, AUnitWhoseOnlySkillIsTheSecondCastsIt) {
-    EnemySkillKinds::Kinds().Register("ES9001", [](GameObject& owner) -> EnemySkillBehaviour* {
+    spawner->skillKinds.Register("ES9001", [](GameObject& owner) -> EnemySkillBehaviour* {
         return owner.AddComponent<CountingSkill>();
     });
     WriteSkill("ES9001", 1, 0.5f, {10}, 0.5f);

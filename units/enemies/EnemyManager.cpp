@@ -403,7 +403,7 @@ EnemySkillBehaviour* EnemyManager::GetSkill(const std::string& skillId) {
         lf::Debug::LogError("EnemyManager: no enemy skill " + skillId);
         return nullptr;
     }
-    EnemySkillBehaviour* skill = EnemySkillKinds::Make(skillId, GetGameObject());
+    EnemySkillBehaviour* skill = EnemySkillKinds::Make(skillKinds, skillId, GetGameObject());
     if (!skill) return nullptr;
     skill->SetAsset(skillId, std::move(asset));
     skills_.push_back(skill);

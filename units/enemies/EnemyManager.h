@@ -15,6 +15,7 @@
 #include "foundation/records/Vector4List.h"
 #include "towers/core/IUnit.h"
 #include "units/enemies/EnemyFace.h"
+#include "units/enemy_skills/EnemySkillKinds.h"
 
 namespace lf {
 class GameObject;
@@ -45,6 +46,9 @@ class EnemyManager : public lf::Component, public IMsgReceiver {
 
     // The spawner of the running battle; none outside a battle.
     static EnemyManager* Instance();
+
+    // The numbered skill kinds this battle makes its enemies' skills by (every kind of the game).
+    EnemySkillKinds::Factory skillKinds = EnemySkillKinds::MakeFactory();
 
     EnemyManager() = default;
     EnemyManager(const EnemyManager& other);

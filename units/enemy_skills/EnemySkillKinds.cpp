@@ -20,57 +20,49 @@
 
 namespace {
 
-struct Registry {
-    EnemySkillKinds::Factory kinds{"EnemySkillKinds"};
-    EnemySkillKinds::AssetFactory assets{"EnemySkillKinds.Assets"};
-
-    // Kind K: its component, and its asset read as K::Values.
-    template <class K>
-    void Add(const std::string& id) {
-        kinds.Register(id,
-                       [](lf::GameObject& owner) -> EnemySkillBehaviour* { return owner.AddComponent<K>(); });
-        assets.Register(id, [](std::string_view name) -> std::shared_ptr<const EnemySkill> {
-            return lf::AssetStore::Load<typename K::Values>(EnemySkill::kBundle, name);
-        });
-    }
-
-    Registry() {
-        Add<EnemySkill1001>("ES1001");
-        Add<EnemySkill1002>("ES1002");
-        Add<EnemySkill1003>("ES1003");
-        Add<EnemySkill1004>("ES1004");
-        Add<EnemySkill1005>("ES1005");
-        Add<EnemySkill1006>("ES1006");
-        Add<EnemySkill1007>("ES1007");
-        Add<EnemySkill1008>("ES1008");
-        Add<EnemySkill1009>("ES1009");
-        Add<EnemySkill1010>("ES1010");
-        Add<EnemySkill1011>("ES1011");
-    }
+// Kind K: its component made on an object, and its asset read as K::Values.
+struct Kind {
+    std::string_view id;
+    EnemySkillBehaviour* (*make)(lf::GameObject& owner);
+    std::shared_ptr<const EnemySkill> (*load)(std::string_view name);
 };
 
-Registry& Get() {
-    // Wiring of the program, like the store's loaders: it outlives engine resets.
-    static Registry registry;
-    return registry;
+template <class K>
+constexpr Kind Of(std::string_view id) {
+    return {id, [](lf::GameObject& owner) -> EnemySkillBehaviour* { return owner.AddComponent<K>(); },
+            [](std::string_view name) -> std::shared_ptr<const EnemySkill> {
+                return lf::AssetStore::Load<typename K::Values>(EnemySkill::kBundle, name);
+            }};
+}
+
+constexpr Kind kKinds[] = {
+    Of<EnemySkill1001>("ES1001"), Of<EnemySkill1002>("ES1002"), Of<EnemySkill1003>("ES1003"),
+    Of<EnemySkill1004>("ES1004"), Of<EnemySkill1005>("ES1005"), Of<EnemySkill1006>("ES1006"),
+    Of<EnemySkill1007>("ES1007"), Of<EnemySkill1008>("ES1008"), Of<EnemySkill1009>("ES1009"),
+    Of<EnemySkill1010>("ES1010"), Of<EnemySkill1011>("ES1011"),
+};
+
+const Kind* Find(std::string_view id) {
+    for (const Kind& kind : kKinds)
+        if (kind.id == id) return &kind;
+    return nullptr;
 }
 
 }  // namespace
 
-EnemySkillKinds::Factory& EnemySkillKinds::Kinds() {
-    return Get().kinds;
+EnemySkillKinds::Factory EnemySkillKinds::MakeFactory() {
+    Factory factory("EnemySkillKinds");
+    for (const Kind& kind : kKinds)
+        factory.Register(std::string(kind.id), kind.make);
+    return factory;
 }
 
-EnemySkillKinds::AssetFactory& EnemySkillKinds::Assets() {
-    return Get().assets;
-}
-
-EnemySkillBehaviour* EnemySkillKinds::Make(std::string_view id, lf::GameObject& owner) {
-    if (Kinds().Has(id)) return Kinds().Create(id, owner);
+EnemySkillBehaviour* EnemySkillKinds::Make(const Factory& kinds, std::string_view id, lf::GameObject& owner) {
+    if (kinds.Has(id)) return kinds.Create(id, owner);
     return owner.AddComponent<EnemySkillBehaviour>();
 }
 
 std::shared_ptr<const EnemySkill> EnemySkillKinds::LoadAsset(std::string_view id) {
-    if (Assets().Has(id)) return Assets().Create(id, id);
+    if (const Kind* kind = Find(id)) return kind->load(id);
     return lf::AssetStore::Load<EnemySkill>(EnemySkill::kBundle, id);
 }
