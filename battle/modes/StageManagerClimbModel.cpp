@@ -119,10 +119,7 @@ lf::Routine StageManagerClimbModel::Win() {
     // 5. - 6.
     if (sdk->HasInterstitialAD() && !Helper::IsVIP()) sdk->ShowInterstitialAD(InterstitialToken::success);
     co_await WaitForChoice(choice);
-    if (choice.Value() == 1)
-        NextGame();
-    else
-        ExitWhenEnd();
+    TakeWayOut(choice, false);
 }
 
 lf::Routine StageManagerClimbModel::Defeat() {
@@ -183,10 +180,7 @@ lf::Routine StageManagerClimbModel::Defeat() {
     }
     // 9.
     SaveData::Write();
-    if (choice.Value() == 1)
-        Restart();
-    else
-        ExitWhenEnd();
+    TakeWayOut(choice, true);
 }
 
 // ---- Ways out ----

@@ -129,10 +129,7 @@ lf::Routine StageManagerDailyModel::Win() {
     // 6. - 7.
     if (sdk->HasInterstitialAD()) sdk->ShowInterstitialAD(InterstitialToken::success);
     co_await WaitForChoice(choice);
-    if (choice.Value() == 1)
-        NextGame();
-    else
-        ExitWhenEnd();
+    TakeWayOut(choice, false);
 }
 
 lf::Routine StageManagerDailyModel::Defeat() {
@@ -150,10 +147,7 @@ lf::Routine StageManagerDailyModel::Defeat() {
     co_await lf::NextFrame{};
     if (sdk->HasInterstitialAD()) sdk->ShowInterstitialAD(InterstitialToken::failed);
     co_await WaitForChoice(choice);
-    if (choice.Value() == 1)
-        Restart();
-    else
-        ExitWhenEnd();
+    TakeWayOut(choice, true);
 }
 
 // ---- Ways out ----

@@ -31,13 +31,8 @@ using lf::GameObject;
 using lf::Vector2;
 using Parts = TemplateParts;
 
-constexpr Color kShade = {0, 0, 0, 0.7f};
-constexpr Color kPanel = {0.96f, 0.92f, 0.82f, 1};
-constexpr Color kInk = {0.25f, 0.2f, 0.15f, 1};
-constexpr Color kGreen = {0.3f, 0.7f, 0.35f, 1};
-constexpr Color kOrange = {0.9f, 0.55f, 0.2f, 1};
-constexpr Color kRed = {0.8f, 0.3f, 0.25f, 1};
-constexpr Color kGold = {0.96f, 0.75f, 0.25f, 1};
+using namespace WindowColors;
+
 constexpr Color kDot = {0.95f, 0.15f, 0.15f, 1};
 
 void Register(const char* name, lf::AssetStore::TemplateBuilder builder) {

@@ -324,6 +324,9 @@ class StageManager : public lf::Component, public IMsgReceiver, public BattleWin
     bool SettleEnd(BattleEnd end);
     // Waits frame by frame until `choice` is answered.
     static lf::Routine WaitForChoice(ResultChoice choice);
+    // The way out a result window's answer names: 1 the next battle (with `again`, this battle again),
+    // anything else the menu.
+    void TakeWayOut(const ResultChoice& choice, bool again);
     // The running scene loaded again (Restart) or the menu (ExitWhenEnd), after the end flag is set.
     void LoadSceneAfterEnd(const std::string& sceneName);
     void WireSteps();

@@ -61,6 +61,15 @@ lf::Routine StageManager::WaitForChoice(ResultChoice choice) {
         co_await lf::NextFrame{};
 }
 
+void StageManager::TakeWayOut(const ResultChoice& choice, bool again) {
+    if (choice.Value() != 1)
+        ExitWhenEnd();
+    else if (again)
+        Restart();
+    else
+        NextGame();
+}
+
 // ---- The revive offer and the revive ----
 
 lf::Routine StageManager::DeadWaitPlayerChoose() {
@@ -185,10 +194,7 @@ lf::Routine StageManager::Defeat() {
     if (guide.need) ShowGuideEnd();
     // 9.
     co_await WaitForChoice(choice);
-    if (choice.Value() == 1)
-        Restart();
-    else
-        ExitWhenEnd();
+    TakeWayOut(choice, true);
 }
 
 lf::Routine StageManager::Win() {
@@ -229,10 +235,7 @@ lf::Routine StageManager::Win() {
     co_await WaitForChoice(choice);
     PointGameEnd(played, passed, useHiddenDiff);
     SaveData::Write();
-    if (choice.Value() == 1)
-        NextGame();
-    else
-        ExitWhenEnd();
+    TakeWayOut(choice, false);
 }
 
 int StageManager::GetStageValue() {

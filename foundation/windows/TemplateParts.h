@@ -15,6 +15,18 @@ class RectTransform;
 class Text;
 }  // namespace lf
 
+// The colours the window templates built in code share: the shade behind a window, its paper panel, the
+// ink of its texts, and the buttons' and highlights' colours.
+namespace WindowColors {
+inline constexpr lf::Color kShade = {0, 0, 0, 0.7f};
+inline constexpr lf::Color kPanel = {0.96f, 0.92f, 0.82f, 1};
+inline constexpr lf::Color kInk = {0.25f, 0.2f, 0.15f, 1};
+inline constexpr lf::Color kGreen = {0.3f, 0.7f, 0.35f, 1};
+inline constexpr lf::Color kOrange = {0.9f, 0.55f, 0.2f, 1};
+inline constexpr lf::Color kRed = {0.8f, 0.3f, 0.25f, 1};
+inline constexpr lf::Color kGold = {0.96f, 0.75f, 0.25f, 1};
+}  // namespace WindowColors
+
 // The pieces that window templates built in code are made of: a stretched root, children placed by
 // anchored position and size, flat panels, labels and buttons with a label. Shared by every layer's
 // template builders, so that each window template reads as its layout; and the lookup by which a

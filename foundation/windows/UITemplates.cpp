@@ -71,7 +71,7 @@ GameObject* BuildCommonTips() {
     GameObject* root = Parts::Root("UICommonTips");
     Parts::Panel(root, {0, 0, 0, 0.6f});
     GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {600, 720});
-    Parts::Panel(bg, {0.96f, 0.92f, 0.82f, 1});
+    Parts::Panel(bg, WindowColors::kPanel);
     Parts::Panel(Parts::Child(bg, "imgTitle", {0, 300}, {420, 80}), {0.85f, 0.55f, 0.2f, 1})
         ->SetRaycastTarget(false);
     Parts::Label(bg, "txtTitle", {0, 300}, {400, 70}, 38);
