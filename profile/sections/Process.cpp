@@ -55,6 +55,21 @@ lf::DateTime TimeOf(const std::string& key) {
     return SaveData::timeDict ? SaveData::timeDict->ValueOr(key, lf::DateTime()) : lf::DateTime();
 }
 
+// Whether the pass reward `index` is among the claimed ones.
+bool Claimed(const std::vector<int>& claimed, int index) {
+    return std::find(claimed.begin(), claimed.end(), index) != claimed.end();
+}
+
+// Claims the pass reward `index` once: a second claim is refused with a log line.
+bool Claim(std::vector<int>& claimed, int index) {
+    if (Claimed(claimed, index)) {
+        Debug::LogError("此奖励已经领取过了");
+        return false;
+    }
+    claimed.push_back(index);
+    return true;
+}
+
 }  // namespace
 
 void SaveData::SaveGuideInfo(const std::string& guideKey) {
@@ -199,26 +214,16 @@ void SaveData::SaveNodeUnlock(UnlockNode nodeType) {
 }
 
 bool SaveData::CheckSuperPassGet(int index) {
-    return std::find(superGet.begin(), superGet.end(), index) != superGet.end();
+    return Claimed(superGet, index);
 }
 bool SaveData::CheckNormalPassGet(int index) {
-    return std::find(normalGet.begin(), normalGet.end(), index) != normalGet.end();
+    return Claimed(normalGet, index);
 }
 bool SaveData::SaveSuperPassGet(int index) {
-    if (CheckSuperPassGet(index)) {
-        Debug::LogError("此奖励已经领取过了");
-        return false;
-    }
-    superGet.push_back(index);
-    return true;
+    return Claim(superGet, index);
 }
 bool SaveData::SaveNormalPassGet(int index) {
-    if (CheckNormalPassGet(index)) {
-        Debug::LogError("此奖励已经领取过了");
-        return false;
-    }
-    normalGet.push_back(index);
-    return true;
+    return Claim(normalGet, index);
 }
 std::string SaveData::GetBattlePassVersion() {
     return passVersion.value_or(std::string());
