@@ -100,22 +100,22 @@ void Barrier::TakeDamage(float damage, KillAction killAc, bool isCrit) {
 void Barrier::Dead(bool mandatory) {
     (void)mandatory;
     if (!running) return;
-    // 1. - 2. Out of play; towers and the roster forget it.
+    // Out of play; towers and the roster forget it.
     running = false;
     if (auto* collider = GetComponent<lf::Collider2D>()) collider->SetEnabled(false);
     QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::IUnitRecycle,
                                   {std::any(lf::Component::GetTransform().GetInstanceID())});
-    // 3. Its routines and buffs end.
+    // Its routines and buffs end.
     StopAllCoroutines();
     buffCor = {};
     buffList.Clear();
-    // 4. Its cells open.
+    // Its cells open.
     if (kind == BarrierKind::Single) {
         if (actionSingle) actionSingle(this, awardPoint, BarrierKind::Single, anchor);
     } else if (action) {
         action(this, awardPoints, kind, anchor);
     }
-    // 5. Its bar and itself back to the pool.
+    // Its bar and itself back to the pool.
     PoolManager* pool = PoolManager::Instance();
     if (enemyUI) {
         if (pool)
@@ -193,13 +193,13 @@ void Barrier::TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, float damage, Ki
 }
 
 lf::Routine Barrier::BuffHolder() {
-    // 1. The damage of the buffs it has, then one tick a second of game time.
+    // The damage of the buffs it has, then one tick a second of game time.
     if (buffList.Empty()) co_return;
     CalculateAllBuff();
     if (!running) co_return;
     co_await lf::WaitForSeconds{1};
     for (;;) {
-        // 2. A second off every buff; those run out leave, with their time-out callback.
+        // A second off every buff; those run out leave, with their time-out callback.
         const std::vector<UnitBuffs::Buff> carried = buffList.List();
         for (const UnitBuffs::Buff& buff : carried) {
             if (buffList.BuffTiming(buff.get(), 1)) continue;
@@ -208,7 +208,7 @@ lf::Routine Barrier::BuffHolder() {
             buffList.UnRegisterAll(buff.get());
             CallIfLive(timeOut, static_cast<IUnit*>(this), 0, false);
         }
-        // 3. The tick's damage, once, from the buffs left.
+        // The tick's damage, once, from the buffs left.
         if (buffList.Empty()) {
             SetDotEff(false);
             co_return;

@@ -63,7 +63,7 @@ bool PathTrail::RemovalPending(const lf::GameObject* go) const {
 
 lf::Routine PathTrail::Run() {
     if (pathList.empty()) co_return;
-    // 1. The trail at the first point: a new one, or the last one taken up again (its removal called off).
+    // The trail at the first point: a new one, or the last one taken up again (its removal called off).
     size_t i = 1;
     if (!currTrail || currTrail->IsDestroyPending()) {
         currTrail = GetNewCurrTrail(At(pathList[0]));
@@ -72,7 +72,7 @@ lf::Routine PathTrail::Run() {
         currTrail->GetTransform().SetPosition(At(pathList[0]));
         currTrail->SetActive(true);
     }
-    // 2. - 3. Point by point on game time.
+    // Point by point on game time.
     while (i < pathList.size()) {
         lf::GameObject* trail = currTrail.Get();
         if (!trail) co_return;

@@ -76,12 +76,12 @@ bool BloodUI::ToParentSpace(lf::Vector3 world, lf::Vector2& local) const {
 }
 
 void BloodUI::RefreshNow() {
-    // 1. Over the point followed.
+    // Over the point followed.
     if (tr) {
         lf::Vector2 local;
         if (ToParentSpace(tr->Position(), local)) GetTransform().SetLocalPosition({local.x, local.y, 0});
     }
-    // 2. - 3. The frame from the HP and the shield, the two parts by their shares.
+    // The frame from the HP and the shield, the two parts by their shares.
     if (IUnit* unit = targetE.Get()) {
         float hp = 0, full = 0, shield = 0;
         unit->GetHp(hp, full, shield);
@@ -91,7 +91,7 @@ void BloodUI::RefreshNow() {
         if (LEShield) LEShield->SetFlexibleWidth(shieldShare_);
         if (LEBlood) LEBlood->SetFlexibleWidth(1 - shieldShare_);
     }
-    // 4. A barrier's bar hides 3 s after the last refresh.
+    // A barrier's bar hides 3 s after the last refresh.
     if (isBarrier) {
         durationDelta = Global::barrierBloodFadeDelta;
         if (!uiCor.IsRunning() && GetGameObject().ActiveInHierarchy()) uiCor = StartCoroutine(FadeOut());

@@ -35,13 +35,13 @@ lf::Routine EnergyAnimControler::Spawner(int count, int Xnegative, lf::Ref<lf::T
 }
 
 lf::Routine EnergyAnimControler::Icon(int index, int Xnegative, lf::Ref<lf::Transform> parent) {
-    // 1. The draws.
+    // The draws.
     const lf::AnimationCurve ease =
         CurveList[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(CurveList.size())))];
     const float h = static_cast<float>(lf::Random::Range(YJumpMinRandom, YJumpMaxRandom));
     const float d = static_cast<float>(lf::Random::Range(0, YJumpDownRandom));
     const float x = static_cast<float>(lf::Random::Range(0, XOffestRandom));
-    // 2. The icon, under this controller, named by its index; the target's place now.
+    // The icon, under this controller, named by its index; the target's place now.
     if (!prefab) co_return;
     lf::GameObject* icon = lf::Instantiate(prefab.Get(), parent ? parent.Get() : &GetTransform());
     icon->GetTransform().SetParent(&GetTransform(), true);
@@ -53,7 +53,7 @@ lf::Routine EnergyAnimControler::Icon(int index, int Xnegative, lf::Ref<lf::Tran
     const lf::Vector3 target = targetPosition ? targetPosition->Position() : icon->GetTransform().Position();
     lf::Ref<lf::GameObject> self(icon);
     lf::Transform* t = &icon->GetTransform();
-    // 3. Grow, hop up and land, drift.
+    // Grow, hop up and land, drift.
     const lf::Vector3 start = t->LocalPosition();
     lf::Tweens::Scale(t, ScaleMax, ScaleAnimDuration).SetEase(scaleAnimCurve);
     lf::SequenceHandle hop = lf::Tweens::NewSequence(t);
@@ -62,20 +62,20 @@ lf::Routine EnergyAnimControler::Icon(int index, int Xnegative, lf::Ref<lf::Tran
     lf::Tweens::LocalMoveX(t, start.x + x * static_cast<float>(Xnegative), XAnimDuration)
         .SetEase(OffestAnimCurve);
     co_await hop.WaitForCompletion();
-    // 4. - 5. A pause, then the flight.
+    // A pause, then the flight.
     co_await lf::WaitForSeconds{0.5};
     if (!self) co_return;
     lf::Tweens::Move(&self->GetTransform(), target, 0.65f).SetEase(ease);
     co_await lf::WaitForSeconds{0.65};
     if (!self) co_return;
-    // 6. The arrival.
+    // The arrival.
     lf::Transform& arrived = self->GetTransform();
     if (arrived.ChildCount() > 0) arrived.GetChild(0)->GetGameObject().SetActive(false);
     if (arrived.ChildCount() > 1) arrived.GetChild(1)->GetGameObject().SetActive(true);
     if (index == 0 && ac) ac();
     if (framAc) framAc();
     co_await lf::WaitForSeconds{0.25};
-    // 7.
+    // Gone 0.75 s after its arrival, its effect shown out.
     co_await lf::WaitForSeconds{0.5};
     if (self) lf::Destroy(self.Get());
 }

@@ -91,9 +91,9 @@ lf::Routine SpeicalTalentFocus::GetYieldTimeWithoutTimeScale(float time) {
 lf::Routine SpeicalTalentFocus::DisplayContentList(std::vector<std::string> contentList,
                                                    std::vector<TowerTalentRarity> rarityList,
                                                    std::function<void(SpeicalTalentFocus*)> callBack) {
-    // 1.
+    // Every name is counted until its rise has ended and it is back in the pool.
     remaining_ = static_cast<int>(contentList.size());
-    // 2. One name after another.
+    // One name after another.
     for (size_t i = 0; i < contentList.size(); ++i) {
         lf::Text* txt = GetTxtGo();
         if (!txt) {
@@ -145,7 +145,7 @@ lf::Routine SpeicalTalentFocus::DisplayContentList(std::vector<std::string> cont
             });
         co_await GetYieldTimeWithoutTimeScale(interval);
     }
-    // 3.
+    // Hidden once the last name is home; then the caller hears.
     co_await lf::WaitUntil{[this] { return remaining_ <= 0; }};
     GetGameObject().SetActive(false);
     if (callBack) callBack(this);

@@ -141,20 +141,20 @@ void UIAutoBuild::SetCountShow() {
 }
 
 void UIAutoBuild::AutoTower() {
-    // 1. The button's sound. 2. A closed feature (or a stage without its plan) only says so.
+    // The button's sound; a closed feature (or a stage without its plan) only says so.
     Helper::SoundCommonDown();
     if (!autoTower || !CheckAutoBuildOpen()) {
         if (UIManager* ui = UIManager::Instance())
             ui->ShowCommonMsg(RVLocalization::GetText("UIAutoBuild_Locked"));
         return;
     }
-    // 3. Out of uses without the pass: the pass offer.
+    // Out of uses without the pass: the pass offer.
     if (defaultCount <= 0 && !CheckHaveAnyBP()) {
         if (UIBase* window = FUIManager::OpenUI(CommonUI::FUIBuyBP, false))
             window->Init(nullptr, {std::any(OpenType::AutoCruit)});
         return;
     }
-    // 4. One use; the plan.
+    // One use; the plan.
     --defaultCount;
     SetCountShow();
     StartCoroutine(NormalStrategy());
@@ -173,11 +173,11 @@ lf::Routine UIAutoBuild::NormalStrategy() {
     const SeatMap* g1 = &autoTower->GetTower_1();
     const SeatMap* g2 = &autoTower->GetTower_2();
     const SeatMap* g3 = &autoTower->GetTower_3();
-    // 1. Running; every step open; the button off.
+    // Running; every step open; the button off.
     inBuild = true;
     lv_1Build = lv_1Up = lv_2Build = lv_2Up = lv_3Build = lv_3Up = false;
     SetBtnState(false);
-    // 2. - 5. Group 1 built and upgraded, then group 2; each step checked at the end of every frame.
+    // Group 1 built and upgraded, then group 2; each step checked at the end of every frame.
     StartCoroutine(BuildTower(g1, 1));
     while (!lv_1Build)
         co_await lf::EndOfFrame{};
@@ -190,7 +190,7 @@ lf::Routine UIAutoBuild::NormalStrategy() {
     StartCoroutine(UpTower(g2, 2));
     while (!lv_2Up)
         co_await lf::EndOfFrame{};
-    // 6. Group 3 only once groups 1 and 2 are full.
+    // Group 3 only once groups 1 and 2 are full.
     if (CheckBuildAndUpFull(*g1) && CheckBuildAndUpFull(*g2)) {
         StartCoroutine(BuildTower(g3, 3));
         while (!lv_3Build)
@@ -199,7 +199,7 @@ lf::Routine UIAutoBuild::NormalStrategy() {
     } else {
         lv_3Up = true;
     }
-    // 7.
+    // The plan ends once group 3 is upgraded, or skipped.
     while (!lv_3Up)
         co_await lf::EndOfFrame{};
     inBuild = false;
@@ -208,33 +208,33 @@ lf::Routine UIAutoBuild::NormalStrategy() {
 
 lf::Routine UIAutoBuild::BuildTower(const SeatMap* group, int index) {
     TowerManager* roster = TowerManager::Instance();
-    // 1. The group's seats that are in the seat table and empty, in the group's order, shuffled.
+    // The group's seats that are in the seat table and empty, in the group's order, shuffled.
     std::vector<lf::Vector3Int> seats;
     if (roster)
         for (const auto& [seat, tower] : *group)
             if (roster->getSeatTowerDict().ContainsKey(seat) && !SeatTower(*roster, seat))
                 seats.push_back(seat);
     ListRandom(seats);
-    // 2. Each seat in turn; a seat that cannot be afforded is skipped for this press.
+    // Each seat in turn; a seat that cannot be afforded is skipped for this press.
     for (const lf::Vector3Int& seat : seats) {
         roster = TowerManager::Instance();
         const std::string* id = group->Find(seat);
         if (!roster || !id) break;
         if (roster->AutoBuild(*id, seat)) co_await lf::WaitForSecondsRealtime{0.1};
     }
-    // 3.
+    // This group's builds are done, and the plan moves on.
     (index == 1 ? lv_1Build : index == 2 ? lv_2Build : lv_3Build) = true;
 }
 
 lf::Routine UIAutoBuild::UpTower(const SeatMap* group, int index) {
     TowerManager* roster = TowerManager::Instance();
-    // 1. The group's seats holding a tower of level 2 or lower, in the group's order, shuffled.
+    // The group's seats holding a tower of level 2 or lower, in the group's order, shuffled.
     std::vector<lf::Vector3Int> seats;
     if (roster)
         for (const auto& [seat, planned] : *group)
             if (Tower* tower = SeatTower(*roster, seat); tower && tower->Level <= 2) seats.push_back(seat);
     ListRandom(seats);
-    // 2. Each tower raised as far as the energy allows before the next one is tried.
+    // Each tower raised as far as the energy allows before the next one is tried.
     for (const lf::Vector3Int& seat : seats) {
         for (;;) {
             roster = TowerManager::Instance();
@@ -243,7 +243,7 @@ lf::Routine UIAutoBuild::UpTower(const SeatMap* group, int index) {
             co_await lf::WaitForSecondsRealtime{0.1};
         }
     }
-    // 3.
+    // This group's upgrades are done, and the plan moves on.
     (index == 1 ? lv_1Up : index == 2 ? lv_2Up : lv_3Up) = true;
 }
 
@@ -287,10 +287,10 @@ bool UIAutoBuild::CheckOperation() {
 }
 
 lf::Routine UIAutoBuild::Availability() {
-    // 1. Off for the first 2 s of real time.
+    // Off for the first 2 s of real time.
     SetBtnState(false);
     co_await lf::WaitForSecondsRealtime{2};
-    // 2. While a plan runs, frame by frame; otherwise the check, once a second of real time.
+    // While a plan runs, frame by frame; otherwise the check, once a second of real time.
     for (;;) {
         if (inBuild) {
             co_await lf::NextFrame{};

@@ -27,14 +27,14 @@ void UIBattleShow::Awake() {
 }
 
 void UIBattleShow::Init(lf::Vector2 tempPos, const std::string& towerID) {
-    // 1. In front, shown.
+    // In front, shown.
     GetTransform().SetAsLastSibling();
     GetGameObject().SetActive(true);
     lf::Transform* bubble = transParent.Get();
     if (!bubble) return;
-    // 2. At the held button.
+    // At the held button.
     bubble->SetPosition({tempPos.x, tempPos.y, 0});
-    // 3. and 4. The tower's texts.
+    // The tower's texts.
     towerData = ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + towerID);
     float preferred = 0;
     if (towerData) {
@@ -48,11 +48,11 @@ void UIBattleShow::Init(lf::Vector2 tempPos, const std::string& towerID) {
         if (lf::RectTransform* rect = des->GetRectTransform())
             preferred = lf::LayoutUtility::GetPreferredSize(*rect, 1);
     if (layoutElement) layoutElement->SetPreferredHeight(preferred);
-    // 5. Within the screen's width.
+    // Within the screen's width.
     lf::Vector3 local = bubble->LocalPosition();
     local.x = std::clamp(local.x, -kMaxX, kMaxX);
     bubble->SetLocalPosition(local);
-    // 6. A bubble that would pass the top of the screen moves to the centre.
+    // A bubble that would pass the top of the screen moves to the centre.
     const float width = static_cast<float>(lf::Screen::Width());
     const float halfHeight = width > 0 ? static_cast<float>(lf::Screen::Height()) / width * 720 * 0.5f : 0;
     if (preferred + kChrome + local.y > halfHeight) bubble->SetLocalPosition({0, 0, local.z});

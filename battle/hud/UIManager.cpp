@@ -115,16 +115,16 @@ void UIManager::FindParts() {
 }
 
 void UIManager::Awake() {
-    // 1.
+    // The battle's one HUD, reached through Instance(), and its parts.
     State().instance = this;
     FindParts();
-    // 2. The three buttons of the top bar (the bindings end with the buttons, or with this object).
+    // The three buttons of the top bar (the bindings end with the buttons, or with this object).
     if (btnPause) btnPause->OnClick().AddListener(*this, [this] { OnPauseClick(); });
     if (btnOperation) btnOperation->OnClick().AddListener(*this, [this] { OnSettingClick(); });
     if (btnSpeed) btnSpeed->OnClick().AddListener(*this, [this] { OnSpeedClick(); });
-    // 3. Floating texts go under the above canvas's "UnitInfoParent".
+    // Floating texts go under the above canvas's "UnitInfoParent".
     if (aboveCanvas) EUIParent = aboveCanvas->GetTransform().Find("UnitInfoParent");
-    // 4. - 5. The battle's music; the play and pause icons.
+    // The battle's music; the play and pause icons.
     AudioController::Instance()->BGMPlay(AudioName::BGM_Battle, 1, true);
     speedAndPaueSprite = {Helper::GetGeneralIcon("BtnPlay"), Helper::GetGeneralIcon("BtnPause")};
 }
@@ -136,11 +136,11 @@ void UIManager::OnDestroy() {
 void UIManager::Init(const StageConfig& useConfig, bool disableHeroSkill, bool disableReturn,
                      bool disableItemSkill, bool disableBtnSpeed) {
     (void)useConfig;
-    // 1. - 3.
+    // What the stage disables: the leave button is remembered, the hero skills and the props are emptied.
     disableReturnBtn = disableReturn;
     if (disableHeroSkill) SetHeroSkill(nullptr, nullptr);
     if (disableItemSkill) SetItemSkill(nullptr, nullptr, nullptr);
-    // 4. - 5. The settings window hides its leave button; the speed button stays.
+    // The settings window hides its leave button; the speed button stays.
     if (disableReturn) lf::Debug::Log("放在设置界面处理了");
     if (disableBtnSpeed) lf::Debug::Log("不再隐藏速度按钮了");
 }
@@ -201,9 +201,8 @@ void UIManager::ReportButton(int page, int button, const char* name) {
 }
 
 void UIManager::OnPauseClick() {
-    // 1.
     Helper::SoundCommonDown();
-    // 2. The first press starts the battle.
+    // The first press starts the battle.
     StageManager* stage = StageManager::Instance();
     if (stage && stage->inFirst) {
         gamePause = false;
@@ -213,7 +212,7 @@ void UIManager::OnPauseClick() {
         if (bubbleFirstPauseGo) bubbleFirstPauseGo->SetActive(false);
         return;
     }
-    // 3. Then it toggles the pause.
+    // Then it toggles the pause.
     gamePause = !gamePause;
     if (!gamePause) {
         PauseIcon(1);
@@ -307,20 +306,20 @@ void UIManager::StageFirstPause() {
 }
 
 void UIManager::SetFirstPauseEntry() {
-    // 1. - 2. The prompt at the enemies' entry.
+    // The prompt at the enemies' entry.
     lf::Transform* entry = canvas ? canvas->GetTransform().Find("FirstPauseClick") : nullptr;
     firsrPauseEntryGo = entry ? &entry->GetGameObject() : nullptr;
     if (entry) {
         const lf::Vector2 at = EntryLocal();
         entry->SetLocalPosition({at.x, at.y, 0});
-        // 3. Its children at the stage's offset.
+        // Its children at the stage's offset.
         const StageManager* stage = StageManager::Instance();
         lf::Vector2 offset;
         if (stage && stage->currConfig)
             offset = {stage->currConfig->progressBarOffest[0], stage->currConfig->progressBarOffest[1]};
         for (lf::Transform* child : entry->Children())
             child->SetLocalPosition({offset.x, offset.y, 0});
-        // 4. Shown, its button starting the battle.
+        // Shown, its button starting the battle.
         entry->GetGameObject().SetActive(true);
         lf::Transform* buttonAt = entry->Find("FirstPauseBtn");
         lf::Button* button = nullptr;
@@ -331,39 +330,39 @@ void UIManager::SetFirstPauseEntry() {
             button->OnClick().AddListener(*this, [this] { OnPauseClick(); });
         }
     }
-    // 5. - 6.
+    // The play icon until the first press; the empty seats pulse meanwhile.
     PauseIcon(0);
     if (StageManager* stage = StageManager::Instance()) stage->SetSeatAlphaLoop();
 }
 
 void UIManager::SetBubbleFirstPause() {
-    // 1. Without a bubble the prompt stands alone.
+    // Without a bubble the prompt stands alone.
     lf::Transform* bubble = canvas ? canvas->GetTransform().Find("BubbleFirstPause") : nullptr;
     if (!bubble) return;
     bubbleFirstPauseGo = &bubble->GetGameObject();
-    // 2.
+    // The prompt's text.
     if (lf::Text* text = Part<lf::Text>(*bubble, "Anchor/Text"))
         RVLocalization::SetText(text, RVLocalization::GetText("UI_UIManagerText_STAGERUN"));
-    // 3. Half the bubble's size with its margin.
+    // Half the bubble's size with its margin.
     lf::Vector2 half;
     if (auto* area = dynamic_cast<lf::RectTransform*>(bubble->Find("Anchor/BubbleArea")))
         half = area->Size() * 0.5f;
     const float w = half.x + bubbleSizeSpace;
     const float h = half.y + bubbleSizeSpace;
-    // 4. The screen's left edge in the above canvas's space; the right edge is its mirror.
+    // The screen's left edge in the above canvas's space; the right edge is its mirror.
     float left = -360;
     if (lf::RectTransform* rect = AboveRect()) {
         lf::Vector2 corner;
         if (ScreenToLocal({0, static_cast<float>(lf::Screen::Height())}, *rect, corner)) left = corner.x;
     }
-    // 5. The prompt's place plus its first child's.
+    // The prompt's place plus its first child's.
     lf::Vector2 p;
     if (firsrPauseEntryGo) {
         lf::Transform& entry = firsrPauseEntryGo->GetTransform();
         p = entry.LocalPosition().XY();
         if (entry.ChildCount() > 0) p = p + entry.GetChild(0)->LocalPosition().XY();
     }
-    // 6. - 7. The side with room, its arrow, the bubble beside the prompt.
+    // The side with room, its arrow, the bubble beside the prompt.
     const float o = bubbleOffest;
     const char* arrow = nullptr;
     lf::Vector2 at;
@@ -389,7 +388,7 @@ void UIManager::SetBubbleFirstPause() {
 // ---- The round's progress bar and the quick next round ----
 
 void UIManager::SetProgressGo(float beginTime, float finalTime) {
-    // 1. Found and placed at the enemies' entry on first use.
+    // Found and placed at the enemies' entry on first use.
     if (!progressGo) {
         lf::Transform* bar = canvas ? canvas->GetTransform().Find("ProgressBar") : nullptr;
         if (!bar) {
@@ -410,17 +409,17 @@ void UIManager::SetProgressGo(float beginTime, float finalTime) {
         if (!activeQuickNextRound)
             if (lf::GameObject* quick = PartObject(*bar, "BtnQuickNextRound")) quick->SetActive(false);
     }
-    // 2. One run at a time.
+    // One run at a time.
     progressGo->SetActive(true);
     progressCor.Stop();
     progressCor = StartCoroutine(YieldProgress(beginTime, finalTime));
 }
 
 lf::Routine UIManager::YieldProgress(float beginTime, float finalTime) {
-    // 1. Full until the wave's first entry is due (game time).
+    // Full until the wave's first entry is due (game time).
     if (progressFill) progressFill->SetFillAmount(1);
     co_await lf::WaitForSeconds{beginTime + 1};
-    // 2. Draining over the wave's length.
+    // Draining over the wave's length.
     const float length = finalTime - beginTime;
     float elapsed = 0;
     while (elapsed < length) {
@@ -428,7 +427,7 @@ lf::Routine UIManager::YieldProgress(float beginTime, float finalTime) {
         elapsed += lf::Time::DeltaTime();
         if (progressFill) progressFill->SetFillAmount(1 - elapsed / length);
     }
-    // 3.
+    // Half a second of game time after the wave's end the bar hides.
     co_await lf::WaitForSeconds{0.5};
     if (progressGo) progressGo->SetActive(false);
     progressCor = {};
@@ -484,24 +483,24 @@ void UIManager::FlagEnemyBegin(lf::Vector3 worldPosition, int faceTo) {
 void UIManager::OpenDescrPanel(const std::string& title, const std::string& content,
                                lf::Vector3 oriPosition) {
     if (!rectDescrPanel) return;
-    // 1.
+    // The texts, then the panel shown.
     if (txtDescrTitle) RVLocalization::SetText(txtDescrTitle.Get(), title);
     if (txtDescrContent) RVLocalization::SetText(txtDescrContent.Get(), content);
     rectDescrPanel->GetGameObject().SetActive(true);
-    // 2. Over the button's place, 30 above.
+    // Over the button's place, 30 above.
     lf::Camera* camera = cameraMain ? cameraMain.Get() : lf::Camera::Main();
     const lf::Vector3 screen = camera ? camera->WorldToScreenPoint(oriPosition) : oriPosition;
     lf::Vector2 local;
     if (lf::RectTransform* rect = AboveRect())
         if (ScreenToLocal({screen.x, screen.y - 30}, *rect, local))
             rectDescrPanel->SetLocalPosition({local.x, local.y, 0});
-    // 3. Right of the middle it opens to the left; its contents read normally.
+    // Right of the middle it opens to the left; its contents read normally.
     const bool mirror = screen.x > static_cast<float>(lf::Screen::Width()) * 0.5f;
     const lf::Vector3 scale = mirror ? lf::Vector3{-1, 1, 1} : lf::Vector3{1, 1, 1};
     rectDescrPanel->SetLocalScale(scale);
     for (int i = 0; i < 2 && i < rectDescrPanel->ChildCount(); ++i)
         rectDescrPanel->GetChild(i)->SetLocalScale(scale);
-    // 4.
+    // The panel as tall as its text.
     if (rectDescr && txtDescrContent) rectDescr->SetPreferredHeight(txtDescrContent->PreferredHeight());
 }
 
@@ -512,7 +511,7 @@ void UIManager::CloseDescrPanel() {
 // ---- The invalid-tap marker ----
 
 void UIManager::ClickInvalidRegion(lf::Vector3 mousePosition) {
-    // 1. - 2.
+    // The tap's sound; the marker at the tap.
     Helper::SoundLackMoney();
     if (!InvailRegionGo) return;
     lf::Vector2 local;
@@ -520,13 +519,13 @@ void UIManager::ClickInvalidRegion(lf::Vector3 mousePosition) {
         if (ScreenToLocal({mousePosition.x, mousePosition.y}, *rect, local))
             InvailRegionGo->GetTransform().SetLocalPosition({local.x, local.y, 0});
     InvailRegionGo->GetTransform().SetAsLastSibling();
-    // 3. One marker at a time.
+    // One marker at a time.
     if (InvailRegionCor.IsRunning()) {
         InvailRegionCor.Stop();
         InvailRegionGo->SetActive(false);
         InvailRegionCor = {};
     }
-    // 4.
+    // Shown for 0.75 s of real time, so a paused battle shows it too.
     InvailRegionCor = StartCoroutine(InvalidRegion(0.75f));
 }
 
@@ -551,19 +550,19 @@ lf::Routine UIManager::GetYieldTimeWithoutTimeScale(float time) {
 void UIManager::OpenBarrierAllClear() {
     lf::Image* banner = imgBarrierAllClear.Get();
     if (!banner) return;
-    // 1.
+    // The banner's text.
     if (lf::Text* text = Part<lf::Text>(banner->GetTransform(), "Text"))
         RVLocalization::SetText(text, RVLocalization::GetText("UI_UIManagerText_BARRIER_CLEAN"));
     lf::Transform& t = banner->GetTransform();
     t.SetAsLastSibling();
-    // 2. In: the fade over 0.2 s and the growth over 0.5 s (game time).
+    // In: the fade over 0.2 s and the growth over 0.5 s (game time).
     lf::Tweens::Kill(banner);
     lf::Tweens::Kill(&t);
     lf::UiTweens::FadeTo(banner, 1, 0.2f);
     t.SetLocalScale({0, 0, 0});
     banner->GetGameObject().SetActive(true);
     lf::Tweens::Scale(&t, 1.0f, 0.5f);
-    // 3. Out after 3 s of game time.
+    // Out after 3 s of game time.
     StartCoroutine(BarrierAllClearFade());
 }
 

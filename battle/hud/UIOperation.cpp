@@ -69,18 +69,18 @@ void UIOperation::OnDisable() {
 void UIOperation::Init(const std::vector<std::string>& userTowerList,
                        const std::vector<std::shared_ptr<const lf::Sprite>>& sprites,
                        const std::vector<std::string>& strDes) {
-    // 1. The button template, the list, the camera.
+    // The button template, the list, the camera.
     if (!towerBtnPrefab)
         towerBtnPrefab = lf::AssetStore::LoadTemplate<lf::GameObject>("ABPrefab/UI/UIBattle", "BuildPrefab");
     if (!mainCam) mainCam = lf::Camera::Main();
-    // 2. The list and the two ring buttons (bound once; the bindings end with the buttons).
+    // The list and the two ring buttons (bound once; the bindings end with the buttons).
     towerIDList = userTowerList;
     if (!bound_) {
         bound_ = true;
         if (btnGrowUp) btnGrowUp->OnClick().AddListener(*this, [this] { OnGrowUpClick(); });
         if (btnSale) btnSale->OnClick().AddListener(*this, [] { OnSaleClick(); });
     }
-    // 3. One active button per tower.
+    // One active button per tower.
     std::erase_if(towers, [](const lf::Ref<lf::GameObject>& go) { return !go; });
     const int n = static_cast<int>(towerIDList.size());
     if (!towerBtnPrefab && static_cast<int>(towers.size()) < n)
@@ -88,7 +88,7 @@ void UIOperation::Init(const std::vector<std::string>& userTowerList,
             "UIOperation.Init: the tower button \"ABPrefab/UI/UIBattle/BuildPrefab\" is missing");
     Helper::CacluteGameobject(static_cast<int>(towers.size()), n, towerBtnPrefab.Get(),
                               towerFolder ? towerFolder.Get() : &GetTransform(), towers);
-    // 4. Button i: named after its tower, bound to entry i, in a row centred on the ring.
+    // Button i: named after its tower, bound to entry i, in a row centred on the ring.
     for (int i = 0; i < n && i < static_cast<int>(towers.size()); ++i) {
         lf::GameObject* button = towers[static_cast<size_t>(i)].Get();
         if (!button) continue;
@@ -159,7 +159,7 @@ std::pair<lf::Vector2, lf::Vector2> UIOperation::ChangeOperationPos(ReferencePoi
 // ---- The rings ----
 
 void UIOperation::OpenBuildOpeartion(lf::Vector3Int tr, const std::vector<std::string>& texts) {
-    // 1. - 2.
+    // Open, with the tap's sound; the seat it belongs to.
     isOpening = true;
     Helper::SoundCommonDown();
     if (!isInit) Init();
@@ -167,12 +167,12 @@ void UIOperation::OpenBuildOpeartion(lf::Vector3Int tr, const std::vector<std::s
     if (!BuildOperation) return;
     BuildOperation->GetGameObject().SetActive(true);
     BuildOperation->SetAsLastSibling();
-    // 3. Over the seat.
+    // Over the seat.
     const lf::Vector2 screen = SeatScreenPoint(tr);
     PlaceAt(*BuildOperation, screen);
-    // 4. The row kept on the screen.
+    // The row kept on the screen.
     SetLocal(btnFolder.Get(), ChangeBtnFolderPos(ToReference(screen), static_cast<int>(towerIDList.size())));
-    // 5. The prices, each greyed by the energy.
+    // The prices, each greyed by the energy.
     for (size_t i = 0; i < towers.size() && i < towerIDList.size(); ++i)
         if (lf::GameObject* button = towers[i].Get())
             if (BuildClick* click = button->GetComponent<BuildClick>())
@@ -180,7 +180,7 @@ void UIOperation::OpenBuildOpeartion(lf::Vector3Int tr, const std::vector<std::s
 }
 
 void UIOperation::OpenTowerOpeartion(lf::Vector3Int tr, const std::vector<std::string>& texts, float range) {
-    // 1.
+    // Open, with the tap's sound; the seat it belongs to.
     isOpening = true;
     Helper::SoundCommonDown();
     if (!isInit) Init();
@@ -188,23 +188,23 @@ void UIOperation::OpenTowerOpeartion(lf::Vector3Int tr, const std::vector<std::s
     if (!TowerOperatoin) return;
     TowerOperatoin->GetGameObject().SetActive(true);
     TowerOperatoin->SetAsLastSibling();
-    // 2. - 3. The buttons kept on the screen, the ring over the seat.
+    // The buttons kept on the screen, the ring over the seat.
     const lf::Vector2 screen = SeatScreenPoint(tr);
     const auto [up, sale] = ChangeOperationPos(ToReference(screen), range);
     if (btnGrowUp) SetLocal(&btnGrowUp->GetTransform(), up);
     if (btnSale) SetLocal(&btnSale->GetTransform(), sale);
     PlaceAt(*TowerOperatoin, screen);
-    // 4. The buttons above the centre by the range; the range circle.
+    // The buttons above the centre by the range; the range circle.
     SetLocal(operationBtnFolder.Get(), {0, range * 5});
     if (imaRange)
         if (auto* rect = dynamic_cast<lf::RectTransform*>(&imaRange->GetTransform()))
             rect->SetSizeDelta({range * 181.8f, range * 181.8f});
-    // 5. The colour refresh, at once and every 0.25 s of game time while the ring is open.
+    // The colour refresh, at once and every 0.25 s of game time while the ring is open.
     textS = texts;
     CancelInvoke(kChangeColor);
     ChangeColor();
     InvokeRepeating(kChangeColor, 0.25f, 0.25f, [this] { ChangeColor(); });
-    // 6.
+    // The upgrade price and the sale price.
     if (txtCost) RVLocalization::SetText(txtCost.Get(), textS.size() > 0 ? textS[0] : std::string());
     if (txtSale) RVLocalization::SetText(txtSale.Get(), textS.size() > 1 ? textS[1] : std::string());
 }
@@ -212,14 +212,14 @@ void UIOperation::OpenTowerOpeartion(lf::Vector3Int tr, const std::vector<std::s
 void UIOperation::ChangeColor() {
     const std::string price = textS.empty() ? std::string() : textS[0];
     const bool grey = grayMaterial && grayMaterial->IsGrey();
-    // 1. At the top level only the backgrounds grey; the colour stays.
+    // At the top level only the backgrounds grey; the colour stays.
     if (price == RVLocalization::GetText("UI_UITowerManagerText_MAX_LEVEL")) {
         upgradeGreyed_ = true;
         for (lf::Image* image : {imgBigBg.Get(), imgSmallBg.Get()})
             if (image) image->SetGrey(grey);
         return;
     }
-    // 2. - 3. A price equal to the energy can be paid; one that is not a number cannot.
+    // A price equal to the energy can be paid; one that is not a number cannot.
     StageManager* stage = StageManager::Instance();
     const int cost = lf::Numbers::ParseInt(price).value_or(std::numeric_limits<int>::max());
     upgradeGreyed_ = !stage || stage->Energy() < static_cast<float>(cost);

@@ -26,16 +26,16 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
     lf::GameObject* panel = talentStatisticalGo.Get();
     if (!panel) return;
     lf::Transform& grid = panel->GetTransform();
-    // 1. The title.
+    // The title.
     RVLocalization::GetText(Parts::Find<lf::Text>(grid, "TxtTitle").Get(), "UI_UIManagerText_TALENT_ADD",
                             false, false);
-    // 2. The buttons, bound once however often the panel is filled.
+    // The buttons, bound once however often the panel is filled.
     if (!bound_) {
         if (btnStatisticalOpen) btnStatisticalOpen->OnClick().AddListener(*this, [this] { OnOpen(); });
         if (btnStatisticalClose) btnStatisticalClose->OnClick().AddListener(*this, [this] { OnFold(); });
         bound_ = true;
     }
-    // 3. and 4. The rows: a positive bonus as a percentage with one decimal in cyan, any other hidden.
+    // The rows: a positive bonus as a percentage with one decimal in cyan, any other hidden.
     const std::array<std::pair<const char*, const char*>, 5> rows = {
         {{"bgAtk/TxtAtk", "UI_UIManagerText_ATKDES"},
          {"bgAsp/TxtASp", "UI_UIManagerText_ASPDES"},
@@ -59,7 +59,7 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
                                 lf::TextFormat::Format(RVLocalization::GetText(rows[i].second), "cyan",
                                                        lf::TextFormat::Format("{0:p1}", values[i])));
     }
-    // 5. All hidden: the whole block goes; otherwise a cell height off for every two hidden rows.
+    // All hidden: the whole block goes; otherwise a cell height off for every two hidden rows.
     if (lf::Transform* block = grid.Parent())
         block->GetGameObject().SetActive(hidden_ < static_cast<int>(rows.size()));
     if (hidden_ == static_cast<int>(rows.size())) return;
@@ -69,7 +69,7 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
         const lf::Vector2 size = rect->SizeDelta();
         rect->SetSizeDelta({size.x, size.y - layout->CellSize().y * static_cast<float>(hidden_ / 2)});
     }
-    // 6. Fitted to the grid at the end of the frame.
+    // Fitted to the grid at the end of the frame.
     if (IsActiveAndEnabled()) StartCoroutine(Fit());
 }
 

@@ -80,19 +80,19 @@ bool InputManager::RayHit2D(uint32_t mask, lf::RaycastHit2D& hit) const {
 }
 
 void InputManager::Update() {
-    // 2. Where the tap began, noted also while the board is off or held: a tap begun over the interface
+    // Where the tap began, noted also while the board is off or held: a tap begun over the interface
     // stays the interface's when the hold ends before its release.
     if (OnClickDown()) onUIDown = ClickOnUI();
-    // 1. Off, or held by the guide.
+    // Off, or held by the guide.
     if (!running || isStop) return;
-    // 3. Only a finished tap counts.
+    // Only a finished tap counts.
     if (!OnClickUp()) return;
-    // 4. An interface tap only lets go of the pressed control.
+    // An interface tap only lets go of the pressed control.
     if (onUIDown || ClickOnUI() || currentSelectedGameObject) {
         currentSelectedGameObject = nullptr;
         return;
     }
-    // 5. With a ring open the tap is spent on closing it.
+    // With a ring open the tap is spent on closing it.
     if (opening) {
         if (UIManager* ui = UIManager::Instance())
             if (::UIOperation* rings = ui->UIOperation.Get()) rings->CloseOpeningWindow();
@@ -100,7 +100,8 @@ void InputManager::Update() {
         opening = false;
         return;
     }
-    // 6. - 7.
+    // Otherwise the tap goes to the board: a seat opens its ring, a barrier or an enemy takes the focus,
+    // and a tap on nothing is marked.
     BoardTap();
     currentSelectedGameObject = nullptr;
 }

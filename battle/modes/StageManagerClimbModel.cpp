@@ -96,16 +96,16 @@ void StageManagerClimbModel::PointClimbEnd(int oriFloor, bool isPassed) {
 lf::Routine StageManagerClimbModel::Win() {
     if (!SettleEnd(BattleEnd::Win)) co_return;
     SDKInterface* sdk = SDKInterface::Instance();
-    // 1. An interstitial asked for; 1 s of game time. The board's input stays on, the game runs.
+    // An interstitial asked for; 1 s of game time. The board's input stays on, the game runs.
     if (!closeAD && !sdk->HasInterstitialAD()) sdk->CheckInterstitialAD(InterstitialToken::success);
     co_await lf::WaitForSeconds{1};
-    // 2. - 3. The floor reported, then raised with a new map.
+    // The floor reported, then raised with a new map.
     const int f = SaveData::GetCurrClimbStage();
     modeSteps.PointSystemJoin(3, "爬塔模式", f, "挑战层数" + std::to_string(f), "成功", "");
     PointClimbEnd(f, true);
     PromoteClimbStage(false, -1);
     SaveData::Write();
-    // 4. The victory window.
+    // The victory window.
     ResultChoice choice;
     auto result = std::make_shared<ClimbBattleResult>();
     result->StageAfterChange = SaveData::GetCurrClimbStage();
@@ -116,7 +116,7 @@ lf::Routine StageManagerClimbModel::Win() {
     }
     SaveData::Write();
     co_await lf::NextFrame{};
-    // 5. - 6.
+    // An interstitial, never for a paying player, then the player's answer.
     if (sdk->HasInterstitialAD() && !Helper::IsVIP()) sdk->ShowInterstitialAD(InterstitialToken::success);
     co_await WaitForChoice(choice);
     TakeWayOut(choice, false);
@@ -125,7 +125,7 @@ lf::Routine StageManagerClimbModel::Win() {
 lf::Routine StageManagerClimbModel::Defeat() {
     if (!SettleEnd(BattleEnd::Defeat)) co_return;
     SDKInterface* sdk = SDKInterface::Instance();
-    // 1. - 2. The game stops; an interstitial and a video asked for, a real second for each.
+    // The game stops; an interstitial and a video asked for, a real second for each.
     lf::Debug::Log("EnterDefeat " + std::to_string(lf::Time::FrameCount()));
     TimeScaler::PauseGame(GetInstanceID(), false);
     if (!closeAD && !sdk->HasInterstitialAD()) sdk->CheckInterstitialAD(InterstitialToken::failed);
@@ -134,7 +134,7 @@ lf::Routine StageManagerClimbModel::Defeat() {
         sdk->CheckSDKIsHasAD();
         co_await lf::WaitForSecondsRealtime{1};
     }
-    // 3. - 4. The floor lost, unless it is a checkpoint.
+    // The floor lost, unless it is a checkpoint.
     const int f = SaveData::GetCurrClimbStage();
     const int m = SaveData::GetCurrClimbMap();
     PointClimbEnd(f, false);
@@ -151,7 +151,7 @@ lf::Routine StageManagerClimbModel::Defeat() {
         result->StageAfterChange = f;
     }
     result->ChooseAction = choice.Callback();
-    // 5. - 6. The defeat window, kept to show a floor won back.
+    // The defeat window, kept to show a floor won back.
     lf::Ref<UIBase> window = modeSteps.ClimbModelDefeat(result);
     if (!window) {
         lf::Debug::LogWarning("The climb defeat window could not be opened: back to the menu");
@@ -159,7 +159,7 @@ lf::Routine StageManagerClimbModel::Defeat() {
     }
     co_await lf::NextFrame{};
     if (sdk->HasInterstitialAD() && !Helper::IsVIP()) sdk->ShowInterstitialAD(InterstitialToken::failed);
-    // 7. - 8. A video keeps the floor: the floor and its map come back, then the player chooses again.
+    // A video keeps the floor: the floor and its map come back, then the player chooses again.
     // Only a floor that was lost can come back, and only once.
     bool floorBack = false;
     for (;;) {
@@ -178,7 +178,7 @@ lf::Routine StageManagerClimbModel::Defeat() {
         choice.Reset();
         SaveData::Write();
     }
-    // 9.
+    // Saved once more, whatever the answer, before the way out.
     SaveData::Write();
     TakeWayOut(choice, true);
 }

@@ -107,10 +107,10 @@ void StageManagerDailyModel::PromoteDailyStage(bool& isDiamondChest, ChestInfo& 
 lf::Routine StageManagerDailyModel::Win() {
     if (!SettleEnd(BattleEnd::Win)) co_return;
     SDKInterface* sdk = SDKInterface::Instance();
-    // 1. An interstitial asked for; 1 s of game time.
+    // An interstitial asked for; 1 s of game time.
     if (!closeAD && !sdk->HasInterstitialAD()) sdk->CheckInterstitialAD(InterstitialToken::success);
     co_await lf::WaitForSeconds{1};
-    // 2. - 3. The reward described; the next index saved with its map (a boss map for the last battle).
+    // The reward described; the next index saved with its map (a boss map for the last battle).
     const int i = DailyIndex();
     bool isDiamondChest = false;
     ChestInfo awardInfo;
@@ -118,15 +118,15 @@ lf::Routine StageManagerDailyModel::Win() {
     const bool bossNext = i + 1 == Global::maxDailyStageIndex;
     SaveData::SaveDailyStatus(i + 1, Global::GetDailyMap(SaveData::maxChapter, SaveData::maxStage, bossNext));
     SaveData::Write();
-    // 4.
+    // The win reported to the analytics.
     modeSteps.PointSystemJoin(4, "日常模式", i, "日常序号" + std::to_string(i), "成功", "");
-    // 5. The daily result window shows and grants the reward.
+    // The daily result window shows and grants the reward.
     ResultChoice choice;
     modeSteps.OpenWinPineDailyModel(i, i + 1 <= Global::maxDailyStageIndex, isDiamondChest, awardInfo,
                                     choice.Callback());
     SaveData::Write();
     co_await lf::NextFrame{};
-    // 6. - 7.
+    // An interstitial, then the player's answer.
     if (sdk->HasInterstitialAD()) sdk->ShowInterstitialAD(InterstitialToken::success);
     co_await WaitForChoice(choice);
     TakeWayOut(choice, false);
@@ -135,12 +135,12 @@ lf::Routine StageManagerDailyModel::Win() {
 lf::Routine StageManagerDailyModel::Defeat() {
     if (!SettleEnd(BattleEnd::Defeat)) co_return;
     SDKInterface* sdk = SDKInterface::Instance();
-    // 1. The game stops; an interstitial asked for; 1 s of real time.
+    // The game stops; an interstitial asked for; 1 s of real time.
     lf::Debug::Log("EnterDefeat " + std::to_string(lf::Time::FrameCount()));
     TimeScaler::PauseGame(GetInstanceID(), false);
     if (!closeAD && !sdk->HasInterstitialAD()) sdk->CheckInterstitialAD(InterstitialToken::failed);
     co_await lf::WaitForSecondsRealtime{1};
-    // 2. - 4. The daily progress stays; the window offers the same battle again.
+    // The daily progress stays; the window offers the same battle again.
     ResultChoice choice;
     modeSteps.OpenDefeatPineDailyModel(DailyIndex(), choice.Callback());
     SaveData::Write();

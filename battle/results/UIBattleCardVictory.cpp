@@ -86,22 +86,22 @@ void UIBattleCardVictory::FindParts() {
 
 void UIBattleCardVictory::OnCreate() {
     FindParts();
-    // 1. The base step; the panel takes the pad-screen scale.
+    // The base step; the panel takes the pad-screen scale.
     UIBase::OnCreate();
     ScreenFitComponent::FitPadScale(GetTransform().Find("transParent"), 0.8f);
-    // 2. Labels, each underline as wide as its text.
+    // Labels, each underline as wide as its text.
     RVLocalization::GetText(txtDouble.Get(), "UI_UIVictoryPanelText_DOUBLE", false, false);
     RVLocalization::GetText(txtReturnMenu.Get(), "UI_UIVictoryPanelText_RETURN_MENU", false, false);
     RVLocalization::GetText(txtNextStage.Get(), "UI_UIVictoryPanelText_NEXT_STAGE", false, false);
     RVLocalization::GetText(txtGetAll.Get(), "UI_UIVictoryPanelText_GET_ALL", false, false);
     Underline(txtReturnMenu, rectLineReturnMenu);
     Underline(txtNextStage, rectLineNextStage);
-    // 3. The banner by language.
+    // The banner by language.
     ShowBanner(imgVictory.Get(), "Victory_EN", "Victory_SC");
-    // 4. Look for a rewarded video for the get-all-cards offer.
+    // Look for a rewarded video for the get-all-cards offer.
     if (SDKInterface* sdk = SDKInterface::Instance())
         if (!sdk->HasVideoAD()) sdk->CheckSDKIsHasAD();
-    // 5. The end buttons wait for the draw.
+    // The end buttons wait for the draw.
     State().instance = this;
     if (objButtonFolder) objButtonFolder->GetGameObject().SetActive(false);
 }
@@ -120,29 +120,29 @@ void UIBattleCardVictory::Init(Callback callback, std::vector<std::any> args) {
     std::optional<NormalBattleResult> arg = Arg<NormalBattleResult>(args, 0);
     if (!arg) return;
     const NormalBattleResult& result = *arg;
-    // 1. Show.
+    // Shown; routines of an earlier showing stopped.
     UIBase::Init(std::move(callback), args);
     for (lf::RoutineHandle& routine : routines_)
         StopCoroutine(routine);
     routines_.clear();
-    // 2. The result's fields.
+    // The result's fields.
     allowAD = result.AllowAD;
     showGuideCallback = result.ShowAction;
     disableReturnBtn = result.DisableReturnBtn;
     Listen(result.ChooseAction);
     if (objButtonFolder) objButtonFolder->GetGameObject().SetActive(false);
-    // 3. The end buttons the guide leaves.
+    // The end buttons the guide leaves.
     LayOutButtons(result);
-    // 5. The hero's victory animation.
+    // The hero's victory animation.
     ShowHeroEnd(heroAnimation.Get(), EndAni::Victory);
-    // 6. Counters from 0.
+    // Counters from 0.
     if (txtBPReward) txtBPReward->SetText("0");
     if (txtGold) txtGold->SetText("0");
-    // 7. First-clear points, stars and gold.
+    // First-clear points, stars and gold.
     FirstPassPoints(result.FirstPass);
     routines_.push_back(StartCoroutine(StarAni(result.GetStar)));
     routines_.push_back(StartCoroutine(GoldAni(result.GoldMsg.GoldBase, result.GoldMsg.IsDoubleGold)));
-    // 4 and 8. The draw (the video button's analytics texts follow FirstPass).
+    // The draw (the video button's analytics texts follow FirstPass).
     if (UICardControl* draw = cardControl.Get()) {
         draw->Init(result.SettlementReward, result.FirstPass, result.GetStar);
         draw->CardAppear();
@@ -219,14 +219,14 @@ lf::Routine UIBattleCardVictory::StarAni(int stars) {
 }
 
 lf::Routine UIBattleCardVictory::GoldAni(int gold, bool isDouble) {
-    // 1. The double mark waits hidden (every wait on real time).
+    // The double mark waits hidden (every wait on real time).
     if (tranDoubleGold) tranDoubleGold->GetGameObject().SetActive(false);
     co_await lf::WaitForSecondsRealtime{kGoldDelay};
-    // 2. The battle's gold.
+    // The battle's gold.
     SetTxtAni(txtGold.Get(), 0, gold, kCountTime);
     co_await lf::WaitForSecondsRealtime{kAfterCount};
     if (isDouble) {
-        // 3. Doubled by the buff, then raised by the pass: 20 % of the base on top.
+        // Doubled by the buff, then raised by the pass: 20 % of the base on top.
         if (lf::Transform* mark = tranDoubleGold.Get()) {
             mark->GetGameObject().SetActive(true);
             mark->SetLocalScale({5, 5, 5});
@@ -244,7 +244,7 @@ lf::Routine UIBattleCardVictory::GoldAni(int gold, bool isDouble) {
                       kPassCountTime);
         co_return;
     }
-    // 4. Raised by the pass alone: floor(1.2 g).
+    // Raised by the pass alone: floor(1.2 g).
     if (!OwnsChapterPass()) co_return;
     co_await lf::WaitForSecondsRealtime{kPassDelay};
     SetTxtAni(txtGold.Get(), gold, static_cast<int>(static_cast<int64_t>(gold) * 12 / 10), kPassCountTime);
@@ -255,7 +255,7 @@ void UIBattleCardVictory::SetBtnShow() {
 }
 
 lf::Routine UIBattleCardVictory::ShowOtherButton() {
-    // 1. Hidden and unusable, the folder shown.
+    // Hidden and unusable, the folder shown.
     for (const lf::Ref<lf::Button>& button : {btnReturnMenu, btnNextStage}) {
         if (lf::CanvasGroup* group = GroupOf(button)) {
             group->SetAlpha(0);
@@ -263,9 +263,9 @@ lf::Routine UIBattleCardVictory::ShowOtherButton() {
         }
     }
     if (objButtonFolder) objButtonFolder->GetGameObject().SetActive(true);
-    // 2. A second of real time.
+    // A second of real time.
     co_await lf::WaitForSecondsRealtime{kButtonsDelay};
-    // 3. Return-to-menu, the guide's callback, then next-stage, each fading in over a second.
+    // Return-to-menu, the guide's callback, then next-stage, each fading in over a second.
     if (lf::CanvasGroup* group = GroupOf(btnReturnMenu)) {
         group->SetInteractable(true);
         lf::UiTweens::FadeTo(group, 1, kButtonFade).SetEase(lf::Ease::Linear).SetUpdate(true);

@@ -57,7 +57,7 @@ void UICardControl::ShowLeftCount(int left) {
 
 void UICardControl::Init(const std::array<Award, 4>& rewardContent, bool isFirstPass, int stageStar) {
     StopAllCoroutines();
-    // 1. The get-all-cards video button, taken by the rewarded-ad buttons of the monetisation layer.
+    // The get-all-cards video button, taken by the rewarded-ad buttons of the monetisation layer.
     if (lf::GameObject* button = adButton.Get()) {
         lf::Ref<UICardControl> self = this;
         const bool taken = GameHooks::Get().AttachGetAllCardButton(*button, isFirstPass, [self] {
@@ -65,7 +65,7 @@ void UICardControl::Init(const std::array<Award, 4>& rewardContent, bool isFirst
         });
         button->SetActive(taken);
     }
-    // 2. Turns.
+    // How many cards may be turned: two for a first clear with three stars, else one.
     const bool bonus = isFirstPass && stageStar == 3;
     maxPrizeNum = showPrizeIndex = bonus ? 2 : 1;
     singlePrizeIndex = 0;
@@ -73,19 +73,19 @@ void UICardControl::Init(const std::array<Award, 4>& rewardContent, bool isFirst
     if (txtLeftCount) txtLeftCount->GetGameObject().SetActive(true);
     ShowLeftCount(maxPrizeNum);
     RVLocalization::GetText(txtTitle.Get(), "UI_UIVictoryPanelText_CHOSE_PRIZE", false, false);
-    // 3. The awards already the player's are granted now.
+    // The awards already the player's are granted now.
     cardAward = rewardContent;
     for (int i = 0; i < maxPrizeNum; ++i)
         Helper::SaveResource(cardAward[static_cast<std::size_t>(i)], kGrantMethod, false);
     SaveData::Write();
-    // 4. Shuffle: each face drawn from the remaining positions.
+    // Shuffle: each face drawn from the remaining positions.
     indexArray = {0, 1, 2, 3};
     for (int& slot : dealt_) {
         const int pick = lf::Random::Range(0, static_cast<int>(indexArray.size()));
         slot = indexArray[static_cast<std::size_t>(pick)];
         indexArray.erase(indexArray.begin() + pick);
     }
-    // 5. The faces, not clickable yet.
+    // The faces, not clickable yet.
     for (std::size_t i = 0; i < cardPropList.size() && i < dealt_.size(); ++i) {
         UICardProp* card = cardPropList[i].Get();
         if (!card) continue;
@@ -102,16 +102,16 @@ void UICardControl::CardAppear() {
 }
 
 lf::Routine UICardControl::AppearRoutine() {
-    // 1. The cards show (real time).
+    // The cards show (real time).
     Helper::PlaySound(AudioName::Common_CardFlip);
     for (const lf::Ref<UICardProp>& card : cardPropList)
         if (card) card->PropShowAni();
     co_await lf::WaitForSecondsRealtime{kShowTime};
-    // 2. The shuffle (real time).
+    // The shuffle (real time).
     Helper::PlaySound(AudioName::Common_CardShuffle);
     if (lf::Animator* shuffle = ani.Get()) shuffle->SetEnabled(true);
     co_await lf::WaitForSecondsRealtime{kShuffleTime};
-    // 3. Turnable.
+    // Every card idle and open to a tap.
     for (const lf::Ref<UICardProp>& card : cardPropList) {
         if (!card) continue;
         card->PropShowIdle();
@@ -135,9 +135,9 @@ std::optional<Award> UICardControl::GetSinglePrize() {
 }
 
 lf::Routine UICardControl::ShowOtherPrize() {
-    // 1. A second before the reveal (real time).
+    // A second before the reveal (real time).
     co_await lf::WaitForSecondsRealtime{kRevealDelay};
-    // 2. The other cards show the awards that are left; every card now opens its description.
+    // The other cards show the awards that are left; every card now opens its description.
     Helper::PlaySound(AudioName::Common_CardFlip);
     for (const lf::Ref<UICardProp>& card : cardPropList) {
         if (!card) continue;
@@ -147,7 +147,7 @@ lf::Routine UICardControl::ShowOtherPrize() {
         card->ShowPrize();
         ++showPrizeIndex;
     }
-    // 3. Then the end buttons (real time).
+    // Then the end buttons (real time).
     co_await lf::WaitForSecondsRealtime{kButtonsDelay};
     if (UIBattleCardVictory* window = UIBattleCardVictory::Instance()) window->SetBtnShow();
 }

@@ -256,10 +256,10 @@ void StageManager::WireRoster() {
 
 void StageManager::Awake() {
     WireSteps();
-    // 1. The controller of this battle, also what the battle's windows ask for a restart or a leave.
+    // The controller of this battle, also what the battle's windows ask for a restart or a leave.
     State().instance = this;
     BattleWindowHost::Register(*this);
-    // 2. The tile grid and its two maps.
+    // The tile grid and its two maps.
     if (lf::GameObject* grid = lf::GameObject::Find(BattleScene::kGrid)) {
         tileGrid = grid->GetComponent<lf::Grid>();
         if (lf::Transform* seat = grid->GetTransform().Find(BattleScene::kSeatTilemap))
@@ -267,15 +267,15 @@ void StageManager::Awake() {
         if (lf::Transform* ground = grid->GetTransform().Find(BattleScene::kTilemap))
             map = ground->GetGameObject().GetComponent<lf::Tilemap>();
     }
-    // 3. The three messages of the battle interface.
+    // The three messages of the battle interface.
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::RoundStart, {this, &StageManager::GameStart});
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::GamePause, {this, &StageManager::GamePause});
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::GameResume, {this, &StageManager::GameResume});
     messagesRegistered_ = true;
-    // 4. - 5.
+    // The cameras fitted to the screen; the game speed back to normal.
     SetResolution();
     TimeScaler::ClearTimeScale();
-    // 6. Without its configuration, map and theme the battle is not set up: back to the menu.
+    // Without its configuration, map and theme the battle is not set up: back to the menu.
     LoadStageConfig();
     if (!currConfig) {
         lf::Debug::LogError("StageConfig Is Null");
@@ -287,7 +287,7 @@ void StageManager::Awake() {
         return;
     }
     configLoaded_ = true;
-    // 7. - 8.
+    // The battle's atlases; the rounds count from 1.
     LoadAtlas();
     round = 1;
 }
@@ -379,24 +379,24 @@ lf::Routine StageManager::SetUp() {
     const StageConfig& config = *currConfig;
     const std::string c = TwoDigits(Global::currChapter);
     const std::string s = TwoDigits(Global::currStage);
-    // 1. - 4. The clock, the hidden difficulty, the milestone checks, the analytics point.
+    // The clock, the hidden difficulty, the milestone checks, the analytics point.
     gameBeginTime = lf::Time::TimeSinceStart();
     InitHiddenDiff();
     steps.LoginAndStageCheck();
     PointGameStart(useHiddenDiff);
-    // 5. - 6. The guide decision.
+    // The guide decision.
     const StartGuideFlags guide = NeedStartGuide();
     if (guide.need) CreateGuide(nullptr);
     closeAD = false;
-    // 7. - 8. The interface, the start energy, the counters.
+    // The interface, the start energy, the counters.
     steps.UIManagerInit(config, guide.disableHeroSkill, guide.disableReturnBtn, guide.disableItemSkill,
                         guide.disableBtnSpeed);
     SetInitEnergy();
     steps.UpdateEnergyText(_energy);
     steps.UpdateWaveText(round, static_cast<int>(config.eConfigList.size()));
-    // 9. The roster for the chosen hero.
+    // The roster for the chosen hero.
     steps.TowerManagerInit(Hero::currHero);
-    // 10. - 11. The camera rig and the board's background colour.
+    // The camera rig and the board's background colour.
     if (lf::GameObject* rig = lf::GameObject::Find(BattleScene::kCameraParent)) {
         cameraTr = &rig->GetTransform();
         cameraOri = rig->GetTransform().Position();
@@ -404,33 +404,33 @@ lf::Routine StageManager::SetUp() {
     if (lf::GameObject* main = lf::GameObject::Find(BattleScene::kMainCamera))
         if (lf::Camera* camera = main->GetComponent<lf::Camera>()) camera->SetBackgroundColor(config.colorBG);
     lf::Debug::Log(c + "_" + s);
-    // 12. The board.
+    // The board.
     MapPoint heroMapPoint;
     lf::Vector3Int heroPoint;
     CreateMap("ABStage/Chapter" + c + "/Stage" + s, "ABStage/Road" + c + "/Stage" + s, heroMapPoint,
               heroPoint);
-    // 13. - 15. The hero on its cell; base HP at its full value.
+    // The hero on its cell; base HP at its full value.
     std::vector<std::string> towerList = config.towerIDList;
     CreatHero(heroMapPoint, heroPoint, Hero::currHero, 0, guide.disableHeroSkill, towerList);
     _hp = GetUseHpMax();
     steps.HeroUpdateHP(_hp, GetOriHpMax(), Shield);
-    // 16. The battle props.
+    // The battle props.
     if (guide.disableItemSkill)
         KeepItemSkill3();
     else
         ItemSkillInit();
-    // 17. - 20. The roster's list, the seat collider nudge, the build ring, the spawner.
+    // The roster's list, the seat collider nudge, the build ring, the spawner.
     steps.TowerManagerInitTowerList(towerList);
     StartCoroutine(FixBug());
     steps.UIOperationInit(towerList, SearchTowerIcon(towerList), SearchTowerDes(towerList));
     steps.EnemyManagerInit(currConfig);
-    // 21. - 23.
+    // The ad check (unless the stage turns ads off); the seats at full colour; the loading is over.
     if (!closeAD) SDKInterface::Instance()->CheckSDKIsHasAD();
     if (mapSeat) mapSeat->SetColor(lf::Color::White());
     SceneMgr::isLoading = false;
-    // 24. The end of the first frame.
+    // The end of the first frame.
     co_await lf::EndOfFrame{};
-    // 25. - 28. The tower introduction, once per profile; the second's wait of game time follows it only.
+    // The tower introduction, once per profile; the second's wait of game time follows it only.
     const std::string& towerShow = config.towerShow;
     if (!towerShow.empty() && !SaveData::GetTowerShowIsCompleted(towerShow)) {
         // Shared with the window's callback, which may also run as the window is destroyed.
@@ -453,7 +453,7 @@ lf::Routine StageManager::SetUp() {
         }
         data->CallBackAction = nullptr;
     }
-    // 29. The guide, or the first-pause prompt.
+    // The guide, or the first-pause prompt.
     if (guide.need) StartGuide();
     if (!guide.guideControlRound) RoundPrepare();
     OpenTestMode();
@@ -589,13 +589,14 @@ void StageManager::EnterNextRound() {
     }
     if (settledEnd_ != BattleEnd::None) return;
     const int waves = currConfig ? static_cast<int>(currConfig->eConfigList.size()) : 0;
-    // 1. - 2. Past the last wave the battle is won.
+    // Past the last wave the battle is won.
     ++round;
     if (waves < round) {
         StartCoroutine(Win());
         return;
     }
-    // 3. (The engine frees unreferenced memory itself.) 4. - 7.
+    // The next round: started at once when rounds follow by themselves; the wave text, the seats lit
+    // and faded, the listeners told.
     if (autoNextRound) RoundStart();
     steps.UpdateWaveText(round, waves);
     StartCoroutine(DisplayMapSeat(0, 0.5f, 1.5f, 8));
@@ -613,22 +614,22 @@ lf::Routine StageManager::YieldDisplayBoss() {
     // The display files its request under a key of its own, so that taking it back leaves the player's
     // pause (filed under the controller's id) in force.
     const int key = BossDisplayKey();
-    // 1. Freeze the board, warn, pause the music; one frame.
+    // Freeze the board, warn, pause the music; one frame.
     TimeScaler::SetTimeScale(key, 0, false);
     AudioController* audio = AudioController::Instance();
     audio->SoundPlay(AudioName::Battle_BossWarning, &GetGameObject(), false, 0, true, 1);
     audio->BGMPause();
     co_await lf::NextFrame{};
-    // 2. The dark overlay and the banner; 1.5 s of real time.
+    // The dark overlay and the banner; 1.5 s of real time.
     SetBlackGround(ColorBegin);
     SetBossArriveText();
     steps.BossArrivedGo(true);
     co_await lf::WaitForSecondsRealtime{1.5};
-    // 3. The overlay fades; the banner goes; 1.5 s of real time.
+    // The overlay fades; the banner goes; 1.5 s of real time.
     PlayBlackGroundAnim(1.5f);
     steps.BossArrivedGo(false);
     co_await lf::WaitForSecondsRealtime{1.5};
-    // 4. The music again; the display's request withdrawn.
+    // The music again; the display's request withdrawn.
     audio->BGMResume(false);
     TimeScaler::SetTimeScale(key, 1, false);
 }

@@ -98,7 +98,7 @@ void StageManager::CreateMap(const std::string& abName, const std::string& roadN
                              lf::Vector3Int& heroPoint) {
     (void)abName;
     const std::string theme = currConfig ? currConfig->ThemeABName : std::string();
-    // 1. The board's pictures, the cave's marker, the parents.
+    // The board's pictures, the cave's marker, the parents.
     if (lf::GameObject* bg = lf::GameObject::Find(BattleScene::kBackground))
         if (auto* renderer = bg->GetComponent<lf::SpriteRenderer>())
             renderer->SetSprite(ABOperation::Load<lf::Sprite>("BG", theme));
@@ -121,11 +121,11 @@ void StageManager::CreateMap(const std::string& abName, const std::string& roadN
         seatParent = &seats->GetTransform();
     if (lf::GameObject* barriers = lf::GameObject::Find(BattleScene::kBarrierParent))
         barrierParent = &barriers->GetTransform();
-    // 2.
+    // The hero's place and the barriers are read anew from the map.
     heroPoint = {0, 0, 0};
     heroMapPoint = MapPoint();
     barrierList.clear();
-    // 3. Row by row from the top, column by column from the left.
+    // Row by row from the top, column by column from the left.
     for (int y = 0; y < MapConfig::kRows; ++y) {
         for (int x = 0; x < MapConfig::kCols; ++x) {
             const MapPoint point = currMap.Cell(x, y);
@@ -168,7 +168,7 @@ void StageManager::CreateMap(const std::string& abName, const std::string& roadN
             }
         }
     }
-    // 4. The hidden towers of the barriers.
+    // The hidden towers of the barriers.
     RandomTowerInBarrier();
 }
 
@@ -336,13 +336,13 @@ void StageManager::CreatHero(const MapPoint& point, lf::Vector3Int cell, HeroCla
         lf::Debug::LogError("The hero template of " + ConfigComponent::HeroBundle(useClass) + " is missing");
         return;
     }
-    // 1. The hero under "HeroParent".
+    // The hero under "HeroParent".
     lf::Transform* parent = nullptr;
     if (lf::GameObject* heroParent = lf::GameObject::Find(BattleScene::kHeroParent))
         parent = &heroParent->GetTransform();
     lf::GameObject* hero = pool->Get(prefab.Get(), parent, "", false);
     currHero = hero->GetComponent<Hero>();
-    // 2. The current skin's figure under it.
+    // The current skin's figure under it.
     lf::SkeletonAnimation* skeleton = nullptr;
     if (lf::GameObject* skin = steps.GetHeroSkinObj()) {
         lf::GameObject* figure = pool->Get(skin, &hero->GetTransform(), "", false);
@@ -358,9 +358,9 @@ void StageManager::CreatHero(const MapPoint& point, lf::Vector3Int cell, HeroCla
         renderer->SetSortingOrder(kOrderHeroFigure);
     }
     if (currHero && skeleton) currHero->puppet = skeleton;
-    // 3. At the centre of its four cells.
+    // At the centre of its four cells.
     hero->GetTransform().SetPosition({cell.x + 0.5f, cell.y - 0.5f, 0});
-    // 4. - 5. Facing left on a cell of sub kind 1.
+    // Facing left on a cell of sub kind 1.
     const bool left = point.sub == 1;
     if (left && skeleton) {
         skeleton->SetFlipX(true);

@@ -74,17 +74,17 @@ void StageManager::TakeWayOut(const ResultChoice& choice, bool again) {
 
 lf::Routine StageManager::DeadWaitPlayerChoose() {
     if (!SettleEnd(BattleEnd::Revive)) co_return;
-    // 1. Input off, the game paused, a video asked for; 1 s of real time.
+    // Input off, the game paused, a video asked for; 1 s of real time.
     steps.InputSetRunning(false);
     TimeScaler::PauseGame(GetInstanceID(), false);
     if (!SDKInterface::Instance()->HasVideoAD()) SDKInterface::Instance()->CheckSDKIsHasAD();
     co_await lf::WaitForSecondsRealtime{1};
-    // 2. The offer is shown only while a video is ready, also for the diamond revive.
+    // The offer is shown only while a video is ready, also for the diamond revive.
     if (!SDKInterface::Instance()->HasVideoAD()) {
         StartCoroutine(Defeat());
         co_return;
     }
-    // 3. - 4. The offer window, until it answers.
+    // The offer window, until it answers.
     ResultChoice choice;
     if (steps.ReviveOffer.IsRegistered()) {
         steps.ReviveOffer(reviveCount, choice.Callback());
@@ -93,7 +93,7 @@ lf::Routine StageManager::DeadWaitPlayerChoose() {
         choice.Callback()(0);
     }
     co_await WaitForChoice(choice);
-    // 5. Paid: the revive; closed (or any other answer): the defeat.
+    // Paid: the revive; closed (or any other answer): the defeat.
     if (choice.Value() == 2) {
         StartCoroutine(Resurgence());
         co_return;
@@ -102,7 +102,7 @@ lf::Routine StageManager::DeadWaitPlayerChoose() {
         StartCoroutine(Defeat());
         co_return;
     }
-    // 6. The video, watched to its end; only its reward revives.
+    // The video, watched to its end; only its reward revives.
     steps.PointADButtonClick("复活", "复活");
     steps.OnAdjustADClick(AdjustPoint::Revive);
     // A video that does not start (no native side) leaves no result of an earlier video behind.
@@ -118,18 +118,18 @@ lf::Routine StageManager::DeadWaitPlayerChoose() {
 }
 
 lf::Routine StageManager::Resurgence() {
-    // 1. - 2. The report; the offer's pause withdrawn.
+    // The report; the offer's pause withdrawn.
     steps.PointRevive(Global::isChallenge() ? "Challenge" : "Normal", Global::currChapter, Global::currStage);
     TimeScaler::SetTimeScale(GetInstanceID(), 1, false);
-    // 3. The golden apple for free.
+    // The golden apple for free.
     if (ItemSkill03_) ItemSkill03_->FreeCastSkill();
-    // 4. - 5. Back to full base HP; the battle goes on under protection.
+    // Back to full base HP; the battle goes on under protection.
     if (settledEnd_ == BattleEnd::Revive) settledEnd_ = BattleEnd::None;
     SetHpChange(GetUseHpMax());
     ++reviveCount;
     isResurgenced = true;
     hpProtect = true;
-    // 6. - 7. Input on; the protection's effect on the hero.
+    // Input on; the protection's effect on the hero.
     steps.InputSetRunning(true);
     if (!reviveEffect_) {
         lf::Ref<lf::GameObject> prefab = lf::AssetStore::LoadTemplate(kEffectBundle, kReviveEffect);
@@ -148,7 +148,7 @@ lf::Routine StageManager::Resurgence() {
         roundEndHeld_ = false;
         EnterNextRound();
     }
-    // 8. - 10. 1 s, the request again, 10 s more: losses are ignored for 11 s of real time.
+    // 1 s, the request again, 10 s more: losses are ignored for 11 s of real time.
     co_await lf::WaitForSecondsRealtime{1};
     TimeScaler::SetTimeScale(GetInstanceID(), 1, false);
     co_await lf::WaitForSecondsRealtime{static_cast<float>(Global::ResurgenceProtectTime)};
@@ -160,19 +160,19 @@ lf::Routine StageManager::Resurgence() {
 
 lf::Routine StageManager::Defeat() {
     if (!SettleEnd(BattleEnd::Defeat)) co_return;
-    // 1. Input off, the game paused; 1 s of real time.
+    // Input off, the game paused; 1 s of real time.
     steps.InputSetRunning(false);
     TimeScaler::PauseGame(GetInstanceID(), false);
     CheckAD();
     co_await lf::WaitForSecondsRealtime{1};
-    // 2. - 4. One more defeat in the chapter; the battle's gold paid in.
+    // One more defeat in the chapter; the battle's gold paid in.
     const bool passed = IsPassed();
     const EndGuideFlags guide = NeedEndGuide(false);
     CollectionProcess(-1);
     auto result = std::make_shared<NormalBattleResult>();
     CollectionResource(false, false, result->GoldMsg.GoldBefore, result->GoldMsg.GoldNow,
                        result->GoldMsg.GoldBase);
-    // 5. - 6. The defeat window.
+    // The defeat window.
     result->HeroLv = SaveData::GetHeroLevel(Hero::currHero);
     result->DisableReturnBtn = guide.disableReturnBtn;
     result->DisableContinueBtn = guide.disableContinueBtn;
@@ -186,32 +186,32 @@ lf::Routine StageManager::Defeat() {
     // Once, on real time: the game is paused.
     if (AudioController::HasInstance())
         AudioController::Instance()->SoundPlay(AudioName::BGM_lose, nullptr, false, 0, true, 1);
-    // 7. - 8.
+    // The end reported and saved; a frame later the interstitial and, for a guided battle, its end guide.
     PointGameEnd(lf::Time::TimeSinceStart() - gameBeginTime, passed, useHiddenDiff);
     SaveData::Write();
     co_await lf::NextFrame{};
     ShowInterstitialAD();
     if (guide.need) ShowGuideEnd();
-    // 9.
+    // Then the player's answer leads out of the battle.
     co_await WaitForChoice(choice);
     TakeWayOut(choice, true);
 }
 
 lf::Routine StageManager::Win() {
     if (!SettleEnd(BattleEnd::Win)) co_return;
-    // 1. Input off; 1.5 s of game time.
+    // Input off; 1.5 s of game time.
     const float played = lf::Time::TimeSinceStart() - gameBeginTime;
     CheckAD();
     steps.InputSetRunning(false);
     co_await lf::WaitForSeconds{1.5};
-    // 2. - 6. Whether the stage was cleared before, the result saved, the gold, the awards, the guide.
+    // Whether the stage was cleared before, the result saved, the gold, the awards, the guide.
     const bool passed = IsPassed();
     SaveProcess();
     auto result = std::make_shared<NormalBattleResult>();
     result->GoldMsg = GetBattleReward();
     result->SettlementReward = GetSettlementReward(passed);
     const EndGuideFlags guide = NeedEndGuide(true);
-    // 7. - 8. The victory window; the profile written.
+    // The victory window; the profile written.
     result->AllowAD = !closeAD;
     result->DisableContinueBtn = guide.disableContinueBtn;
     result->DisableReturnBtn = guide.disableReturnBtn;
@@ -230,7 +230,7 @@ lf::Routine StageManager::Win() {
     }
     SaveData::Write();
     co_await lf::NextFrame{};
-    // 9. - 12.
+    // An interstitial, then the player's answer; the end reported and saved before the way out.
     ShowInterstitialAD();
     co_await WaitForChoice(choice);
     PointGameEnd(played, passed, useHiddenDiff);
@@ -272,15 +272,15 @@ void StageManager::SaveProcess() {
     const bool challenge = Global::isChallenge();
     const int stars = GetStageValue();
     const std::optional<StageStatus> old = SaveData::GetStageStatus(c, s);
-    // 1. The climb mode opens with the first clear far enough in.
+    // The climb mode opens with the first clear far enough in.
     const GlobalConfig* g = globalConfig ? globalConfig : Global::GetGlobalConfig();
     const int unlockClimb = g ? g->unlockClimbStage : 0;
     if ((!old || old->star == 0) && SaveData::GetCurrClimbStage() <= 0 &&
         (c > 1 || (c == 1 && s >= unlockClimb)))
         Global::UnlockClimbSystem();
-    // 2. The game stops.
+    // The game stops.
     TimeScaler::PauseGame(GetInstanceID(), false);
-    // 3. The better of the old and the new result.
+    // The better of the old and the new result.
     if (old) {
         if (challenge || stars > old->star || AllBarrierClear)
             SaveData::SaveStageStage(c, s, std::max(stars, old->star), old->clearBarrier || AllBarrierClear,
@@ -288,7 +288,7 @@ void StageManager::SaveProcess() {
     } else {
         SaveData::SaveStageStage(c, s, stars, AllBarrierClear, challenge);
     }
-    // 4. - 7.
+    // The farm's yield recounted, the stage's end and pass announced, the chapter's run of defeats reset.
     steps.FarmRecaclute(false);
     Global::ActionStageEnd(c, s, AllBarrierClear, challenge);
     Global::StageThrough(challenge, AllBarrierClear, stars == 3);
@@ -416,12 +416,12 @@ void StageManager::NextGame() {
     const int s = Global::currStage;
     const GlobalConfig* g = globalConfig ? globalConfig : Global::GetGlobalConfig();
     const int halfEnd = g && !g->FirstTwoChapterStages.empty() ? g->FirstTwoChapterStages[0] : -1;
-    // 1. The last stage of a chapter, or the end of the first chapter's first half, leads to the menu.
+    // The last stage of a chapter, or the end of the first chapter's first half, leads to the menu.
     if ((c == 1 && s == halfEnd) || s >= Global::StageCountEachChapter) {
         ExitWhenEnd();
         return;
     }
-    // 2. - 3. The next stage in the same mode's scene; the menu when it has no configuration.
+    // The next stage in the same mode's scene; the menu when it has no configuration.
     if (PoolManager* pool = PoolManager::Instance()) pool->end = true;
     std::shared_ptr<const StageConfig> next = Global::GetStageConfig(c, s + 1);
     if (!next) {

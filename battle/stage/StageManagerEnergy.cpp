@@ -58,12 +58,12 @@ void StageManager::TakeResourceWhenEnemyKill(float energy, float gold, float exp
 // ---- Base HP ----
 
 void StageManager::SetHpChange(int changeValue) {
-    // 1. - 2. No change, a loss while protected, or HP already below 0: nothing at all.
+    // No change, a loss while protected, or HP already below 0: nothing at all.
     if (changeValue == 0 || (changeValue < 0 && hpProtect)) return;
     if (_hp < 0) return;
     // A battle whose end is settled takes no more hits; a revive's refill still lands.
     if (changeValue < 0 && settledEnd_ != BattleEnd::None) return;
-    // 3. The shield takes a loss it can cover whole; a larger loss empties it and still applies in full.
+    // The shield takes a loss it can cover whole; a larger loss empties it and still applies in full.
     int change = changeValue;
     if (changeValue < 0 && Shield > 0) {
         if (Shield >= -changeValue) {
@@ -73,10 +73,10 @@ void StageManager::SetHpChange(int changeValue) {
             Shield = 0;
         }
     }
-    // 4. Clamped to 0 .. the ceiling; the hero's bar follows.
+    // Clamped to 0 .. the ceiling; the hero's bar follows.
     _hp = std::clamp(_hp + change, 0, GetOriHpMax());
     steps.HeroUpdateHP(_hp, GetOriHpMax(), Shield);
-    // 5. At 0: the defeat, or the revive offer while revives are left and ads are on.
+    // At 0: the defeat, or the revive offer while revives are left and ads are on.
     if (_hp == 0) {
         const GlobalConfig* g = globalConfig ? globalConfig : Global::GetGlobalConfig();
         const int limit = g ? g->reviveLimt : 0;
@@ -86,7 +86,7 @@ void StageManager::SetHpChange(int changeValue) {
             StartCoroutine(DeadWaitPlayerChoose());
         return;
     }
-    // 6. The hero reacts to the whole loss, also when the shield took it.
+    // The hero reacts to the whole loss, also when the shield took it.
     if (changeValue < 0) steps.HeroTakeDamage(static_cast<float>(-changeValue));
 }
 
