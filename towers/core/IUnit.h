@@ -49,43 +49,43 @@ class IUnit {
   public:
     virtual ~IUnit() = default;
 
-    // 1. True while the unit moves at a speed other than its configured one (a barrier: never).
+    // True while the unit moves at a speed other than its configured one (a barrier: never).
     virtual bool IsMoveSpeedDown() = 0;
-    // 2. HP 0 or less, or the unit has left the battle (after Dead).
+    // HP 0 or less, or the unit has left the battle (after Dead).
     virtual bool IsDead() = 0;
-    // 3. One hit. Above 0: lowers the shield first (enemies), then HP; 0 or less heals (an enemy up to full
+    // One hit. Above 0: lowers the shield first (enemies), then HP; 0 or less heals (an enemy up to full
     // HP, a barrier without a cap). At HP 0 or less while still running: Dead(false), then killAc once
     // with (position, this). A crit above 0 shows the crit number; a survivor shows and refreshes its
     // health bar. A hit on a unit that already died never calls killAc again.
     virtual void TakeDamage(float damage, KillAction killAc, bool isCrit) = 0;
-    // 4. Carries the record once (a record already carried is not added twice), (re)starts this unit's
+    // Carries the record once (a record already carried is not added twice), (re)starts this unit's
     // timer in it (RegisterID with the unit component's id) and starts the buff routine when it is not
     // running (enemies tick every 0.5 s of game time, barriers every 1 s).
     virtual void TakeBuff(std::shared_ptr<EnemyBuffInstance> buff) = 0;
-    // 5. Stores acTimeOut as this unit's time-out callback in the record, then form 4.
+    // Stores acTimeOut as this unit's time-out callback in the record, then form 4.
     virtual void TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, TimeOutAction acTimeOut) = 0;
-    // 6. Stores damage (the larger of the stored and the new value stays) and killAc for the buff's own
+    // Stores damage (the larger of the stored and the new value stays) and killAc for the buff's own
     // damage, then form 4. Towers use it for their configured debuff with the hit's final damage.
     virtual void TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, float damage, KillAction killAc) = 0;
-    // 7. Stores acTimeOut when given, then form 6.
+    // Stores acTimeOut when given, then form 6.
     virtual void TakeBuff(std::shared_ptr<EnemyBuffInstance> buff, float damage, KillAction killAc,
                           TimeOutAction acTimeOut) = 0;
-    // 8. Leaves the battle, in this order: stops running, disables its collider, sends IUnitRecycle with
+    // Leaves the battle, in this order: stops running, disables its collider, sends IUnitRecycle with
     // its unit id (an enemy adds itself), stops its routines, UnRegisterAll(its component id) on every
     // buff it carries, returns its health bar to the pool and recycles itself. `mandatory` true is a
     // removal that is no kill: an enemy raises no death hook; a barrier ignores the flag.
     virtual void Dead(bool mandatory) = 0;
-    // 9. Current HP, full HP and shield (a barrier's shield is 0).
+    // Current HP, full HP and shield (a barrier's shield is 0).
     virtual void GetHp(float& hp, float& oriHp, float& shield) = 0;
-    // 10. The unit's transform; its instance id is the unit id. An implementation that is a component
+    // The unit's transform; its instance id is the unit id. An implementation that is a component
     // answers lf::Component::GetTransform().
     virtual lf::Transform& GetTransform() const = 0;
-    // 11. Where projectiles fly to and hit effects show: an enemy's position with depth 0, a barrier's
+    // Where projectiles fly to and hit effects show: an enemy's position with depth 0, a barrier's
     // transform position.
     virtual lf::Vector3 GetHitPosition() = 0;
-    // 12. The unit's health bar, taken from the battle pool on first call and kept.
+    // The unit's health bar, taken from the battle pool on first call and kept.
     virtual BloodUI* GetEUI() = 0;
-    // 13. An enemy's spawn entry; none for a barrier.
+    // An enemy's spawn entry; none for a barrier.
     virtual const EnemyConfig* GetEnemyConfig() = 0;
 };
 

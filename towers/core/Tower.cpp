@@ -103,37 +103,37 @@ void Tower::OnDisable() {
 
 void Tower::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data, Vector3Int seat,
                          float atkUp, float next, int lv) {
-    // 1. The battle's focus as it stands.
+    // The battle's focus as it stands.
     currFocus = focus;
     currFocusId = focus ? UnitId(focus.Get()) : 0;
-    // 2. What the roster knows.
+    // What the roster knows.
     towerID = std::move(id);
     useData = std::move(data);
     useV3 = seat;
     nextCost = next;
     baseAtkUp = atkUp;
-    // 3. Range lists start empty.
+    // Range lists start empty.
     eIdList.clear();
     bIdList.clear();
     idToIUnitDict.clear();
-    // 4. The range trigger and the upgrade hint.
+    // The range trigger and the upgrade hint.
     operationCol = GetComponent<CircleCollider2D>();
     growTipsTr = GetTransform().Find("Tips");
-    // 5. Level; the template's skeleton scale is the level-3 size.
+    // Level; the template's skeleton scale is the level-3 size.
     Level = lv;
     if (puppet) oriScale = puppet->GetTransform().LocalScale();
-    // 6. Art for the level.
+    // Art for the level.
     SetLevelScale(Level);
     SetPuppetSkin();
     SetFirePosition();
 }
 
 Routine Tower::StartRoutine() {
-    // 1. The launcher, then one frame.
+    // The launcher, then one frame.
     InitBulletControl();
     co_await NextFrame{};
 
-    // 2. Talents, in the order general, special, class: the order of the damage chain.
+    // Talents, in the order general, special, class: the order of the damage chain.
     if (SaveData::GetNodeIsUnlock(UnlockNode::TowerTalentWall) && useData &&
         useData->towerClass != TowerClass::None && towerID.find("HS") == std::string::npos) {
         if (TowerManager* roster = TowerManager::Instance()) {
@@ -155,17 +155,17 @@ Routine Tower::StartRoutine() {
         }
     }
 
-    // 3-5. Messages, stats, the flags of a running tower.
+    // Messages, stats, the flags of a running tower.
     RegisterMsg();
     CalculateAllValue();
     attackReady = true;
     running = true;
     inited = true;
 
-    // 6. The attack loop.
+    // The attack loop.
     StartCoroutine(Fight());
 
-    // 7. The upgrade hint follows the battle's energy.
+    // The upgrade hint follows the battle's energy.
     if (StageManager* stage = StageManager::Instance()) {
         if (!energySubscribed_) {
             stage->OnEnegryChange += Delegate<void(float)>(this, &Tower::FollowEnergyChange);
@@ -174,7 +174,7 @@ Routine Tower::StartRoutine() {
         FollowEnergyChange(stage->Energy());
     }
 
-    // 8-10.
+    // Ready: its listeners hear, its talent labels show, the battle is told a tower was added.
     OnInited.Raise(this);
     DisplayTalentFocus();
     QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenTowerAdd, {std::any(Ref<Tower>(this))});
@@ -451,11 +451,11 @@ void Tower::SetFirePosition() {
 // ---- Stats ----
 
 void Tower::CalculateAllValue() {
-    // 1. Neutral factors; the effect flags stay on until a record that shows its effect is met.
+    // Neutral factors; the effect flags stay on until a record that shows its effect is met.
     float atkFix = 1, speedFix = 1, rangeFix = 1, crit = 0, critDamage = 2, flySpeed = 0;
     int freeze = 0;
     bool atkNoEffect = true, speedNoEffect = true;
-    // 2. Every record in the order taken.
+    // Every record in the order taken.
     for (const auto& buff : buffList) {
         if (!buff) continue;
         switch (buff->buffType) {
@@ -486,7 +486,8 @@ void Tower::CalculateAllValue() {
                 break;
         }
     }
-    // 3-7.
+    // The new values in force: damage, attack interval, range (with the range trigger), crits, freeze
+    // count and flight speed.
     SetDamage(atkFix, atkNoEffect);
     SetAtkInterval(speedFix, speedNoEffect);
     if (useData)

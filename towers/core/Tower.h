@@ -132,43 +132,43 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     int currFocusId = 0;
 
     // ---- Virtual operations, in slot order ----
-    // 1. The roster's set-up right after making the object.
+    // The roster's set-up right after making the object.
     virtual void SetInitValue(lf::Ref<IUnit> currFocus, std::string towerID,
                               std::shared_ptr<TowerData> useData, lf::Vector3Int useV3, float atkUp,
                               float nextCost, int lv);
-    // 2. The start routine (started by Start): launcher, one frame, talents, messages, stats, the attack
+    // The start routine (started by Start): launcher, one frame, talents, messages, stats, the attack
     // loop, the energy hint, OnInited, labels, WhenTowerAdd.
     virtual lf::Routine StartRoutine();
-    // 3-5. Talent labels over the tower.
+    // Talent labels over the tower.
     virtual void DisplayTalentFocus();
     virtual lf::Routine WaitForDisplayTalentFocus();
     virtual void AddTalentFocusContent(const std::string& content, int lv, TowerTalentRarity rarity);
-    // 6-7. The upgrade hint.
+    // The upgrade hint.
     virtual void SetInOpenTowerOperation(bool set);
     virtual void FollowEnergyChange(float energy);
-    // 8. The disable step (from OnDisable, also when the object is destroyed).
+    // The disable step (from OnDisable, also when the object is destroyed).
     virtual void DisableStep();
-    // 9-10.
+    // The launcher's set-up; the tower's return to the pool.
     virtual void InitBulletControl();
     virtual void Recycle(bool now);
-    // 11-15. Art by level and facing.
+    // Art by level and facing.
     virtual void SetLevelScale(int lv);
     virtual void SetPuppetSkin();
     virtual void TurnFace(IUnit* target);
     virtual void SetPuppetAnim();
     virtual void SetFirePosition();
-    // 16-19. Stats.
+    // Stats.
     virtual void SetAtkInterval(float fix, bool noEffect);
     virtual void SetDamage(float fix, bool noEffect);
     virtual void SetBulletFlySpeed(float fix);
     virtual void LevelUp(float nextCost);
-    // 20-24. The hit chain.
+    // The hit chain.
     virtual void SendDamage(IUnit* e, int type, bool isCrit, lf::Vector3 bulletV3);
     virtual float BeforeHitCalculateDamage(IUnit* e, bool isCrit);
     virtual void EndHitCalculate(IUnit* e);
     virtual bool GetCrit();
     virtual float CritDamage(float useDamage);
-    // 25-31. The attack loop.
+    // The attack loop.
     virtual lf::Routine Fight();
     virtual void AtkSound();
     virtual void AtkHit();
@@ -176,16 +176,16 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     virtual lf::Ref<IUnit> GetEnemyTarget();
     virtual lf::Routine YieldToWaitAtkInterval(float time);
     virtual lf::Routine YieldToWaitSomeTime(float time);
-    // 32-34.
+    // A unit leaving the battle, the units in a circle, a kill by this tower.
     virtual void OnIUnitRecycle(const QMsgDispatcher::ParamList& param);
     virtual std::vector<lf::Ref<IUnit>>& CastCircleIUnit(lf::Vector2 ori, float radius, std::string_view tag);
     virtual void UnitBeKill(lf::Vector3 position, IUnit* unit);
-    // 35-38.
+    // The attack animation's events; the focus set and cancelled by the player.
     virtual void ActionAtkAnimBegin();
     virtual void ActionAtkAnimCompleted();
     virtual void OnSetFocus(const QMsgDispatcher::ParamList& param);
     virtual void OnCancelFocus(const QMsgDispatcher::ParamList& param);
-    // 39-40. The trigger-enter and trigger-exit steps of the range trigger.
+    // The trigger-enter and trigger-exit steps of the range trigger.
     void OnTriggerEnter2D(lf::Collider2D* other) override;
     void OnTriggerExit2D(lf::Collider2D* other) override;
 

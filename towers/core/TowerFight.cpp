@@ -35,17 +35,17 @@ bool Tower::AttackHeld() const {
 
 Routine Tower::WaitForTarget(float intervalWait, Ref<IUnit>& target) {
     target.Reset();
-    // 2. Held while frozen or before the first wave.
+    // Held while frozen or before the first wave.
     if (AttackHeld()) {
         co_await NextFrame{};
         co_return;
     }
-    // 3. The interval since the last shot.
+    // The interval since the last shot.
     if (!attackReady) {
         co_await YieldToWaitAtkInterval(intervalWait);
         attackReady = true;
     }
-    // 4. A target, or a search again in a quarter of a second.
+    // A target, or a search again in a quarter of a second.
     Ref<IUnit> found = GetEnemyTarget();
     if (UnitGoneOrDead(found)) {
         co_await YieldToWaitSomeTime(kSearchPeriod);
@@ -55,18 +55,18 @@ Routine Tower::WaitForTarget(float intervalWait, Ref<IUnit>& target) {
 }
 
 Routine Tower::Fight() {
-    // 1. A stopped tower ends its loop.
+    // A stopped tower ends its loop.
     while (running) {
         const float windUp = useData ? useData->attackReadyDuration : 0;
-        // 2-4.
+        // A target, once the attack interval (less the wind-up) has passed.
         Ref<IUnit> target;
         co_await WaitForTarget(std::max(attackInterval - windUp, windUp), target);
         if (!target) continue;
-        // 5. Turn, play the attack and wind up on game time.
+        // Turn, play the attack and wind up on game time.
         TurnFace(target.Get());
         PuppetAtk();
         co_await WaitForSeconds{windUp};
-        // 6. The shot, when the target still lives; the attack counts either way.
+        // The shot, when the target still lives; the attack counts either way.
         ActionAtkAnimBegin();
         attackReady = false;
         if (!UnitGoneOrDead(target) && bulletControl) {
@@ -75,7 +75,6 @@ Routine Tower::Fight() {
                                      nullptr, nullptr);
             AtkSound();
         }
-        // 7.
         ActionAtkAnimCompleted();
     }
 }
@@ -102,12 +101,12 @@ Routine Tower::YieldToWaitSomeTime(float time) {
 }
 
 Ref<IUnit> Tower::GetEnemyTarget() {
-    // 1. The focus target while it is in range.
+    // The focus target while it is in range.
     if (!UnitGoneOrDead(currFocus) &&
         (std::find(eIdList.begin(), eIdList.end(), currFocusId) != eIdList.end() ||
          std::find(bIdList.begin(), bIdList.end(), currFocusId) != bIdList.end()))
         return currFocus;
-    // 2-3.
+    // Otherwise the enemy that entered the range first.
     return FirstEnemyInRange();
 }
 
@@ -172,15 +171,15 @@ void Tower::AtkHit() {
 void Tower::SendDamage(IUnit* e, int type, bool isCrit, Vector3 bulletV3) {
     (void)type;
     (void)bulletV3;
-    // 1. Nothing for a missing or dead unit.
+    // Nothing for a missing or dead unit.
     if (!e || e->IsDead()) return;
-    // 2-3. The damage of this moment through the chain, then delivery.
+    // The damage of this moment through the chain, then delivery.
     const float d = BeforeHitCalculateDamage(e, isCrit);
     e->TakeDamage(d, KillCallback(), isCrit);
-    // 4. The tower's debuff scales the hit's final damage; it runs also after a kill.
+    // The tower's debuff scales the hit's final damage; it runs also after a kill.
     if (useData && useData->eBuffInstance.buffType != EnemyBuffType::None)
         e->TakeBuff(std::shared_ptr<EnemyBuffInstance>(useData, &useData->eBuffInstance), d, KillCallback());
-    // 5-6.
+    // The hit's own effects, then what follows every hit.
     AtkHit();
     EndHitCalculate(e);
 }

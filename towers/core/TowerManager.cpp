@@ -385,18 +385,18 @@ void TowerManager::GetTowerOpeartopmCostArray() {
 // ---- Rings and operations ----
 
 void TowerManager::WhenClickSeat(const RaycastHit2D&, Vector3Int seat) {
-    // 1. The seat and its tower become the current ones.
+    // The seat and its tower become the current ones.
     currOpeationSeat = seat;
     Tower* tower = nullptr;
     GetTowerFormSeat(seat, tower);
     currOperationTower = tower;
     if (!tower) {
-        // 2. The build ring with one price per loadout entry.
+        // The build ring with one price per loadout entry.
         GetTowerBuildCostArray();
         steps.OpenBuildOpeartion(seat, towerCostArray);
         return;
     }
-    // 3. The upgrade-and-sell ring with the tower's range.
+    // The upgrade-and-sell ring with the tower's range.
     GetTowerOpeartopmCostArray();
     SetOpeningTower(true);
     steps.OpenTowerOpeartion(seat, towerCostArray, tower->range);
@@ -439,7 +439,7 @@ void TowerManager::UpdateOpeningWindowInfo() {
 }
 
 void TowerManager::Build(int index, Vector3Int v3Int) {
-    // 1-2. The price of the entry on the seat; refused when it cannot be paid.
+    // The price of the entry on the seat; refused when it cannot be paid.
     std::shared_ptr<TowerData> data;
     int cost = -1;
     float off = 0;
@@ -453,11 +453,11 @@ void TowerManager::Build(int index, Vector3Int v3Int) {
 
 void TowerManager::BuildPaid(const std::string& id, std::shared_ptr<TowerData> data, int cost, float off) {
     const Vector3Int seat = currOpeationSeat.value_or(Vector3Int{});
-    // 3. The tower on the current seat.
+    // The tower on the current seat.
     Tower* tower = BuildTower(seat, id, std::move(data), 1, true);
-    // 4. The charge, not cut to a whole number.
+    // The charge, not cut to a whole number.
     if (StageManager* stage = StageManager::Instance()) stage->EnegryCost(static_cast<float>(cost), off);
-    // 5-6.
+    // The build's effect and sound; the battle hears of the build.
     EffectBuildAndSale(seat);
     AudioController::Instance()->SoundPlay(AudioName::Battle_TowerBuild);
     OnUIBuildClick.Raise(tower, seat, WholePrice(cost, off));
@@ -469,7 +469,7 @@ void TowerManager::GrowUp() {
         Debug::Log(kRefused);
         return;
     }
-    // 1. Refused at the top level or when the next level cannot be paid.
+    // Refused at the top level or when the next level cannot be paid.
     int cost = -1;
     float off = 0;
     const Vector3Int seat = currOpeationSeat.value_or(tower->useV3);
@@ -489,7 +489,7 @@ void TowerManager::GrowUpPaid() {
     int cost = -1;
     float off = 0;
     GetBuildCost(tower->towerID, seat, level + 1, cost, off);
-    // 2. The hint's price of the level after next.
+    // The hint's price of the level after next.
     float next = Tower::kNoNextCost;
     if (level + 1 < 3) {
         int nextCostWhole = -1;
@@ -497,24 +497,23 @@ void TowerManager::GrowUpPaid() {
         GetBuildCost(tower->towerID, seat, level + 2, nextCostWhole, nextOff);
         next = static_cast<float>(WholePrice(nextCostWhole, nextOff));
     }
-    // 3-4.
+    // The new level, with the price of the one after; the listeners of an upgrade hear.
     tower->LevelUp(next);
     Global::TowerGrowUp(tower, level + 1);
     Global::TowerLevelUp();
-    // 5.
+    // The upgrade's effect and sound.
     EffectGrowUp(seat);
     AudioController::Instance()->SoundPlay(AudioName::Battle_TowerUpgrade);
-    // 6. The same charge rule as a build.
+    // The same charge rule as a build.
     if (StageManager* stage = StageManager::Instance()) stage->EnegryCost(static_cast<float>(cost), off);
-    // 7.
+    // The battle hears of the upgrade.
     OnUIGrowClick.Raise(tower, seat);
 }
 
 void TowerManager::Sale() {
-    // 1.
     Tower* tower = currOperationTower.Get();
     if (!tower) return;
-    // 2. The refund with its bonus; refused below 0.
+    // The refund with its bonus; refused below 0.
     float bonus = 0;
     const float refund = SaleRefund(tower->towerID, tower->Level, bonus);
     StageManager* stage = StageManager::Instance();
@@ -523,7 +522,7 @@ void TowerManager::Sale() {
         Debug::Log(kRefused);
         return;
     }
-    // 3. Gone at once; the seat is cleared by the tower's disable step.
+    // Gone at once; the seat is cleared by the tower's disable step.
     const Vector3Int seat = currOpeationSeat.value_or(tower->useV3);
     const int level = tower->Level;
     const int towerInstance = tower->GetInstanceID();
@@ -535,9 +534,9 @@ void TowerManager::Sale() {
 
 Tower* TowerManager::BuildTower(Vector3Int seat, const std::string& id, std::shared_ptr<TowerData> data,
                                 int lv, bool dailyCount) {
-    // 1.
+    // A build the player makes counts towards the daily tasks.
     if (dailyCount) Global::BuildTower();
-    // 2. A new copy of the id's template under the tower parent.
+    // A new copy of the id's template under the tower parent.
     Ref<GameObject> prefab = GetTowerPrefab(id);
     if (!prefab || !data) {
         Debug::LogError("炮塔" + id + "缺少模板或配置");
@@ -554,7 +553,7 @@ Tower* TowerManager::BuildTower(Vector3Int seat, const std::string& id, std::sha
         if (go) Destroy(go);
         return nullptr;
     }
-    // 3. Draw order of the art, the plinth and the shadow.
+    // Draw order of the art, the plinth and the shadow.
     Transform& root = go->GetTransform();
     if (Transform* art = root.Find("Puppet"))
         if (auto* skeleton = art->GetGameObject().GetComponent<SkeletonAnimation>())
@@ -566,9 +565,9 @@ Tower* TowerManager::BuildTower(Vector3Int seat, const std::string& id, std::sha
     if (Transform* shadow = root.Find("Shadow"))
         if (auto* sprite = shadow->GetGameObject().GetComponent<SpriteRenderer>())
             sprite->SetSortingOrder(-301);
-    // 4. On the seat.
+    // On the seat.
     root.SetPosition({static_cast<float>(seat.x), static_cast<float>(seat.y), 0});
-    // 5-7. The hero's bonus, the hint's price, the tower's set-up.
+    // The hero's bonus, the hint's price, the tower's set-up.
     const float atkUp = LoadAtkBaseUp(data->towerClass, currHero);
     float next = Tower::kNoNextCost;
     // (The hero's auto-attack forms are built at level 3, so they too have none.)
@@ -579,9 +578,9 @@ Tower* TowerManager::BuildTower(Vector3Int seat, const std::string& id, std::sha
         next = static_cast<float>(WholePrice(cost, off));
     }
     tower->SetInitValue(currUnit, id, std::move(data), seat, atkUp, next, lv);
-    // 8. The seat table (the seat is added when it was not registered).
+    // The seat table (the seat is added when it was not registered).
     seatToTowerDict.Set(seat, Ref<Tower>(tower));
-    // 9. The plinth: none for the hero's forms, else the theme's.
+    // The plinth: none for the hero's forms, else the theme's.
     if (stack) {
         if (go->Name().find("HS") != std::string::npos) {
             stack->GetGameObject().SetActive(false);
@@ -591,7 +590,7 @@ Tower* TowerManager::BuildTower(Vector3Int seat, const std::string& id, std::sha
                     renderer->SetSprite(sprite);
         }
     }
-    // 10. It starts itself one frame later.
+    // It starts itself one frame later.
     return tower;
 }
 
@@ -674,19 +673,19 @@ std::string TowerManager::GetRandomTower() const {
 // ---- Focus ----
 
 void TowerManager::WhenClickFocus(const RaycastHit2D& hit) {
-    // 1. The tapped unit, alive.
+    // The tapped unit, alive.
     IUnit* unit = hit.collider ? hit.collider->GetGameObject().GetComponent<IUnit>() : nullptr;
     if (!unit || unit->IsDead()) return;
-    // 2. The old mark goes.
+    // The old mark goes.
     if (IUnit* old = currUnit.Get())
         if (BloodUI* bar = old->GetEUI()) bar->SetFocus(false);
-    // 3. A second tap on the focus cancels it.
+    // A second tap on the focus cancels it.
     if (currUnit.Get() == unit) {
         QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::CancelFocus, {});
         currUnit.Reset();
         return;
     }
-    // 4. A new focus for every tower.
+    // A new focus for every tower.
     currUnit = UnitRef(unit);
     if (BloodUI* bar = unit->GetEUI()) {
         bar->RefreshNow();

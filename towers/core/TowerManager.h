@@ -189,9 +189,11 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     void CloseRing();
     // Plays an effect at a seat, making it once under the roster.
     void PlayEffect(lf::Ref<lf::GameObject>& effect, const char* name, lf::Vector3Int seat);
-    // Steps 3 to 6 of a build from the loadout or the auto-build.
+    // The paid part of a build from the loadout or the auto-build: the tower, the charge, its effect
+    // and sound, the listeners told.
     void BuildPaid(const std::string& id, std::shared_ptr<TowerData> data, int cost, float off);
-    // Steps 2 to 7 of an upgrade of the current tower.
+    // The paid part of an upgrade of the current tower: the new level, its effect and sound, the charge,
+    // the listeners told.
     void GrowUpPaid();
 
     bool messageRegistered_ = false;

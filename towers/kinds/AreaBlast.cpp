@@ -5,7 +5,7 @@
 using namespace lf;
 
 bool AreaBlast::ShouldBeArea(Tower& tower) {
-    // 1-2. An enemy in range; a destroyed one at the head of the list is dropped.
+    // An enemy in range; a destroyed one at the head of the list is dropped.
     bool result = false;
     if (!tower.eIdList.empty()) {
         result = true;
@@ -17,7 +17,7 @@ bool AreaBlast::ShouldBeArea(Tower& tower) {
             result = false;
         }
     }
-    // 3. The focused barrier in range.
+    // The focused barrier in range.
     if (!UnitGoneOrDead(tower.currFocus) && std::find(tower.bIdList.begin(), tower.bIdList.end(),
                                                       UnitId(tower.currFocus.Get())) != tower.bIdList.end())
         result = true;
@@ -25,11 +25,11 @@ bool AreaBlast::ShouldBeArea(Tower& tower) {
 }
 
 bool AreaBlast::GatherTargets(Tower& tower, std::vector<Ref<IUnit>>& struck) {
-    // 1-2.
+    // The lists start empty; no blast unless an enemy or the focused barrier is in range.
     tower.targets.clear();
     struck.clear();
     if (!ShouldBeArea(tower)) return false;
-    // 3. The enemies in the order they entered, then every barrier in range.
+    // The enemies in the order they entered, then every barrier in range.
     for (const std::vector<int>* ids : {&tower.eIdList, &tower.bIdList})
         for (int id : *ids)
             if (auto it = tower.idToIUnitDict.find(id); it != tower.idToIUnitDict.end())
@@ -39,14 +39,14 @@ bool AreaBlast::GatherTargets(Tower& tower, std::vector<Ref<IUnit>>& struck) {
 }
 
 Routine AreaBlast::Attack(Tower& tower, std::function<void(bool)> fire) {
-    // 1-2. The animation and the wind-up.
+    // The animation and the wind-up.
     tower.PuppetAtk();
     co_await WaitForSeconds{tower.useData ? tower.useData->attackReadyDuration : 0};
-    // 3-5.
+    // The blast on this frame, crit rolled once for all it strikes.
     tower.ActionAtkAnimBegin();
     const bool isCrit = tower.GetCrit();
     fire(isCrit);
-    // 6.
+    // The sound; the next attack waits for the interval again.
     tower.AtkSound();
     tower.attackReady = false;
     tower.ActionAtkAnimCompleted();

@@ -12,7 +12,7 @@
 using namespace lf;
 
 void TowerArea::InitBulletControl() {
-    // 1-2. One blast object, five hit effects; the launcher must be an area launcher.
+    // One blast object, five hit effects; the launcher must be an area launcher.
     areaer = dynamic_cast<BulletAreaControl*>(bulletControl.Get());
     if (bulletControl) InitLauncher(*bulletControl, 1, 5, false);
 }
@@ -39,10 +39,10 @@ Routine TowerArea::AreaAtkOperation() {
 }
 
 void TowerArea::DamageAreaEnemy(IUnit* e, int, bool isCrit, Transform*) {
-    // 1-3. Nothing to blast any more: no hit and no hook.
+    // Nothing to blast any more: no hit and no hook.
     std::vector<Ref<IUnit>> struck;
     if (!AreaBlast::GatherTargets(*this, struck)) return;
-    // 4. Every live target through its own chain; the asset's debuff itself, shared.
+    // Every live target through its own chain; the asset's debuff itself, shared.
     const bool debuffs = useData && useData->eBuffInstance.buffType != EnemyBuffType::None;
     for (const Ref<IUnit>& target : struck) {
         if (UnitGoneOrDead(target)) continue;
@@ -55,7 +55,7 @@ void TowerArea::DamageAreaEnemy(IUnit* e, int, bool isCrit, Transform*) {
                              KillCallback());
         PlayTowerSound("_hit", true);
     }
-    // 5. Once per blast, with the unit as passed.
+    // Once per blast, with the unit as passed.
     AtkHit();
     EndHitCalculate(e);
 }

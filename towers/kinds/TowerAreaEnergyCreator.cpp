@@ -39,12 +39,12 @@ void TowerAreaEnergyCreator::DamageAreaEnemy(IUnit* e, int, bool isCrit, Transfo
     const bool debuffs = debuff && debuff->buffType != EnemyBuffType::None;
     for (const Ref<IUnit>& target : struck) {
         if (UnitGoneOrDead(target)) continue;
-        // 1-2. A roll for every target; only an enemy pays.
+        // A roll for every target; only an enemy pays.
         const float r = ChanceRoll();
         if (target->GetTransform().GetGameObject().CompareTag("Enemy") && r < chance)
             if (StageManager* stage = StageManager::Instance())
                 stage->TakeEnegry(energy, 0, true, target->GetTransform().Position(), false, false);
-        // 3-5. Damage always, its own debuff, the hit effect and sound.
+        // Damage always, its own debuff, the hit effect and sound.
         if (!target) continue;
         const Vector3 at = target->GetHitPosition();
         const float dmg = BeforeHitCalculateDamage(target.Get(), isCrit);
@@ -53,7 +53,7 @@ void TowerAreaEnergyCreator::DamageAreaEnemy(IUnit* e, int, bool isCrit, Transfo
         if (areaer) areaer->DisplayHitGo(target ? target->GetHitPosition() : at);
         PlayTowerSound("_hit", true);
     }
-    // 6.
+    // What follows every hit.
     AtkHit();
     EndHitCalculate(e);
 }

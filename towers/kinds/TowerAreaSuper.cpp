@@ -11,7 +11,7 @@ using namespace lf;
 
 void TowerAreaSuper::InitBulletControl() {
     if (!useData) return;
-    // 1. The super launcher, added to the tower; it lands its blast when the normal one does.
+    // The super launcher, added to the tower; it lands its blast when the normal one does.
     areaer = dynamic_cast<BulletAreaControl*>(bulletControl.Get());
     if (!areaerSuper) {
         areaerSuper = GetGameObject().AddComponent<BulletAreaControl>();
@@ -20,23 +20,22 @@ void TowerAreaSuper::InitBulletControl() {
             areaerSuper->effDuration = areaer->effDuration;
         }
     }
-    // 2. The normal launcher: one blast object, five hit effects.
+    // The normal launcher: one blast object, five hit effects.
     if (bulletControl) InitLauncher(*bulletControl, 1, 5, false);
-    // 3. The super one: the two other templates.
+    // The super one: the two other templates.
     InitLauncher(*areaerSuper, useData->bulletOther1, useData->bulletOther2, 1, 5, std::string());
 }
 
 void TowerAreaSuper::LevelUp(float next) {
-    // 1.
     Tower::LevelUp(next);
-    // 2. A missing launcher is found again, and the loss logged.
+    // A missing launcher is found again, and the loss logged.
     if (!areaer) {
         areaer = dynamic_cast<BulletAreaControl*>(bulletControl.Get());
         Debug::LogError(std::string("炮塔") + towerID + "的范围发射器丢失，已重新获取：" +
                         (bulletControl ? bulletControl->GetGameObject().Name() : std::string("无")));
         Debug::LogError(std::string("发射器：") + (areaer ? "BulletAreaControl" : "无"));
     }
-    // 3. Only the normal blast follows the range.
+    // Only the normal blast follows the range.
     if (areaer) areaer->SetBoomScale(range * 0.5f);
 }
 

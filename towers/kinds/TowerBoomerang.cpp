@@ -10,7 +10,7 @@
 using namespace lf;
 
 void TowerBoomerang::InitBulletControl() {
-    // 1. The base set-up; the reach of the level built at stays with the launcher.
+    // The base set-up; the reach of the level built at stays with the launcher.
     Tower::InitBulletControl();
     bulletBoom = bulletControl.Get() ? dynamic_cast<BulletBoomerang*>(bulletControl.Get()) : nullptr;
     if (bulletBoom)
@@ -20,10 +20,10 @@ void TowerBoomerang::InitBulletControl() {
 
 void TowerBoomerang::InitSuperPowerBullet() {
     if (bulletBoom2 || !useData) return;
-    // 1-2. A second launcher on the tower, set up as the first.
+    // A second launcher on the tower, set up as the first.
     bulletBoom2 = GetGameObject().AddComponent<BulletBoomerang>();
     InitLauncher(*bulletBoom2, 1, 1, true);
-    // 3. Its path turns the other way.
+    // Its path turns the other way.
     bulletBoom2->distanceEach = LevelValueOf(&TowerData::value1List, bulletBoom2->distanceEach, "value1List");
     bulletBoom2->negative = true;
 }
@@ -34,12 +34,12 @@ void TowerBoomerang::SetBulletFlySpeed(float fix) {
 }
 
 Routine TowerBoomerang::Fight() {
-    // 4. The point is where the target stands when the tower turns to it.
+    // The point is where the target stands when the tower turns to it.
     auto point = std::make_shared<Vector3>();
     return AimedAttack::Fight(
         *this,
         [this, point](const Ref<IUnit>&) {
-            // 5. At the point even when the target died meanwhile.
+            // At the point even when the target died meanwhile.
             const bool isCrit = GetCrit();
             if (bulletBoom)
                 bulletBoom->SetTarget(*point, nullptr, HitCallback(), isCrit, nullptr, nullptr, nullptr);

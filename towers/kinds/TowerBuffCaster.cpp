@@ -25,14 +25,14 @@ std::shared_ptr<TowerBuffInstance> TowerBuffCaster::BattleBuff() const {
 }
 
 Routine TowerBuffCaster::StartRoutine() {
-    // 1. An empty list of buffed towers.
+    // An empty list of buffed towers.
     searchedTowerList.clear();
-    // 2. Every tower added to the board, this one included, makes it cast.
+    // Every tower added to the board, this one included, makes it cast.
     OnTowerAdd += Delegate<void(Tower*, bool)>(this, &TowerBuffCaster::CastBuffForTower);
-    // 3. The buff of this battle, with this caster's effect flag.
+    // The buff of this battle, with this caster's effect flag.
     castBuff = BattleBuff();
     castBuff->noEffect = buffNoEffect;
-    // 4. The base start routine: talents (which may arm the second buff), then WhenTowerAdd.
+    // The base start routine: talents (which may arm the second buff), then WhenTowerAdd.
     co_await Tower::StartRoutine();
 }
 
@@ -44,7 +44,7 @@ void TowerBuffCaster::CastBuffForTower(Tower*, bool) {
     const Vector3 at = GetTransform().Position();
     const float reach = LevelValueOf(&TowerData::value1List, 0, "value1List");
     std::erase_if(searchedTowerList, [](const Ref<Tower>& t) { return !t; });
-    // 1-2. The towers the scan finds, in its order, within the reach; never this one.
+    // The towers the scan finds, in its order, within the reach; never this one.
     for (const RaycastHit2D& hit : Scan2D(at)) {
         if (!hit.transform || hit.transform->GetInstanceID() == GetTransform().GetInstanceID()) continue;
         if (Vector3::Distance(at, hit.transform->Position()) > reach) continue;
@@ -55,7 +55,7 @@ void TowerBuffCaster::CastBuffForTower(Tower*, bool) {
         if (std::find(searchedTowerList.begin(), searchedTowerList.end(), tower) == searchedTowerList.end())
             searchedTowerList.emplace_back(tower);
     }
-    // 3. Towers beyond the reach keep what they hold.
+    // Towers beyond the reach keep what they hold.
 }
 
 void TowerBuffCaster::SendBuff(Tower* tTarget) {
@@ -76,13 +76,12 @@ void TowerBuffCaster::LevelUp(float next) {
 }
 
 void TowerBuffCaster::DisableStep() {
-    // 1.
     Tower::DisableStep();
-    // 2. The buff back from every tower still standing that it buffed.
+    // The buff back from every tower still standing that it buffed.
     const std::vector<Ref<Tower>> buffed = searchedTowerList;
     for (const Ref<Tower>& tower : buffed)
         if (tower) RemoveBuff(tower.Get());
-    // 3. The second buff is disarmed; the list stays.
+    // The second buff is disarmed; the list stays.
     buffFormTT223.reset();
     ReinforceFormTT223 = false;
 }

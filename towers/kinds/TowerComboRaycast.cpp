@@ -9,15 +9,15 @@ using namespace lf;
 
 Routine TowerComboRaycast::Fight() {
     while (running) {
-        // 1. The interval leaves room for the two combo gaps.
+        // The interval leaves room for the two combo gaps.
         const float windUp = useData ? useData->attackReadyDuration : 0;
         Aim aim;
         co_await AimAt(std::max(attackInterval - windUp - 2 * atkComboInterval, windUp), aim);
         if (!aim.found) continue;
-        // 3.1 The first ray, shown.
+        // The first ray, shown.
         const bool isCrit = FirstRay(aim.point);
         AtkSound();
-        // 3.2-3.3 Two more at the same point, unshown, a gap apart on game time.
+        // Two more at the same point, unshown, a gap apart on game time.
         for (int i = 0; i < 2; ++i) {
             co_await WaitForSeconds{atkComboInterval};
             if (bulletRaycast)

@@ -15,9 +15,9 @@ constexpr int kPrepared = 2;
 
 void TowerCriter::InitBulletControl() {
     if (!useData) return;
-    // 1. The crit launcher beside the tower's own.
+    // The crit launcher beside the tower's own.
     if (!bulletControl2) bulletControl2 = GetGameObject().AddComponent<BulletControl>();
-    // 2. The normal shots, 3. the crit shots.
+    // The normal shots' templates in the tower's launcher, the crit shots' in the second.
     if (bulletControl) InitLauncher(*bulletControl, kPrepared, kPrepared, true);
     InitLauncher(*bulletControl2, useData->bulletOther1, useData->bulletOther2, kPrepared, kPrepared,
                  useData->bulletHeadPrefab);

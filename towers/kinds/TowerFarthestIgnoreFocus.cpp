@@ -12,7 +12,7 @@ Ref<IUnit> TowerFarthestIgnoreFocus::GetEnemyTarget() {
     const Vector3 from = GetTransform().Position();
     Ref<IUnit> candidate;
     float farthest = 0;
-    // 1. The bosses on the board first (a boss keeps a tie), 2. then every other live unit; a farther unit
+    // The bosses on the board first (a boss keeps a tie), then every other live unit; a farther unit
     // replaces the candidate only when strictly farther.
     auto consider = [&](IUnit* unit) {
         if (!unit || unit->IsDead()) return;
@@ -26,7 +26,7 @@ Ref<IUnit> TowerFarthestIgnoreFocus::GetEnemyTarget() {
         consider(boss.Get());
     for (const Ref<IUnit>& unit : spawner->eList)
         consider(unit.Get());
-    // 3.
+    // None when no live unit is on the board.
     return candidate;
 }
 

@@ -12,11 +12,11 @@ void TowerFission::SetFissionCount() {
 }
 
 void TowerFission::InitBulletControl() {
-    // 1-3. The launcher must split; its children report here; the count of the level.
+    // The launcher must split; its children report here; the count of the level.
     bullet = dynamic_cast<BulletFissionControl*>(bulletControl.Get());
     if (bullet) bullet->onHitChild = HitAction(this, &TowerFission::SendChildDamage);
     SetFissionCount();
-    // 4.
+    // Then the base set-up of the launcher.
     Tower::InitBulletControl();
 }
 

@@ -24,14 +24,14 @@ AudioName TowerHSAuto2::HitAudioOf(const std::string& id) const {
 void TowerHSAuto2::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,
                                 Vector3Int seat, float atkUp, float next, int lv) {
     TowerHSAutoBase::SetInitValue(std::move(focus), std::move(id), std::move(data), seat, atkUp, next, lv);
-    // 8. The skill's look.
+    // The skill's look.
     Transform* look = GetTransform().Find("HS2001EFF");
     eff = look ? &look->GetGameObject() : nullptr;
 }
 
 void TowerHSAuto2::InitBulletControl() {
     if (!useData) return;
-    // 1. The tower's launcher; 2-3. two more, for bulletOther1 and (in the skill) bulletOther2.
+    // The tower's launcher, then two more, for bulletOther1 and (in the skill) bulletOther2.
     if (!bulletControl2) bulletControl2 = GetGameObject().AddComponent<BulletControl>();
     if (!bulletControl3) bulletControl3 = GetGameObject().AddComponent<BulletControl>();
     if (bulletControl) InitLauncher(*bulletControl, 1, 1, true);
@@ -43,7 +43,7 @@ void TowerHSAuto2::InitBulletControl() {
 
 Routine TowerHSAuto2::Fight() {
     return AimedAttack::Fight(*this, [this](const Ref<IUnit>& target) {
-        // 2. The skill's launcher with its daze, else one of two at random.
+        // The skill's launcher with its daze, else one of two at random.
         if (UnitGoneOrDead(target)) return;
         const bool isCrit = GetCrit();
         BulletControl* launcher = nullptr;
@@ -66,7 +66,7 @@ std::vector<RaycastHit2D> TowerHSAuto2::Scan2D(Vector3 beginPosition) {
 }
 
 void TowerHSAuto2::CastDazed(Vector3 position) {
-    // 1-2. Every live enemy about the landing point.
+    // Every live enemy about the landing point.
     std::vector<Ref<IUnit>> dazed;
     for (const RaycastHit2D& hit : Scan2D(position)) {
         if (!hit.transform || !hit.transform->GetGameObject().CompareTag("Enemy")) continue;
@@ -75,7 +75,7 @@ void TowerHSAuto2::CastDazed(Vector3 position) {
     }
     for (const Ref<IUnit>& unit : dazed)
         if (!UnitGoneOrDead(unit) && dazedBuff) unit->TakeBuff(dazedBuff);
-    // 3.
+    // The hit's sound, by the hero's skin.
     PlayAt(Hero2WearsSkin2() ? AudioName::HS2000_hit_2 : AudioName::HS2000_hit);
 }
 
@@ -90,13 +90,13 @@ void TowerHSAuto2::RunSkill(float duration) {
 }
 
 Routine TowerHSAuto2::RunInCor(float duration) {
-    // 1.
+    // The effect on, the range buff taken, for the skill's duration.
     if (eff) eff->SetActive(true);
     useSkill = true;
     if (rangeBuff) TakeBuff(rangeBuff, true);
-    // 2. On game time.
+    // On game time.
     co_await WaitForSeconds{duration};
-    // 3.
+    // When it ends: the effect off, the range buff taken back.
     if (eff) eff->SetActive(false);
     useSkill = false;
     if (rangeBuff) RemoveBuff(rangeBuff.get());

@@ -37,7 +37,7 @@ AudioName TowerHSAutoBase::SharedHitAudio(const std::string& id) {
 
 void TowerHSAutoBase::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,
                                    Vector3Int seat, float atkUp, float, int) {
-    // 1. What the roster knows; always level 3, never an upgrade.
+    // What the roster knows; always level 3, never an upgrade.
     currFocus = focus;
     currFocusId = focus ? UnitId(focus.Get()) : 0;
     towerID = std::move(id);
@@ -46,27 +46,27 @@ void TowerHSAutoBase::SetInitValue(Ref<IUnit> focus, std::string id, std::shared
     baseAtkUp = atkUp;
     Level = 3;
     nextCost = kNoNextCost;
-    // 2-3. The sounds.
+    // The sounds.
     atkAudioName = AudioName::Null;
     TryParseAudioName(towerID + "_cast", atkAudioName);
     hitAudioName = HitAudioOf(towerID);
-    // 4. Range lists, the range trigger and the hint.
+    // Range lists, the range trigger and the hint.
     eIdList.clear();
     bIdList.clear();
     idToIUnitDict.clear();
     operationCol = GetComponent<CircleCollider2D>();
     growTipsTr = GetTransform().Find("Tips");
-    // 5.
+    // The level-3 art and its fire position.
     SetLevelScale(3);
     SetFirePosition();
-    // 6. The wave buff.
+    // The wave buff.
     StageManager* stage = StageManager::Instance();
     buff = std::make_shared<TowerBuffInstance>();
     buff->noEffect = true;
     buff->buffType = TowerBuffType::Atk;
     buff->buffStrength = roundUp * static_cast<float>(stage ? stage->round : 0);
     TakeBuff(buff, true);
-    // 7. It follows every wave change for the rest of the battle.
+    // It follows every wave change for the rest of the battle.
     if (stage) stage->OnRoundChange += Delegate<void(int)>(this, &TowerHSAutoBase::RoundChange);
 }
 

@@ -35,9 +35,8 @@ void TowerHeroSkill2002::SetInitValue(Ref<IUnit> focus, std::string id, std::sha
 }
 
 Routine TowerHeroSkill2002::StartRoutine() {
-    // 1.
     co_await Tower::StartRoutine();
-    // 2. The lifetime from the hero's first skill 2002, at this level.
+    // The lifetime from the hero's first skill 2002, at this level.
     if (Hero* h = Hero::Instance()) {
         for (const auto& skill : h->skillList) {
             if (skill && skill->Id == "HS2002") {
@@ -46,13 +45,13 @@ Routine TowerHeroSkill2002::StartRoutine() {
             }
         }
     }
-    // 3. The clock starts with the first wave.
+    // The clock starts with the first wave.
     for (;;) {
         StageManager* stage = StageManager::Instance();
         if (!stage || !stage->inFirst) break;
         co_await NextFrame{};
     }
-    // 4-5. On game time, then stone.
+    // On game time, then stone.
     co_await WaitForSeconds{hold};
     Recycle(true);
 }
@@ -86,15 +85,15 @@ void TowerHeroSkill2002::AtkHit() {
 void TowerHeroSkill2002::TurnToStone() {
     StageManager* stage = StageManager::Instance();
     if (!stage) return;
-    // 1-2. A one-cell stone barrier on the seat the tower was built on (not a cell rounded from its
+    // A one-cell stone barrier on the seat the tower was built on (not a cell rounded from its
     // position); the battle takes the seat off the board while it stands.
     GameObject* stone = stage->CreatBarrierSpecial(useV3, MapPoint(MapMain::Barrier, 0, 0, 0, kStoneHpLevel));
-    // 3. The skeleton stays as the barrier's look.
+    // The skeleton stays as the barrier's look.
     if (stone && puppet) {
         puppet->GetTransform().SetParent(&stone->GetTransform(), true);
         if (AnimationState* state = puppet->State()) state->SetAnimation(0, "stone", false);
     }
-    // 4. Not on the tower, which goes now.
+    // Not on the tower, which goes now.
     PlayAt(AudioName::HS2002_die, stone);
 }
 

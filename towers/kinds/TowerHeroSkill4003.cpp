@@ -52,9 +52,8 @@ Ref<IUnit> TowerHeroSkill4003::GetEnemyTarget() {
 }
 
 Routine TowerHeroSkill4003::StartRoutine() {
-    // 1.
     co_await Tower::StartRoutine();
-    // 2. The strike's values from the hero's first skill 4003, at this level; 0 without one.
+    // The strike's values from the hero's first skill 4003, at this level; 0 without one.
     float value1 = 0, value2 = 0;
     if (Hero* h = Hero::Instance()) {
         for (const auto& skill : h->skillList) {
@@ -65,7 +64,7 @@ Routine TowerHeroSkill4003::StartRoutine() {
             }
         }
     }
-    // 3-4. The animation held until the first wave starts.
+    // The animation held until the first wave starts.
     Animator* animator = GetComponent<Animator>();
     if (animator) animator->SetSpeed(0);
     for (;;) {
@@ -73,23 +72,23 @@ Routine TowerHeroSkill4003::StartRoutine() {
         if (!stage || !stage->inFirst) break;
         co_await NextFrame{};
     }
-    // 5. The strike begins.
+    // The strike begins.
     if (animator) animator->SetSpeed(1);
     if (puppet)
         if (AnimationState* state = puppet->State()) state->SetAnimation(0, "attack", false);
     PlayAt(AudioName::HS4003_plane, GetGameObject());
-    // 6. The delay, on game time.
+    // The delay, on game time.
     co_await WaitForSeconds{LevelValueOf(&TowerData::value1List, 0, "value1List")};
-    // 7.
+    // Then the strike.
     Strike(value1, value2);
 }
 
 void TowerHeroSkill4003::Strike(float damage, float dazed) {
-    // 7.1 The daze.
+    // The daze.
     buff = std::make_shared<EnemyBuffInstance>();
     buff->buffType = EnemyBuffType::Dazed;
     buff->buffDuration = dazed;
-    // 7.2-7.3 Every enemy in range now, once, from a copy of the list.
+    // Every enemy in range now, once, from a copy of the list.
     std::vector<Ref<IUnit>> struck;
     for (int id : eIdList)
         if (auto found = idToIUnitDict.find(id); found != idToIUnitDict.end())
@@ -100,10 +99,10 @@ void TowerHeroSkill4003::Strike(float damage, float dazed) {
         unit->TakeDamage(damage, KillCallback(), false);
         if (!UnitGoneOrDead(unit)) unit->TakeBuff(buff);
     }
-    // 7.4-7.6
+    // The camera shakes; the blast's effect and sound at the tower.
     if (StageManager* stage = StageManager::Instance()) stage->CameraShake(kShake);
     if (areaer) areaer->DisplayBulletGo(GetTransform().Position());
     PlayAt(AudioName::HS4003_atk, GetGameObject());
-    // 7.7
+    // Its one strike done, the tower goes.
     Recycle(true);
 }

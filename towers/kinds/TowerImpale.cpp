@@ -7,13 +7,13 @@
 using namespace lf;
 
 void TowerImpale::InitBulletControl() {
-    // 1. One spear, four hit effects, the muzzle flash; 2. the launcher must be a spear.
+    // One spear, four hit effects, the muzzle flash; the launcher must be a spear.
     if (bulletControl) InitLauncher(*bulletControl, 1, 4, true);
     impaler = dynamic_cast<BulletImpaleControl*>(bulletControl.Get());
 }
 
 Ref<IUnit> TowerImpale::GetEnemyTarget() {
-    // 1. The focus target in range; a focused barrier is told to the spear.
+    // The focus target in range; a focused barrier is told to the spear.
     if (!UnitGoneOrDead(currFocus)) {
         const int id = UnitId(currFocus.Get());
         if (std::find(eIdList.begin(), eIdList.end(), id) != eIdList.end()) return currFocus;
@@ -22,7 +22,7 @@ Ref<IUnit> TowerImpale::GetEnemyTarget() {
             return currFocus;
         }
     }
-    // 2-3. Otherwise the enemy that entered earliest; the spear forgets the barrier.
+    // Otherwise the enemy that entered earliest; the spear forgets the barrier.
     if (eIdList.empty()) return {};
     if (impaler) impaler->FocusBarrierID = 0;
     const int first = eIdList.front();

@@ -6,7 +6,7 @@
 using namespace lf;
 
 void TowerImpaleFission::InitBulletControl() {
-    // 1-2. The launcher must split; its children report here. 3. The spear's set-up.
+    // The launcher must split; its children report here; then the spear's own set-up.
     impalerF = dynamic_cast<BulletImpaleFissionControl*>(bulletControl.Get());
     if (impalerF) impalerF->onHitChild = HitAction(this, &TowerImpaleFission::SendChildDamage);
     TowerImpale::InitBulletControl();

@@ -68,9 +68,9 @@ Routine TowerRaycast::Fight() {
         Aim aim;
         co_await AimAt(std::max(attackInterval - windUp, windUp), aim);
         if (!aim.found) continue;
-        // 1-3. One crit roll for every ray of the attack.
+        // One crit roll for every ray of the attack.
         const bool isCrit = FirstRay(aim.point);
-        // 4. The side rays, as far from the tower as the aimed point.
+        // The side rays, as far from the tower as the aimed point.
         if (ChanceRoll() < spPercent) {
             const Vector3 from = GetTransform().Position();
             const Vector3 d = aim.point - from;
@@ -81,7 +81,6 @@ Routine TowerRaycast::Fight() {
                 bullet3->SetTarget(true, from + Turned(d, -30), HitCallback(), isCrit, nullptr, nullptr,
                                    nullptr);
         }
-        // 5.
         AtkSound();
         ActionAtkAnimCompleted();
     }

@@ -21,7 +21,7 @@ Vector3 Turned(Vector3 v, float degrees) {
 }  // namespace
 
 Routine TowerSector::StartRoutine() {
-    // 1. The base start routine to its end, then the fan's list and launcher.
+    // The base start routine to its end, then the fan's list and launcher.
     co_await Tower::StartRoutine();
     sectorTargetList.clear();
     bulletOneHit =
@@ -29,23 +29,22 @@ Routine TowerSector::StartRoutine() {
 }
 
 void TowerSector::CalculateSectorPositionTarget(Vector3 target) {
-    // 1.
     sectorTargetList.clear();
-    // 2. The count, two more on the special talent's chance.
+    // The count, two more on the special talent's chance.
     int n = static_cast<int>(LevelValueOf(&TowerData::value2List, 0, "value2List"));
     if (ChanceRoll() < spPercent) n += 2;
-    // 3-4. The spread and the line from the fire point to the target.
+    // The spread and the line from the fire point to the target.
     const float a = LevelValueOf(&TowerData::value3List, 0, "value3List");
     const Vector3 fire = firePosition ? firePosition->Position() : GetTransform().Position();
     const Vector3 d = target - fire;
-    // 5.
+    // No shot for a count of 0 or less.
     if (n <= 0) return;
-    // 6. An odd count shoots at the target itself.
+    // An odd count shoots at the target itself.
     if (n % 2 == 1) {
         sectorTargetList.push_back(target);
         if (--n == 0) return;
     }
-    // 7. +a, -a, +2a, -2a, ...
+    // +a, -a, +2a, -2a, ...
     for (int i = 0; i < n; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const float step = static_cast<float>(i / 2 + 1);
@@ -55,7 +54,7 @@ void TowerSector::CalculateSectorPositionTarget(Vector3 target) {
 
 Routine TowerSector::Fight() {
     return AimedAttack::Fight(*this, [this](const Ref<IUnit>& target) {
-        // 2. One crit roll for the whole fan, rolled also when the target died.
+        // One crit roll for the whole fan, rolled also when the target died.
         const bool isCrit = GetCrit();
         if (UnitGoneOrDead(target)) return;
         CalculateSectorPositionTarget(target->GetHitPosition());

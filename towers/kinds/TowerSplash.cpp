@@ -19,19 +19,18 @@ bool IsBuff(const std::shared_ptr<EnemyBuffInstance>& buff) {
 }  // namespace
 
 Routine TowerSplash::StartRoutine() {
-    // 1. The base start routine to its end, 2. then the debuff.
+    // The base start routine to its end, then the debuff.
     co_await Tower::StartRoutine();
     ResetDebuff();
 }
 
 void TowerSplash::InitBulletControl() {
-    // 1.
     Tower::InitBulletControl();
-    // 2.
+    // The hit effects live under the scene's effect parent.
     GameObject* parent = GameObject::Find("SceneObj/EffectParent");
     bulletParent = parent ? &parent->GetTransform() : nullptr;
     hitEffList.clear();
-    // 3. Five hit effects from the pool's queue of the template, parked at the fire position.
+    // Five hit effects from the pool's queue of the template, parked at the fire position.
     hitPrefab_ = useData ? LoadTemplateAt(useData->bulletOther1) : Ref<GameObject>();
     hitPrefabId_ = hitPrefab_ ? hitPrefab_->GetInstanceID() : 0;
     for (int i = 0; i < kPreparedHitEffects && hitPrefab_; ++i) {
@@ -56,11 +55,11 @@ GameObject* TowerSplash::BorrowHitEffect() {
 }
 
 GameObject* TowerSplash::GetHitGo() {
-    // 1-2. The first idle one.
+    // The first idle one.
     std::erase_if(hitEffList, [](const Ref<GameObject>& go) { return !go; });
     for (const Ref<GameObject>& effect : hitEffList)
         if (!effect->ActiveInHierarchy()) return effect.Get();
-    // 3. All busy: one more, kept.
+    // All busy: one more, kept.
     GameObject* effect = BorrowHitEffect();
     if (!effect) return nullptr;
     effect->SetActive(true);
@@ -76,11 +75,11 @@ void TowerSplash::ShowHitAt(Vector3 position) {
 }
 
 void TowerSplash::ResetDebuff() {
-    // 1. Without a debuff in the asset the old one stays; 2. a new record of this tower's own.
+    // Without a debuff in the asset the old one stays; otherwise the tower takes a new record of its own.
     std::shared_ptr<EnemyBuffInstance> rebuilt = RebuiltDebuff(&TowerData::value3List);
     if (!rebuilt) return;
     debuff = std::move(rebuilt);
-    // 3.
+    // The tower's listeners hear of the new debuff.
     OnResetDebuff.Raise(this);
 }
 
@@ -101,26 +100,26 @@ Vector3 TowerSplash::Struck::Centre() {
 TowerSplash::Struck TowerSplash::MainHit(IUnit* e, bool isCrit, float& dmg) {
     // What the splash needs of the struck unit is read before its hit, which may remove it.
     Struck struck{UnitRef(e), UnitId(e), e->GetTransform().GetGameObject().Tag(), e->GetHitPosition()};
-    // 1-2. The chain and the hit.
+    // The chain and the hit.
     dmg = BeforeHitCalculateDamage(e, isCrit);
     if (struck.unit) struck.unit->TakeDamage(dmg, KillCallback(), isCrit);
-    // 3. Its hit effect, where it stands now (or stood last).
+    // Its hit effect, where it stands now (or stood last).
     ShowHitAt(struck.Centre());
     return struck;
 }
 
 void TowerSplash::SendDamage(IUnit* e, int, bool isCrit, Vector3) {
     if (!e) return;
-    // 1-3.
+    // The main hit: its damage chain, the hit and its effect.
     float dmg = 0;
     Struck struck = MainHit(e, isCrit, dmg);
-    // 4. The struck unit's debuff.
+    // The struck unit's debuff.
     const std::shared_ptr<EnemyBuffInstance>& mainDebuff = specicalMainDebuff ? specialDebuff : debuff;
     if (struck.unit && IsBuff(mainDebuff))
         struck.unit->TakeBuff(mainDebuff, dmg, KillCallback(), whenBuffTimeOut);
-    // 5.
+    // What follows every hit, for the struck unit.
     EndHitCalculate(struck.unit.Get());
-    // 6-7. The splash about it, on units of its tag.
+    // The splash about it, on units of its tag.
     const float radius = LevelValueOf(&TowerData::value1List, 0, "value1List") + radiusAdd;
     const float share = LevelValueOf(&TowerData::value2List, 0, "value2List");
     for (const Ref<IUnit>& unit : UnitsAround(struck.Centre(), radius, struck.tag)) {
@@ -133,7 +132,7 @@ void TowerSplash::SendDamage(IUnit* e, int, bool isCrit, Vector3) {
 }
 
 void TowerSplash::Recycle(bool now) {
-    // 1. The hit effects back to their pool queue, for later towers of the same template.
+    // The hit effects back to their pool queue, for later towers of the same template.
     PoolManager* pool = PoolManager::Instance();
     for (const Ref<GameObject>& effect : hitEffList) {
         if (!effect) continue;
@@ -143,6 +142,6 @@ void TowerSplash::Recycle(bool now) {
             Destroy(effect.Get());
     }
     hitEffList.clear();
-    // 2.
+    // Then the base recycle.
     Tower::Recycle(now);
 }

@@ -59,7 +59,7 @@ class TowerSplash : public Tower {
         // Where it stands now, or the last place read once it is gone.
         lf::Vector3 Centre();
     };
-    // Steps 1-3 of a hit on `e`: the damage chain, the hit and its effect; `dmg` is the chain's damage.
+    // The main hit on `e`: the damage chain, the hit and its effect; `dmg` is the chain's damage.
     Struck MainHit(IUnit* e, bool isCrit, float& dmg);
     // A hit effect shown at `position`.
     void ShowHitAt(lf::Vector3 position);

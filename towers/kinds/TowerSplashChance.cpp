@@ -8,19 +8,19 @@
 using namespace lf;
 
 void TowerSplashChance::SendDamage(IUnit* e, int, bool isCrit, Vector3) {
-    // 1. The roll comes first.
+    // The roll comes first.
     const float r = ChanceRoll();
     if (!e) return;
-    // 2. The main hit and its effect.
+    // The main hit and its effect.
     float dmg = 0;
     Struck struck = MainHit(e, isCrit, dmg);
-    // 3. No stun.
+    // No stun.
     if (!(r < LevelValueOf(&TowerData::value2List, 0, "value2List"))) {
         EndHitCalculate(struck.unit.Get());
         AtkHit();
         return;
     }
-    // 4. The stun on the struck unit and on those about it.
+    // The stun on the struck unit and on those about it.
     const bool stuns = debuff && debuff->buffType != EnemyBuffType::None;
     if (struck.unit && stuns) struck.unit->TakeBuff(debuff, dmg, KillCallback());
     EndHitCalculate(struck.unit.Get());

@@ -9,16 +9,15 @@
 using namespace lf;
 
 void TowerThreeAtk::GetEnemyTargets() {
-    // 1.
     targets.clear();
-    // 2. The focus target in range first; a focused barrier is attacked alone.
+    // The focus target in range first; a focused barrier is attacked alone.
     const bool focusInRange = std::find(eIdList.begin(), eIdList.end(), currFocusId) != eIdList.end() ||
                               std::find(bIdList.begin(), bIdList.end(), currFocusId) != bIdList.end();
     if (!UnitGoneOrDead(currFocus) && focusInRange) {
         targets.push_back(currFocus);
         if (dynamic_cast<Barrier*>(currFocus.Get())) return;
     }
-    // 3. The enemies in range in the order they entered, the focus not skipped.
+    // The enemies in range in the order they entered, the focus not skipped.
     for (int id : eIdList) {
         if (targets.size() >= kMaxTargets) break;
         auto found = idToIUnitDict.find(id);
@@ -39,7 +38,7 @@ Routine TowerThreeAtk::Fight() {
             co_await YieldToWaitAtkInterval(std::max(attackInterval - windUp, windUp));
             attackReady = true;
         }
-        // 2. Aiming: the targets, or a search again.
+        // Aiming: the targets, or a search again.
         GetEnemyTargets();
         if (targets.empty()) {
             co_await YieldToWaitSomeTime(kSearchPeriod);
@@ -48,7 +47,7 @@ Routine TowerThreeAtk::Fight() {
         TurnFace(targets.front().Get());
         PuppetAtk();
         co_await WaitForSeconds{windUp};
-        // 3. Firing: one projectile per target, each with its own crit roll (rolled for a dead one too).
+        // Firing: one projectile per target, each with its own crit roll (rolled for a dead one too).
         ActionAtkAnimBegin();
         attackReady = false;
         const std::vector<Ref<IUnit>> shots = targets;

@@ -14,7 +14,7 @@
 using namespace lf;
 
 Routine TowerThrow::StartRoutine() {
-    // 1. The splash tower's start (the base one, then the debuff), 2. then the launcher.
+    // The splash tower's start (the base one, then the debuff), then the launcher.
     co_await TowerSplash::StartRoutine();
     bulletToss = dynamic_cast<BulletTossControl*>(bulletControl.Get());
 }
@@ -26,7 +26,7 @@ BulletTossControl* TowerThrow::Toss() {
 }
 
 Vector3 TowerThrow::GetThrowPoint(Vector3 positionTarget) {
-    // 1. Out to the maximum distance, 2. along the line to a farther target.
+    // Out to the maximum distance along the line to a farther target.
     const float maxDistance = LevelValueOf(&TowerData::value2List, 0, "value2List") + thorwDistanceAdd;
     const Vector3 from = GetTransform().Position();
     const Vector3 v = positionTarget - from;
@@ -43,17 +43,17 @@ std::vector<Collider2D*> TowerThrow::Scan2D(Vector3 point) {
 
 Routine TowerThrow::Fight() {
     while (running) {
-        // 1. The base loop's holds and waits.
+        // The base loop's holds and waits.
         const float windUp = useData ? useData->attackReadyDuration : 0;
         Ref<IUnit> target;
         co_await WaitForTarget(std::max(attackInterval - windUp, windUp), target);
         if (!target) continue;
-        // 2. The landing point is chosen as it aims; turn, play, wind up on game time.
+        // The landing point is chosen as it aims; turn, play, wind up on game time.
         const Vector3 point = GetThrowPoint(target->GetHitPosition());
         TurnFace(target.Get());
         PuppetAtk();
         co_await WaitForSeconds{windUp};
-        // 3-4. The throw, wherever the target has gone.
+        // The throw, wherever the target has gone.
         ActionAtkAnimBegin();
         attackReady = false;
         const bool isCrit = GetCrit();
@@ -65,11 +65,11 @@ Routine TowerThrow::Fight() {
 }
 
 void TowerThrow::SendDamage(IUnit*, int, bool isCrit, Vector3 bulletV3) {
-    // 1. Everything on "IUnit" about the landing point, enemies and barriers alike, held by handles.
+    // Everything on "IUnit" about the landing point, enemies and barriers alike, held by handles.
     std::vector<Ref<IUnit>> struck;
     for (Collider2D* collider : Scan2D(bulletV3))
         if (IUnit* unit = collider->GetGameObject().GetComponent<IUnit>()) struck.push_back(UnitRef(unit));
-    // 2. Each live unit through its own chain.
+    // Each live unit through its own chain.
     const bool debuffs = debuff && debuff->buffType != EnemyBuffType::None;
     for (const Ref<IUnit>& unit : struck) {
         if (UnitGoneOrDead(unit)) continue;
@@ -80,6 +80,6 @@ void TowerThrow::SendDamage(IUnit*, int, bool isCrit, Vector3 bulletV3) {
         ShowHitAt(unit->GetHitPosition());
         EndHitCalculate(unit.Get());
     }
-    // 3.
+    // What follows every hit, once for the whole landing.
     AtkHit();
 }

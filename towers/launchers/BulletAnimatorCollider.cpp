@@ -40,17 +40,17 @@ Routine BulletAnimatorCollider::WaitForAtkFinish() {
 
 Routine BulletAnimatorCollider::SetTargetYiled(Ref<Transform>, Ref<IUnit>, HitAction onHit, bool,
                                                FlightAction onBegin, FlightAction, AfterAction onAfter) {
-    // 1. One attack at a time: a request made while one runs waits for its end.
+    // One attack at a time: a request made while one runs waits for its end.
     if (atking) co_await WaitForAtkFinish();
-    // 2. The attacking object; its relay reports this attack's contacts to the one who asked.
+    // The attacking object; its relay reports this attack's contacts to the one who asked.
     GetBuilletGo(onHit);
     if (!attacker_ || !anim) co_return;
     if (relay_) relay_->SetTriggerAction(std::move(onHit), nullptr);
-    // 3. The attack plays.
+    // The attack plays.
     atking = true;
     anim->SetTrigger(triggerName);
     CallIfLive(onBegin);
-    // 4-5. It lasts atkDuration seconds of game time.
+    // It lasts atkDuration seconds of game time.
     co_await WaitForSeconds{atkDuration};
     atking = false;
     CallIfLive(onAfter, Vector3::Zero());

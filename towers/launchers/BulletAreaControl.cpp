@@ -36,23 +36,23 @@ void BulletAreaControl::SetTarget(const std::vector<Ref<IUnit>>&, AreaHitAction 
 
 Routine BulletAreaControl::SetTargetYiled(AreaHitAction onHit, bool isCrit, FlightAction onBegin,
                                           AfterAction onAfter) {
-    // 1. A blast object, or only the after callback.
+    // A blast object, or only the after callback.
     GameObject* taken = GetBulletGo();
     if (!taken) {
         CallIfLive(onAfter, FirePoint());
         co_return;
     }
     Ref<GameObject> blast(taken);
-    // 2. Shown at the fire position with the muzzle flash.
+    // Shown at the fire position with the muzzle flash.
     blast->GetTransform().SetPosition(FirePoint());
     blast->SetActive(true);
     if (muzzleEffect) muzzleEffect->SetActive(true);
     CallIfLive(onBegin);
-    // 3-4. The report after the damage delay (in the launch frame for a delay of 0).
+    // The report after the damage delay (in the launch frame for a delay of 0).
     co_await WaitForSeconds{damageHitTime};
     if (!blast) co_return;
     CallIfLive(onHit, static_cast<IUnit*>(nullptr), 0, isCrit, &blast->GetTransform());
-    // 5-6. Shown a while longer, then switched off where it is.
+    // Shown a while longer, then switched off where it is.
     co_await WaitForSeconds{effDuration};
     const Vector3 at = blast ? blast->GetTransform().Position() : FirePoint();
     if (blast) blast->SetActive(false);

@@ -74,7 +74,7 @@ Vector3 BulletBoomerang::CircleCentre(Vector3 fire, Vector3 aim) {
 
 Routine BulletBoomerang::SetTargetYiled(Vector3 targetV3, HitAction onHit, bool isCrit, FlightAction onBegin,
                                         FlightAction onAfter) {
-    // 1. A bullet and its relay, a fresh trail, then one frame.
+    // A bullet and its relay, a fresh trail, then one frame.
     BulletTrigger* relay = nullptr;
     GameObject* taken = GetBulletTriggerGo(relay);
     if (!taken) co_return;
@@ -83,7 +83,7 @@ Routine BulletBoomerang::SetTargetYiled(Vector3 targetV3, HitAction onHit, bool 
     ClearTrail(*bullet);
     co_await NextFrame{};
     if (!bullet) co_return;
-    // 2. The latest throw's callback; off from the fire position with the muzzle flash.
+    // The latest throw's callback; off from the fire position with the muzzle flash.
     useOnHit = std::move(onHit);
     const Vector3 fire = FirePoint();
     bullet->GetTransform().SetPosition(fire);
@@ -91,16 +91,16 @@ Routine BulletBoomerang::SetTargetYiled(Vector3 targetV3, HitAction onHit, bool 
     if (muzzleEffect) muzzleEffect->SetActive(true);
     CallIfLive(onBegin);
     targetSet.clear();
-    // 3. The relay reports to this launcher; barriers are struck, and nothing stops the throw.
+    // The relay reports to this launcher; barriers are struck, and nothing stops the throw.
     if (relayRef) {
         relayRef->SetTriggerAction(HitAction(this, &BulletBoomerang::SendDamage), nullptr);
         relayRef->SetVariant(isCrit, 0, false);
     }
-    // 4-5. One full turn about the circle's centre.
+    // One full turn about the circle's centre.
     const Vector3 centre = CircleCentre(fire, targetV3);
     float timeLeft = kThrowDuration;
     const float speed = negative ? -kTurnSpeed : kTurnSpeed;
-    // 6. This frame, then once a frame, on game time.
+    // This frame, then once a frame, on game time.
     while (timeLeft > 0) {
         if (!bullet) co_return;
         const float dt = Time::DeltaTime();
@@ -108,7 +108,7 @@ Routine BulletBoomerang::SetTargetYiled(Vector3 targetV3, HitAction onHit, bool 
         timeLeft -= dt;
         co_await NextFrame{};
     }
-    // 7. Back at the fire position.
+    // Back at the fire position.
     if (!bullet) co_return;
     bullet->SetActive(false);
     bullet->GetTransform().SetPosition(FirePoint());
@@ -117,10 +117,10 @@ Routine BulletBoomerang::SetTargetYiled(Vector3 targetV3, HitAction onHit, bool 
 }
 
 void BulletBoomerang::SendDamage(IUnit* unit, int type, bool isCrit, Vector3 bulletV3) {
-    // 1-2. A live unit, once per throw.
+    // A live unit, once per throw.
     if (!unit || unit->IsDead()) return;
     if (!targetSet.insert(UnitId(unit)).second) return;
-    // 3. The hit, then its effect at the unit (read through a handle: the hit may have removed it).
+    // The hit, then its effect at the unit (read through a handle: the hit may have removed it).
     const Ref<IUnit> struck = UnitRef(unit);
     const Vector3 at = unit->GetHitPosition();
     CallIfLive(useOnHit, unit, type, isCrit, bulletV3);

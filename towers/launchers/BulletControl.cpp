@@ -151,9 +151,9 @@ void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hit
                          Ref<GameObject> muzzlePrefab, float stop) {
     // A second set-up first gives back what the first one borrowed.
     if (inited) ReturnAll();
-    // 1. What the owner hands over.
+    // What the owner hands over.
     StoreSetUp(bulletEffectPrefab, hitEffect, muzzlePrefab, parent, fire, speed, stop);
-    // 2. The bullets, parked at the fire position.
+    // The bullets, parked at the fire position.
     bulletEffectList.clear();
     for (int i = 0; i < bulletCount && bulletPrefab; ++i) {
         GameObject* bullet = Borrow(bulletPrefab, bulletPrefabId_, true, FirePoint());
@@ -163,7 +163,7 @@ void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hit
         if (AutoRotatoin)
             if (Transform* child = FirstChild(bullet)) child->SetLocalEulerAngles({0, 0, 0});
     }
-    // 3. The hit effects, only with a hit template.
+    // The hit effects, only with a hit template.
     hitEffectList.clear();
     hasHitEffectList = static_cast<bool>(hitEffectPrefab);
     for (int i = 0; i < hitCount && hasHitEffectList; ++i) {
@@ -172,7 +172,7 @@ void BulletControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObject> hit
         hit->SetActive(false);
         hitEffectList.emplace_back(hit);
     }
-    // 4. The one muzzle flash.
+    // The one muzzle flash.
     muzzleEffect.Reset();
     if (muzzleEffectPrefab) {
         if (GameObject* muzzle = Borrow(muzzleEffectPrefab, muzzleEffectPrefabId_, false, FirePoint())) {
@@ -200,11 +200,11 @@ void BulletControl::SetTarget(Transform* target, IUnit* targetE, HitAction onHit
 
 Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE, HitAction onHit, bool isCrit,
                                       FlightAction onBegin, FlightAction onLost, AfterAction onAfter) {
-    // 1. A bullet to fly, or nothing at all.
+    // A bullet to fly, or nothing at all.
     GameObject* taken = GetBulletGo();
     if (!taken) co_return;
     Ref<GameObject> bullet(taken);
-    // 2. Off from the fire position, with the muzzle flash.
+    // Off from the fire position, with the muzzle flash.
     const Vector3 fire = FirePoint();
     bullet->GetTransform().SetPosition(fire);
     bullet->SetActive(true);
@@ -213,7 +213,7 @@ Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE,
         muzzleEffect->SetActive(true);
     }
     CallIfLive(onBegin);
-    // 3-4.
+    // The flight, homing on the target from this frame on.
     co_await Flight(bullet, std::move(target), std::move(targetE), std::move(onHit), isCrit,
                     std::move(onLost), std::move(onAfter), true);
 }
@@ -221,30 +221,29 @@ Routine BulletControl::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE,
 Routine BulletControl::Flight(Ref<GameObject> bullet, Ref<Transform> target, Ref<IUnit> targetE,
                               HitAction onHit, bool isCrit, FlightAction onLost, AfterAction onAfter,
                               bool faceSword) {
-    // 3.
     bool lost = false;
     Vector3 aim{0, 0, 0};
-    // 4. This frame, then once a frame.
+    // This frame, then once a frame.
     for (;;) {
-        // 4.1 Switched off or destroyed from outside.
+        // Switched off or destroyed from outside.
         if (!bullet || !bullet->ActiveInHierarchy()) {
             CallIfLive(onAfter, aim);
             co_return;
         }
-        // 4.2 A target gone or dead is lost for good: the flight never reads the object again, so a unit
+        // A target gone or dead is lost for good: the flight never reads the object again, so a unit
         // brought back or an object reused never draws this bullet.
         if (!lost && (!target || UnitGoneOrDead(targetE))) lost = true;
-        // 4.3-4.4 Towards the hit position while tracked, the last one read once lost.
+        // Towards the hit position while tracked, the last one read once lost.
         Transform& moving = bullet->GetTransform();
         if (!lost) aim = targetE->GetHitPosition();
         const Vector3 next = MoveTowards(moving.Position(), aim, Time::DeltaTime() * flySpeed);
         moving.SetPosition(next);
         const float distance = Vector3::Distance(next, aim);
-        // 4.5
+        // The bullet faces its aim; a sword faces it on the board's plane.
         Vector3 swordAim = aim;
         if (!lost) swordAim.z = 0;
         FaceBullet(bullet.Get(), aim, swordAim, faceSword);
-        // 4.6
+        // Close enough: the flight is over.
         if (distance < stopDistance) {
             Over(bullet.Get(), lost, lost ? nullptr : targetE.Get(), onHit, isCrit, onLost, onAfter);
             co_return;
@@ -268,20 +267,19 @@ void BulletControl::FaceBullet(GameObject* bullet, Vector3 aim, Vector3 swordAim
 
 void BulletControl::Over(GameObject* currBullet, bool isLost, IUnit* currHitTarget, const HitAction& onHit,
                          bool isCrit, const FlightAction& onLost, const AfterAction& onAfter) {
-    // 1.
     const Vector3 at = currBullet->GetTransform().Position();
     if (!isLost) {
-        // 2. The hit effect and the hit.
+        // The hit effect and the hit.
         if (GameObject* hit = GetHitGo()) {
             hit->GetTransform().SetPosition(at);
             hit->SetActive(true);
         }
         CallIfLive(onHit, currHitTarget, 0, isCrit, at);
     } else {
-        // 3.
+        // Lost on the way: only the lost callback.
         CallIfLive(onLost);
     }
-    // 4-5. Parked now, or after its stay; the after callback.
+    // Parked now, or after its stay; the after callback.
     Park(currBullet, at, onAfter);
 }
 

@@ -87,7 +87,7 @@ class BulletControl : public lf::Component {
 
     // Gives every borrowed object back to the pool's queues and forgets them.
     void ReturnAll();
-    // Step 1 of a set-up: sets `inited` and keeps the templates (with their pool queues), the fire
+    // The start of a set-up: sets `inited` and keeps the templates (with their pool queues), the fire
     // position, the speed and the parent; the stop distance only when `stop` is not 0.
     void StoreSetUp(const lf::Ref<lf::GameObject>& bullet, const lf::Ref<lf::GameObject>& hit,
                     const lf::Ref<lf::GameObject>& muzzle, lf::Transform* parent, lf::Transform* fire,
@@ -105,7 +105,7 @@ class BulletControl : public lf::Component {
     lf::Vector3 FirePoint() const;
     // Turns the bullet's facing parts for one step of its flight (the "BulletLookAt" part with `faceSword`).
     void FaceBullet(lf::GameObject* bullet, lf::Vector3 aim, lf::Vector3 swordAim, bool faceSword);
-    // Steps 3 and 4 of a flight, from this frame on: a bullet already on at the fire position homes on the
+    // The flight, from this frame on: a bullet already on at the fire position homes on the
     // target's hit position once a frame on game time and ends with Over, or calls the after callback
     // alone when it is switched off from outside. With `faceSword` its "BulletLookAt" part turns too.
     lf::Routine Flight(lf::Ref<lf::GameObject> bullet, lf::Ref<lf::Transform> target, lf::Ref<IUnit> targetE,

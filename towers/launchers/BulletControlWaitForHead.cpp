@@ -31,20 +31,20 @@ GameObject* BulletControlWaitForHead::GetBulletGo() {
 Routine BulletControlWaitForHead::SetTargetYiled(Ref<Transform> target, Ref<IUnit> targetE, HitAction onHit,
                                                  bool isCrit, FlightAction onBegin, FlightAction onLost,
                                                  AfterAction onAfter) {
-    // 1. A bullet, kept off and reserved for this shot during the wait.
+    // A bullet, kept off and reserved for this shot during the wait.
     GameObject* taken = GetBulletGo();
     if (!taken) co_return;
     Ref<GameObject> bullet(taken);
     bullet->SetActive(false);
     reserved_.push_back(bullet);
-    // 2. The muzzle flash first.
+    // The muzzle flash first.
     const Vector3 fire = FirePoint();
     if (muzzleEffect) {
         muzzleEffect->GetTransform().SetPosition(fire);
         muzzleEffect->SetActive(true);
     }
     CallIfLive(onBegin);
-    // 3. The wait, on game time.
+    // The wait, on game time.
     co_await WaitForSeconds{waitForHead};
     std::erase_if(reserved_, [&bullet](const Ref<GameObject>& r) { return !r || r == bullet; });
     if (!bullet) co_return;
@@ -54,10 +54,10 @@ Routine BulletControlWaitForHead::SetTargetYiled(Ref<Transform> target, Ref<IUni
         CallIfLive(onAfter, FirePoint());
         co_return;
     }
-    // 4. Off from the fire position now.
+    // Off from the fire position now.
     bullet->GetTransform().SetPosition(FirePoint());
     bullet->SetActive(true);
-    // 5. The base's flight, without the "BulletLookAt" facing.
+    // The base's flight, without the "BulletLookAt" facing.
     co_await Flight(bullet, target, targetE, std::move(onHit), isCrit, std::move(onLost), std::move(onAfter),
                     false);
 }

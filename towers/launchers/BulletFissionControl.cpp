@@ -49,10 +49,9 @@ void BulletFissionControl::Init(Ref<GameObject> bulletEffectPrefab, Ref<GameObje
 void BulletFissionControl::Over(GameObject* currBullet, bool isLost, IUnit* currHitTarget,
                                 const HitAction& onHit, bool isCrit, const FlightAction& onLost,
                                 const AfterAction& onAfter) {
-    // 1.
     const Vector3 at = currBullet->GetTransform().Position();
     if (!isLost) {
-        // 2. Two hit effects, the children (before the main hit), then the main hit.
+        // Two hit effects, the children (before the main hit), then the main hit.
         if (GameObject* hit = GetHitGo()) {
             hit->GetTransform().SetPosition(at);
             hit->SetActive(true);
@@ -62,10 +61,10 @@ void BulletFissionControl::Over(GameObject* currBullet, bool isLost, IUnit* curr
         SetChildBullet(currHitTarget, 0, isCrit, at);
         CallIfLive(onHit, struck.Get(), 0, isCrit, at);
     } else {
-        // 3.
+        // Lost on the way: only the lost callback.
         CallIfLive(onLost);
     }
-    // 4. Parked now, or after its stay; the after callback.
+    // Parked now, or after its stay; the after callback.
     Park(currBullet, at, onAfter);
 }
 
@@ -87,14 +86,14 @@ void BulletFissionControl::SetChildBullet(IUnit* unit, int, bool isCrit, Vector3
 }
 
 Routine BulletFissionControl::SetTargetSimple(Vector3 bulletV3, Ref<IUnit> targetE, bool isCrit) {
-    // 1.
+    // A child bullet from the pool at the split point.
     GameObject* taken = GetChildBulletGo(bulletV3);
     if (!taken) co_return;
     Ref<GameObject> child(taken);
-    // 2.
+    // It homes on the target as a main bullet does.
     bool lost = false;
     Vector3 aim = targetE ? targetE->GetHitPosition() : bulletV3;
-    // 3. This frame, then once a frame, as the base flight.
+    // This frame, then once a frame, as the base flight.
     for (;;) {
         if (!child || !child->ActiveInHierarchy()) co_return;
         if (!lost && UnitGoneOrDead(targetE)) lost = true;
@@ -108,7 +107,7 @@ Routine BulletFissionControl::SetTargetSimple(Vector3 bulletV3, Ref<IUnit> targe
             else if (NeedLookAt)
                 LookAt2D(*face, next, aim);
         }
-        // 4. Arrived: the child's report while tracked, its hit effect in every case.
+        // Arrived: the child's report while tracked, its hit effect in every case.
         if (Vector3::Distance(next, aim) < stopDistance) {
             if (!lost) CallIfLive(onHitChild, targetE.Get(), 0, isCrit, next);
             GetChildHitGo(next);

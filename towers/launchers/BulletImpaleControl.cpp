@@ -73,26 +73,26 @@ FlightAction BulletImpaleControl::Stopper(const std::shared_ptr<bool>& stop) {
 
 Routine BulletImpaleControl::SetTargetYiled(Vector3 targetV3, HitAction onHit, bool isCrit,
                                             FlightAction onBegin, FlightAction, AfterAction onAfter) {
-    // 1. A bullet and its relay.
+    // A bullet and its relay.
     BulletTrigger* relay = nullptr;
     GameObject* taken = GetBulletTriggerGo(relay);
     if (!taken) co_return;
     Ref<GameObject> bullet(taken);
-    // 2-3. A fresh stop flag and trail; the latest shot's callback; the bullet faces its aim.
+    // A fresh stop flag and trail; the latest shot's callback; the bullet faces its aim.
     auto stop = std::make_shared<bool>(false);
     ClearTrail(*bullet);
     useOnHit = std::move(onHit);
     const Vector3 fire = FirePoint();
     if (!StopLookAt) LookAt2D(bullet->GetTransform(), bullet->GetTransform().Position(), targetV3);
-    // 4. Off from the fire position.
+    // Off from the fire position.
     bullet->GetTransform().SetPosition(fire);
     bullet->SetActive(true);
     if (muzzleEffect) muzzleEffect->SetActive(true);
     CallIfLive(onBegin);
-    // 5. The relay reports to this launcher; the focused barrier stops the spear.
+    // The relay reports to this launcher; the focused barrier stops the spear.
     relay->SetTriggerAction(HitAction(this, &BulletImpaleControl::SendDamage), Stopper(stop));
     relay->SetVariant(isCrit, FocusBarrierID, false);
-    // 6-8.
+    // The spear flies straight along the board's plane towards the target's point.
     Vector3 direction = targetV3 - fire;
     direction.z = 0;
     co_await Fly(bullet, stop, direction.Normalized(), std::move(onAfter), false);

@@ -47,12 +47,12 @@ GameObject* BulletImpaleFissionControl::GetChildBulletGo(BulletTriggerOnceHit*& 
 }
 
 Routine BulletImpaleFissionControl::SetChildBullet(int parentId, bool isCrit, Vector3 bulletV3) {
-    // 1. A child at the point of the piercing.
+    // A child at the point of the piercing.
     BulletTriggerOnceHit* relay = nullptr;
     GameObject* taken = GetChildBulletGo(relay, bulletV3);
     if (!taken) co_return;
     Ref<GameObject> child(taken);
-    // 2. It passes the unit that spawned it and stops at its first other contact.
+    // It passes the unit that spawned it and stops at its first other contact.
     auto stop = std::make_shared<bool>(false);
     relay->SetTriggerAction(parentId, HitAction(this, &BulletImpaleFissionControl::SendChildDamage),
                             FlightAction(*this, [stop, child] {
@@ -60,10 +60,10 @@ Routine BulletImpaleFissionControl::SetChildBullet(int parentId, bool isCrit, Ve
                                 if (child) child->SetActive(false);
                             }));
     relay->SetVariant(isCrit, 0, false);
-    // 3. A whole random number of degrees from straight up.
+    // A whole random number of degrees from straight up.
     const float angle = static_cast<float>(Random::Range(0, 360)) * Mathf::Deg2Rad;
     const Vector3 direction{-std::sin(angle), std::cos(angle), 0};
-    // 4. This frame, then once a frame.
+    // This frame, then once a frame.
     float flown = 0;
     for (;;) {
         if (!*stop) flown += Time::DeltaTime();
@@ -71,7 +71,7 @@ Routine BulletImpaleFissionControl::SetChildBullet(int parentId, bool isCrit, Ve
         StepStraight(child->GetTransform(), direction);
         co_await NextFrame{};
     }
-    // 5.
+    // A spent child is switched off and parked at the fire position for its next use.
     if (child) {
         child->SetActive(false);
         child->GetTransform().SetPosition(FirePoint());

@@ -42,7 +42,7 @@ void BulletImpaleHoodleControl::SetTarget(Vector3 targetV3, HoodleHit onHit) {
 }
 
 Routine BulletImpaleHoodleControl::SetTargetYiled(Vector3 targetV3, HoodleHit onHit) {
-    // 1-2. One frame, then a ball at the fire position.
+    // One frame, then a ball at the fire position.
     co_await NextFrame{};
     BulletTrigger* relay = nullptr;
     GameObject* taken = GetBulletTriggerGo(relay);
@@ -50,17 +50,17 @@ Routine BulletImpaleHoodleControl::SetTargetYiled(Vector3 targetV3, HoodleHit on
     bulletNow = taken;
     triggerNow = relay;
     taken->GetTransform().SetPosition(FirePoint());
-    // 3. Facing its aim, switched on with the muzzle flash.
+    // Facing its aim, switched on with the muzzle flash.
     useOnHit = std::move(onHit);
     LookAt2D(taken->GetTransform(), taken->GetTransform().Position(), targetV3);
     taken->SetActive(true);
     if (muzzleEffect) muzzleEffect->SetActive(true);
-    // 4. Barriers ignored.
+    // Barriers ignored.
     auto stop = std::make_shared<bool>(false);
     relay->SetTriggerAction(HitAction(this, &BulletImpaleHoodleControl::SendDamage),
                             FlightAction(*this, [stop] { *stop = true; }));
     relay->SetVariant(false, FocusBarrierID, true);
-    // 5. Along flyDir, which the owner may turn, until its time runs out.
+    // Along flyDir, which the owner may turn, until its time runs out.
     Ref<GameObject> ball(taken);
     for (;;) {
         if (!*stop) flyDetla += Time::DeltaTime();
@@ -68,7 +68,7 @@ Routine BulletImpaleHoodleControl::SetTargetYiled(Vector3 targetV3, HoodleHit on
         StepStraight(ball->GetTransform(), flyDir);
         co_await NextFrame{};
     }
-    // 6. Switched off where it is.
+    // Switched off where it is.
     if (ball) ball->SetActive(false);
     bulletNow.Reset();
 }

@@ -59,7 +59,7 @@ GameObject* BulletLineControl::GetMuzzleGo() {
 
 Routine BulletLineControl::SetTargetYiled(Ref<Transform>, Ref<IUnit> targetE, HitAction onHit, bool isCrit,
                                           FlightAction, FlightAction, AfterAction) {
-    // 1. A beam, its hit effect and muzzle flash.
+    // A beam, its hit effect and muzzle flash.
     std::vector<Ref<LineRenderer>>* lines = nullptr;
     GameObject* beamTaken = GetBulletGo(lines);
     if (!beamTaken) co_return;
@@ -67,7 +67,7 @@ Routine BulletLineControl::SetTargetYiled(Ref<Transform>, Ref<IUnit> targetE, Hi
     Ref<GameObject> hit(GetHitGo());
     Ref<GameObject> muzzle(GetMuzzleGo());
     float timer = 0;
-    // 2.
+    // The muzzle flash and the beam start at the fire position.
     const Vector3 fire = FirePoint();
     if (muzzle) {
         muzzle->GetTransform().SetPosition(fire);
@@ -78,7 +78,7 @@ Routine BulletLineControl::SetTargetYiled(Ref<Transform>, Ref<IUnit> targetE, Hi
         if (line) line->SetPosition(0, fire);
     Vector3 aim{0, 0, 0};
     bool hitDone = false;
-    // 3. This frame, then once a frame: the far end follows the target while its object exists, and stays
+    // This frame, then once a frame: the far end follows the target while its object exists, and stays
     // at the last point read once it is gone.
     while (timer < duration) {
         timer += Time::DeltaTime();
@@ -92,7 +92,7 @@ Routine BulletLineControl::SetTargetYiled(Ref<Transform>, Ref<IUnit> targetE, Hi
         }
         co_await NextFrame{};
     }
-    // 4.
+    // At its end the beam, the hit and the muzzle effects go off.
     if (beam) beam->SetActive(false);
     if (hit) hit->SetActive(false);
     if (muzzle) muzzle->SetActive(false);

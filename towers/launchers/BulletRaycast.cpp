@@ -28,7 +28,7 @@ void BulletRaycast::SetTarget(bool hasBullet, Vector3 target, HitAction onHit, b
 
 Routine BulletRaycast::SetTargetYiled(bool hasBullet, Vector3 target, HitAction onHit, bool isCrit,
                                       FlightAction onBegin) {
-    // 1. The bullet object, when the shot shows one.
+    // The bullet object, when the shot shows one.
     Ref<GameObject> bullet;
     if (hasBullet) {
         GameObject* taken = GetBulletGo();
@@ -39,15 +39,15 @@ Routine BulletRaycast::SetTargetYiled(bool hasBullet, Vector3 target, HitAction 
         if (Transform* face = FirstChild(taken)) LookAt2D(*face, fire, target);
         taken->SetActive(true);
     }
-    // 2.
+    // The muzzle flash; the launch is reported.
     if (muzzleEffect) {
         muzzleEffect->GetTransform().SetPosition(FirePoint());
         muzzleEffect->SetActive(true);
     }
     CallIfLive(onBegin);
-    // 3. The delay on game time.
+    // The delay on game time.
     co_await WaitForSeconds{waitForRaycast};
-    // 4. The sweep from the fire position; the units are held by handles while the strikes run.
+    // The sweep from the fire position; the units are held by handles while the strikes run.
     const Vector3 fire = FirePoint();
     Vector3 direction = target - fire;
     direction.z = 0;
@@ -57,7 +57,7 @@ Routine BulletRaycast::SetTargetYiled(bool hasBullet, Vector3 target, HitAction 
         IUnit* unit = hit.collider->GetGameObject().GetComponent<IUnit>();
         if (unit) struck.emplace_back(UnitRef(unit), Vector3(hit.point.x, hit.point.y, 0));
     }
-    // 5. Each live unit once.
+    // Each live unit once.
     for (const auto& [unit, point] : struck) {
         if (UnitGoneOrDead(unit)) continue;
         CallIfLive(onHit, unit.Get(), 0, isCrit, point);
@@ -67,7 +67,7 @@ Routine BulletRaycast::SetTargetYiled(bool hasBullet, Vector3 target, HitAction 
             effect->SetActive(true);
         }
     }
-    // 6.
+    // The ray stays a while on game time, then goes off.
     co_await WaitForSeconds{waitForClose};
     if (bullet) bullet->SetActive(false);
 }

@@ -32,38 +32,38 @@ BulletThrowControl::BulletThrowControl(const BulletThrowControl& other)
 
 Routine BulletThrowControl::SetTargetYiled(Ref<Transform>, Ref<IUnit> targetE, HitAction onHit, bool isCrit,
                                            FlightAction onBegin, FlightAction onLost, AfterAction onAfter) {
-    // 1. A bullet at the fire position.
+    // A bullet at the fire position.
     GameObject* taken = GetBulletGo();
     if (!taken || !targetE) co_return;
     Ref<GameObject> bullet(taken);
     const Vector3 fire = FirePoint();
     bullet->SetActive(true);
     bullet->GetTransform().SetPosition(fire);
-    // 2. The landing point, scattered on both axes.
+    // The landing point, scattered on both axes.
     Vector3 landing = targetE->GetHitPosition();
     landing.x += Random::Range(-RandomRadius, RandomRadius);
     landing.y += Random::Range(-RandomRadius, RandomRadius);
     landing.z = 0;
-    // 3. Across at constant speed.
+    // Across at constant speed.
     Transform* moving = &bullet->GetTransform();
     TweenHandle across =
         Tweens::MoveX(moving, landing.x, Duration(Vector3::Distance(fire, landing), flySpeed))
             .SetEase(Ease::Linear);
-    // 4. Up to the top of the arc, then down to the landing point.
+    // Up to the top of the arc, then down to the landing point.
     const float top = YOffest + std::max(landing.y, fire.y);
     Tweens::NewSequence(moving)
         .Append(Eased(Tweens::MoveY(moving, top, Duration(top - fire.y, flySpeed)), curveY1))
         .Append(Eased(Tweens::MoveY(moving, landing.y, Duration(top - landing.y, flySpeed)), curveY2));
-    // 5.
+    // The muzzle flash; the launch is reported.
     if (muzzleEffect) {
         muzzleEffect->GetTransform().SetPosition(fire);
         muzzleEffect->SetActive(true);
     }
     CallIfLive(onBegin);
-    // 6. Landed, then the wait on game time.
+    // Landed, then the wait on game time.
     co_await across.WaitForCompletion();
     co_await WaitForSeconds{atkInterval};
-    // 7. Arrived, with no unit: the owner damages the area about the bullet.
+    // Arrived, with no unit: the owner damages the area about the bullet.
     if (!bullet) co_return;
     Over(bullet.Get(), false, nullptr, onHit, isCrit, onLost, onAfter);
 }

@@ -13,7 +13,7 @@ BulletTossControl::BulletTossControl(const BulletTossControl& other)
 
 void BulletTossControl::SetTarget(Vector3 targetPoint, HitAction onHit, bool isCrit, FlightAction onBegin,
                                   FlightAction, AfterAction) {
-    // 1. A bullet off from the fire position with the muzzle flash.
+    // A bullet off from the fire position with the muzzle flash.
     GameObject* taken = GetBulletGo();
     if (!taken) return;
     const Vector3 fire = FirePoint();
@@ -24,7 +24,7 @@ void BulletTossControl::SetTarget(Vector3 targetPoint, HitAction onHit, bool isC
         muzzleEffect->SetActive(true);
     }
     CallIfLive(onBegin);
-    // 2. The move, the wait, then the report at the point. The sequence belongs to this launcher: it ends
+    // The move, the wait, then the report at the point. The sequence belongs to this launcher: it ends
     // quietly when the launcher goes.
     TweenHandle move = Tweens::Move(&taken->GetTransform(), targetPoint, flyDuration);
     if (!curve.Empty()) move.SetEase(curve);

@@ -21,11 +21,11 @@ IUnit* BulletTrigger::UnitOf(lf::Collider2D* other) {
 }
 
 void BulletTrigger::OnTriggerEnter2D(lf::Collider2D* other) {
-    // 1-2. The unit there; a barrier is not seen at all while barriers are ignored.
+    // The unit there; a barrier is not seen at all while barriers are ignored.
     IUnit* unit = UnitOf(other);
     if (noBarrier && dynamic_cast<Barrier*>(unit)) return;
-    // 3. The report.
+    // The report.
     CallIfLive(action, unit, 0, isCrit, GetTransform().Position());
-    // 4. The focused barrier also stops what carries the relay, after its report.
+    // The focused barrier also stops what carries the relay, after its report.
     if (actionHit && unit && UnitId(unit) == FocusBarrierID) CallIfLive(actionHit);
 }

@@ -9,10 +9,10 @@ void BulletTriggerBomb::Awake() {
 }
 
 void BulletTriggerBomb::OnTriggerEnter2D(lf::Collider2D* other) {
-    // 1. Only an enemy sets it off, and only while armed (several contacts may come in one step).
+    // Only an enemy sets it off, and only while armed (several contacts may come in one step).
     if (!other || !other->GetGameObject().CompareTag("Enemy")) return;
     if (col && !col->Enabled()) return;
-    // 2-4.
+    // Disarmed at the first contact; after its wait it goes off where it lies.
     if (col) col->SetEnabled(false);
     CallIfLive(actionEnter);
     StartCoroutine(Yield());

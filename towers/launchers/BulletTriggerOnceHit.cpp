@@ -15,9 +15,9 @@ void BulletTriggerOnceHit::SetTriggerAction(int ignoreID, HitAction hit, FlightA
 }
 
 void BulletTriggerOnceHit::OnTriggerEnter2D(lf::Collider2D* other) {
-    // 1. The ignored collider passes unseen.
+    // The ignored collider passes unseen.
     if (other && other->GetGameObject().GetTransform().GetInstanceID() == ignoreId) return;
-    // 2-3. The report, then the after-contact callback.
+    // The report, then the after-contact callback.
     CallIfLive(action, UnitOf(other), 0, isCrit, GetTransform().Position());
     CallIfLive(actionHit);
 }

@@ -98,7 +98,7 @@ std::string TowerTalent::FillDescr(int index, std::string_view formatChar, bool 
 }
 
 std::string TowerTalent::GetMainDescr(int lv, int, bool isPercent) {
-    // 1-4. The format, the template, the index (level 0 reads as level 1) and the three values as texts.
+    // The format, the template, the index (level 0 reads as level 1) and the three values as texts.
     const std::string format = isPercent ? "p1" : "";
     return FillDescr(lv == 0 ? 0 : lv - 1, format, true);
 }
@@ -140,7 +140,7 @@ void TowerTalent::Register(int level) {
 
 void TowerTalent::Init(Tower*, std::vector<std::string>& talentFocusList,
                        std::vector<TowerTalentRarity>& talentFocusRarityList, int level) {
-    // 1-3. The level, the battle's register of talents to reset, the label.
+    // The level, the battle's register of talents to reset, the label.
     Register(level);
     InitFocusShow(true, talentFocusList, talentFocusRarityList);
 }

@@ -94,7 +94,7 @@ class TowerTalent : public std::enable_shared_from_this<TowerTalent> {
     static std::string LineBreaks(std::string_view text);
     // The base description with the three values of index `index` filled in.
     std::string FillDescr(int index, std::string_view formatChar, bool isPercent) const;
-    // Base steps 1-2 of an attach without the label: the level and the battle's register of talents.
+    // The base attach without the label: the level and the battle's register of talents.
     void Register(int level);
     // The index of the attach level (talentLv - 1, at least 0).
     int LvIndex() const { return talentLv > 1 ? talentLv - 1 : 0; }

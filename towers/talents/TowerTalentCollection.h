@@ -50,79 +50,81 @@ class TowerTalentCollection {
     static std::shared_ptr<const TowerTalentCollection> TCol();
 
     // ---- Lookups by id ----
-    // 1. The talent asset `id`, none when missing.
+    // The talent asset `id`, none when missing.
     static std::shared_ptr<TowerTalent> GetAssetFormID(std::string_view id);
-    // 2. The same; `isAvailable` = the asset exists and `stageCount` reaches its targetStageCount.
+    // The same; `isAvailable` = the asset exists and `stageCount` reaches its targetStageCount.
     static std::shared_ptr<TowerTalent> GetAssetFormID(std::string_view id, int stageCount,
                                                        bool& isAvailable);
-    // 3. As 2, with the talent's level; the class is not used.
+    // As the lookup above, with the talent's level; the class is not used.
     static void GetTalentAssetFormTalentID(const std::string& talentID, TowerClass tClass, int stageCount,
                                            std::shared_ptr<TowerTalent>& asset, int& lv, bool& isAvailable);
-    // 4. "TTW3" general, "TTW2" special, else "TTW1".
+    // "TTW3" general, "TTW2" special, else "TTW1".
     std::string CheckTalentType(const std::string& talentID) const;
-    // 5. The special talent id of a tower id; empty when it has none.
+    // The special talent id of a tower id; empty when it has none.
     std::string GetSpTalentID(const std::string& towerID) const;
-    // 6. The tower id of a special talent id; empty for another id.
+    // The tower id of a special talent id; empty for another id.
     std::string GetTowerID(const std::string& talentID) const;
-    // 7. An old talent id's current id, a tower id's special talent id, else the id itself.
+    // An old talent id's current id, a tower id's special talent id, else the id itself.
     std::string GetIdFormTTToTTW(const std::string& TTid) const;
 
     // ---- Lists of ids ----
-    // 8. The general ids: the catalogue's own list; a new copy.
+    // The general ids: the catalogue's own list; a new copy.
     const Ids& GetGeneralTalentListID() const { return generalList; }
     Ids GetLevelThreeTalent() const { return generalList; }
-    // 9. The class list of a class (None: the general list); none for any other value.
+    // The class list of a class (None: the general list); none for any other value.
     const Ids* GetClassTalentListID(TowerClass classT) const;
-    // 10. The special talent ids: the catalogue's own list.
+    // The special talent ids: the catalogue's own list.
     const Ids& GetAllSpTalentID() const { return spTalentValueList; }
-    // 11-12. The special ids (the wall's collection) as a new list, and their number.
+    // The special ids (the wall's collection) as a new list, and their number.
     Ids GetAllTalentID() const { return spTalentValueList; }
     int GetAllTalentNum() const { return static_cast<int>(spTalentValueList.size()); }
-    // 13. General, the five class lists, special.
+    // General, the five class lists, special.
     Ids GetTotalTalentID() const;
-    // 14. The five class lists one after the other.
+    // The five class lists one after the other.
     Ids GetALLLevelOneTalent() const;
-    // 15. The five class lists, then the general list (the retired talents of the migration).
+    // The five class lists, then the general list (the retired talents of the migration).
     Ids GetUnUsedTalentID() const;
-    // 16. The special talent of every tower the player has unlocked, in catalogue order.
+    // The special talent of every tower the player has unlocked, in catalogue order.
     Ids GetAllUnLockedSpTalent() const;
-    // 17. The special ids without an entry on the player's wall (all of them with an empty wall).
+    // The special ids without an entry on the player's wall (all of them with an empty wall).
     Ids GetAllLockedTalentID() const;
 
     // ---- Assets with levels ----
-    // 18. The available assets of `list`, in order.
+    // The available assets of `list`, in order.
     static Assets GetAssetFormID(const Ids* list, int stageCount);
-    // 19. The level of every id of `list`, in order.
+    // The level of every id of `list`, in order.
     static std::vector<int> GetLvFormID(const Ids* list);
     // The pairs of `list`: available assets and their levels.
     static void GetAssetFormID(const Ids& list, int stageCount, Assets& assets, std::vector<int>& levels);
-    // 20-24.
+    // The available assets and their levels of the general list, one class list, all class lists, the
+    // special talents, and all of them together.
     void GetGeneralTalentListAsset(Assets& assets, std::vector<int>& levels, int stageCount) const;
     void GetClassTalentListAsset(TowerClass classT, Assets& assets, std::vector<int>& levels,
                                  int stageCount) const;
     void GetAllClassTalentListAsset(Assets& assets, std::vector<int>& levels, int stageCount) const;
     void GetAllSpTalnetAsset(Assets& assets, std::vector<int>& levels, int stageCount) const;
     void GetTotalTalentAsset(Assets& assets, std::vector<int>& levels, int stageCount) const;
-    // 25. Every talent on the player's wall, in the profile's order, all stages.
+    // Every talent on the player's wall, in the profile's order, all stages.
     static void GetAllUnlockTalent(Assets& assets, std::vector<int>& levels);
-    // 26. The ids of 17, all stages.
+    // The assets of the special ids without an entry on the player's wall, all stages.
     void GetAllLockedTalent(Assets& assets, std::vector<int>& levels) const;
-    // 27. The special talent of a tower id with its level; none, 0 and false without one.
+    // The special talent of a tower id with its level; none, 0 and false without one.
     void GetSpTalentAsset(const std::string& towerID, int stageCount, std::shared_ptr<TowerTalent>& asset,
                           int& lv, bool& isAvailable) const;
 
     // ---- Wall checks ----
-    // 28. At least one piece held.
+    // At least one piece held.
     static bool CheckHaveTalentPiece(const std::string& talentID);
-    // 29. Below the cap, and the pieces held cover the next level's step (by the talent's own rarity).
+    // Below the cap, and the pieces held cover the next level's step (by the talent's own rarity).
     static bool CheckTalentOnlyPieceUp(const std::string& talentID);
-    // 30. Below the cap, and the currency and the pieces held cover the next level's step.
+    // Below the cap, and the currency and the pieces held cover the next level's step.
     static bool CheckTalentPieceAndResource(const std::string& talentID);
-    // 31. The special ids split into owned or upgradable by pieces / with some pieces / without any.
+    // The special ids split into owned or upgradable by pieces / with some pieces / without any.
     void GetAllCollectTalent(Ids& collectIDList, Ids& collectButUnlockIDList, Ids& unCollectIDList) const;
 
     // ---- Authoring ----
-    // 32-35.
+    // The catalogue filled in code: emptied, a class talent added, old ids led to a new one, a tower's
+    // special talent set.
     void InitData();
     void SaveTowerTalentCollection(TowerClass classT, const std::string& id);
     void SaveChangeInfo(const std::string& TTWid, const std::vector<std::string>& oldID);

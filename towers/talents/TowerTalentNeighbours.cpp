@@ -34,8 +34,8 @@ void TowerTalentNeighbours::Label(Tower* t, bool inForce) {
 void TowerTalentNeighbours::BuffOperation(Tower* t, int total, bool isThisTower) {
     std::shared_ptr<TowerBuffInstance> buff = BuffOf(t);
     if (!t || !buff) return;
-    // 1. The strength follows the count. 2. None: the buff goes (Out label when it went, or on the
-    // tower's own build). 3. Some: taken and recomputed, labelled when newly in force.
+    // The strength follows the count. With no neighbour the buff goes (the Out label when it went, or on
+    // the tower's own build); with some it is taken and recomputed, labelled when newly in force.
     buff->buffStrength = GetValue1(LvIndex()) * static_cast<float>(total);
     if (total == 0) {
         if (t->RemoveBuff(buff.get()) || isThisTower) Label(t, false);

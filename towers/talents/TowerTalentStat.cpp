@@ -9,7 +9,7 @@ void TowerTalentStat::StatisticalValue(TalentStatistical& data, int lv) {
 
 void TowerTalentStat::Init(Tower* t, std::vector<std::string>& talentFocusList,
                            std::vector<TowerTalentRarity>& talentFocusRarityList, int level) {
-    // 1. Register and label. 2. The shared buff at the first attach of the battle. 3. The tower takes it
+    // Register and label; the shared buff is made at the first attach of the battle. The tower takes it
     // once; it recomputes its stats after all its talents.
     TowerTalent::Init(t, talentFocusList, talentFocusRarityList, level);
     if (!buff) buff = NewBuff(type_, GetValue1(level - 1));
