@@ -119,28 +119,28 @@ void Enemy::Init(const EnemyConfig& config, float enemyPercent, EnemyFace face,
                  const std::vector<Point>& path, float z, int pointIndex) {
     // Nothing of an earlier life goes on.
     ResetLife();
-    // 1. - 2.
+    // The camera and the configuration; its own copy of the path at its depth.
     mainCam = lf::Camera::Main();
     useConfig = config;
     CreatePathSelf(path, z);
-    // 3. The difficulty value is in Hp() once and in the battle's multiplier again.
+    // The difficulty value is in Hp() once and in the battle's multiplier again.
     _hp = oriHp = useConfig.Hp() * enemyPercent;
-    // 4.
+    // Its speed and its place on the path; hit effects live under the scene's effect parent.
     _mSp = useConfig.moveSpeed;
     _roadIndex = pointIndex;
     if (lf::GameObject* effects = lf::GameObject::Find(BattleScene::kEffectParent))
         bulletParent = &effects->GetTransform();
-    // 5. - 6.
+    // Its skin and facing; it walks along its path from now on.
     InitSkin();
     TurnFace(face);
     running = true;
     StartCoroutine(MoveToNextYiled());
-    // 7. - 8. Each skill on its own: the second does not depend on the first.
+    // Each skill on its own: the second does not depend on the first.
     LoadSkill(useConfig.skl1ID, useConfig.skl1Lv, useSkill1);
     if (!running) return;
     LoadSkill(useConfig.skl2ID, useConfig.skl2Lv, useSkill2);
     if (!running) return;
-    // 9.
+    // The listeners of a new enemy hear.
     OnInited.Raise(this);
 }
 
@@ -242,7 +242,7 @@ lf::Routine Enemy::MoveToNextYiled() {
     const int reachedIndex = _roadIndex - 1;
     const bool hasReached = reachedIndex >= 0 && reachedIndex < static_cast<int>(usePath.size());
     const float marker = hasReached ? usePath[static_cast<size_t>(reachedIndex)][3] : 0;
-    // 1. A stay point: here for good.
+    // A stay point: here for good.
     if (marker == 2) {
         PlayTrack(0, "idle", true);
         co_return;
@@ -252,7 +252,7 @@ lf::Routine Enemy::MoveToNextYiled() {
         co_return;
     }
     const lf::Vector3 target = PointPosition(usePath[static_cast<size_t>(_roadIndex)]);
-    // 2. A portal: off the board for a moment, then on the exit without walking.
+    // A portal: off the board for a moment, then on the exit without walking.
     if (_roadIndex > 0 && marker == 1) {
         GetTransform().SetPosition(Global::protalWaitP);
         inProtal = true;
@@ -267,7 +267,7 @@ lf::Routine Enemy::MoveToNextYiled() {
         ArrivePoint();
         co_return;
     }
-    // 3. - 4. Towards the target; a stunned or casting unit neither moves nor measures.
+    // Towards the target; a stunned or casting unit neither moves nor measures.
     TurnFace(target);
     auto distance = [this, target] {
         return lf::Vector2::Distance(lf::Vector2(GetTransform().Position()), lf::Vector2(target));
@@ -291,7 +291,7 @@ lf::Routine Enemy::MoveToNextYiled() {
         }
         co_await lf::NextFrame{};
     }
-    // 5.
+    // Then the next point of the path, or the end of it.
     ArrivePoint();
 }
 
@@ -329,18 +329,17 @@ void Enemy::ReleaseBar() {
 
 void Enemy::LeaveBattle() {
     left_ = true;
-    // 1.
     running = false;
     if (collider_) collider_->SetEnabled(false);
-    // 2. The towers, the roster and the spawner drop the unit.
+    // The towers, the roster and the spawner drop the unit.
     QMsgDispatcher::SendGlobalMsg(
         nullptr, MsgName::IUnitRecycle,
         {std::any(GetTransform().GetInstanceID()), std::any(static_cast<IUnit*>(this))});
-    // 3.
+    // Its routines and buffs stopped.
     StopAllCoroutines();
     buffCor = {};
     buffs.Clear();
-    // 4.
+    // Its crit effects and health bar released; the unit back to the pool (destroyed without one).
     ReleaseCritEffects();
     ReleaseBar();
     if (PoolManager* pool = PoolManager::Instance())
@@ -351,9 +350,8 @@ void Enemy::LeaveBattle() {
 
 void Enemy::WhenArrive() {
     if (left_) return;
-    // 1. - 4.
     LeaveBattle();
-    // 5.
+    // It takes its escape damage from the base HP, with a vibration.
     if (StageManager* stage = StageManager::Instance()) stage->SetHpChange(-useConfig.Escape);
     SDKInterface::Instance()->Vibrate(0.5f);
 }
@@ -361,9 +359,8 @@ void Enemy::WhenArrive() {
 void Enemy::Dead(bool mandatory) {
     if (left_) return;
     const lf::Vector3 at = GetHitPosition();
-    // 1.
     LeaveBattle();
-    // 2.
+    // Its death effect from the pool where it was struck.
     if (deadPrefab) {
         if (PoolManager* pool = PoolManager::Instance()) {
             lf::Transform* parent = bulletParent ? bulletParent.Get() : nullptr;
@@ -373,9 +370,9 @@ void Enemy::Dead(bool mandatory) {
             }
         }
     }
-    // 3.
+    // Its death sound.
     AudioController::Instance()->SoundPlay("Battle_EnemyDie" + useConfig.KindId, &GetGameObject());
-    // 4. A forced death is silent: no death skill fires.
+    // A forced death is silent: no death skill fires.
     if (!mandatory) OndDead.Raise(this);
 }
 
@@ -432,7 +429,7 @@ void Enemy::EndHitCalculate(float damage) {
 }
 
 void Enemy::TakeDamage(float damage, KillAction killAc, bool isCrit) {
-    // 1. The shield takes a hit first. 2. Damage of 0 or less heals, never past full health.
+    // The shield takes a hit first; damage of 0 or less heals, never past full health.
     if (damage > 0) {
         damage = BeforeHitCalculateDamage(damage);
         if (_shield <= 0) {
@@ -446,9 +443,9 @@ void Enemy::TakeDamage(float damage, KillAction killAc, bool isCrit) {
     } else {
         _hp = std::min(_hp - damage, oriHp);
     }
-    // 3.
+    // Lethal only for a unit still running.
     const bool lethal = _hp <= 0 && running;
-    // 4.
+    // A crit shows its number, and its effect unless the hit kills.
     if (isCrit && damage > 0) {
         if (StageManager* stage = StageManager::Instance())
             stage->steps.DisplayCritDamage(&GetTransform(), damage, false);
@@ -456,7 +453,7 @@ void Enemy::TakeDamage(float damage, KillAction killAc, bool isCrit) {
             if (lf::GameObject* crit = GetCritGo()) crit->GetTransform().SetPosition(GetHitPosition());
     }
     if (!lethal) {
-        // 5. A unit that has left shows nothing more.
+        // A unit that has left shows nothing more.
         if (left_) return;
         if (BloodUI* bar = GetEUI()) {
             bar->SetBlood(true);
@@ -468,7 +465,7 @@ void Enemy::TakeDamage(float damage, KillAction killAc, bool isCrit) {
         }
         return;
     }
-    // 6. The killer pays from its callback, after the unit has left; a death that leaves the unit on the
+    // The killer pays from its callback, after the unit has left; a death that leaves the unit on the
     // board (a reborner's egg) pays nothing, so a unit is paid for once.
     Dead(false);
     if (left_) CallIfLive(killAc, GetHitPosition(), static_cast<IUnit*>(this));
@@ -535,24 +532,24 @@ lf::Routine Enemy::BuffHolder() {
     // damage over time is dealt once per tick.
     bool recalculated = false;
     while (true) {
-        // 1.
+        // The routine ends with the last buff.
         if (buffs.Empty()) {
             buffCor = {};
             co_return;
         }
-        // 2. Buffs do not tick while the unit passes a portal.
+        // Buffs do not tick while the unit passes a portal.
         if (inProtal) {
             co_await lf::NextFrame{};
             continue;
         }
-        // 3.
+        // The values of the buffs in force, unless the pass before has just recalculated them.
         if (!recalculated) {
             CalculateAllBuff();
             if (!running) co_return;
         }
         recalculated = false;
         co_await lf::WaitForSeconds{kBuffTick};
-        // 4.
+        // Every buff is timed by one tick; those that run out go.
         bool ranOut = false;
         const std::vector<UnitBuffs::Buff> carried = buffs.List();
         for (const UnitBuffs::Buff& buff : carried) {
@@ -575,7 +572,6 @@ lf::Routine Enemy::BuffHolder() {
 }
 
 void Enemy::CalculateAllBuff() {
-    // 1.
     float damage = 0, speedUp = 0, slow = 0;
     int look = 0;
     KillAction killAc;
@@ -583,19 +579,19 @@ void Enemy::CalculateAllBuff() {
     const std::vector<UnitBuffs::Buff> carried = buffs.List();
     for (const UnitBuffs::Buff& buff : carried) {
         switch (buff->buffType) {
-            // 2. The last damaging buff of the list gives the kill callback, even when it has none.
+            // The last damaging buff of the list gives the kill callback, even when it has none.
             case EnemyBuffType::DamageRatio:
                 damage += buff->buffStrength * buffs.GetSendDamage(buff.get());
                 killAc = buffs.GetBuffKillAction(buff.get());
                 break;
-            // 3. The strongest of each kind counts.
+            // The strongest of each kind counts.
             case EnemyBuffType::MoveSpeedUp:
                 speedUp = std::max(speedUp, buff->buffStrength);
                 break;
             case EnemyBuffType::MoveSpeedDown:
                 slow = std::max(slow, buff->buffStrength);
                 break;
-            // 4.
+            // Every daze counts; the highest stun look among them shows.
             case EnemyBuffType::Dazed:
                 ++dazedCount;
                 if (buff->dazedKind != 0 && buff->dazedKind > look) look = buff->dazedKind;
@@ -604,14 +600,14 @@ void Enemy::CalculateAllBuff() {
                 break;
         }
     }
-    // 5.
+    // The damage over time, as one hit.
     if (damage != 0) {
         TakeDamage(damage, killAc, false);
         // Gone, or changed by the hit (a reborner's egg): nothing more of this pass applies.
         if (!running || IsDead()) return;
     }
     SetEffect(dotEff, "DotDebuff", damage != 0);
-    // 6. - 7.
+    // The move speed from the strongest speed-up less the strongest slow; the stun look from the dazes.
     SetMoveSp(1 + speedUp - slow);
     SetStun(look);
 }
@@ -643,9 +639,9 @@ void Enemy::SetStun(int kind) {
 // ---- Skills ----
 
 lf::Routine Enemy::SkillTypeCast(lf::Ref<EnemySkillBehaviour> skill, int level) {
-    // 1.
+    // The first cast waits for the skill's first cool-down.
     float counter = skill ? -skill->CoolDownFirst() : 0;
-    // 2. - 3. The counter runs on while the unit is stunned or in a portal.
+    // The counter runs on while the unit is stunned or in a portal.
     while (running && skill) {
         counter += FrameTime();
         if (inSkill || inProtal || IsStunned()) {
@@ -666,17 +662,17 @@ lf::Routine Enemy::SkillTypeCast(lf::Ref<EnemySkillBehaviour> skill, int level) 
 
 lf::Routine Enemy::CastHold(lf::Ref<EnemySkillBehaviour> skill, int level, float holdTime) {
     if (!skill) co_return;
-    // 1.
+    // The skill takes hold of the unit, which plays its cast.
     skill->HoldSkill(this);
     PlayTrack(0, "cast1", true);
-    // 2. A stun ends the hold.
+    // A stun ends the hold.
     float held = 0;
     while (held < holdTime && !IsStunned()) {
         co_await lf::NextFrame{};
         held += FrameTime();
     }
     if (!skill) co_return;
-    // 3.
+    // Unless a stun broke the hold: the cast, then its animation back to the walk.
     if (!IsStunned()) {
         skill->CastSkill(this, level);
         if (!running) co_return;
@@ -687,6 +683,6 @@ lf::Routine Enemy::CastHold(lf::Ref<EnemySkillBehaviour> skill, int level, float
     } else {
         PlayTrack(0, "walk", true);
     }
-    // 4.
+    // The skill lets go of the unit either way.
     skill->StopHold(this);
 }

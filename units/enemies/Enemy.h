@@ -208,7 +208,7 @@ class Enemy : public lf::Component, public IUnit {
     bool IsStunned() const { return dazedCount > 0; }
 
   protected:
-    // Steps 1 to 4 of leaving the battle: collider off, IUnitRecycle, routines and buffs stopped, crit
+    // Leaving the battle: collider off, IUnitRecycle, routines and buffs stopped, crit
     // effects and the bar handed back, the unit recycled at once.
     void LeaveBattle();
     // Resets everything of a life (Init's first step).

@@ -106,9 +106,9 @@ bool EnemyManager::WaveGoesOn() {
 }
 
 lf::Routine EnemyManager::RoundRoutine(int round, std::function<void()> onRoundEnd) {
-    // 1. The trail along the stage's first path.
+    // The trail along the stage's first path.
     if (pt && currConfig && !currConfig->pathList.empty()) pt->Round(currConfig->pathList.front().PointArray);
-    // 2. The wave's entries; the final wave is the last asset.
+    // The wave's entries; the final wave is the last asset.
     ZNow = -10;
     const std::vector<EnemyConfigHolder>* waves = currConfig ? &currConfig->eConfigList : nullptr;
     const int waveCount = waves ? static_cast<int>(waves->size()) : 0;
@@ -118,15 +118,15 @@ lf::Routine EnemyManager::RoundRoutine(int round, std::function<void()> onRoundE
     else
         lf::Debug::LogError("EnemyManager: no wave " + std::to_string(round) + " in the stage configuration");
     const bool finalWave = round == waveCount;
-    // 3. - 4. The quick-next-wave button (not on the final wave), the clock, the progress bar.
+    // The quick-next-wave button (not on the final wave), the clock, the progress bar.
     ShowWaveInterface(finalWave);
     QuickNextRound = false;
     float clock = 0;
     size_t index = 0;
     const size_t count = currECHolder ? currECHolder->ECData.size() : 0;
-    // 5. The lead, game time.
+    // The lead, game time.
     co_await lf::WaitForSeconds{kLead};
-    // 6. Every 0.25 s of game time the clock moves on (not while paused) and the entries now due spawn,
+    // Every 0.25 s of game time the clock moves on (not while paused) and the entries now due spawn,
     // in list order, up to the first that is not.
     while (index < count) {
         co_await lf::WaitForSeconds{kTick};
@@ -141,28 +141,28 @@ lf::Routine EnemyManager::RoundRoutine(int round, std::function<void()> onRoundE
                 StartCoroutine(CreateGourp(entry, entry.gourpCount));
         }
     }
-    // 7. Over when nothing is left and nothing is coming, or at once when the player asked.
+    // Over when nothing is left and nothing is coming, or at once when the player asked.
     while (WaveGoesOn())
         co_await lf::NextFrame{};
     QuickNextRound = false;
-    // 8. The final wave waits for every boss.
+    // The final wave waits for every boss.
     if (finalWave)
         while (HasBoss())
             co_await lf::NextFrame{};
-    // 9.
+    // The wave's end is reported.
     if (onRoundEnd) onRoundEnd();
 }
 
 lf::Routine EnemyManager::CreateGourp(EnemyConfig entry, int count) {
-    // 1.
+    // A group counts as coming until its last unit is out.
     if (entry.KindId.empty()) co_return;
     ++creatingOperation;
-    // 2. One unit, then the interval of game time.
+    // One unit, then the interval of game time.
     for (int i = 0; i < count; ++i) {
         Create(entry, true);
         co_await lf::WaitForSeconds{entry.gourpInterval};
     }
-    // 3.
+    // The group is done.
     --creatingOperation;
 }
 
@@ -204,20 +204,19 @@ void EnemyManager::Create(const EnemyConfig& entry, bool meet) {
 }
 
 void EnemyManager::Create(const EnemyConfig& entry, bool meet, const std::vector<Point>& path) {
-    // 1.
     if (entry.KindId.empty()) return;
     if (path.empty()) {
         lf::Debug::LogError("EnemyManager: an empty path for " + entry.KindId);
         return;
     }
-    // 2. "Enemy" + the kind id, the name the guide knows a unit's death by.
+    // "Enemy" + the kind id, the name the guide knows a unit's death by.
     Enemy* unit = MakeUnit(entry.KindId);
     if (!unit) return;
     lf::GameObject& go = unit->GetGameObject();
-    // 3.
+    // At the first point of its path.
     const Point& first = path.front();
     go.GetTransform().SetPosition({first[0], first[1], ZNow});
-    // 4. The first face from the cave's column.
+    // The first face from the cave's column.
     StageManager* stage = StageManager::Instance();
     const float cave = stage ? static_cast<float>(stage->cavePositoin.x) : first[0];
     EnemyFace face = EnemyFace::Left;
@@ -227,18 +226,18 @@ void EnemyManager::Create(const EnemyConfig& entry, bool meet, const std::vector
         face = EnemyFace::Right;
     else
         face = cave >= 0 ? EnemyFace::Left : EnemyFace::Right;
-    // 5.
+    // It starts walking with the battle's health multiplier; each unit a little deeper than the one before.
     unit->Init(entry, stage ? stage->GetUseEnemyHpValue() : 1, face, path, ZNow, 1);
     ZNow += 0.1f;
-    // 6. Bosses apart.
+    // Bosses apart.
     if (entry.isBoss)
         eBossList.push_back(unit);
     else
         eList.push_back(lf::Ref<IUnit>(unit));
-    // 7. - 8.
+    // Its scale; a unit of skin "2" met in a wave is recorded as met.
     SetScale(entry, go, *unit);
     if (meet && entry.skinID == "2") SaveData::SaveEnemyMeet(entry.KindId);
-    // 9.
+    // A boss's arrival is shown.
     if (entry.isBoss && stage) stage->DisplayBossArrived();
 }
 
@@ -273,12 +272,12 @@ void EnemyManager::CreateForDerives(const std::string& deriveInstanceID, EnemyFa
 
 lf::Routine EnemyManager::DeriveRoutine(std::string deriveInstanceID, EnemyFace face, lf::Vector3 position,
                                         std::vector<Point> path, int pointIndex, bool effect, float delay) {
-    // 1. The entry of the stage's derive asset.
+    // The entry of the stage's derive asset.
     const EnemyConfig* found =
         currConfig ? currConfig->deriveConfig.GetConfigWithId(deriveInstanceID) : nullptr;
     if (!found || found->KindId.empty()) co_return;
     const EnemyConfig entry = *found;
-    // 2. Delayed, with the split effect: the wave stays open until the unit stands.
+    // Delayed, with the split effect: the wave stays open until the unit stands.
     if (delay > 0 && effect) {
         ++creatingOperation;
         if (!derivesEffPrefab) {
@@ -299,7 +298,7 @@ lf::Routine EnemyManager::DeriveRoutine(std::string deriveInstanceID, EnemyFace 
         --creatingOperation;
         co_return;
     }
-    // 3. At once.
+    // At once.
     SpawnDerived(entry, face, position, path, pointIndex);
 }
 
@@ -330,11 +329,11 @@ lf::Routine EnemyManager::DerivesRoutine(std::string deriveInstanceID, EnemyFace
 // ---- Units leaving ----
 
 void EnemyManager::OnUnitRecycle(const QMsgDispatcher::ParamList& params) {
-    // 1. Barriers send their id only.
+    // Barriers send their id only.
     if (!params.Holds<IUnit*>(1)) return;
     const IUnit* unit = *params.Get<IUnit*>(1);
     if (!unit) return;
-    // 2.
+    // Off the list that holds it, the bosses' or the others'; a unit on neither is not this spawner's.
     Enemy* enemy = nullptr;
     auto listed =
         std::find_if(eList.begin(), eList.end(), [unit](const lf::Ref<IUnit>& u) { return u.Get() == unit; });
@@ -349,7 +348,7 @@ void EnemyManager::OnUnitRecycle(const QMsgDispatcher::ParamList& params) {
         enemy = boss->Get();
         eBossList.erase(boss);
     }
-    // 3. For deaths and arrivals alike.
+    // For deaths and arrivals alike.
     Global::ActionOnEnemyDead(enemy);
 }
 

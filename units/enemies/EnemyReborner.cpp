@@ -64,7 +64,7 @@ void EnemyReborner::Dead(bool mandatory) {
 }
 
 lf::Routine EnemyReborner::Reborn() {
-    // 1. The entry's health again; the buffs and what they showed are gone; a hold in progress is given up.
+    // The entry's health again; the buffs and what they showed are gone; a hold in progress is given up.
     _hp = useConfig.Hp();
     dazedCount = 0;
     eggHp = useConfig.Hp() * EggHpPercent();
@@ -76,11 +76,11 @@ lf::Routine EnemyReborner::Reborn() {
     inSkill = false;
     for (const lf::Ref<EnemySkillBehaviour>& skill : {useSkill1, useSkill2})
         if (skill) skill->StopHold(this);
-    // 2. - 4.
+    // Into the egg, the egg's wait, out of the egg.
     co_await EnterChange();
     co_await lf::WaitForSeconds{RebornWait()};
     co_await EnterChange();
-    // 5. Hatch: walking on from here, the skills set up again (their hooks stay single).
+    // Hatch: walking on from here, the skills set up again (their hooks stay single).
     StartCoroutine(MoveToNextYiled());
     LoadSkill(useConfig.skl1ID, useConfig.skl1Lv, useSkill1);
     LoadSkill(useConfig.skl2ID, useConfig.skl2Lv, useSkill2);
@@ -96,13 +96,13 @@ lf::Routine EnemyReborner::EnterChange() {
 }
 
 void EnemyReborner::TakeDamage(float damage, KillAction killAc, bool isCrit) {
-    // 1. - 2.
+    // Changing, it takes no damage; alive, it takes damage as any enemy.
     if (inChange) return;
     if (!inReborn) {
         Enemy::TakeDamage(damage, std::move(killAc), isCrit);
         return;
     }
-    // 3. The egg: the shield first, then the egg's health; a heal never passes full health.
+    // The egg: the shield first, then the egg's health; a heal never passes full health.
     if (damage > 0) {
         damage = BeforeHitCalculateDamage(damage);
         if (_shield <= 0) {
@@ -119,7 +119,7 @@ void EnemyReborner::TakeDamage(float damage, KillAction killAc, bool isCrit) {
     if (isCrit && damage > 0)
         if (StageManager* stage = StageManager::Instance())
             stage->steps.DisplayCritDamage(&GetTransform(), damage, false);
-    // 4. The egg broken: the unit's death, and the killer is paid.
+    // The egg broken: the unit's death, and the killer is paid.
     if (eggHp <= 0 && running) {
         Enemy::Dead(false);
         CallIfLive(killAc, GetHitPosition(), static_cast<IUnit*>(this));

@@ -20,17 +20,17 @@ void EnemyTurtle::PlayIfNotPlaying(const char* animation) {
 
 lf::Routine EnemyTurtle::CastHold(lf::Ref<EnemySkillBehaviour> skill, int level, float holdTime) {
     if (!skill) co_return;
-    // 1.
+    // The skill takes hold of the turtle, which goes into its shell.
     skill->HoldSkill(this);
     PlayTrack(0, "defend_in", true);
-    // 2. A stun ends the hold early.
+    // A stun ends the hold early.
     float held = 0;
     while (held < holdTime && !IsStunned()) {
         co_await lf::NextFrame{};
         held += lf::Time::DeltaTime();
     }
     if (!skill) co_return;
-    // 3. Stunned or not, the shell closes.
+    // Stunned or not, the shell closes.
     skill->CastSkill(this, level);
     if (!running) co_return;
     PlayTrack(0, "defend_idle", true);
@@ -54,10 +54,10 @@ void EnemyTurtle::PlayHitAnimation() {
 }
 
 void EnemyTurtle::SetStun(int kind) {
-    // 1.
+    // Out of the shell unless the shell look below closes it again.
     const bool wasClosed = inDefend;
     inDefend = false;
-    // 2.
+    // Without a daze: a unit out of its shell takes the base look; one in its shell comes out and walks on.
     if (dazedCount <= 0) {
         if (!wasClosed) {
             Enemy::SetStun(kind);
@@ -69,7 +69,7 @@ void EnemyTurtle::SetStun(int kind) {
         }
         return;
     }
-    // 3. The shell.
+    // The shell.
     if (kind == 2) {
         inDefend = true;
         SetEffect(stunEff, "StunEff", false);
@@ -77,7 +77,7 @@ void EnemyTurtle::SetStun(int kind) {
         PlayIfNotPlaying("defend_idle");
         return;
     }
-    // 4. Sleep or stun; any other look changes nothing further.
+    // Sleep or stun; any other look changes nothing further.
     if (kind == 0 || kind == 1) Enemy::SetStun(kind);
 }
 

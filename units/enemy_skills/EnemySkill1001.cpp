@@ -39,14 +39,14 @@ void EnemySkill1001::ResetValue() {
 
 void EnemySkill1001::WhenDead(Enemy* unit) {
     if (!unit) return;
-    // 1.
+    // The cast effect at the dead unit.
     CreateCastEff(unit);
     const auto count = CreateCountDict.find(KindOf(*unit));
     const int n = count == CreateCountDict.end() ? 0 : count->second;
     if (n <= 0) return;
     EnemyManager* spawner = EnemyManager::Instance();
     if (!spawner) return;
-    // 2. - 3. +1, -1, +2, -2 steps along the walking axis; only the first waits, with the effect.
+    // +1, -1, +2, -2 steps along the walking axis; only the first waits, with the effect.
     int roadIndex = 0;
     const std::vector<Enemy::Point> path = unit->GetCurrPathInfo(roadIndex);
     const lf::Vector3 at = unit->GetTransform().Position();

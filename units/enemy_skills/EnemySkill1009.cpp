@@ -46,17 +46,17 @@ lf::Vector3Int EnemySkill1009::CellOf(lf::Vector3 position) {
 
 void EnemySkill1009::WhenDead(Enemy* unit) {
     if (!unit) return;
-    // 1.
+    // The cast effect at the dead unit.
     CreateCastEff(unit);
     const auto level = sklLvDict.find(KindOf(*unit));
     if (level == sklLvDict.end()) return;
     const lf::Vector3Int cell = CellOf(unit->GetHitPosition());
-    // 2.
+    // A barrier of the skill level's energy and health.
     const Values& v = KindValues<Values>();
     const MapPoint point(MapMain::Barrier, 0, 0,
                          LevelEntry(v.EnergyGradeList, level->second, "EnergyGradeList"),
                          LevelEntry(v.HPGradeList, level->second, "HPGradeList"));
-    // 3. - 4. The first seat that holds no tower.
+    // The first seat that holds no tower.
     TowerManager* roster = TowerManager::Instance();
     StageManager* stage = StageManager::Instance();
     if (!roster || !stage) return;

@@ -64,7 +64,7 @@ void BloodUIHero::Init(lf::Camera* camera, lf::Transform* follow, Hero* hero, fl
 }
 
 void BloodUIHero::RefreshNow(float hp, float oriHp, float shield) {
-    // 1. - 2. Over the hero, never above 80 % of the screen's height.
+    // Over the hero, never above 80 % of the screen's height.
     if (tr) {
         lf::Camera* camera = mainCam ? mainCam.Get() : lf::Camera::Main();
         const lf::Vector3 world = tr->Position();
@@ -77,14 +77,14 @@ void BloodUIHero::RefreshNow(float hp, float oriHp, float shield) {
             lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen, nullptr, local))
             GetTransform().SetLocalPosition({local.x, local.y, 0});
     }
-    // 3.
+    // The bar's width from health and shield against full health.
     const float full = oriHp > 0 ? (hp + shield) / oriHp * oriWidth : 0;
     if (parentRect) parentRect->SetSizeDelta({std::clamp(full, 0.0f, oriWidth), 10});
-    // 4.
+    // The shield's and the health's shares of the bar.
     const float s = shield + hp != 0 ? shield / (shield + hp) : 0;
     if (LEShield) LEShield->SetFlexibleWidth(s);
     if (LEBlood) LEBlood->SetFlexibleWidth(1 - s);
-    // 5.
+    // The numbers; the shield's text, icon and part only while there is a shield.
     if (txtHp) txtHp->SetText(lf::TextFormat::ToText(hp));
     const bool hasShield = shield > 0;
     if (hasShield && txtShield) txtShield->SetText(lf::TextFormat::ToText(shield));

@@ -106,10 +106,10 @@ int Hero::CurrHeroSkin() {
 }
 
 void Hero::HeroLevelUp(HeroClass c, int up, bool write) {
-    // 1. - 2.
+    // Not past the level cap.
     const int level = SaveData::GetHeroLevel(c);
     if (level >= Global::MaxHeroLevel) return;
-    // 3. - 6.
+    // The new level, its listeners told, saved when asked, reported.
     SaveData::SaveHeroLevel(c, level + up, true);
     Global::OnHeroLevelUp.Raise(c, level);
     if (write) SaveData::Write();
@@ -121,14 +121,14 @@ void Hero::HeroStarUp(HeroClass c) {
 }
 
 void Hero::UnlockNewHero(HeroClass c, bool write) {
-    // 1.
     if (SaveData::CheckHeroUnlock(c)) return;
-    // 2. - 4.
+    // Its first star; a new hero other than the Girl is kept to be presented; the analytics hear.
     SaveData::SaveHeroStar(c, 1);
     if (c != HeroClass::Girl) SaveData::SaveHeroShow(static_cast<int>(c));
     SDKInterface* sdk = SDKInterface::Instance();
     if (sdk) sdk->PointHeroUnlock(c);
-    // 5. - 7.
+    // Its starting level and first two skills: the Girl at level 1, every other hero at level 5 with
+    // its first skill at level 2; the analytics hear of each skill.
     auto skill = [&](const std::string& id, int level) {
         SaveData::SaveHeroSkillLevel(c, id, level);
         if (sdk) sdk->PointHeroSkillUnlock(c, id, id);
@@ -144,7 +144,6 @@ void Hero::UnlockNewHero(HeroClass c, bool write) {
         skill("HS" + number + "001", 2);
         skill("HS" + number + "002", 1);
     }
-    // 8.
     if (write) SaveData::Write();
 }
 
@@ -210,13 +209,12 @@ void Hero::OnDestroy() {
 
 void Hero::Init(lf::Vector3Int anchor, TowerFace face, bool lockSkills, int skin,
                 std::vector<std::string>& useTowerList) {
-    // 1.
     mainCam = lf::Camera::Main();
     skillLock = lockSkills;
     Face = face;
     skinId = skin;
     v3Anchor = anchor;
-    // 2. The auto-attack, whatever the lock.
+    // The auto-attack, whatever the lock.
     if (AutoAtk) {
         autoAtkSkill = HeroSkillKinds::Make(AutoAtk->Id, GetGameObject());
         if (autoAtkSkill) {
@@ -224,9 +222,9 @@ void Hero::Init(lf::Vector3Int anchor, TowerFace face, bool lockSkills, int skin
             autoAtkSkill->Init(this, 1, useTowerList, -1);
         }
     }
-    // 3.
+    // A locked hero casts no skills of its own.
     if (skillLock) return;
-    // 4. - 5. Saved levels; a skill at level 0 stays locked. The first two castable skills, in list
+    // Saved levels; a skill at level 0 stays locked. The first two castable skills, in list
     // order, take the buttons.
     skills.assign(skillList.size(), nullptr);
     buttonSkills = {};
@@ -243,7 +241,7 @@ void Hero::Init(lf::Vector3Int anchor, TowerFace face, bool lockSkills, int skin
         skills[i] = skill;
         if (buttons < buttonSkills.size() && TakesButton(asset->type)) buttonSkills[buttons++] = skill;
     }
-    // 6.
+    // The skill buttons of the interface.
     BindSkillButtons();
 }
 
@@ -285,9 +283,9 @@ void Hero::UpdateHP() {
 // ---- Taking damage ----
 
 void Hero::TakeDamage(float damage) {
-    // 1.
+    // Its listeners hear of the damage.
     OnTakeDamage.Raise(damage);
-    // 2. - 3.
+    // Unless it is attacking, the hero plays its injured animation and then idles.
     if (puppet && puppet->State()) {
         lf::AnimationState* state = puppet->State();
         auto current = state->GetCurrent(0);
@@ -303,7 +301,7 @@ void Hero::TakeDamage(float damage) {
             setTrackComplete = true;
         }
     }
-    // 4. The hit effect at the hero, made once.
+    // The hit effect at the hero, made once.
     if (!effTakeDamage) {
         if (lf::Ref<lf::GameObject> prefab =
                 lf::AssetStore::LoadTemplate("ABPrefab/Effect/Common", "vfx_reach_end")) {
@@ -326,7 +324,7 @@ void Hero::TakeDamage(float damage) {
             effTakeDamage->SetActive(true);
         }
     }
-    // 5.
+    // One of three hurt sounds at random.
     static constexpr AudioName kHurt[] = {AudioName::Battle_HeroHurt1, AudioName::Battle_HeroHurt2,
                                           AudioName::Battle_HeroHurt3};
     AudioController::Instance()->SoundPlay(kHurt[lf::Random::Range(0, 3)], &GetGameObject(), false, 0, false,

@@ -34,9 +34,9 @@ void HS5001Holder::Tree(std::shared_ptr<const lf::Sprite> sprite, std::shared_pt
 }
 
 lf::Routine HS5001Holder::Grow(int energy, float wait) {
-    // 1. The seat is closed while the tree grows.
+    // The seat is closed while the tree grows.
     if (StageManager* stage = StageManager::Instance()) stage->RegisterSeat(thisPoint, false);
-    // 2.
+    // It starts hidden and waits for the first wave.
     float t = 0;
     grown = 0;
     if (spColorMask) {
@@ -46,7 +46,7 @@ lf::Routine HS5001Holder::Grow(int energy, float wait) {
     }
     while (StageManager::Instance() && StageManager::Instance()->inFirst)
         co_await lf::NextFrame{};
-    // 3.
+    // It grows over the wait, on game time, its mask filling in.
     while (t < wait) {
         co_await lf::NextFrame{};
         t += lf::Time::DeltaTime();
@@ -57,13 +57,13 @@ lf::Routine HS5001Holder::Grow(int energy, float wait) {
             spColorMask->SetColor(c);
         }
     }
-    // 4. - 5.
+    // Grown: its energy paid in at the tree, the seat open again.
     StageManager* stage = StageManager::Instance();
     if (stage) {
         stage->TakeEnegry(static_cast<float>(energy), 0, true, GetTransform().Position(), false, false);
         stage->RegisterSeat(thisPoint, true);
     }
-    // 6. - 7.
+    // The build's effect and sound; the holder goes and its owner hears which tree grew where.
     if (TowerManager* roster = TowerManager::Instance()) roster->EffectBuildAndSale(thisPoint);
     if (AudioController* audio = AudioController::Instance())
         audio->SoundPlay(AudioName::Battle_TowerBuild, &GetGameObject(), false, 0, false, 1);

@@ -63,12 +63,12 @@ void HS5002Holder::SendBullet(std::vector<lf::Vector3Int> seats) {
 }
 
 lf::Routine HS5002Holder::SendBulletYield(std::vector<lf::Vector3Int> seats) {
-    // 1.
+    // The enemies on the board now.
     EnemyManager* spawner = EnemyManager::Instance();
     if (!spawner) co_return;
     std::vector<lf::Ref<Enemy>> enemies = spawner->GetTotalEnemyTarget();
     int picks = 0;
-    // 2.
+    // One shot per seat, four seats a frame, each at a live enemy drawn at random; the draws are capped.
     for (size_t i = 0; i < seats.size(); ++i) {
         if (i > 0 && i % 4 == 0) co_await lf::NextFrame{};
         while (!enemies.empty()) {
@@ -90,20 +90,21 @@ lf::Routine HS5002Holder::SendBulletYield(std::vector<lf::Vector3Int> seats) {
 lf::Routine HS5002Holder::SetTargetYiled(lf::Ref<lf::Transform> target, lf::Ref<Enemy> enemy,
                                          lf::Vector3Int seat, bool crit) {
     const lf::Vector3 from{static_cast<float>(seat.x), static_cast<float>(seat.y), 0};
-    // 1.
+    // The appear effect at the seat, then its wait on game time.
     if (lf::GameObject* appear = Take(apearEffectList, apearPrefab)) {
         appear->GetTransform().SetPosition(from);
         appear->SetActive(true);
     }
     co_await lf::WaitForSeconds{waitForBegin};
-    // 2.
+    // Then the shot leaves the seat.
     lf::GameObject* taken = Take(bulletEffectList, bulletPrefab);
     if (!taken) co_return;
     lf::Ref<lf::GameObject> shot(taken);
     shot->GetTransform().SetPosition(from);
     shot->SetActive(true);
     lf::Vector3 last{0, 0, 0};
-    // 3.
+    // It homes on the enemy once a frame, to its last place once the enemy is gone; only a live target
+    // is hit.
     for (;;) {
         if (!shot) co_return;
         const bool lost = !target || !enemy || enemy->IsDead();

@@ -16,10 +16,9 @@ bool HeroSkill1000::IsExpectedForm(Tower* tower) const {
 }
 
 void HeroSkill1000::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
-    // 1.
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
     if (!h) return;
-    // 2. This battle's copy of the form's configuration.
+    // This battle's copy of the form's configuration.
     std::shared_ptr<const TowerData> loaded =
         ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + Id());
     if (!loaded) {
@@ -27,13 +26,14 @@ void HeroSkill1000::Init(Hero* h, int level, std::vector<std::string>& useTowerL
         return;
     }
     towerData = std::make_shared<TowerData>(*loaded);
-    // 3. - 5. The attack by the hero's level, at every tower level.
+    // The attack by the hero's level, at every tower level.
     const int heroLevel = SaveData::GetHeroLevel(Hero::currHero);
     const float attack = GetValue1(0) + GetValue2(0) * static_cast<float>(heroLevel);
     if (towerData->atkValue1List.size() < 3) towerData->atkValue1List.resize(3, attack);
     for (size_t i = 0; i < 3; ++i)
         towerData->atkValue1List[i] = attack;
-    // 6. - 8.
+    // The form is built as a tower on the hero's cell, without counting as a player's build, and must be
+    // the hero's own kind.
     TowerManager* roster = TowerManager::Instance();
     if (!roster) return;
     lf::Vector3Int cell = h->v3Anchor;
@@ -47,10 +47,10 @@ void HeroSkill1000::Init(Hero* h, int level, std::vector<std::string>& useTowerL
     }
     auto* form = static_cast<TowerHSAutoBase*>(built);
     skillTower = form;
-    // 9. The worn skin's look; the configuration's own while no skin answers.
+    // The worn skin's look; the configuration's own while no skin answers.
     if (std::shared_ptr<const VirtualTower> look = GameHooks::Get().GetVirtualTower())
         form->SetBulletPrefab(*look);
-    // 10. - 12.
+    // Its per-wave growth, the hero's skeleton and facing, and its fire position.
     if (SetsRoundUp()) form->roundUp = GetValue3(0);
     form->puppet = h->puppet;
     form->hero = h;

@@ -33,6 +33,6 @@ class HeroSkill1000 : public HeroSkillBehaviour {
   protected:
     // True when the tower is of the form this hero's auto-attack expects.
     virtual bool IsExpectedForm(Tower* tower) const;
-    // Step 10: the Girl's form takes value3 as its per-wave growth; the others keep the template's.
+    // The Girl's form takes value3 as its per-wave growth; the others keep the template's.
     virtual bool SetsRoundUp() const { return true; }
 };

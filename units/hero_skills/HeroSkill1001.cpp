@@ -23,7 +23,7 @@ void HeroSkill1001::GetPrefab() {
 
 void HeroSkill1001::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // No enemy struck yet; the rolling ball's launcher is added to the hero, its balls under "BulletParent".
     eHash.clear();
     lf::GameObject* parent = lf::GameObject::Find("BulletParent");
     bulletParent = parent ? &parent->GetTransform() : nullptr;
@@ -34,7 +34,7 @@ void HeroSkill1001::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 IUnit* HeroSkill1001::SearchTarget(lf::Vector3 p) const {
-    // 2.
+    // The nearest live enemy within reach that this cast has not struck yet.
     IUnit* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (lf::Collider2D* col :
@@ -56,7 +56,7 @@ IUnit* HeroSkill1001::SearchTarget(lf::Vector3 p) const {
 }
 
 bool HeroSkill1001::CastSkill(lf::Vector3 upPosition) {
-    // 3.
+    // No cast without a hero, its launcher and an enemy in reach; a refused cast sounds so.
     if (!currHero || !impaler) return false;
     IUnit* target = SearchTarget(currHero->GetTransform().Position());
     if (!target) {
@@ -72,7 +72,8 @@ bool HeroSkill1001::CastSkill(lf::Vector3 upPosition) {
 }
 
 void HeroSkill1001::OnBallHit(IUnit* unit, int /*kind*/, bool /*isCrit*/) {
-    // 4.
+    // Only a live enemy is struck, once per cast; the ball rolls on to the nearest enemy not yet struck,
+    // or ends.
     if (!unit || unit->IsDead() || !unit->GetTransform().GetGameObject().CompareTag("Enemy")) return;
     const lf::Ref<IUnit> struck = UnitRef(unit);
     const lf::Vector3 at = unit->GetHitPosition();

@@ -5,7 +5,7 @@
 
 void HeroSkill1002::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1. - 3.
+    // The base HP's shield from the skill's value, shown on the hero's bar; the cast's effect and sound.
     if (StageManager* stage = StageManager::Instance()) stage->Shield = static_cast<int>(Value1());
     if (h) h->UpdateHP();
     CreateCastEff();

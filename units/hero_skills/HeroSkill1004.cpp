@@ -8,7 +8,7 @@
 
 void HeroSkill1004::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The range and attack-speed buffs of the skill's values; their duration is set at every cast.
     buff1 = std::make_shared<TowerBuffInstance>();
     buff1->buffType = TowerBuffType::Range;
     buff3 = std::make_shared<TowerBuffInstance>();
@@ -20,7 +20,7 @@ void HeroSkill1004::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 bool HeroSkill1004::CastSkill(lf::Vector3 upPosition) {
-    // 2.
+    // Not before the first wave.
     StageManager* stage = StageManager::Instance();
     if (!stage || stage->inFirst) return false;
     HeroSkillBehaviour::CastSkill(upPosition);
@@ -36,6 +36,6 @@ bool HeroSkill1004::CastSkill(lf::Vector3 upPosition) {
 }
 
 void HeroSkill1004::OnBuffTimeOut(Tower* /*tower*/) {
-    // 3.
+    // The effect on the hero goes when the buff runs out.
     if (currHero) HideUnder(currHero->GetTransform(), takeEffectPrefab);
 }

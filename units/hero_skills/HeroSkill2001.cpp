@@ -11,7 +11,7 @@
 
 void HeroSkill2001::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The daze for struck enemies and the range buff for the form, from the skill's values.
     dazedBuff = std::make_shared<EnemyBuffInstance>();
     dazedBuff->buffType = EnemyBuffType::Dazed;
     dazedBuff->dazedKind = 1;
@@ -28,7 +28,7 @@ void HeroSkill2001::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 bool HeroSkill2001::CastSkill(lf::Vector3 upPosition) {
-    // 2.
+    // Not before the first wave.
     StageManager* stage = StageManager::Instance();
     if (!stage || stage->inFirst) return false;
     HeroSkillBehaviour::CastSkill(upPosition);

@@ -13,7 +13,7 @@
 bool HeroSkill2003::CastSkill(lf::Vector3 upPosition) {
     StageManager* stage = StageManager::Instance();
     if (!stage) return false;
-    // 1. - 2.
+    // A single-cell barrier drawn at random.
     std::vector<lf::Ref<Barrier>> candidates = stage->barrierList;
     lf::Ref<Barrier> target;
     while (!candidates.empty()) {
@@ -26,22 +26,22 @@ bool HeroSkill2003::CastSkill(lf::Vector3 upPosition) {
         target = pick;
         break;
     }
-    // 3.
+    // Without one the cast is refused, and sounds so.
     if (!target) {
         PlaySound(AudioName::Common_LcakMoney);
         return false;
     }
-    // 4. - 5.
+    // The barrier is broken; its energy is paid through the kill.
     const bool hasTowerAward = target->awardPoint.hasTowerAward;
     const lf::Vector3Int cell = target->anchor;
     target->TakeDamage(kBreak, KillAction(this, &HeroSkill2003::BarrierBeKill), false);
-    // 6. - 7.
+    // The cast's effect on the cell and its sound.
     if (lf::GameObject* eff = CreateCastEff())
         eff->GetTransform().SetPosition({static_cast<float>(cell.x), static_cast<float>(cell.y), 0});
     PlaySound(AudioName::HS2003_cast);
-    // 8.
+    // A barrier that held no tower award leaves the tower "HS2002" on its cell.
     if (!hasTowerAward) stage->CreatTowerWhatever(HeroSkill2002::kTowerId, cell, 1);
-    // 9.
+    // The cast counts only once it has found a barrier.
     HeroSkillBehaviour::CastSkill(upPosition);
     return true;
 }

@@ -17,12 +17,12 @@ void HeroSkill2004::GetPrefab() {
 void HeroSkill2004::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
     if (!h) return;
-    // 1.1 - 1.2
+    // The attack buff of the skill's value; the cast effect.
     buff = std::make_shared<TowerBuffInstance>();
     buff->buffType = TowerBuffType::Atk;
     buff->buffStrength = Value1();
     CreateCastEff();
-    // 1.3 A new holder under the hero; a bare one when the skin has no template.
+    // A new holder under the hero; a bare one when the skin has no template.
     lf::GameObject* holderGo = prefab ? lf::Instantiate(prefab.Get(), &h->GetTransform()) : nullptr;
     if (!holderGo) {
         lf::Debug::LogWarning("HeroSkill " + Id() + ": no holder template, a bare holder listens");
@@ -31,7 +31,7 @@ void HeroSkill2004::Init(Hero* h, int level, std::vector<std::string>& useTowerL
     HS2004Holder* holder = holderGo->GetComponent<HS2004Holder>();
     if (!holder) holder = holderGo->AddComponent<HS2004Holder>();
     currHolder = holder;
-    // 1.4 - 1.5
+    // The holder takes the buff and the skill's reach; a tower it buffs shows the take effect.
     lf::Ref<HeroSkill2004> self(this);
     holder->Init(h, buff, Value2(), [self](lf::Transform& tower) {
         if (self) self->CreateTakeEff(tower, false);

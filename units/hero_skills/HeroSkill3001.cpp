@@ -12,7 +12,7 @@
 
 void HeroSkill3001::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The attack-speed buff of value1; the cast effect under the hero, made once and hidden.
     buff = std::make_shared<TowerBuffInstance>();
     buff->buffType = TowerBuffType::AtkSpeed;
     buff->buffStrength = Value1();
@@ -21,7 +21,7 @@ void HeroSkill3001::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 bool HeroSkill3001::CastSkill(lf::Vector3 upPosition) {
-    // 2.
+    // Not before the first wave; the base HP pays 1.
     StageManager* stage = StageManager::Instance();
     if (!stage || stage->inFirst) return false;
     HeroSkillBehaviour::CastSkill(upPosition);
@@ -32,7 +32,7 @@ bool HeroSkill3001::CastSkill(lf::Vector3 upPosition) {
 }
 
 void HeroSkill3001::GiveBuffToAllTowers() {
-    // 3.
+    // Every tower on the board takes the buff for value2 seconds; none without a tower.
     TowerManager* roster = TowerManager::Instance();
     if (!roster || roster->seatToTowerDict.Count() == 0 || !buff) return;
     buff->buffDuration = Value2();

@@ -7,7 +7,7 @@
 
 void HeroSkill3002::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The quick-next-round button on; its uses heard.
     if (UIManager* ui = UIManager::Instance()) {
         ui->ActiveQuickNextRound(true);
         ui->onQuickNextRoundUse += Delegate<void()>(this, &HeroSkill3002::OnQuickNextRoundUse);
@@ -15,7 +15,7 @@ void HeroSkill3002::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 void HeroSkill3002::OnQuickNextRoundUse() {
-    // 2.
+    // A use of the button heals 1 base HP and gives the energy at the hero.
     StageManager* stage = StageManager::Instance();
     if (!stage) return;
     stage->SetHpChange(1);

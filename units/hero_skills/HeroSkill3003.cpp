@@ -20,7 +20,7 @@ void HeroSkill3003::GetPrefab() {
 void HeroSkill3003::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
     if (!h) return;
-    // 1.
+    // Every loss of base HP is heard; the cast effect is made under the hero, hidden.
     h->OnTakeDamage += Delegate<void(float)>(this, &HeroSkill3003::OnHeroTakeDamage);
     subscribed_ = h;
     ps.clear();
@@ -36,7 +36,7 @@ void HeroSkill3003::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 void HeroSkill3003::OnHeroTakeDamage(float /*damage*/) {
-    // 2.
+    // The backlash strikes every enemy and every standing barrier, grown by the round.
     StageManager* stage = StageManager::Instance();
     if (stage) stage->CameraShake(0.5f);
     const float g = RoundGrowth(Value2());
@@ -58,7 +58,7 @@ void HeroSkill3003::OnHeroTakeDamage(float /*damage*/) {
 }
 
 void HeroSkill3003::EnemyBeKill(lf::Vector3 position, IUnit* unit) {
-    // 3.
+    // A broken barrier gives its barrier energy (as a chest when it is one); an enemy the base credit.
     if (auto* barrier = dynamic_cast<Barrier*>(unit)) {
         if (StageManager* stage = StageManager::Instance())
             stage->TakeEnegry(static_cast<float>(barrier->GetBarrierEnergy()), 0, true, position, true,

@@ -9,14 +9,14 @@
 
 void HeroSkill3004::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The count starts at 0; every tower upgrade of the battle counts.
     currCount = 0;
     targetCount = static_cast<int>(Value1());
     Global::OnTowerGrowUp += Delegate<void(Tower*, int)>(this, &HeroSkill3004::OnTowerGrowUp);
 }
 
 const std::string& HeroSkill3004::ProgressText() {
-    // 2.
+    // The count as "n/target".
     sb = std::to_string(currCount) + "/" + std::to_string(targetCount);
     return sb;
 }
@@ -32,19 +32,19 @@ void HeroSkill3004::ShowProgress(float progress) {
 }
 
 void HeroSkill3004::SetUI(Toucher* button) {
-    // 3.
+    // The button shows the count from the start.
     SetButton(button);
     ShowProgress(0);
 }
 
 void HeroSkill3004::OnTowerGrowUp(Tower* /*tower*/, int /*level*/) {
-    // 4.
+    // One more upgrade, never past the target.
     currCount = std::max(0, std::min(currCount + 1, targetCount));
     ShowProgress(Progress());
 }
 
 bool HeroSkill3004::CastSkill(lf::Vector3 /*upPosition*/) {
-    // 5. No base cast: readiness is the count alone.
+    // No base cast: readiness is the count alone.
     if (currCount < targetCount) return false;
     currCount = 0;
     ShowProgress(0);

@@ -14,7 +14,7 @@
 #include "units/hero_skills/SkillPrefabs.h"
 
 int HeroSkill4001::GetEnergy() const {
-    // 1.
+    // value1 + value1 x step x value2, cut towards 0.
     const float v1 = Value1();
     return static_cast<int>(v1 + v1 * static_cast<float>(phaseIndex) * Value2());
 }
@@ -27,7 +27,7 @@ void HeroSkill4001::GetPrefab() {
 
 void HeroSkill4001::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 2.
+    // Its effects live under the scene's effect parent; the first loan is the smallest.
     lf::GameObject* parent = lf::GameObject::Find(BattleScene::kEffectParent);
     if (!parent) parent = lf::GameObject::Find("EffectParent");
     effParent = parent ? &parent->GetTransform() : nullptr;
@@ -36,7 +36,7 @@ void HeroSkill4001::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 bool HeroSkill4001::CastSkill(lf::Vector3 upPosition) {
-    // 3.
+    // No loan while the energy is below 0; a refused cast sounds so.
     StageManager* stage = StageManager::Instance();
     if (!stage) return false;
     if (stage->Energy() < 0) {
@@ -57,7 +57,7 @@ bool HeroSkill4001::CastSkill(lf::Vector3 upPosition) {
 }
 
 lf::GameObject* HeroSkill4001::CreateCastEff() {
-    // 4. Under the effect parent; placed at the first skill button when first made.
+    // Under the effect parent; placed at the first skill button when first made.
     if (!effParent || !castEffectPrefab) return nullptr;
     const bool existed = [&] {
         std::string name = castEffectPrefab->Name();
@@ -73,7 +73,7 @@ lf::GameObject* HeroSkill4001::CreateCastEff() {
 }
 
 void HeroSkill4001::OnCoolDownCompleted() {
-    // 5.
+    // The loan is paid back in full; the next one is larger.
     HeroSkillBehaviour::OnCoolDownCompleted();
     if (StageManager* stage = StageManager::Instance()) stage->EnegryCost(static_cast<float>(energyGet), 0);
     phaseIndex = std::min(phaseIndex + 1, maxPhaseIndex);
@@ -81,13 +81,13 @@ void HeroSkill4001::OnCoolDownCompleted() {
 }
 
 void HeroSkill4001::ResetValue() {
-    // 6.
+    // A new battle starts with the smallest loan.
     HeroSkillBehaviour::ResetValue();
     phaseIndex = 0;
 }
 
 std::string HeroSkill4001::Describe(const std::string& key, int level) {
-    // 7. No "\n" replacement here.
+    // No "\n" replacement here.
     const int loan = GetEnergy();
     return lf::TextFormat::Format(RVLocalization::GetText(key), loan, loan,
                                   HeroSkillBehaviour::GetCoolDown(level - 1));

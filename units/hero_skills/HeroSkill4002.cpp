@@ -5,14 +5,14 @@
 
 void HeroSkill4002::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // Applied for round 1 now and at every round change.
     if (StageManager* stage = StageManager::Instance())
         stage->OnRoundChange += Delegate<void(int)>(this, &HeroSkill4002::ApplyRound);
     ApplyRound(1);
 }
 
 void HeroSkill4002::ApplyRound(int round) {
-    // 2. - 3.
+    // Odd rounds discount building, even rounds upgrading; an open ring's prices follow.
     TowerManager* roster = TowerManager::Instance();
     if (!roster) return;
     const bool odd = round % 2 != 0;

@@ -9,7 +9,7 @@
 
 void HeroSkill4004::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The attack buff of value2 with its effect shown; every energy change is heard.
     buff = std::make_shared<TowerBuffInstance>();
     buff->buffType = TowerBuffType::Atk;
     buff->buffStrength = Value2();
@@ -20,14 +20,14 @@ void HeroSkill4004::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 void HeroSkill4004::OnEnegryChange(float energy) {
-    // 2.1 Above the threshold: the buff leaves.
+    // Above the threshold: the buff leaves.
     if (energy > Value1()) {
         for (const lf::Ref<Tower>& tower : currTowerList)
             if (tower) tower->RemoveBuff(buff.get());
         currTowerList.clear();
         return;
     }
-    // 2.2 At or below it: every tower on the board, each recorded once.
+    // At or below it: every tower on the board, each recorded once.
     TowerManager* roster = TowerManager::Instance();
     if (!roster) return;
     for (const lf::Ref<Tower>& tower : roster->seatToTowerDict.Values()) {

@@ -23,7 +23,7 @@ void HeroSkill5001::GetPrefab() {
 
 void HeroSkill5001::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // Every sale from the upgrade ring is heard; the trees grow under the barrier parent.
     if (TowerManager* roster = TowerManager::Instance()) {
         roster->OnUISaleClick +=
             Delegate<void(lf::Vector3Int, int, int)>(this, &HeroSkill5001::OnUISaleClick);
@@ -46,7 +46,7 @@ HeroSkill5003* HeroSkill5001::FindStacks() {
 }
 
 void HeroSkill5001::OnUISaleClick(lf::Vector3Int cell, int level, int towerId) {
-    // 2.
+    // A tree on the sold tower's seat; without its template the sale leaves none.
     if (!prefab) {
         lf::Debug::LogError("HeroSkill " + Id() + ": no tree template, the sale leaves no tree");
         return;
@@ -69,13 +69,12 @@ void HeroSkill5001::OnUISaleClick(lf::Vector3Int cell, int level, int towerId) {
 }
 
 void HeroSkill5001::OnTreeCompleted(int towerId, lf::Vector3Int cell) {
-    // 3.
+    // The sold tower's stacks pass to the towers about the seat, when skill 5003 is set up.
     if (!hs5003) hs5003 = FindStacks();
     if (hs5003 && hs5003->inited) hs5003->OnRecycle(towerId, cell);
 }
 
 void HeroSkill5001::ResetValue() {
-    // 4.
     HeroSkillBehaviour::ResetValue();
     if (subscribed_)
         if (TowerManager* roster = TowerManager::Instance())

@@ -21,7 +21,7 @@ void HeroSkill5002::GetPrefab() {
 
 void HeroSkill5002::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // The volley's holder under the barrier parent.
     lf::GameObject* p = lf::GameObject::Find(BattleScene::kBarrierParent);
     parent = p ? &p->GetTransform() : nullptr;
     lf::GameObject* go = prefab ? lf::Instantiate(prefab.Get(), parent.Get()) : nullptr;
@@ -41,7 +41,7 @@ void HeroSkill5002::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 bool HeroSkill5002::CastSkill(lf::Vector3 upPosition) {
-    // 3.
+    // Not before the first wave; a shot from every empty seat.
     StageManager* stage = StageManager::Instance();
     if (!stage || stage->inFirst) return false;
     HeroSkillBehaviour::CastSkill(upPosition);
@@ -52,7 +52,7 @@ bool HeroSkill5002::CastSkill(lf::Vector3 upPosition) {
 }
 
 void HeroSkill5002::OnShotHit(IUnit* unit, int /*kind*/, bool /*isCrit*/, lf::Vector3 /*point*/) {
-    // 4.
+    // Only a live unit is struck; its take effect follows while it still exists.
     if (!unit || unit->IsDead()) return;
     lf::Transform& at = unit->GetTransform();
     const lf::Ref<IUnit> struck = UnitRef(unit);

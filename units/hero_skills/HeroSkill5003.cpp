@@ -24,7 +24,7 @@ void HeroSkill5003::GetPrefab() {
 
 void HeroSkill5003::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // Labels live under the unit-info parent; every upgrade from the ring is heard.
     lf::GameObject* labels = lf::GameObject::Find(BattleScene::kUnitInfoParent);
     EUIParent = labels ? &labels->GetTransform() : nullptr;
     mainCam = lf::Camera::Main();
@@ -51,14 +51,14 @@ std::vector<Tower*> HeroSkill5003::Neighbours(lf::Vector3Int c) {
 }
 
 void HeroSkill5003::OnUIGrowClick(Tower* /*tower*/, lf::Vector3Int cell) {
-    // 2.
+    // Each of the four neighbours of an upgraded tower takes one more stack.
     PlaySound(AudioName::HS5003_cast);
     for (Tower* neighbour : Neighbours(cell))
         SendBuff(neighbour, 1);
 }
 
 void HeroSkill5003::SendBuff(Tower* tower, int count) {
-    // 3.
+    // A tower that carries the buff takes more stacks; a new one takes a buff of its own.
     if (!tower) return;
     const int id = tower->GetInstanceID();
     if (auto found = dict.find(id); found != dict.end()) {
@@ -81,7 +81,7 @@ void HeroSkill5003::SendBuff(Tower* tower, int count) {
 }
 
 void HeroSkill5003::SetEUI(Tower* tower, int count) {
-    // 4.
+    // The stack count on a label over the tower, taken from the pool on first use.
     if (!tower) return;
     const int id = tower->GetInstanceID();
     lf::Ref<lf::Text>& text = txtDict[id];
@@ -118,7 +118,7 @@ void HeroSkill5003::SetEUI(Tower* tower, int count) {
 }
 
 void HeroSkill5003::OnRecycle(int towerId, lf::Vector3Int cell) {
-    // 5.
+    // A recycled tower's stacks pass to the towers about its seat; its label goes back to the pool.
     auto found = dict.find(towerId);
     if (found == dict.end()) return;
     const int stacks = found->second->layoutCount;
@@ -135,7 +135,6 @@ void HeroSkill5003::OnRecycle(int towerId, lf::Vector3Int cell) {
 }
 
 void HeroSkill5003::ResetValue() {
-    // 6.
     HeroSkillBehaviour::ResetValue();
     if (subscribed_)
         if (TowerManager* roster = TowerManager::Instance())

@@ -18,7 +18,7 @@ void HeroSkill5004::GetPrefab() {
 
 void HeroSkill5004::Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) {
     HeroSkillBehaviour::Init(h, level, useTowerList, slot);
-    // 1.
+    // Every build from the ring is heard; the seeds live under the bullet parent.
     if (TowerManager* roster = TowerManager::Instance()) {
         roster->OnUIBuildClick +=
             Delegate<void(Tower*, lf::Vector3Int, int)>(this, &HeroSkill5004::OnUIBuildClick);
@@ -30,7 +30,7 @@ void HeroSkill5004::Init(Hero* h, int level, std::vector<std::string>& useTowerL
 }
 
 bool HeroSkill5004::CastSkill(lf::Vector3 upPosition) {
-    // 2.
+    // A random empty seat without a seedling yet.
     TowerManager* roster = TowerManager::Instance();
     std::vector<lf::Vector3Int> seats = roster ? roster->GetTotalEmptySeat() : std::vector<lf::Vector3Int>{};
     while (!seats.empty()) {
@@ -62,7 +62,7 @@ bool HeroSkill5004::CastSkill(lf::Vector3 upPosition) {
 }
 
 void HeroSkill5004::OnUIBuildClick(Tower* /*tower*/, lf::Vector3Int cell, int /*cost*/) {
-    // 3.
+    // A build on a seedling seat uses up the mark; its seed hides.
     TowerManager* roster = TowerManager::Instance();
     if (!roster || roster->seatToSignDict.ValueOr(cell, SeatSign::None) != SeatSign::Seedling) return;
     roster->seatToSignDict.Remove(cell);
@@ -70,7 +70,6 @@ void HeroSkill5004::OnUIBuildClick(Tower* /*tower*/, lf::Vector3Int cell, int /*
 }
 
 void HeroSkill5004::ResetValue() {
-    // 4.
     HeroSkillBehaviour::ResetValue();
     if (subscribed_)
         if (TowerManager* roster = TowerManager::Instance())

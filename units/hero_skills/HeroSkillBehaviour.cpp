@@ -123,16 +123,15 @@ void HeroSkillBehaviour::OnCoolDownCompleted() {
 }
 
 bool HeroSkillBehaviour::CastSkill(lf::Vector3 /*upPosition*/) {
-    // 1. - 2.
+    // The cool-down starts at the skill's level.
     isCoolDown = false;
     if (currHero) currHero->SetSkillCooldown(sklIndex, GetCoolDown(sklLv - 1));
-    // 3.
+    // The button shows its cool-down.
     ButtonEnterCoolDown();
-    // 4. - 5.
+    // The cast effect, and the dark background when the skill asks for it.
     CreateCastEff();
     if (asset_ && asset_->setBlackground)
         if (StageManager* stage = StageManager::Instance()) stage->PlayBlackGroundAnim(0);
-    // 6.
     return true;
 }
 
@@ -150,7 +149,7 @@ void HeroSkillBehaviour::WhenUIDrag(lf::Vector3 /*position*/) {}
 
 lf::GameObject* HeroSkillBehaviour::FindOrCreate(lf::Transform& owner,
                                                  const lf::Ref<lf::GameObject>& prefab) {
-    // 1. - 3.
+    // The owner's child named after the template, or a new copy under it; none without a template.
     if (!prefab) return nullptr;
     const std::string name = EffectName(*prefab);
     lf::GameObject* eff = nullptr;
@@ -164,7 +163,7 @@ lf::GameObject* HeroSkillBehaviour::FindOrCreate(lf::Transform& owner,
         if (!eff) return nullptr;
         eff->SetName(name);
     }
-    // 4.
+    // Shown, whether found or new.
     eff->SetActive(true);
     return eff;
 }

@@ -11,19 +11,19 @@ class ISkill {
   public:
     virtual ~ISkill() = default;
 
-    // 1.
+    // Whether the button may cancel a cast.
     virtual bool CanCancel() = 0;
-    // 2. Remaining cool-down seconds (0 when ready).
+    // Remaining cool-down seconds (0 when ready).
     virtual float GetCoolDown() = 0;
-    // 3. The button saw the cool-down end.
+    // The button saw the cool-down end.
     virtual void OnCoolDownCompleted() = 0;
-    // 4. True when the skill was cast.
+    // True when the skill was cast.
     virtual bool CastSkill(lf::Vector3 upPosition) = 0;
-    // 5. - 7. No button of this game calls them.
+    // No button of this game calls them.
     virtual void CancelSkill(lf::Vector3 upPosition) = 0;
     virtual void WhenUIBeginDrag(lf::Vector3 position) = 0;
     virtual void WhenUIDrag(lf::Vector3 position) = 0;
-    // 8. - 10. Texts.
+    // Texts.
     virtual std::string GetSkillName() = 0;
     virtual std::string GetMainDescr(int level) = 0;
     virtual std::string GetBattleDescr(int level) = 0;

@@ -69,23 +69,22 @@ float ItemSkill::GetCoolDown() {
 void ItemSkill::OnCoolDownCompleted() {}
 
 bool ItemSkill::CastSkill(lf::Vector3 /*upPosition*/) {
-    // 1.
+    // Only a prop the player holds.
     if (!IsCount()) return false;
     const PropType type = Type();
-    // 2. The new player's milestones.
+    // The new player's milestones.
     SaveData::SavePropUse();
     GameHooks::Get().PropCheck();
-    // 3.
+    // One prop fewer.
     SaveData::SavePropCount(type, SaveData::GetPropCount(type) - 1);
-    // 4. - 5.
+    // The hero's cool-down for this slot; the button shows it.
     if (currHero) currHero->SetItemCooldown(itemIndex, asset_ ? asset_->coolDown : 0);
     if (toucher) toucher->EnterCoolDown();
-    // 6.
+    // The profile written at once, so a used prop stays used.
     SaveData::Write();
-    // 7.
+    // The dark background when the prop asks for it.
     if (asset_ && asset_->setBlackground)
         if (StageManager* stage = StageManager::Instance()) stage->PlayBlackGroundAnim(0);
-    // 8.
     return true;
 }
 

@@ -51,7 +51,7 @@ bool ItemSkill03::FreeCastSkill() {
 bool ItemSkill03::Launch() {
     const Data* data = AssetAs<Data>();
     if (!data) return false;
-    // 3. The apple, made once.
+    // The apple, made once.
     if (!bombNow) {
         bombNow = MakeNamed(applePrefab.Get(), bulletParent.Get(), data->goldAppleStartPosition);
         if (!bombNow) return false;
@@ -60,7 +60,7 @@ bool ItemSkill03::Launch() {
         ga = bombNow->GetComponent<GoldApple>();
         if (ga) ga->Init(lf::AssetStore::LoadTemplate("ABPrefab/Effect/Common", kBurst));
     }
-    // 4. Its flight at constant speed; the spawner's clock goes on when it ends.
+    // Its flight at constant speed; the spawner's clock goes on when it ends.
     flight.Kill(false);
     bombNow->GetTransform().SetPosition(data->goldAppleStartPosition);
     bombNow->SetActive(true);
@@ -68,14 +68,14 @@ bool ItemSkill03::Launch() {
     flight.SetEase(lf::Ease::Linear).OnComplete([] {
         if (EnemyManager* spawner = EnemyManager::Instance()) spawner->pause = false;
     });
-    // 5. - 6.
+    // The spawner waits while the apple flies; every enemy on the board takes the stun.
     EnemyManager* spawner = EnemyManager::Instance();
     if (spawner) {
         spawner->pause = true;
         for (const lf::Ref<Enemy>& enemy : spawner->GetTotalEnemyTarget())
             if (enemy) enemy->TakeBuff(buff);
     }
-    // 7.
+    // The bursts along the apple's flight.
     if (ga) ga->CreateEffect(bulletParent.Get(), value2());
     return true;
 }

@@ -52,6 +52,6 @@ class ItemSkill03 : public ItemSkill {
     void WhenTouch(IUnit* unit, int kind, bool isCrit, lf::Vector3 position);
 
   protected:
-    // Steps 3 to 7 of the cast: the apple's flight, the spawner held, the stun, the bursts.
+    // The cast itself: the apple (made once), its flight, the spawner held, the stun, the bursts.
     bool Launch();
 };

@@ -29,13 +29,13 @@ void ItemToucher::ShowCount() {
 }
 
 void ItemToucher::Init(ItemSkill* skill) {
-    // 1.
     mItemSkill = skill;
     if (mTxtCount) mTxtCount->GetGameObject().SetActive(true);
     SetMoreObjState();
     if (mTxtCoolDown) mTxtCoolDown->GetGameObject().SetActive(false);
     if (mImgMask) mImgMask->SetFillAmount(0);
-    // 2. - 4.
+    // Without a prop the slot shows the empty icon and no count; with one its icon, its count, and the
+    // prop knows its button.
     if (!skill) {
         if (mImgIcon) mImgIcon->SetSprite(Helper::GetGeneralIcon("battle_18"));
         if (mTxtCount) mTxtCount->GetGameObject().SetActive(false);
@@ -58,12 +58,12 @@ void ItemToucher::RefreshNum() {
 }
 
 void ItemToucher::EnterCoolDown() {
-    // 1.
+    // The mask and the countdown text show; the count follows the prop's use.
     SetMoreObjState();
     if (mImgMask) mImgMask->GetGameObject().SetActive(true);
     ShowCount();
     if (mTxtCoolDown) mTxtCoolDown->GetGameObject().SetActive(true);
-    // 2.
+    // The countdown runs.
     StartCoroutine(CoolDown());
 }
 
