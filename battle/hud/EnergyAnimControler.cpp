@@ -35,7 +35,7 @@ lf::Routine EnergyAnimControler::Spawner(int count, int Xnegative, lf::Ref<lf::T
 }
 
 lf::Routine EnergyAnimControler::Icon(int index, int Xnegative, lf::Ref<lf::Transform> parent) {
-    // The draws.
+    // Each icon draws its own easing, hop height, landing drop and drift.
     const lf::AnimationCurve ease =
         CurveList[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(CurveList.size())))];
     const float h = static_cast<float>(lf::Random::Range(YJumpMinRandom, YJumpMaxRandom));
@@ -68,7 +68,8 @@ lf::Routine EnergyAnimControler::Icon(int index, int Xnegative, lf::Ref<lf::Tran
     lf::Tweens::Move(&self->GetTransform(), target, 0.65f).SetEase(ease);
     co_await lf::WaitForSeconds{0.65};
     if (!self) co_return;
-    // The arrival.
+    // At the target its first look gives way to the second; the first icon's arrival runs `ac`, every
+    // arrival `framAc`.
     lf::Transform& arrived = self->GetTransform();
     if (arrived.ChildCount() > 0) arrived.GetChild(0)->GetGameObject().SetActive(false);
     if (arrived.ChildCount() > 1) arrived.GetChild(1)->GetGameObject().SetActive(true);

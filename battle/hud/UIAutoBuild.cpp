@@ -154,7 +154,7 @@ void UIAutoBuild::AutoTower() {
             window->Init(nullptr, {std::any(OpenType::AutoCruit)});
         return;
     }
-    // One use; the plan.
+    // One use is spent, and the plan runs.
     --defaultCount;
     SetCountShow();
     StartCoroutine(NormalStrategy());

@@ -27,12 +27,12 @@ void UIBattleShow::Awake() {
 }
 
 void UIBattleShow::Init(lf::Vector2 tempPos, const std::string& towerID) {
-    // In front, shown.
+    // Shown in front of the other panels.
     GetTransform().SetAsLastSibling();
     GetGameObject().SetActive(true);
     lf::Transform* bubble = transParent.Get();
     if (!bubble) return;
-    // At the held button.
+    // The bubble at the held button.
     bubble->SetPosition({tempPos.x, tempPos.y, 0});
     // The tower's texts.
     towerData = ABOperation::Load<TowerData>("Config", "ABPrefab/Tower/" + towerID);
@@ -48,7 +48,7 @@ void UIBattleShow::Init(lf::Vector2 tempPos, const std::string& towerID) {
         if (lf::RectTransform* rect = des->GetRectTransform())
             preferred = lf::LayoutUtility::GetPreferredSize(*rect, 1);
     if (layoutElement) layoutElement->SetPreferredHeight(preferred);
-    // Within the screen's width.
+    // Kept within the screen's width.
     lf::Vector3 local = bubble->LocalPosition();
     local.x = std::clamp(local.x, -kMaxX, kMaxX);
     bubble->SetLocalPosition(local);

@@ -26,7 +26,7 @@ void UIStaticInfo::Init(const TalentStatistical& data) {
     lf::GameObject* panel = talentStatisticalGo.Get();
     if (!panel) return;
     lf::Transform& grid = panel->GetTransform();
-    // The title.
+    // The panel's title.
     RVLocalization::GetText(Parts::Find<lf::Text>(grid, "TxtTitle").Get(), "UI_UIManagerText_TALENT_ADD",
                             false, false);
     // The buttons, bound once however often the panel is filled.

@@ -135,7 +135,7 @@ void UIBattleCardVictory::Init(Callback callback, std::vector<std::any> args) {
     LayOutButtons(result);
     // The hero's victory animation.
     ShowHeroEnd(heroAnimation.Get(), EndAni::Victory);
-    // Counters from 0.
+    // The counters start from 0.
     if (txtBPReward) txtBPReward->SetText("0");
     if (txtGold) txtGold->SetText("0");
     // First-clear points, stars and gold.

@@ -384,7 +384,7 @@ lf::Routine StageManager::SetUp() {
     InitHiddenDiff();
     steps.LoginAndStageCheck();
     PointGameStart(useHiddenDiff);
-    // The guide decision.
+    // Whether a guide runs this battle, and what it locks.
     const StartGuideFlags guide = NeedStartGuide();
     if (guide.need) CreateGuide(nullptr);
     closeAD = false;
@@ -404,7 +404,7 @@ lf::Routine StageManager::SetUp() {
     if (lf::GameObject* main = lf::GameObject::Find(BattleScene::kMainCamera))
         if (lf::Camera* camera = main->GetComponent<lf::Camera>()) camera->SetBackgroundColor(config.colorBG);
     lf::Debug::Log(c + "_" + s);
-    // The board.
+    // The board of this chapter and stage, with the hero's cell.
     MapPoint heroMapPoint;
     lf::Vector3Int heroPoint;
     CreateMap("ABStage/Chapter" + c + "/Stage" + s, "ABStage/Road" + c + "/Stage" + s, heroMapPoint,
@@ -428,7 +428,7 @@ lf::Routine StageManager::SetUp() {
     if (!closeAD) SDKInterface::Instance()->CheckSDKIsHasAD();
     if (mapSeat) mapSeat->SetColor(lf::Color::White());
     SceneMgr::isLoading = false;
-    // The end of the first frame.
+    // Then the end of the first frame is awaited.
     co_await lf::EndOfFrame{};
     // The tower introduction, once per profile; the second's wait of game time follows it only.
     const std::string& towerShow = config.towerShow;

@@ -278,7 +278,7 @@ void StageManager::SaveProcess() {
     if ((!old || old->star == 0) && SaveData::GetCurrClimbStage() <= 0 &&
         (c > 1 || (c == 1 && s >= unlockClimb)))
         Global::UnlockClimbSystem();
-    // The game stops.
+    // The game stops for the result.
     TimeScaler::PauseGame(GetInstanceID(), false);
     // The better of the old and the new result.
     if (old) {

@@ -106,7 +106,7 @@ void Tower::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<Tower
     // The battle's focus as it stands.
     currFocus = focus;
     currFocusId = focus ? UnitId(focus.Get()) : 0;
-    // What the roster knows.
+    // What the roster hands over: id, configuration, seat, next price and the hero's bonus.
     towerID = std::move(id);
     useData = std::move(data);
     useV3 = seat;
@@ -122,7 +122,7 @@ void Tower::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<Tower
     // Level; the template's skeleton scale is the level-3 size.
     Level = lv;
     if (puppet) oriScale = puppet->GetTransform().LocalScale();
-    // Art for the level.
+    // The art for the level.
     SetLevelScale(Level);
     SetPuppetSkin();
     SetFirePosition();

@@ -157,12 +157,12 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     virtual void TurnFace(IUnit* target);
     virtual void SetPuppetAnim();
     virtual void SetFirePosition();
-    // Stats.
+    // The stats, and a level-up that renews them.
     virtual void SetAtkInterval(float fix, bool noEffect);
     virtual void SetDamage(float fix, bool noEffect);
     virtual void SetBulletFlySpeed(float fix);
     virtual void LevelUp(float nextCost);
-    // The hit chain.
+    // A hit: its damage through the handlers before and after it, and the crit.
     virtual void SendDamage(IUnit* e, int type, bool isCrit, lf::Vector3 bulletV3);
     virtual float BeforeHitCalculateDamage(IUnit* e, bool isCrit);
     virtual void EndHitCalculate(IUnit* e);

@@ -24,7 +24,7 @@ AudioName TowerHSAuto2::HitAudioOf(const std::string& id) const {
 void TowerHSAuto2::SetInitValue(Ref<IUnit> focus, std::string id, std::shared_ptr<TowerData> data,
                                 Vector3Int seat, float atkUp, float next, int lv) {
     TowerHSAutoBase::SetInitValue(std::move(focus), std::move(id), std::move(data), seat, atkUp, next, lv);
-    // The skill's look.
+    // The skill's effect, shown while the skill runs.
     Transform* look = GetTransform().Find("HS2001EFF");
     eff = look ? &look->GetGameObject() : nullptr;
 }

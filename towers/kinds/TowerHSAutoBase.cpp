@@ -46,7 +46,7 @@ void TowerHSAutoBase::SetInitValue(Ref<IUnit> focus, std::string id, std::shared
     baseAtkUp = atkUp;
     Level = 3;
     nextCost = kNoNextCost;
-    // The sounds.
+    // The attack and hit sounds by the form's id.
     atkAudioName = AudioName::Null;
     TryParseAudioName(towerID + "_cast", atkAudioName);
     hitAudioName = HitAudioOf(towerID);
@@ -59,7 +59,7 @@ void TowerHSAutoBase::SetInitValue(Ref<IUnit> focus, std::string id, std::shared
     // The level-3 art and its fire position.
     SetLevelScale(3);
     SetFirePosition();
-    // The wave buff.
+    // The wave buff: roundUp more attack for every wave so far.
     StageManager* stage = StageManager::Instance();
     buff = std::make_shared<TowerBuffInstance>();
     buff->noEffect = true;

@@ -51,7 +51,7 @@ Routine TowerHeroSkill2002::StartRoutine() {
         if (!stage || !stage->inFirst) break;
         co_await NextFrame{};
     }
-    // On game time, then stone.
+    // It stands for its lifetime of game time, then turns to stone.
     co_await WaitForSeconds{hold};
     Recycle(true);
 }

@@ -14,7 +14,7 @@ void TowerSplashChance::SendDamage(IUnit* e, int, bool isCrit, Vector3) {
     // The main hit and its effect.
     float dmg = 0;
     Struck struck = MainHit(e, isCrit, dmg);
-    // No stun.
+    // A roll that misses the stun chance ends the hit as a plain one.
     if (!(r < LevelValueOf(&TowerData::value2List, 0, "value2List"))) {
         EndHitCalculate(struck.unit.Get());
         AtkHit();

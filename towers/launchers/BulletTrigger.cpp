@@ -24,7 +24,7 @@ void BulletTrigger::OnTriggerEnter2D(lf::Collider2D* other) {
     // The unit there; a barrier is not seen at all while barriers are ignored.
     IUnit* unit = UnitOf(other);
     if (noBarrier && dynamic_cast<Barrier*>(unit)) return;
-    // The report.
+    // The contact is reported to the launcher.
     CallIfLive(action, unit, 0, isCrit, GetTransform().Position());
     // The focused barrier also stops what carries the relay, after its report.
     if (actionHit && unit && UnitId(unit) == FocusBarrierID) CallIfLive(actionHit);

@@ -124,7 +124,7 @@ lf::Routine EnemyManager::RoundRoutine(int round, std::function<void()> onRoundE
     float clock = 0;
     size_t index = 0;
     const size_t count = currECHolder ? currECHolder->ECData.size() : 0;
-    // The lead, game time.
+    // The lead before the first entry, on game time.
     co_await lf::WaitForSeconds{kLead};
     // Every 0.25 s of game time the clock moves on (not while paused) and the entries now due spawn,
     // in list order, up to the first that is not.
@@ -229,7 +229,7 @@ void EnemyManager::Create(const EnemyConfig& entry, bool meet, const std::vector
     // It starts walking with the battle's health multiplier; each unit a little deeper than the one before.
     unit->Init(entry, stage ? stage->GetUseEnemyHpValue() : 1, face, path, ZNow, 1);
     ZNow += 0.1f;
-    // Bosses apart.
+    // Bosses are listed apart from the other units.
     if (entry.isBoss)
         eBossList.push_back(unit);
     else
@@ -298,7 +298,7 @@ lf::Routine EnemyManager::DeriveRoutine(std::string deriveInstanceID, EnemyFace 
         --creatingOperation;
         co_return;
     }
-    // At once.
+    // Otherwise it stands at once.
     SpawnDerived(entry, face, position, path, pointIndex);
 }
 

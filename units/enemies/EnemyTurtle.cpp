@@ -69,7 +69,7 @@ void EnemyTurtle::SetStun(int kind) {
         }
         return;
     }
-    // The shell.
+    // The shell look closes the shell; the stun and sleep effects stay off.
     if (kind == 2) {
         inDefend = true;
         SetEffect(stunEff, "StunEff", false);

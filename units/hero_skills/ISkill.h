@@ -23,7 +23,7 @@ class ISkill {
     virtual void CancelSkill(lf::Vector3 upPosition) = 0;
     virtual void WhenUIBeginDrag(lf::Vector3 position) = 0;
     virtual void WhenUIDrag(lf::Vector3 position) = 0;
-    // Texts.
+    // The name and the descriptions the buttons show.
     virtual std::string GetSkillName() = 0;
     virtual std::string GetMainDescr(int level) = 0;
     virtual std::string GetBattleDescr(int level) = 0;
