@@ -14,10 +14,10 @@ namespace {
 
 class MigrationTest : public lf::test::ProfileTest {
   protected:
-    // A profile of the app at `version` ("" for a file without one) holding what each step changes:
-    // the special talent TTW301 at level 4 (step 1 halves it), Girl at level 12 with the overall level
-    // 0 (step 2 derives it), the single pass owned (step 3), the general talent TTW102 at level 3
-    // (step 4 retires it). Loaded again as a new run of the app at 2.8.
+    // A profile of the app at `version` ("" for a file without one) holding what the migration changes:
+    // the special talent TTW301 at level 4 (to be halved), Girl at level 12 with the overall level 0
+    // (to be derived from her), the single pass owned (to be carried over), the general talent TTW102
+    // at level 3 (to be retired). Loaded again as a new run of the app at 2.8.
     void OldProfile(const std::string& version) {
         ASSERT_EQ(SaveData::Load(), 0);
         SaveData::SaveTalentWallLevel("TTW301", 4, false);
