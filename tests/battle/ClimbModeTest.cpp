@@ -200,6 +200,31 @@ TEST_F(ClimbModeTest, AFloorComesBackOnceWhateverTheAnswers) {
     EXPECT_EQ(Map(), 3);
 }
 
+// The result of an earlier video is not this one's: a video that does not start brings no floor back.
+TEST_F(ClimbModeTest, AStaleVideoResultDoesNotBringTheFloorBack) {
+    StageManagerClimbModel* climb = Climb(14, 3);
+    ASSERT_NE(climb, nullptr);
+    VideoReady();
+    StartRounds();
+    Lose();
+    StepSeconds(2.5);
+    ASSERT_TRUE(climbDefeat);
+    ASSERT_EQ(Floor(), 13);
+    Global::ADResult = 1;  // an earlier video's reward
+    Global::noSDK = true;  // this video never starts
+    climbDefeat->ChooseAction(2);
+    StepSeconds(1);
+    EXPECT_FALSE(Global::inAD);
+    EXPECT_EQ(Floor(), 13) << "no video was watched";
+    EXPECT_EQ(Global::ADResult, -1);
+    // A video that does start and rewards still brings the floor back.
+    Global::noSDK = false;
+    climbDefeat->ChooseAction(2);
+    StepSeconds(1);
+    EXPECT_EQ(Floor(), 14);
+    EXPECT_EQ(Map(), 3);
+}
+
 TEST_F(ClimbModeTest, LeavingCostsTheFloorOnlyOnceTheFirstRoundHasBegun) {
     struct Case {
         const char* what;
