@@ -175,6 +175,8 @@ BulletControl* AddThrow(GameObject& tower, const std::string&, const TowerPrefab
     launcher->atkInterval = prefab.Value("atkInterval", launcher->atkInterval);
     launcher->YOffest = prefab.Value("YOffest", launcher->YOffest);
     launcher->RandomRadius = prefab.Value("RandomRadius", launcher->RandomRadius);
+    launcher->curveY1 = prefab.Curve("curveY1", launcher->curveY1);
+    launcher->curveY2 = prefab.Curve("curveY2", launcher->curveY2);
     return launcher;
 }
 
@@ -182,6 +184,7 @@ BulletControl* AddToss(GameObject& tower, const std::string&, const TowerPrefabD
     auto* launcher = tower.AddComponent<BulletTossControl>();
     launcher->flyDuration = prefab.Value("flyDuration", launcher->flyDuration);
     launcher->effDuration = prefab.Value("effDuration", launcher->effDuration);
+    launcher->curve = prefab.Curve("curve", launcher->curve);
     return launcher;
 }
 
@@ -234,6 +237,7 @@ BulletControl* AddWaitForHead(GameObject& tower, const std::string&, const Tower
 BulletControl* AddAnimated(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
     auto* launcher = tower.AddComponent<BulletAnimatorCollider>();
     launcher->atkDuration = prefab.Value("atkDuration", launcher->atkDuration);
+    launcher->triggerName = prefab.Text("triggerName", launcher->triggerName);
     return launcher;
 }
 
