@@ -231,6 +231,40 @@ TEST_F(TowerManagerTest, TheAuthoringRosterRecordsTheSeatsBuiltInOrder) {
     EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{second}));
 }
 
+// The upgrade hint shows while the energy covers the next upgrade, hides while the tower's ring is open and
+// at each level-up, and never shows at level 3.
+TEST_F(TowerManagerTest, TheUpgradeHintFollowsTheEnergyAndTheRing) {
+    MakeStage(60);
+    Loadout(50, 100, 150);
+    Tap();
+    roster->WhenBuildClick(0);
+    Step(2);
+    Tower* tower = OnSeat();
+    ASSERT_TRUE(tower && tower->growTipsTr);
+    auto hint = [tower] { return tower->growTipsTr->GetGameObject().ActiveSelf(); };
+    auto give = [this](float energy) { stage->TakeEnegry(energy, 0, false, lf::Vector3{}, false, false); };
+    EXPECT_FALSE(hint()) << "10 energy, the upgrade costs 100";
+    give(89);
+    EXPECT_FALSE(hint()) << "99";
+    give(1);
+    EXPECT_TRUE(hint()) << "100";
+    Tap();
+    EXPECT_FALSE(hint()) << "the ring is open";
+    give(50);
+    EXPECT_FALSE(hint()) << "still open";
+    roster->SetOpeningTower(false);
+    EXPECT_TRUE(hint()) << "closed again";
+    tower->LevelUp(150);
+    EXPECT_FALSE(hint()) << "a level-up hides it";
+    give(1);
+    EXPECT_TRUE(hint()) << "151 covers the next upgrade";
+    Tap();
+    roster->WhenGrowUpClick();
+    EXPECT_EQ(tower->Level, 3);
+    give(10000);
+    EXPECT_FALSE(hint()) << "never at level 3";
+}
+
 TEST_F(TowerManagerTest, ASeedlingSeatBuildsForNothing) {
     MakeStage(0);
     Loadout(120);
