@@ -47,6 +47,14 @@ class ClimbModeTest : public ModeFixture {
         button->OnPointerClick(e);
     }
     static int Map() { return SaveData::GetCurrClimbMap(); }
+    // A battle on `floor` and `map` lost with a video ready, its defeat record handed over.
+    void LoseFloor(int floor, int map) {
+        ASSERT_NE(Climb(floor, map), nullptr);
+        VideoReady();
+        StartRounds();
+        Lose();
+        StepSeconds(2.5);
+    }
 };
 
 TEST_F(ClimbModeTest, TheFloorTable) {
@@ -186,12 +194,7 @@ TEST_F(ClimbModeTest, AResultWindowThatCannotOpenLeadsToTheMenu) {
 }
 
 TEST_F(ClimbModeTest, AFloorComesBackOnceWhateverTheAnswers) {
-    StageManagerClimbModel* climb = Climb(14, 3);
-    ASSERT_NE(climb, nullptr);
-    VideoReady();
-    StartRounds();
-    Lose();
-    StepSeconds(2.5);
+    LoseFloor(14, 3);
     ASSERT_TRUE(climbDefeat);
     for (int i = 0; i < 2; ++i) {
         climbDefeat->ChooseAction(2);
@@ -235,12 +238,7 @@ TEST_F(ClimbModeTest, TheInterstitialCarriesTheTokenOfTheResult) {
 
 // The result of an earlier video is not this one's: a video that does not start brings no floor back.
 TEST_F(ClimbModeTest, AStaleVideoResultDoesNotBringTheFloorBack) {
-    StageManagerClimbModel* climb = Climb(14, 3);
-    ASSERT_NE(climb, nullptr);
-    VideoReady();
-    StartRounds();
-    Lose();
-    StepSeconds(2.5);
+    LoseFloor(14, 3);
     ASSERT_TRUE(climbDefeat);
     ASSERT_EQ(Floor(), 13);
     Global::ADResult = 1;  // an earlier video's reward

@@ -73,6 +73,20 @@ class TowerManagerTest : public lf::test::TowerFixture {
         SaveData::SaveTalentWallLevel("TTW900", 1, false);
     }
 
+    // A tower of `level` on the seat, set up, with no energy in the battle: costs 50, 100 and 150, sold at
+    // TowerSalePercent 0.3 with the wall's sale bonus 0.1.
+    Tower* SaleTower(int level) {
+        MakeStage(0);
+        auto withPercent = std::make_shared<GlobalConfig>(*tuning);
+        withPercent->TowerSalePercent = 0.3f;
+        tuning = withPercent;
+        SaleTalent(0.1f);
+        Loadout(50, 100, 150);
+        Tower* tower = roster->BuildTower(kSeat, kId, level, false);
+        Step(2);
+        return tower;
+    }
+
     std::shared_ptr<GlobalConfig> tuning;
     std::vector<std::string> shown;
     std::optional<lf::test::ContentFolder> content;
@@ -133,14 +147,7 @@ TEST_F(TowerManagerTest, PricesAreShownAndRequiredWholeButChargedAsTheyAre) {
 }
 
 TEST_F(TowerManagerTest, ALevelThreeSaleRefundsItsCostsTimesThePercentRaisedByTheBonus) {
-    MakeStage(0);
-    auto withPercent = std::make_shared<GlobalConfig>(*tuning);
-    withPercent->TowerSalePercent = 0.3f;
-    tuning = withPercent;
-    SaleTalent(0.1f);
-    Loadout(50, 100, 150);
-    Tower* tower = roster->BuildTower(kSeat, kId, 3, false);
-    Step(2);
+    Tower* tower = SaleTower(3);
     std::vector<std::vector<int>> sales;
     roster->OnUISaleClick.Add(*roster, [&sales](lf::Vector3Int seat, int level, int id) {
         sales.push_back({seat.x, seat.y, level, id});
@@ -172,14 +179,7 @@ TEST_F(TowerManagerTest, TheSaleTableOverTheThreeLevels) {
         SCOPED_TRACE(c.level);
         TearDown();
         SetUp();
-        MakeStage(0);
-        auto withPercent = std::make_shared<GlobalConfig>(*tuning);
-        withPercent->TowerSalePercent = 0.3f;
-        tuning = withPercent;
-        SaleTalent(0.1f);
-        Loadout(50, 100, 150);
-        roster->BuildTower(kSeat, kId, c.level, false);
-        Step(2);
+        SaleTower(c.level);
         Tap();
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[1], c.shown);
