@@ -13,7 +13,7 @@ TowerPrefabData TowerPrefabData::Read(const lf::JsonReader& r) {
     const lf::JsonReader curves = r.Child("kindCurves");
     for (const std::string& name : curves.Keys()) {
         if (!curves.Has(name)) continue;
-        const lf::Json& keys = (*curves.Node())[name];
+        const lf::Json& keys = curves.Node()->at(name);
         lf::AnimationCurve curve = lf::AnimationCurve::FromJson(nlohmann::json::parse(keys.dump()));
         if (curve.Empty())
             curves.Problem("'" + name + "' holds no key of a curve");
