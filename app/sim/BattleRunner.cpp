@@ -76,6 +76,9 @@ struct BattleRunner::Live {
     int framesSinceReady = -1;  // frames since the set-up let go of the loading bar
     double readyAtGame = -1;    // game time from which the rounds may start (after a closed window)
     double settledAtReal = -1;  // real time when the end was settled
+    // How the end was settled, kept from that frame: the controller may be gone by the time the result is
+    // read (a window's answer loads another scene), and a win stays a win.
+    StageManager::BattleEnd settledEnd = StageManager::BattleEnd::None;
     double endGameSeconds = 0;
     int waves = 0;
     Result result;
@@ -263,6 +266,7 @@ void BattleRunner::Frame() {
     stage = StageManager::Instance();
     if (stage && stage->SettledEnd() != StageManager::BattleEnd::None && live.settledAtReal < 0) {
         live.settledAtReal = lf::Time::UnscaledTimeAsDouble();
+        live.settledEnd = stage->SettledEnd();
         live.endGameSeconds = lf::Time::TimeAsDouble() - live.gameStart;
         live.result.hp = stage->GetHp();
         live.result.rounds = std::min(stage->round, live.waves);
@@ -306,14 +310,13 @@ bool BattleRunner::Finished() const {
     if (live.settledAtReal >= 0) {
         // The end routine's work is done once the result is in the profile: a victory's stage result, a
         // defeat's count in the chapter's run of defeats.
-        StageManager* stage = StageManager::Instance();
         if (battle_.mode == Mode::Climb || battle_.mode == Mode::Daily) {
             // A mode's result is in the profile once its window is up, waiting for the answer.
             FUIManager* windows = FUIManager::Instance();
             const bool shown = windows && !windows->inUseUI.empty();
             return shown || lf::Time::UnscaledTimeAsDouble() - live.settledAtReal >= kEndSeconds;
         }
-        const bool saved = stage->SettledEnd() == StageManager::BattleEnd::Win
+        const bool saved = live.settledEnd == StageManager::BattleEnd::Win
                                ? SaveData::GetStageStatus(battle_.chapter, battle_.stage).has_value()
                                : SaveData::GetProcessInfo(static_cast<SectionMap>(battle_.chapter)) > 0;
         return saved || lf::Time::UnscaledTimeAsDouble() - live.settledAtReal >= kEndSeconds;
@@ -327,9 +330,8 @@ BattleRunner::Result BattleRunner::End() {
     Live& live = *live_;
     r = live.result;
     StageManager* stage = StageManager::Instance();
-    const StageManager::BattleEnd end = stage ? stage->SettledEnd() : StageManager::BattleEnd::None;
     if (live.settledAtReal >= 0) {
-        r.result = end == StageManager::BattleEnd::Win ? "win" : "defeat";
+        r.result = live.settledEnd == StageManager::BattleEnd::Win ? "win" : "defeat";
         r.gameSeconds = live.endGameSeconds;
     } else if (stage) {
         r.result = "timeout";

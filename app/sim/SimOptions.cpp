@@ -173,6 +173,12 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
         if (o.stages.empty()) o.stages.push_back({1, 15});
+        // The climb and daily pools begin at map 6: a furthest stage before 1-6 opens none of them.
+        if (o.stages[0].chapter == 1 && o.stages[0].stage < kFirstLadderStage) {
+            error = "--stage: a climb or daily battle needs a furthest stage of 1-" +
+                    std::to_string(kFirstLadderStage) + " or later, where the first map of its pool opens";
+            return std::nullopt;
+        }
         return o;
     }
     if (o.all && stageGiven) {

@@ -16,7 +16,12 @@ struct SimOptions {
         "       lanternfield-sim --mode challenge --stage C-S [...]\n"
         "       lanternfield-sim --mode climb --floor N[-M] | --mode daily --index N[-M] [--stage C-S] "
         "[...]\n"
-        "                        (--stage: the player's furthest stage, 1-15 by default)\n";
+        "                        (--stage: the player's furthest stage, 1-15 by default, 1-6 at the "
+        "earliest)\n"
+        "       lanternfield-sim --help\n";
+
+    // The earliest furthest stage (of chapter 1) that opens a map of the climb and daily pools.
+    static constexpr int kFirstLadderStage = 6;
 
     // One stage of the battle list.
     struct Stage {

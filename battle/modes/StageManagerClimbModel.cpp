@@ -167,6 +167,9 @@ lf::Routine StageManagerClimbModel::Defeat() {
         if (choice.Value() != 2) break;
         steps.PointADButtonClick("保存爬塔进度", "保留进度");
         steps.OnAdjustADClick(AdjustPoint::ClimbFloorSafe);
+        // A video that does not start (none ready, no native side) leaves no result of an earlier video
+        // behind, so a stale reward never brings the floor back.
+        if (!Global::inAD) Global::ADResult = -1;
         sdk->ShowRewardAd();
         co_await lf::WaitWhile{[] { return Global::inAD; }};
         if (Global::ADResult == 1 && result->ReduceLevel && !floorBack) {

@@ -32,6 +32,10 @@ TEST(SimModeTest, AClimbFloorOrADailyIndexIsNamedWithItsMode) {
         {{"--stage", "1-1", "--floor", "3"}, false, {}, {}, 0, 0},
         {{"--mode", "daily", "--index", "1", "--all"}, false, {}, {}, 0, 0},
         {{"--mode", "tower", "--floor", "1"}, false, {}, {}, 0, 0},
+        // The pools' first map is 6: an earlier furthest stage opens no battle of either mode.
+        {{"--mode", "daily", "--index", "0", "--stage", "1-6"}, true, SimOptions::Mode::Daily, {0}, 1, 6},
+        {{"--mode", "climb", "--floor", "1", "--stage", "1-5"}, false, {}, {}, 0, 0},
+        {{"--mode", "daily", "--index", "0", "--stage", "1-1"}, false, {}, {}, 0, 0},
     };
     for (const Case& c : cases) {
         std::string error, line;

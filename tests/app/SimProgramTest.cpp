@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/sim/BattleRunner.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimProgram.h"
+#include "battle/stage/StageManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "tests/app/ProgramRun.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -106,6 +113,25 @@ TEST(SimProgramTest, StageOneOneIsWonByItsPlanAndLostWithoutTowers) {
         << err.str();
 }
 
+// A won battle whose controller is gone by the time the result is read (a window's answer has loaded the
+// next scene) is still reported as a win.
+TEST(SimProgramTest, ASettledWinStaysAWinWhenTheControllerIsGoneBeforeTheResultIsRead) {
+    lf::test::TempDir data;
+    BattleRunner runner(lf::test::ProgramRun::Source() / "assets", data.Path());
+    BattleRunner::Battle battle;  // stage 1-1 by its plan, which wins it
+    std::string error;
+    ASSERT_TRUE(runner.Begin(battle, error)) << error;
+    while (!runner.Finished())
+        runner.Frame();
+    StageManager* stage = StageManager::Instance();
+    ASSERT_NE(stage, nullptr);
+    lf::DestroyImmediate(&stage->GetGameObject());
+    ASSERT_EQ(StageManager::Instance(), nullptr);
+    const BattleRunner::Result r = runner.End();
+    EXPECT_EQ(r.result, "win") << r.Text();
+    EXPECT_EQ(r.stars, 3) << r.Text();
+}
+
 TEST(SimProgramTest, TheGameLogGoesToTheErrorStreamOnlyWhileTheRunLasts) {
     std::ostringstream out, err;
     const std::string assets = (lf::test::ProgramRun::Source() / "assets").string();
@@ -125,6 +151,44 @@ TEST(SimProgramTest, RefusalsExitWithStatusTwo) {
     EXPECT_EQ(SimProgram::Run({"--stage", "1-1", "--assets", "/nonexistent/folder"}, ".", out2, err2), 2);
     EXPECT_NE(err2.str().find("--assets"), std::string::npos) << err2.str();
     EXPECT_TRUE(out2.str().empty());
+    // A climb or daily run whose furthest stage opens no map: refused before any battle, in one line.
+    for (const char* mode : {"climb", "daily"}) {
+        std::ostringstream out3, err3;
+        const char* level = std::string(mode) == "climb" ? "--floor" : "--index";
+        EXPECT_EQ(SimProgram::Run({"--mode", mode, level, "1", "--stage", "1-5"}, ".", out3, err3), 2)
+            << mode;
+        const std::string line = err3.str();
+        EXPECT_EQ(line.rfind("lanternfield-sim: --stage: ", 0), 0u) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+        EXPECT_TRUE(out3.str().empty());
+    }
+}
+
+// Every option the runner reads is in its usage text and in the synopsis of the app's README.
+TEST(SimOptionsTest, TheUsageAndTheReadmeSynopsisNameEveryOption) {
+    std::ifstream file(lf::test::ProgramRun::Source() / "app" / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t begin = readme.find("`lanternfield-sim (");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string synopsis = readme.substr(begin, readme.find('`', begin + 1) - begin);
+    const char* options[] = {"--stage",      "--all",   "--mode", "--floor", "--index", "--plan",   "--hero",
+                             "--hero-level", "--speed", "--seed", "--json",  "--log",   "--assets", "--help"};
+    // An option is named where it stands as a word of its own ("--hero" is not named by "--hero-level").
+    auto names = [](const std::string& text, const std::string& option) {
+        for (std::size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+            const char next = at + option.size() < text.size() ? text[at + option.size()] : ' ';
+            if (next == ' ' || next == ']' || next == ')' || next == '|' || next == '\n') return true;
+        }
+        return false;
+    };
+    for (const std::string option : options) {
+        std::string error;
+        SimOptions::Parse({option}, error);
+        EXPECT_EQ(error.find("unknown option"), std::string::npos) << option << " is read: " << error;
+        EXPECT_TRUE(names(SimOptions::kUsage, option)) << option << " in the usage";
+        const bool named = names(synopsis, option);
+        EXPECT_TRUE(named) << option << " in the README's synopsis: " << synopsis;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "foundation/records/BattlePassType.h"
 #include "foundation/startup/Global.h"
 #include "foundation/windows/FUIManager.h"
 #include "foundation/windows/UIProperty.h"
@@ -46,6 +47,14 @@ class ClimbModeTest : public ModeFixture {
         button->OnPointerClick(e);
     }
     static int Map() { return SaveData::GetCurrClimbMap(); }
+    // A battle on `floor` and `map` lost with a video ready, its defeat record handed over.
+    void LoseFloor(int floor, int map) {
+        ASSERT_NE(Climb(floor, map), nullptr);
+        VideoReady();
+        StartRounds();
+        Lose();
+        StepSeconds(2.5);
+    }
 };
 
 TEST_F(ClimbModeTest, TheFloorTable) {
@@ -185,17 +194,64 @@ TEST_F(ClimbModeTest, AResultWindowThatCannotOpenLeadsToTheMenu) {
 }
 
 TEST_F(ClimbModeTest, AFloorComesBackOnceWhateverTheAnswers) {
-    StageManagerClimbModel* climb = Climb(14, 3);
-    ASSERT_NE(climb, nullptr);
-    VideoReady();
-    StartRounds();
-    Lose();
-    StepSeconds(2.5);
+    LoseFloor(14, 3);
     ASSERT_TRUE(climbDefeat);
     for (int i = 0; i < 2; ++i) {
         climbDefeat->ChooseAction(2);
         StepSeconds(1);
     }
+    EXPECT_EQ(Floor(), 14);
+    EXPECT_EQ(Map(), 3);
+}
+
+// The climb's interstitial: after a victory with the token of success ("1"), after a defeat with the
+// token of failure ("2"); never for a player who has paid.
+TEST_F(ClimbModeTest, TheInterstitialCarriesTheTokenOfTheResult) {
+    struct Case {
+        bool win;
+        bool paid;
+        std::vector<std::string> shown;
+    } cases[] = {{true, false, {"1"}}, {false, false, {"2"}}, {true, true, {}}, {false, true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.win ? "victory" : "defeat") + (c.paid ? ", paid" : ""));
+        TearDown();
+        SetUp();
+        if (c.paid) SaveData::SaveHappyPass(BattlePassType::bp01, true);
+        StageManagerClimbModel* climb = Climb(14, 3);
+        ASSERT_NE(climb, nullptr);
+        StartRounds();
+        side->Send("HasInterstitialADResult", "true");
+        Step(1);
+        side->ClearCalls();
+        if (c.win)
+            RoundEnd();
+        else
+            Lose();
+        StepSeconds(2.5);
+        ASSERT_TRUE(c.win ? static_cast<bool>(climbWin) : static_cast<bool>(climbDefeat));
+        std::vector<std::string> shown;
+        for (const auto& call : side->Calls())
+            if (call.method == "ShowInterstitial") shown.push_back(call.argument.value_or("none"));
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// The result of an earlier video is not this one's: a video that does not start brings no floor back.
+TEST_F(ClimbModeTest, AStaleVideoResultDoesNotBringTheFloorBack) {
+    LoseFloor(14, 3);
+    ASSERT_TRUE(climbDefeat);
+    ASSERT_EQ(Floor(), 13);
+    Global::ADResult = 1;  // an earlier video's reward
+    Global::noSDK = true;  // this video never starts
+    climbDefeat->ChooseAction(2);
+    StepSeconds(1);
+    EXPECT_FALSE(Global::inAD);
+    EXPECT_EQ(Floor(), 13) << "no video was watched";
+    EXPECT_EQ(Global::ADResult, -1);
+    // A video that does start and rewards still brings the floor back.
+    Global::noSDK = false;
+    climbDefeat->ChooseAction(2);
+    StepSeconds(1);
     EXPECT_EQ(Floor(), 14);
     EXPECT_EQ(Map(), 3);
 }

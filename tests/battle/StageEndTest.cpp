@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/records/Award.h"
+#include "foundation/records/BattlePassType.h"
 #include "foundation/records/StageConfig.h"
 #include "foundation/startup/Global.h"
 #include "profile/BPGetInfomation.h"
@@ -210,6 +211,48 @@ TEST_F(StageEndTest, ThePlayersResumeEndsOnlyItsOwnPauseNotTheDefeatsOrTheRevive
         EXPECT_FLOAT_EQ(TimeScaler::Speed(), 0) << c.what << ": the end's pause holds";
         StepSeconds(2);
         EXPECT_FLOAT_EQ(TimeScaler::Speed(), 0) << c.what << ": behind its window too";
+    }
+}
+
+// The interstitial after a victory or a defeat: only past stage 1-5, never for a player who has paid, and
+// with the victory's token ("1", success) for both results of a normal battle.
+TEST_F(StageEndTest, TheInterstitialRule) {
+    struct Case {
+        bool win;
+        int furthestStage;  // of chapter 1
+        bool paid;
+        int shown;
+    } cases[] = {
+        {true, 5, false, 0},  {true, 6, false, 1},  {true, 6, true, 0},
+        {false, 5, false, 0}, {false, 6, false, 1}, {false, 6, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.win ? "victory" : "defeat") + " at 1-" + std::to_string(c.furthestStage) +
+                     (c.paid ? ", paid" : ""));
+        TearDown();
+        SetUp();
+        calls.clear();
+        SaveData::SaveStageStage(1, c.furthestStage, 3, false, false);
+        if (c.paid) SaveData::SaveHappyPass(BattlePassType::bp01, true);
+        StageManager* s = Battle();
+        ASSERT_NE(s, nullptr);
+        side->Send("HasInterstitialADResult", "true");
+        Step(1);
+        side->ClearCalls();
+        if (c.win) {
+            roundEnd();
+        } else {
+            s->SetHp(1);
+            s->reviveCount = 3;
+            s->SetHpChange(-1);
+        }
+        StepSeconds(3);
+        ASSERT_EQ(Count(c.win ? "VictoryWindow" : "DefeatWindow"), 1);
+        EXPECT_EQ(side->CountOf("HasInterstitial"), 0) << "one was ready";
+        std::vector<std::string> shown;
+        for (const auto& call : side->Calls())
+            if (call.method == "ShowInterstitial") shown.push_back(call.argument.value_or("none"));
+        EXPECT_EQ(shown, std::vector<std::string>(static_cast<std::size_t>(c.shown), "1"));
     }
 }
 

@@ -1,6 +1,7 @@
 // The stat talents (one shared buff, the statistics panel) and the energy talents (per kill, per
 // barrier, per wave) on towers of the headless battle scene.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -36,6 +37,41 @@ TEST_F(TalentStatAndEnergyTest, TwoTowersCarryingAStatTalentShareOneBuffAtThePla
     atk->ResetValue();
     EXPECT_FALSE(atk->buff);
     EXPECT_EQ(atk->talentLv, -1);
+}
+
+// Talents attach only to the player's towers: a tower of class None or of an "HS" id (the hero's forms and
+// skill towers) takes none, whether general, special or of its class.
+TEST_F(TalentStatAndEnergyTest, NoTalentsOnATowerOfClassNoneOrOfAnHSId) {
+    struct Case {
+        const char* id;
+        TowerClass towerClass;
+        std::size_t buffs;
+    } cases[] = {
+        {kId, TowerClass::Flower, 3},
+        {kId, TowerClass::None, 0},
+        {"HS4003", TowerClass::Flower, 0},
+        {"HS1000", TowerClass::None, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id + std::string(" of class ") + std::to_string(static_cast<int>(c.towerClass)));
+        TearDown();
+        SetUp();
+        MakeStage(0);
+        auto general = MakeTalent<TowerTalent1001>("TTW102", {0.1f});
+        auto special = MakeTalent<TowerTalent1001>("TTW103", {0.1f});
+        auto ofClass = MakeTalent<TowerTalent1001>("TTW104", {0.1f});
+        General(general, 1);
+        Special(c.id, special, 1);
+        Class(c.towerClass, ofClass, 1);
+        Tower* tower = Place({0, 0, 0}, c.id, c.towerClass);
+        ASSERT_NE(tower, nullptr);
+        EXPECT_EQ(tower->buffList.size(), c.buffs);
+        EXPECT_FLOAT_EQ(tower->damage, c.buffs ? 10 * 1.3f : 10);
+        if (!c.buffs) {
+            EXPECT_EQ(general->talentLv, -1) << "never attached";
+            EXPECT_TRUE(stage->talentList.empty());
+        }
+    }
 }
 
 TEST_F(TalentStatAndEnergyTest, TheStatisticsPanelAddsAStatTalentsValueOnlyAboveLevelZero) {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/json/JsonReader.h"
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
@@ -15,6 +16,8 @@
 #include "towers/core/TowerPrefabData.h"
 #include "towers/core/TowerTemplates.h"
 #include "towers/kinds/TowerSplash.h"
+#include "towers/launchers/BulletAnimatorCollider.h"
+#include "towers/launchers/BulletThrowControl.h"
 #include "towers/launchers/BulletTossControl.h"
 #include "towers/talents/TowerTalent.h"
 #include "towers/talents/TowerTalent1005.h"
@@ -123,6 +126,58 @@ TEST_F(TowerDataTest, AKindOrLauncherTheGameDoesNotKnowIsLoggedAndPlaysAsThePlai
         EXPECT_EQ(log.Count("T998", lf::LogType::Warning), c.warnings);
         EXPECT_EQ(log.Errors(), 0);
     }
+}
+
+// The template's tunable data sets the launchers' curves and texts as well as their numbers; a launcher
+// whose template sets none keeps its own.
+TEST_F(TowerDataTest, ATemplatesCurvesAndTextsSetItsLaunchersFields) {
+    struct Case {
+        const char* launcher;
+        const char* data;
+    } cases[] = {
+        {"BulletThrowControl",
+         R"({"towerKind": "TowerThrow", "launcher": "BulletThrowControl", "kindValues": {"YOffest": 3},
+             "kindCurves": {"curveY1": [[0, 0], [1, 1]],
+                            "curveY2": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 0.8},
+                                                 {"time": 1, "value": 1}]}}})"},
+        {"BulletTossControl",
+         R"({"towerKind": "TowerThrow", "launcher": "BulletTossControl",
+             "kindCurves": {"curve": [[0, 0], [0.25, 0.5], [1, 1]]}})"},
+        {"BulletAnimatorCollider",
+         R"({"towerKind": "Tower", "launcher": "BulletAnimatorCollider", "kindTexts": {"triggerName": "swing"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launcher);
+        log.Clear();
+        const std::optional<lf::Json> json = lf::JsonReader::Parse(c.data, "TowerPrefab");
+        ASSERT_TRUE(json);
+        const TowerPrefabData prefab = TowerPrefabData::Read(lf::JsonReader(*json, "TowerPrefab"));
+        lf::GameObject* root = lf::GameObject::CreateTemplate("TowerPrefab");
+        TowerTemplates::AddKindComponents(root, "ABPrefab/Tower/T998", prefab);
+        EXPECT_EQ(log.Errors(), 0);
+        if (auto* thrown = root->GetComponent<BulletThrowControl>()) {
+            EXPECT_FLOAT_EQ(thrown->YOffest, 3);
+            ASSERT_EQ(thrown->curveY1.Keys().size(), 2u);
+            EXPECT_FLOAT_EQ(thrown->curveY1.Evaluate(0.5f), 0.5f);
+            ASSERT_EQ(thrown->curveY2.Keys().size(), 3u);
+            EXPECT_FLOAT_EQ(thrown->curveY2.Evaluate(0.5f), 0.8f);
+        } else if (auto* tossed = root->GetComponent<BulletTossControl>()) {
+            ASSERT_EQ(tossed->curve.Keys().size(), 3u);
+            EXPECT_FLOAT_EQ(tossed->curve.Evaluate(0.25f), 0.5f);
+        } else {
+            auto* animated = root->GetComponent<BulletAnimatorCollider>();
+            ASSERT_NE(animated, nullptr);
+            EXPECT_EQ(animated->triggerName, "swing");
+        }
+    }
+    // Without curves the launchers keep theirs: no curve, the library's own easing.
+    TowerPrefabData plain;
+    plain.towerKind = "TowerThrow";
+    plain.launcher = "BulletTossControl";
+    lf::GameObject* root = lf::GameObject::CreateTemplate("TowerPrefab");
+    TowerTemplates::AddKindComponents(root, "ABPrefab/Tower/T998", plain);
+    ASSERT_NE(root->GetComponent<BulletTossControl>(), nullptr);
+    EXPECT_TRUE(root->GetComponent<BulletTossControl>()->curve.Empty());
 }
 
 TEST_F(TowerDataTest, ATalentAssetLoadsAsItsKindAndReadsPastTheEndOfItsLists) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Animator.h"
 #include "foundation/records/EnemyBuffInstance.h"
 #include "foundation/records/HeroSkill.h"
 #include "tests/towers/KindTowerFixture.h"
@@ -105,6 +106,25 @@ TEST_F(TowerHeroSkill4003Test, TheStrikeWaitsForTheFirstWaveAndASaleBeforeItStri
     tower->Recycle(true);
     StepSeconds(1);
     EXPECT_TRUE(enemy->hits.empty()) << "sold before its strike";
+}
+
+// The template's animator is the strike's: held where it stands until the first wave, then run.
+TEST_F(TowerHeroSkill4003Test, TheStrikeAnimationIsHeldUntilTheFirstWave) {
+    stage->inFirst = true;
+    MakeHero({SkillAsset("HS4003", {50}, {1})});
+    lf::Ref<Tower> tower = BuildStrike();
+    ASSERT_TRUE(tower);
+    auto* animator = tower->GetComponent<lf::Animator>();
+    ASSERT_NE(animator, nullptr) << "the template carries the strike's animator";
+    StepSeconds(0.2);  // the tower's own set-up, after which it holds the animator
+    EXPECT_FLOAT_EQ(animator->Speed(), 0);
+    const float held = animator->GetCurrentStateInfo().normalizedTime;
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, held) << "held before the first wave";
+    stage->inFirst = false;
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(animator->Speed(), 1);
+    EXPECT_GT(animator->GetCurrentStateInfo().normalizedTime, held + 0.3f) << "runs once the wave starts";
 }
 
 TEST_F(TowerHeroSkill4003Test, WithNobodyInRangeItStillStrikesAndGoes) {

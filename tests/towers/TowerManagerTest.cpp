@@ -19,6 +19,7 @@
 #include "tests/towers/TowerFixture.h"
 #include "towers/core/Tower.h"
 #include "towers/core/TowerManager.h"
+#include "towers/core/TowerManagerCreate.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ class TowerManagerTest : public lf::test::TowerFixture {
         TowerFixture::SetUp();
         tuning = std::make_shared<GlobalConfig>();
         Global::SetGlobalConfig(tuning);
+        WireRings();
+    }
+    // The rings as the tests see them: the texts they would show, closed at once.
+    void WireRings() {
         roster->steps.OpenBuildOpeartion.Register(
             [this](lf::Vector3Int, const std::vector<std::string>& texts) { shown = texts; });
         roster->steps.OpenTowerOpeartion.Register(
@@ -66,6 +71,20 @@ class TowerManagerTest : public lf::test::TowerFixture {
         tuning = withTalent;
         Global::SetGlobalConfig(tuning);
         SaveData::SaveTalentWallLevel("TTW900", 1, false);
+    }
+
+    // A tower of `level` on the seat, set up, with no energy in the battle: costs 50, 100 and 150, sold at
+    // TowerSalePercent 0.3 with the wall's sale bonus 0.1.
+    Tower* SaleTower(int level) {
+        MakeStage(0);
+        auto withPercent = std::make_shared<GlobalConfig>(*tuning);
+        withPercent->TowerSalePercent = 0.3f;
+        tuning = withPercent;
+        SaleTalent(0.1f);
+        Loadout(50, 100, 150);
+        Tower* tower = roster->BuildTower(kSeat, kId, level, false);
+        Step(2);
+        return tower;
     }
 
     std::shared_ptr<GlobalConfig> tuning;
@@ -128,14 +147,7 @@ TEST_F(TowerManagerTest, PricesAreShownAndRequiredWholeButChargedAsTheyAre) {
 }
 
 TEST_F(TowerManagerTest, ALevelThreeSaleRefundsItsCostsTimesThePercentRaisedByTheBonus) {
-    MakeStage(0);
-    auto withPercent = std::make_shared<GlobalConfig>(*tuning);
-    withPercent->TowerSalePercent = 0.3f;
-    tuning = withPercent;
-    SaleTalent(0.1f);
-    Loadout(50, 100, 150);
-    Tower* tower = roster->BuildTower(kSeat, kId, 3, false);
-    Step(2);
+    Tower* tower = SaleTower(3);
     std::vector<std::vector<int>> sales;
     roster->OnUISaleClick.Add(*roster, [&sales](lf::Vector3Int seat, int level, int id) {
         sales.push_back({seat.x, seat.y, level, id});
@@ -153,6 +165,104 @@ TEST_F(TowerManagerTest, ALevelThreeSaleRefundsItsCostsTimesThePercentRaisedByTh
     Step();
     Tower* left = nullptr;
     EXPECT_EQ(roster->HasTower(kSeat, left), 0) << "the seat is free again";
+}
+
+// The refund of each level: TowerSalePercent x the costs of the levels reached, raised by the bonus and
+// cut to a whole number where it is shown.
+TEST_F(TowerManagerTest, TheSaleTableOverTheThreeLevels) {
+    struct Case {
+        int level;
+        const char* shown;  // 0.3 x (50, 150, 300) x 1.1
+        float paid;
+    } cases[] = {{1, "16", 16.5f}, {2, "49", 49.5f}, {3, "99", 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        SaleTower(c.level);
+        Tap();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1], c.shown);
+        roster->WhenSaleClick();
+        EXPECT_NEAR(stage->Energy(), c.paid, 1e-4) << "paid as it is, not cut";
+    }
+}
+
+// The authoring roster records the seats built from the ring, in order and once each, and forgets a seat
+// whose tower is sold; a second build on a recorded seat and the sale of a tower it did not record are
+// written to the error log.
+TEST_F(TowerManagerTest, TheAuthoringRosterRecordsTheSeatsBuiltInOrder) {
+    lf::DestroyImmediate(&roster->GetGameObject());
+    auto* authoring = lf::GameObject::Create("TowerManager")->AddComponent<TowerManagerCreate>();
+    roster = authoring;
+    roster->Init(HeroClass::None);
+    WireRings();
+    MakeStage(1000);
+    Loadout(50);
+    constexpr lf::Vector3Int second{3, 4, 0}, notRecorded{5, 6, 0};
+    roster->RegisterSeat(second, true);
+    Tap(kSeat);
+    roster->WhenBuildClick(0);
+    Tap(second);
+    roster->WhenBuildClick(0);
+    EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{kSeat, second}));
+
+    authoring->Build(0, second);  // built again on the current seat
+    EXPECT_EQ(log.Count("(3, 4, 0)位置已建造过炮塔，请勿重复建造", lf::LogType::Error), 1);
+    EXPECT_EQ(authoring->listTowerSequence.size(), 2u);
+    Step(2);
+
+    Tap(kSeat);
+    roster->WhenSaleClick();
+    EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{second}));
+    roster->BuildTower(notRecorded, kId, 1, false);
+    Step(2);
+    Tap(notRecorded);
+    roster->WhenSaleClick();
+    EXPECT_EQ(log.Count("位置(5, 6, 0)的炮塔，不是本轮建造的，请勿继续再此建塔", lf::LogType::Error), 1);
+    EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{second}));
+
+    // A build that leaves too little energy for another of the entry is not recorded.
+    stage->EnegryCost(stage->Energy() - 60, 0);
+    Tap(notRecorded);
+    roster->WhenBuildClick(0);
+    EXPECT_TRUE(OnSeat(notRecorded));
+    EXPECT_EQ(log.Count("嘟嘟嘟"), 1);
+    EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{second}));
+}
+
+// The upgrade hint shows while the energy covers the next upgrade, hides while the tower's ring is open and
+// at each level-up, and never shows at level 3.
+TEST_F(TowerManagerTest, TheUpgradeHintFollowsTheEnergyAndTheRing) {
+    MakeStage(60);
+    Loadout(50, 100, 150);
+    Tap();
+    roster->WhenBuildClick(0);
+    Step(2);
+    Tower* tower = OnSeat();
+    ASSERT_TRUE(tower && tower->growTipsTr);
+    auto hint = [tower] { return tower->growTipsTr->GetGameObject().ActiveSelf(); };
+    auto give = [this](float energy) { stage->TakeEnegry(energy, 0, false, lf::Vector3{}, false, false); };
+    EXPECT_FALSE(hint()) << "10 energy, the upgrade costs 100";
+    give(89);
+    EXPECT_FALSE(hint()) << "99";
+    give(1);
+    EXPECT_TRUE(hint()) << "100";
+    Tap();
+    EXPECT_FALSE(hint()) << "the ring is open";
+    give(50);
+    EXPECT_FALSE(hint()) << "still open";
+    roster->SetOpeningTower(false);
+    EXPECT_TRUE(hint()) << "closed again";
+    tower->LevelUp(150);
+    EXPECT_FALSE(hint()) << "a level-up hides it";
+    give(1);
+    EXPECT_TRUE(hint()) << "151 covers the next upgrade";
+    Tap();
+    roster->WhenGrowUpClick();
+    EXPECT_EQ(tower->Level, 3);
+    give(10000);
+    EXPECT_FALSE(hint()) << "never at level 3";
 }
 
 TEST_F(TowerManagerTest, ASeedlingSeatBuildsForNothing) {

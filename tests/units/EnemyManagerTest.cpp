@@ -5,6 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/records/EnemyConfigHolder.h"
 #include "foundation/records/StageConfig.h"
@@ -276,6 +279,63 @@ TEST_F(EnemyManagerTest, UnitsGetTheirDepthNameAndFirstFace) {
     EXPECT_FLOAT_EQ(a->GetTransform().Position().z, -10);
     EXPECT_FLOAT_EQ(b->GetTransform().Position().z, -9.9f);
     EXPECT_TRUE(SaveData::GetEnemyMeet("E01"));
+}
+
+// Only an entry of skin "2" records its kind as met; an entry of another skin records nothing.
+TEST_F(EnemyManagerTest, AKindIsRecordedAsMetOnlyByAnEntryOfSkinTwo) {
+    AddKind("E02", "Enemy");
+    EnemyConfig other = At(0, "other");
+    other.KindId = "E02";
+    other.skinID = "1";
+    Waves({{other}, {}});
+    Start(1);
+    RunTo(1.3);
+    ASSERT_EQ(spawner->eList.size(), 1u);
+    EXPECT_FALSE(SaveData::GetEnemyMeet("E02")) << "skin 1";
+    EnemyConfig met = At(0, "met");
+    met.KindId = "E02";
+    met.skinID = "2";
+    Waves({{met}, {}});
+    Start(1);
+    RunTo(1.3);
+    EXPECT_TRUE(SaveData::GetEnemyMeet("E02")) << "skin 2";
+}
+
+// A boss of scale 1.6: its parts drawn 1.6 times larger where they stand, its box 1.6 times larger and
+// raised by 0.2, its skeleton at 1 / 1.6 of the speed.
+TEST_F(EnemyManagerTest, ABossOfScaleOnePointSixIsDrawnLargerAndAnimatesSlower) {
+    EnemyConfig boss = At(0, "boss");
+    boss.isBoss = true;
+    boss.scale = 1.6f;
+    Waves({{At(0), boss}});
+    Start(1);
+    RunTo(1.3);
+    ASSERT_EQ(spawner->eList.size(), 1u);
+    ASSERT_EQ(spawner->eBossList.size(), 1u);
+    auto* plain = dynamic_cast<Enemy*>(spawner->eList[0].Get());
+    Enemy* big = spawner->eBossList[0].Get();
+    ASSERT_TRUE(plain && big);
+    const auto& plainParts = plain->GetTransform().Children();
+    const auto& bigParts = big->GetTransform().Children();
+    ASSERT_EQ(bigParts.size(), plainParts.size());
+    ASSERT_FALSE(bigParts.empty());
+    for (std::size_t i = 0; i < bigParts.size(); ++i) {
+        SCOPED_TRACE(bigParts[i]->GetGameObject().Name());
+        EXPECT_NEAR(bigParts[i]->LocalScale().x, plainParts[i]->LocalScale().x * 1.6f, 1e-5);
+        EXPECT_NEAR(bigParts[i]->LocalScale().y, plainParts[i]->LocalScale().y * 1.6f, 1e-5);
+        EXPECT_FLOAT_EQ(bigParts[i]->LocalScale().z, 1);
+        EXPECT_NEAR(bigParts[i]->LocalPosition().y, plainParts[i]->LocalPosition().y, 1e-5) << "not moved";
+    }
+    auto* plainBox = plain->GetComponent<BoxCollider2D>();
+    auto* bigBox = big->GetComponent<BoxCollider2D>();
+    ASSERT_TRUE(plainBox && bigBox);
+    EXPECT_NEAR(bigBox->Size().x, plainBox->Size().x * 1.6f, 1e-5);
+    EXPECT_NEAR(bigBox->Size().y, plainBox->Size().y * 1.6f, 1e-5);
+    EXPECT_NEAR(bigBox->Offset().y, 0.2f, 1e-5);
+    ASSERT_TRUE(big->skeleton);
+    EXPECT_NEAR(big->skeleton->TimeScale(), 0.625f, 1e-5);
+    ASSERT_TRUE(plain->skeleton);
+    EXPECT_FLOAT_EQ(plain->skeleton->TimeScale(), 1);
 }
 
 TEST_F(EnemyManagerTest, ADelayedDerivedUnitHoldsTheWaveUntilItStands) {

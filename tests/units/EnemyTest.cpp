@@ -407,6 +407,29 @@ TEST_F(EnemyTest, AStunAbortsTheHoldAndTheCoolDownStillStarts) {
     EXPECT_FALSE(e->inSkill);
 }
 
+// After a cast the next hold waits the cool-down of the unit's own skill level: {3, 6, 9} at level 2 is
+// 6 s of game time.
+TEST_F(EnemyTest, TheCoolDownAfterACastIsTheOneOfTheUnitsSkillLevel) {
+    spawner->skillKinds.Register("ES9001", [](GameObject& owner) -> EnemySkillBehaviour* {
+        return owner.AddComponent<CountingSkill>();
+    });
+    WriteSkill("ES9001", 1, 0.5f, {3, 6, 9}, 0.5f);
+    EnemyConfig entry = Entry(100, 0);
+    entry.skl1ID = "ES9001";
+    entry.skl1Lv = 2;
+    Enemy* e = Spawn(entry, Line(100));
+    auto* skill = dynamic_cast<CountingSkill*>(e->useSkill1.Get());
+    ASSERT_NE(skill, nullptr);
+    for (int frame = 0; frame < 200 && skill->casts == 0; ++frame)
+        Step();
+    ASSERT_EQ(skill->casts, 1);
+    EXPECT_FALSE(e->inSkill);
+    StepSeconds(5.9);
+    EXPECT_FALSE(e->inSkill) << "no new hold before 6 s";
+    StepSeconds(0.2);
+    EXPECT_TRUE(e->inSkill) << "the next hold by 6.1 s";
+}
+
 TEST_F(EnemyTest, AUnitWhoseOnlySkillIsTheSecondCastsIt) {
     spawner->skillKinds.Register("ES9001", [](GameObject& owner) -> EnemySkillBehaviour* {
         return owner.AddComponent<CountingSkill>();

@@ -184,7 +184,7 @@ TEST_F(HeroTest, TheBarStandsAboveTheHeroAndNeverAboveEightyPercentOfTheScreen) 
     HeroTemplates::RegisterAll();
     Hero* hero = MakeHero({C, C, C, C}, {1, 1, 1, 1});
     hero->HUIPrefab = AssetStore::LoadTemplate(HeroTemplates::kBarBundle, HeroTemplates::kBarName);
-    hero->YOffest = 1;
+    hero->YOffest = 60;  // in the bar's own height: 60 canvas units, one world unit at this size
     struct Case {
         float heroY;
         float barY;  // the bar's height on the screen, pixels from the bottom

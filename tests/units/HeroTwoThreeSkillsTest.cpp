@@ -62,6 +62,34 @@ TEST_F(HeroTwoThreeSkillsTest, TheBreakerRefusesWithOnlyMultiCellBarriersAndBrea
     EXPECT_EQ(stone->towerID, "HS2002");
 }
 
+// A barrier holding a tower award gives its own tower when the breaker breaks it: no stone beside it.
+TEST_F(HeroTwoThreeSkillsTest, TheBreakerOnABarrierHoldingATowerAwardLeavesTheAwardedTower) {
+    Load(HeroClass::Hero2);
+    Begin();
+    ASSERT_FALSE(stage->barrierList.empty());
+    Barrier* single = stage->barrierList.front().Get();
+    for (const auto& barrier : stage->barrierList)
+        barrier->kind = barrier.Get() == single ? BarrierKind::Single : BarrierKind::Horizontal;
+    single->awardPoint.hasTowerAward = true;
+    single->awardPoint.towerID = "T201";
+    single->awardPoint.towerLv = 2;
+    const Vector3Int cell = single->anchor;
+    auto* breaker = Make<HeroSkill2003>(Asset("HS2003", SkillType::Cast, 0, 0, 0, 12), 1, 2);
+    ui->skl01->Init(breaker);
+    ui->skl01->OnBtnClick();
+    EXPECT_TRUE(ui->skl01->IsCooling());
+    Step(2);
+    Tower* awarded = nullptr;
+    ASSERT_TRUE(roster->GetTowerFormSeat(cell, awarded));
+    ASSERT_NE(awarded, nullptr);
+    EXPECT_EQ(awarded->towerID, "T201") << "the award, not the stone";
+    EXPECT_EQ(awarded->Level, 2);
+    int stones = 0;
+    for (const auto& [seat, tower] : roster->getSeatTowerDict())
+        stones += tower && tower->towerID == "HS2002";
+    EXPECT_EQ(stones, 0);
+}
+
 TEST_F(HeroTwoThreeSkillsTest, TheAuraGoesToTowersWithinReachOnlyOnceATowerIsAdded) {
     Load(HeroClass::Hero2);
     Begin();

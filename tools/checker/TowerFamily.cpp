@@ -25,6 +25,56 @@ bool HeroAutoAttack(const std::string& kind) {
     return kind == "TowerHSAuto1" || kind == "TowerHSAuto2";
 }
 
+// The curves and texts each launcher's template sets, by field name.
+struct LauncherFields {
+    const char* launcher;
+    std::vector<std::string> curves;
+    std::vector<std::string> texts;
+};
+const LauncherFields kLauncherFields[] = {
+    {"BulletThrowControl", {"curveY1", "curveY2"}, {}},
+    {"BulletTossControl", {"curve"}, {}},
+    {"BulletAnimatorCollider", {}, {"triggerName"}},
+};
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+        if (n == name) return true;
+    return false;
+}
+
+// A template's curves and texts: each is a field its launcher reads; a curve eases a move, so its keys run
+// from time 0 to time 1; the animated launcher plays the trigger its text names, so it needs one.
+void CheckCurvesAndTexts(const std::string& asset, const TowerPrefabData& prefab, ContentProblems& problems) {
+    const std::vector<std::string> none;
+    const std::vector<std::string>* curves = &none;
+    const std::vector<std::string>* texts = &none;
+    for (const LauncherFields& f : kLauncherFields)
+        if (prefab.launcher == f.launcher) {
+            curves = &f.curves;
+            texts = &f.texts;
+        }
+    for (const auto& [name, curve] : prefab.kindCurves) {
+        const std::string field = "kindCurves." + name;
+        if (!Holds(*curves, name)) {
+            problems.Add(asset, field, "is not a curve that " + prefab.launcher + " reads");
+            continue;
+        }
+        const auto& keys = curve.Keys();
+        if (keys.size() < 2 || keys.front().time != 0 || keys.back().time != 1)
+            problems.Add(asset, field, "an easing curve needs keys from time 0 to time 1");
+    }
+    for (const auto& [name, text] : prefab.kindTexts) {
+        const std::string field = "kindTexts." + name;
+        if (!Holds(*texts, name))
+            problems.Add(asset, field, "is not a text that " + prefab.launcher + " reads");
+        else if (text.empty())
+            problems.Add(asset, field, "is empty");
+    }
+    if (prefab.launcher == "BulletAnimatorCollider" && !prefab.kindTexts.Find("triggerName"))
+        problems.Add(asset, "kindTexts", "names no \"triggerName\", the trigger the animated attack plays");
+}
+
 }  // namespace
 
 const std::map<std::string, std::string>& TowerFamily::KindLaunchers() {
@@ -181,6 +231,7 @@ void TowerFamily::Check(const ContentIndex& index, ContentProblems& problems) co
                 problems.Add(prefabAsset, "towerKind", "\"" + id + "\" must be a " + required->second);
             if (!index.HasTemplate(kPrefix + id, TowerPrefabData::kName))
                 problems.Add(prefabAsset, "", "no template \"TowerPrefab\" is built for it");
+            CheckCurvesAndTexts(prefabAsset, *prefabIt->second, problems);
         }
         const bool needsOthers = kind == "TowerAreaSuper" || kind == "TowerCriter" || kind == "TowerHSAuto2";
         const bool needsOther1 =

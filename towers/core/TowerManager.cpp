@@ -241,6 +241,10 @@ int TowerManager::WholePrice(int cost, float off) {
     return static_cast<int>(price);
 }
 
+void TowerManager::LogRefused() {
+    Debug::Log(kRefused);
+}
+
 bool TowerManager::Affordable(int cost, float off) {
     const int price = WholePrice(cost, off);
     StageManager* stage = StageManager::Instance();

@@ -178,6 +178,8 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     static int WholePrice(int cost, float off);
     // A whole price of 0 or more that the battle's energy covers.
     static bool Affordable(int cost, float off);
+    // The log line of a refused build, upgrade or sale.
+    static void LogRefused();
     // The refund of a tower of `level` before its bonus (TowerSalePercent x the sale base; -1 for no such
     // level), with the wall's sale bonus in `bonus`.
     float SaleRefund(const std::string& towerId, int level, float& bonus);

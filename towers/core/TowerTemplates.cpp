@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -110,6 +112,17 @@ void AddStone(GameObject& tower, const TowerPrefabData& prefab) {
     kind->hold = prefab.Value("hold", kind->hold);
 }
 
+// The strike tower's art carries the animator of its strike (the plane's pass over the board), which the
+// tower holds until the first wave starts.
+void AddStrike(GameObject& tower, const TowerPrefabData& prefab) {
+    AddBlastKind<TowerHeroSkill4003>(tower, prefab);
+    auto controller = std::make_shared<lf::AnimatorController>();
+    controller->name = "HS4003Strike";
+    controller->defaultState = "strike";
+    controller->states = {{"strike", 1, false}};
+    tower.AddComponent<lf::Animator>()->SetController(std::move(controller));
+}
+
 constexpr KindEntry kKinds[] = {
     {"Tower", &AddKind<Tower>},
     {"TowerSplash", &AddKind<TowerSplash>},
@@ -133,7 +146,7 @@ constexpr KindEntry kKinds[] = {
     {"TowerHSAuto1", &AddHeroForm<TowerHSAuto1>},
     {"TowerHSAuto2", &AddHeroFormWithSkill},
     {"TowerHeroSkill2002", &AddStone},
-    {"TowerHeroSkill4003", &AddBlastKind<TowerHeroSkill4003>},
+    {"TowerHeroSkill4003", &AddStrike},
 };
 
 struct LauncherEntry {
@@ -162,6 +175,8 @@ BulletControl* AddThrow(GameObject& tower, const std::string&, const TowerPrefab
     launcher->atkInterval = prefab.Value("atkInterval", launcher->atkInterval);
     launcher->YOffest = prefab.Value("YOffest", launcher->YOffest);
     launcher->RandomRadius = prefab.Value("RandomRadius", launcher->RandomRadius);
+    launcher->curveY1 = prefab.Curve("curveY1", launcher->curveY1);
+    launcher->curveY2 = prefab.Curve("curveY2", launcher->curveY2);
     return launcher;
 }
 
@@ -169,6 +184,7 @@ BulletControl* AddToss(GameObject& tower, const std::string&, const TowerPrefabD
     auto* launcher = tower.AddComponent<BulletTossControl>();
     launcher->flyDuration = prefab.Value("flyDuration", launcher->flyDuration);
     launcher->effDuration = prefab.Value("effDuration", launcher->effDuration);
+    launcher->curve = prefab.Curve("curve", launcher->curve);
     return launcher;
 }
 
@@ -221,6 +237,7 @@ BulletControl* AddWaitForHead(GameObject& tower, const std::string&, const Tower
 BulletControl* AddAnimated(GameObject& tower, const std::string&, const TowerPrefabData& prefab) {
     auto* launcher = tower.AddComponent<BulletAnimatorCollider>();
     launcher->atkDuration = prefab.Value("atkDuration", launcher->atkDuration);
+    launcher->triggerName = prefab.Text("triggerName", launcher->triggerName);
     return launcher;
 }
 

@@ -47,20 +47,8 @@ void BloodUIHero::Init(lf::Camera* camera, lf::Transform* follow, Hero* hero, fl
     tr = follow;
     targetH = hero;
     if (!blood) return;
-    // The offset is in world units above the hero: the camera's pixels per unit, in the bar's own space.
-    float raise = yOffset;
-    lf::Camera* view = camera ? camera : lf::Camera::Main();
-    auto* parent = dynamic_cast<lf::RectTransform*>(GetTransform().Parent());
-    lf::Vector2 low, high;
-    if (view && parent) {
-        const float pixels = view->GetView().PixelsPerUnit() * yOffset;
-        if (lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {0, pixels}, nullptr,
-                                                                         low) &&
-            lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {0, 0}, nullptr, high))
-            raise = high.y - low.y;
-    }
     lf::Transform& b = blood->GetTransform();
-    b.SetLocalPosition(b.LocalPosition() + lf::Vector3{0, raise, 0});
+    b.SetLocalPosition(b.LocalPosition() + lf::Vector3{0, yOffset, 0});
 }
 
 void BloodUIHero::RefreshNow(float hp, float oriHp, float shield) {

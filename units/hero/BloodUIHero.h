@@ -41,8 +41,8 @@ class BloodUIHero : public lf::Component {
     lf::Ref<lf::Transform> tr;
     lf::Ref<Hero> targetH;
 
-    // Stores the camera, the followed transform and the hero, and raises the bar object `yOffset` world
-    // units above the hero (turned into the bar's own space through the camera).
+    // Stores the camera, the followed transform and the hero, and raises the bar object by `yOffset` in its
+    // own local height (canvas units: the hero templates give 60, a world unit of the board at 540 x 960).
     void Init(lf::Camera* camera, lf::Transform* follow, Hero* hero, float yOffset);
     // Places and sizes the bar for the values.
     void RefreshNow(float hp, float oriHp, float shield);

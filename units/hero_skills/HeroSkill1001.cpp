@@ -88,3 +88,7 @@ void HeroSkill1001::OnBallHit(IUnit* unit, int /*kind*/, bool /*isCrit*/) {
     }
     PlaySound(AudioName::HS1001_hit);
 }
+
+std::string HeroSkill1001::GetMainDescr(int level) {
+    return Describe(level, {.breakLines = false});
+}

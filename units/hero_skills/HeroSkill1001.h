@@ -26,6 +26,7 @@ class HeroSkill1001 : public HeroSkillBehaviour {
     std::vector<lf::Ref<IUnit>> eHash;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     void GetPrefab() override;
     bool CastSkill(lf::Vector3 upPosition) override;
 

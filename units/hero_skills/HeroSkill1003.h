@@ -11,4 +11,5 @@ class HeroSkill1003 : public HeroSkillBehaviour {
     HeroSkill1003(const HeroSkill1003& other) : HeroSkillBehaviour(other) {}
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
 };

@@ -39,3 +39,7 @@ void HeroSkill1004::OnBuffTimeOut(Tower* /*tower*/) {
     // The effect on the hero goes when the buff runs out.
     if (currHero) HideUnder(currHero->GetTransform(), takeEffectPrefab);
 }
+
+std::string HeroSkill1004::GetMainDescr(int level) {
+    return Describe(level, {.value3 = "p0", .breakLines = false});
+}

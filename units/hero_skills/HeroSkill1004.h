@@ -27,6 +27,7 @@ class HeroSkill1004 : public HeroSkillBehaviour {
     float duration = 10;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     bool CastSkill(lf::Vector3 upPosition) override;
 
     // The speed buff timed out on the form.

@@ -38,3 +38,7 @@ bool HeroSkill2001::CastSkill(lf::Vector3 upPosition) {
                                                                : AudioName::HS2001_cast);
     return true;
 }
+
+std::string HeroSkill2001::GetMainDescr(int level) {
+    return Describe(level, {.breakLines = false});
+}

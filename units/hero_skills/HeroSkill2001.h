@@ -22,5 +22,6 @@ class HeroSkill2001 : public HeroSkillBehaviour {
     std::shared_ptr<TowerBuffInstance> rangeBuff;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     bool CastSkill(lf::Vector3 upPosition) override;
 };

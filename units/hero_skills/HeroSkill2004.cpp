@@ -37,3 +37,7 @@ void HeroSkill2004::Init(Hero* h, int level, std::vector<std::string>& useTowerL
         if (self) self->CreateTakeEff(tower, false);
     });
 }
+
+std::string HeroSkill2004::GetMainDescr(int level) {
+    return Describe(level, {.value1 = "p0"});
+}

@@ -21,5 +21,6 @@ class HeroSkill2004 : public HeroSkillBehaviour {
     lf::Ref<HS2004Holder> currHolder;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     void GetPrefab() override;
 };

@@ -48,3 +48,7 @@ void HeroSkill3001::GiveBuffToAllTowers() {
 void HeroSkill3001::OnBuffTimeOut(Tower* tower) {
     if (tower) HideUnder(tower->GetTransform(), takeEffectPrefab);
 }
+
+std::string HeroSkill3001::GetMainDescr(int level) {
+    return Describe(level, {.value1 = "p0"});
+}

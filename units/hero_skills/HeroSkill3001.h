@@ -19,6 +19,7 @@ class HeroSkill3001 : public HeroSkillBehaviour {
     std::shared_ptr<TowerBuffInstance> buff;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     bool CastSkill(lf::Vector3 upPosition) override;
 
     void GiveBuffToAllTowers();

@@ -20,3 +20,7 @@ void HeroSkill4002::ApplyRound(int round) {
     roster->hs4002GrowUpOff = odd ? 0 : Value2();
     roster->UpdateOpeningWindowInfo();
 }
+
+std::string HeroSkill4002::GetMainDescr(int level) {
+    return Describe(level, {.value1 = "p0", .value2 = "p0"});
+}

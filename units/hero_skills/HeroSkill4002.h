@@ -11,5 +11,6 @@ class HeroSkill4002 : public HeroSkillBehaviour {
     HeroSkill4002(const HeroSkill4002& other) : HeroSkillBehaviour(other) {}
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     void ApplyRound(int round);
 };

@@ -44,3 +44,7 @@ void HeroSkill4004::ResetValue() {
     if (StageManager* stage = StageManager::Instance())
         stage->OnEnegryChange -= Delegate<void(float)>(this, &HeroSkill4004::OnEnegryChange);
 }
+
+std::string HeroSkill4004::GetMainDescr(int level) {
+    return Describe(level, {.value2 = "p0"});
+}

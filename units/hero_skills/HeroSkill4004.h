@@ -21,6 +21,7 @@ class HeroSkill4004 : public HeroSkillBehaviour {
     std::vector<lf::Ref<Tower>> currTowerList;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     void ResetValue() override;
     void OnEnegryChange(float energy);
 };

@@ -147,3 +147,7 @@ void HeroSkill5003::ResetValue() {
     txtDict.clear();
     inited = false;
 }
+
+std::string HeroSkill5003::GetMainDescr(int level) {
+    return Describe(level, {.value1 = "p1"});
+}

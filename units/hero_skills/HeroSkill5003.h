@@ -32,6 +32,7 @@ class HeroSkill5003 : public HeroSkillBehaviour {
     bool inited = false;
 
     void Init(Hero* h, int level, std::vector<std::string>& useTowerList, int slot) override;
+    std::string GetMainDescr(int level) override;
     void GetPrefab() override;
     void ResetValue() override;
     virtual void SetEUI(Tower* tower, int count);

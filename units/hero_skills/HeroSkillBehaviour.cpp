@@ -226,12 +226,18 @@ std::string HeroSkillBehaviour::GetSkillName() {
 }
 
 std::string HeroSkillBehaviour::GetMainDescr(int level) {
+    return Describe(level, {});
+}
+
+std::string HeroSkillBehaviour::Describe(int level, const DescriptionForm& form) const {
     if (!asset_) return {};
-    std::string text =
-        lf::TextFormat::Format(RVLocalization::GetText(asset_->MainDescr), GetValue1(level - 1),
-                               GetValue2(level - 1), GetValue3(level - 1));
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
+    std::string text = lf::TextFormat::Format(RVLocalization::GetText(asset_->MainDescr),
+                                              lf::TextFormat::ToText(GetValue1(level - 1), form.value1),
+                                              lf::TextFormat::ToText(GetValue2(level - 1), form.value2),
+                                              lf::TextFormat::ToText(GetValue3(level - 1), form.value3));
+    if (form.breakLines)
+        for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+            text.replace(at, 2, "\n");
     return text;
 }
 

@@ -93,7 +93,8 @@ class HeroSkillBehaviour : public lf::Component, public ISkill {
     void WhenUIBeginDrag(lf::Vector3 position) override;
     void WhenUIDrag(lf::Vector3 position) override;
     // The text of MainDescr with {0}, {1}, {2} = the three values at level - 1 (default number form), every
-    // "\n" written as two characters turned into a line break.
+    // "\n" written as two characters turned into a line break. Kinds that write a value as a percentage or
+    // keep the "\n" override it with their own DescriptionForm.
     std::string GetMainDescr(int level) override;
     std::string GetBattleDescr(int level) override;
     // The kill credit handed to the units a skill damages: an enemy's energy, gold and experience at the
@@ -107,6 +108,18 @@ class HeroSkillBehaviour : public lf::Component, public ISkill {
     KillAction KillCredit() { return KillAction(this, &HeroSkillBehaviour::EnemyBeKill); }
 
   protected:
+    // How a description writes the three values: each one's number format ("p0" a whole percentage, "p1"
+    // a percentage with one decimal; empty: the default number form), and whether "\n" written as two
+    // characters becomes a line break or stays as it is.
+    struct DescriptionForm {
+        std::string_view value1 = {};
+        std::string_view value2 = {};
+        std::string_view value3 = {};
+        bool breakLines = true;
+    };
+    // The text of MainDescr with the three values at level - 1 written in `form`; empty without an asset.
+    std::string Describe(int level, const DescriptionForm& form) const;
+
     // The three values at the skill's level (level - 1, clamped as the lookups are).
     float Value1() const { return GetValue1(sklLv - 1); }
     float Value2() const { return GetValue2(sklLv - 1); }
