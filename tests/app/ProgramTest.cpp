@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DesktopOptions.h"
+#include "tests/app/Picture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -277,6 +278,33 @@ TEST_F(ProgramTest, ASignalEndsARunAsAClosedWindowDoesWithItsOutputWhole) {
         EXPECT_TRUE(fs::is_regular_file(folder.Path() / "Data"));
         EXPECT_FALSE(fs::exists(folder.Path() / "Data.tmp"));
     }
+}
+
+TEST_F(ProgramTest, AScreenshotOfTheBoardIsSmallAndTheSameForTheSameRun) {
+    std::vector<std::string> bytes;
+    for (int run = 0; run < 2; ++run) {
+        TempDir folder;
+        const std::string shot = (work.Path() / ("board" + std::to_string(run) + ".png")).string();
+        ProgramRun::Launch launch;
+        launch.args = {"--headless", "--frames",   "200",          "--seed", "3",
+                       "--data-dir", folder.Str(), "--screenshot", shot};
+        std::string err;
+        ASSERT_EQ(ProgramRun::Run(launch, nullptr, &err), 0) << err;
+        std::ifstream in(shot, std::ios::binary);
+        bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string problem;
+        std::optional<Picture> picture = Picture::ReadPng(shot, problem);
+        ASSERT_TRUE(picture) << problem;
+        EXPECT_EQ(picture->width, 540);
+        EXPECT_EQ(picture->height, 960);
+        // The board is on it: far more than the clear colour alone.
+        std::set<std::vector<uint8_t>> colours;
+        for (size_t i = 0; i + 2 < picture->rgb.size() && colours.size() < 50; i += 3 * 97)
+            colours.insert({picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]});
+        EXPECT_GE(colours.size(), 10u);
+    }
+    EXPECT_LT(bytes[0].size(), 300u * 1024);
+    EXPECT_EQ(bytes[0], bytes[1]);
 }
 
 }  // namespace
