@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -93,7 +94,7 @@ TEST_F(ProgramTest, WhatCannotWorkIsRefusedAtStartWithOneMessage) {
     }
     // An unknown option is followed by the usage.
     std::string err;
-    EXPECT_EQ(ProgramRun::Run({{"--fullscreen"}, {}, {}}, nullptr, &err), 2);
+    EXPECT_EQ(ProgramRun::Run({{"--fullscreen"}, {}, {}, {}}, nullptr, &err), 2);
     EXPECT_EQ(Lines(err).front(), "lanternfield: unknown option --fullscreen");
     EXPECT_NE(err.find("usage: lanternfield"), std::string::npos);
 }
@@ -193,7 +194,7 @@ TEST_F(ProgramTest, TheReadmeNamesEveryOptionAndEveryFileLeftInTheDataFolder) {
     EXPECT_NE(readme.find(std::string("\n") + DesktopOptions::kExitStatus + "\n"), std::string::npos);
     // --help names every option of the table with its meaning, and the exit status.
     std::string usage;
-    ASSERT_EQ(ProgramRun::Run({{"--help"}, {}, {}}, &usage), 0);
+    ASSERT_EQ(ProgramRun::Run({{"--help"}, {}, {}, {}}, &usage), 0);
     const std::string help = Words(usage);
     for (const std::string& row : std::vector<std::string>(expected.begin() + 2, expected.end())) {
         // "| `--language CNS\\|EN` | the text table to use |" as the terminal shows it.
@@ -305,6 +306,39 @@ TEST_F(ProgramTest, AScreenshotOfTheBoardIsSmallAndTheSameForTheSameRun) {
     }
     EXPECT_LT(bytes[0].size(), 300u * 1024);
     EXPECT_EQ(bytes[0], bytes[1]);
+}
+
+TEST_F(ProgramTest, TheContentToolFindsTheContentAsTheGameDoesAndSaysWhatItChecked) {
+    ProgramRun::Launch launch;
+    launch.program = ProgramRun::ContentProgram();
+    launch.folder = work.Path();
+    // From another folder, with no folder named: the content beside the program, one summary line.
+    launch.args = {"check"};
+    std::string out, err;
+    ASSERT_EQ(ProgramRun::Run(launch, &out, &err, 120), 0) << out << err;
+    std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 1u) << out;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("checked [0-9]+ files below " + Assets() +
+                                                      "/GameRes in [0-9]+ asset families: no problems")))
+        << lines[0];
+    // A folder that is no content folder is refused as the game refuses it.
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"check", "no-such-folder"}, "no-such-folder does not exist"},
+        {{"check", "file.txt"}, "file.txt is a file, not a folder"},
+        {{"check", "empty"}, "empty holds no \"GameRes\" folder, so it is not a content folder"},
+        {{"draw", "1-1", "empty"}, "empty holds no \"GameRes\" folder, so it is not a content folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        launch.args = c.args;
+        EXPECT_EQ(ProgramRun::Run(launch, &out, &err), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "lanternfield-content: " + c.says + "\n");
+    }
 }
 
 }  // namespace
