@@ -68,6 +68,7 @@ lf::Text* Label(GameObject* go, int size, Color color = Color::White(), const ch
     label->SetColor(color);
     label->SetAlignment(lf::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    label->SetFitToBox(true);
     label->SetText(text);
     return label;
 }

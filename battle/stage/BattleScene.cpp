@@ -95,6 +95,7 @@ lf::Text* HudText(const char* name, GameObject* parent, Vector2 position, Vector
     text->SetFontSize(36);
     text->SetAlignment(lf::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+    text->SetFitToBox(true);
     return text;
 }
 
@@ -109,6 +110,7 @@ void TestButton(const char* name, GameObject* top, Vector2 position, const char*
     text->SetText(label);
     text->SetFontSize(24);
     text->SetAlignment(lf::TextAnchor::MiddleCenter);
+    text->SetFitToBox(true);
     go.SetActive(false);
 }
 

@@ -15,11 +15,13 @@ std::string Text::ShownText() const {
 }
 
 int Text::ResolvedFontSize() const {
-    if (!bestFit_) return fontSize_;
+    if (!bestFit_ && !fitToBox_) return fontSize_;
     RectTransform* rt = GetRectTransform();
     if (!rt) return fontSize_;
     Rect r = rt->GetRect();
-    return TextLayout::BestFit(ShownText(), minSize_, maxSize_, r.width, r.height, lineSpacing_,
+    const int largest = bestFit_ ? maxSize_ : fontSize_;
+    const int smallest = bestFit_ ? minSize_ : std::min(minSize_, fontSize_);
+    return TextLayout::BestFit(ShownText(), smallest, largest, r.width, r.height, lineSpacing_,
                                hOverflow_ == HorizontalOverflow::Wrap);
 }
 

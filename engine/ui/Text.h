@@ -42,10 +42,15 @@ class Text : public Graphic, public ILayoutElement {
     void SetResizeTextMinSize(int s) { minSize_ = s; }
     int ResizeTextMaxSize() const { return maxSize_; }
     void SetResizeTextMaxSize(int s) { maxSize_ = s; }
+    // Best fit whose largest size is the font size, whatever it is set to later: a text too big for its
+    // rectangle is drawn at the largest size from the font size down to the minimum size (or the font
+    // size, when smaller) at which it fits, wrapping where the text wraps. Best fit, when on, decides.
+    bool FitToBox() const { return fitToBox_; }
+    void SetFitToBox(bool v) { fitToBox_ = v; }
 
     // The text as shown: rich-text tags dropped.
     std::string ShownText() const;
-    // The size drawn at: the font size, or the best fit in the rectangle.
+    // The size drawn at: the font size, or the best fit in the rectangle (FitToBox: at most the font size).
     int ResolvedFontSize() const;
     // The lines as drawn in the current rectangle.
     std::vector<TextLayout::Line> Lines() const;
@@ -65,6 +70,7 @@ class Text : public Graphic, public ILayoutElement {
     HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
     bool bestFit_ = false;
+    bool fitToBox_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
 };
