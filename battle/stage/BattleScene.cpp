@@ -267,7 +267,10 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     GameObject* windows = CanvasObject("WindowCanvas", canvasParent, 40);
     // The interface's parts, then the controller of the interface, which finds them when it wakes.
     HudTemplates::BuildInterface(*canvasParent);
-    canvasParent->AddComponent<UIManager>();
+    // The bubble beside the first-pause prompt keeps its gap from the prompt's centre: the gap is the
+    // usual 10 past half the prompt's button, so neither the bubble nor its arrow covers the button's label.
+    UIManager* ui = canvasParent->AddComponent<UIManager>();
+    ui->bubbleOffest = HudTemplates::kPromptButtonSize / 2 + 10;
     Child("FUIManager", canvasParent)->AddComponent<FUIManager>()->mTransParent = &windows->GetTransform();
 
     // The battle pool and services, then the controller, which finds everything above when it wakes.
