@@ -243,13 +243,29 @@ TEST_F(ProgramTest, ANewPlayersRunKeepsTheTerminalQuiet) {
 }
 
 TEST_F(ProgramTest, ASignalEndsARunAsAClosedWindowDoesWithItsOutputWhole) {
-    for (int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    struct Case {
+        const char* name;
+        int signal;
+        bool window;  // on the off-screen driver, without sound
+    };
+    const Case cases[] = {
+        {"SIGTERM, headless", SIGTERM, false},
+        {"SIGINT, headless", SIGINT, false},
+        {"SIGTERM, in a window", SIGTERM, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir folder;
         ProgramRun::Launch launch;
         // Endless, with every log line on the standard output, which is a file: written in blocks, so a
         // run killed by the signal would leave it empty.
-        launch.args = {"--headless", "--verbose", "--data-dir", folder.Str()};
+        launch.args = {"--verbose", "--data-dir", folder.Str()};
+        if (c.window)
+            launch.env = {{"SDL_VIDEODRIVER", "offscreen"},
+                          {"SDL_AUDIODRIVER", "dummy"},
+                          ProgramRun::WindowLibraries()};
+        else
+            launch.args.push_back("--headless");
         ProgramRun run(launch);
         // The signal comes once the first battle has been loaded.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -261,15 +277,17 @@ TEST_F(ProgramTest, ASignalEndsARunAsAClosedWindowDoesWithItsOutputWhole) {
             log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         ASSERT_TRUE(run.Running()) << run.Err();
-        ASSERT_EQ(kill(run.Pid(), signal), 0);
+        ASSERT_EQ(kill(run.Pid(), c.signal), 0);
         ASSERT_EQ(run.Wait(20), 0) << run.Err();
         std::vector<std::string> err = Lines(run.Err());
         ASSERT_FALSE(err.empty());
-        EXPECT_EQ(err.front(),
-                  "lanternfield: a headless run without --frames runs until stopped (Ctrl+C, "
-                  "SIGINT or SIGTERM)");
+        if (!c.window) {
+            EXPECT_EQ(err.front(),
+                      "lanternfield: a headless run without --frames runs until stopped (Ctrl+C, "
+                      "SIGINT or SIGTERM)");
+        }
         EXPECT_TRUE(err.back().starts_with(std::string("lanternfield: stopped by ") +
-                                           (signal == SIGTERM ? "SIGTERM" : "SIGINT") + " after frame "))
+                                           (c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " after frame "))
             << err.back();
         // Everything up to the run's own end reached the file, whole lines only.
         const std::string& out = run.Out();
