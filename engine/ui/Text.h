@@ -73,6 +73,16 @@ class Text : public Graphic, public ILayoutElement {
     bool fitToBox_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
+    // The last fitting worked out, and what it was worked out for: a text is drawn every frame, and
+    // fitting breaks it into lines at each size it tries.
+    struct Fitted {
+        std::string text;
+        int smallest = 0, largest = -1;
+        float width = 0, height = 0, lineSpacing = 0;
+        bool wrap = false;
+        int size = 0;
+    };
+    mutable Fitted fitted_;
 };
 
 }  // namespace lf
