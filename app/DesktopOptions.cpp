@@ -55,7 +55,88 @@ std::string DesktopOptions::*TextOption(const std::string& arg) {
     return nullptr;
 }
 
+// A cell of the README's table as the terminal shows it: no backticks, a bar as itself.
+std::string Plain(std::string_view markdown) {
+    std::string out;
+    for (size_t i = 0; i < markdown.size(); ++i) {
+        if (markdown[i] == '`') continue;
+        if (markdown[i] == '\\' && i + 1 < markdown.size() && markdown[i + 1] == '|') continue;
+        out += markdown[i];
+    }
+    return out;
+}
+
+// `text` broken between words into lines of at most `width` characters, each but the first behind
+// `indent` spaces.
+std::string Wrapped(const std::string& text, size_t width, size_t indent) {
+    std::string out, line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n" + std::string(indent, ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return out + line;
+}
+
 }  // namespace
+
+const std::vector<DesktopOptions::Described>& DesktopOptions::Options() {
+    static const std::vector<Described> kOptions = {
+        {"`--headless`",
+         "no window: run frame by frame on a fixed frame time (real time advances by it too); without "
+         "`--frames` it says once that it runs until stopped"},
+        {"`--frames N`", "stop after N frames (0 to 2147483647; default: until the window is closed)"},
+        {"`--fixed-dt S`",
+         "seconds per frame, above 0 and at most 1 (default 1/45); in a window only when given, so that a "
+         "windowed run repeats a headless one"},
+        {"`--seed N`", "seed of the game's random numbers"},
+        {"`--data-dir DIR`",
+         "the data folder (default `$XDG_DATA_HOME/lanternfield`, else `~/.local/share/lanternfield`), made "
+         "when missing"},
+        {"`--assets DIR`",
+         "the content folder, holding \"GameRes\" (default: the `assets/` beside the program, in its folder "
+         "or "
+         "up to two above, so the repository's for a build in `build/`)"},
+        {"`--input-script FILE`",
+         "timed taps for headless runs (`engine/input/README.md`); positions in 720 x 1280 reference pixels, "
+         "or in screen pixels (540 x 960, a screenshot's) below a line \"units screen\""},
+        {"`--screenshot FILE`",
+         "write one frame as a 540 x 960 PNG (compressed, the same bytes for the same run): the `--at-frame` "
+         "one, else the last of `--frames`, else the first; a headless run draws that frame only"},
+        {"`--at-frame N`", "the frame `--screenshot` writes, counted from 1; at most `--frames`"},
+        {"`--language CNS\\|EN`", "the text table to use"},
+        {"`--test-mode`",
+         "lets the start screen's hidden top-left button switch test mode on at its 25th tap; without it the "
+         "taps do nothing"},
+        {"`--verbose`",
+         "every log line on the terminal; without it only warnings and errors, each text once, with a count "
+         "at the end for those repeated (the whole log is in \"Log.txt\" either way)"},
+        {"`--help`", "every option with its meaning, and the exit status"},
+    };
+    return kOptions;
+}
+
+std::string DesktopOptions::Usage() {
+    constexpr size_t kColumn = 24, kWidth = 100;
+    std::string usage =
+        std::string(kUsage) +
+        "The game in a 540 x 960 window, or headless. SIGINT or SIGTERM ends a run as a closed "
+        "window does.\n\n";
+    for (const Described& d : Options()) {
+        std::string option = "  " + Plain(d.option);
+        option += option.size() + 1 < kColumn ? std::string(kColumn - option.size(), ' ')
+                                              : "\n" + std::string(kColumn, ' ');
+        usage += option + Wrapped(Plain(d.meaning), kWidth - kColumn, kColumn) + "\n";
+    }
+    return usage + "\n" + Wrapped(kExitStatus, kWidth, 0) + "\n";
+}
 
 std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::string>& args,
                                                     std::string& error) {
@@ -113,6 +194,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
             o.language = v;
         } else if (arg == "--test-mode") {
             o.testMode = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
             return o;

@@ -10,17 +10,20 @@
 #include <vector>
 
 #include "app/AssetsFolder.h"
+#include "app/ConsoleEcho.h"
 #include "app/HeadlessRun.h"
+#include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "battle/BattleHooks.h"
-#include "battle/stage/BattleScene.h"
 #include "battle/board/BattleTemplates.h"
+#include "battle/stage/BattleScene.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopNativeSide.h"
 #include "engine/render/backend/PngWriter.h"
@@ -32,19 +35,6 @@
 #include "screens/ScreensHooks.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void PrintLog(lf::LogType type, std::string_view message, std::string_view) {
-    FILE* out = type == lf::LogType::Log ? stdout : stderr;
-    if (type == lf::LogType::Log)
-        std::fprintf(out, "%.*s\n", static_cast<int>(message.size()), message.data());
-    else
-        std::fprintf(out, "[%s] %.*s\n", lf::LogTypeName(type), static_cast<int>(message.size()),
-                     message.data());
-}
-
-}  // namespace
 
 std::string DesktopProgram::Prepare(DesktopOptions& o, const std::string& programFolder) {
     if (o.assetsDir.empty()) {
@@ -117,7 +107,7 @@ int DesktopProgram::Main(int argc, char** argv) {
     }
     DesktopOptions& o = *parsed;
     if (o.help) {
-        std::cout << DesktopOptions::kUsage;
+        std::cout << DesktopOptions::Usage();
         return 0;
     }
     // A refused salt setting stops the program before anything is read or written: a profile hashed
@@ -131,15 +121,28 @@ int DesktopProgram::Main(int argc, char** argv) {
         std::cerr << "lanternfield: " << problem << "\n";
         return 2;
     }
-    lf::Debug::AddListener(PrintLog);
+    ConsoleEcho echo(o.verbose, std::cout, std::cerr);
+    const int listener = lf::Debug::AddListener(
+        [&echo](lf::LogType type, std::string_view message, std::string_view) { echo.Take(type, message); });
+    // Ends every scene and every routine still waiting (a loading bar held by a scene that never
+    // reported itself ready, for one), so that nothing is left behind at exit; then the terminal has the
+    // counts of what was said more than once.
+    auto end = [&](int status) {
+        lf::Engine::Reset();
+        echo.Finish();
+        lf::Debug::RemoveListener(listener);
+        StopSignals::Uninstall();
+        return status;
+    };
     if (std::string problem = Start(o); !problem.empty()) {
         std::cerr << "lanternfield: " << problem << "\n";
-        lf::Engine::Reset();
-        return 2;
+        return end(2);
     }
+    // From here on a stop signal ends the run between two frames.
+    StopSignals::Install();
     const int status = o.headless ? HeadlessRun(o).Run() : WindowRun(o).Run();
-    // Ends every scene and every routine still waiting (a loading bar held by a scene that never
-    // reported itself ready, for one), so that nothing is left behind at exit.
-    lf::Engine::Reset();
-    return status;
+    if (int signal = StopSignals::Requested())
+        std::cerr << "lanternfield: stopped by " << StopSignals::Name(signal) << " after frame "
+                  << lf::Time::FrameCount() << "\n";
+    return end(status);
 }

@@ -1,9 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include <iostream>
 #include <memory>
 
 #include "app/DesktopProgram.h"
 #include "app/Screenshot.h"
+#include "app/StopSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FrameRenderer.h"
@@ -16,6 +18,9 @@ int HeadlessRun::Run() {
     std::shared_ptr<lf::SoftwareRenderer> pixels;
     lf::FrameRenderer::SetBackend(noPixels);
     Screenshot shot(options_);
+    if (options_.frames < 0 && !shot.Wanted())
+        std::cerr << "lanternfield: a headless run without --frames runs until stopped (Ctrl+C, SIGINT or "
+                     "SIGTERM)\n";
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         const bool draw = shot.DueNext();
         if (draw) {
@@ -30,7 +35,7 @@ int HeadlessRun::Run() {
             pixels.reset();
         }
         if (!written) return 1;
-        if (lf::Application::QuitRequested()) break;
+        if (lf::Application::QuitRequested() || StopSignals::Requested()) break;
         if (options_.frames < 0 && shot.Taken()) break;
     }
     return shot.Finish();

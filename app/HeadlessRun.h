@@ -3,8 +3,8 @@
 #include "app/DesktopOptions.h"
 
 // A run without a window: frames on the fixed frame time (real time advances by it too, so that a run
-// repeats itself exactly), until --frames are done, the game quits, or (in an endless run) the screenshot
-// is written.
+// repeats itself exactly), until --frames are done, the game quits, a stop signal comes (StopSignals), or
+// (in an endless run) the screenshot is written.
 //
 // Only the frame of the screenshot is rasterised. Every other frame goes through the draw phase as well,
 // with a backend that keeps no pixels, so what drawing does to the scene (canvases laid out, render

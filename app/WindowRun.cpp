@@ -8,6 +8,7 @@
 
 #include "app/DesktopProgram.h"
 #include "app/Screenshot.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Application.h"
@@ -97,7 +98,7 @@ int WindowRun::Run() {
             if (event.type == SDL_QUIT) quit = true;
             lf::Input::HandleSdlEvent(event);
         }
-        if (quit || lf::Application::QuitRequested()) break;
+        if (quit || lf::Application::QuitRequested() || StopSignals::Requested()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         lf::Engine::Step(options_.fixedDtGiven ? options_.fixedDt
                                                : static_cast<double>(now - last) / frequency);

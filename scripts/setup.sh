@@ -42,10 +42,25 @@ install_missing() {
     fi
 }
 
+# How many jobs the build (and scripts/test's ctest) runs at once: $JOBS when set, else every core.
+job_count() {
+    if [[ -n "${JOBS:-}" ]]; then
+        if [[ ! "$JOBS" =~ ^[1-9][0-9]*$ ]]; then
+            echo "error: JOBS (or -j) takes a whole number of jobs, 1 or more (not \"$JOBS\")" >&2
+            exit 2
+        fi
+        echo "$JOBS"
+    else
+        nproc
+    fi
+}
+
 # build DIR [extra cmake options...]
 build() {
     local dir="$1"
     shift
+    local n
+    n=$(job_count)
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$n"
 }

@@ -1,22 +1,46 @@
 // lanternfield-content: the content tools.
-//   lanternfield-content check [ASSETS]          checks every asset; one line per problem, exit 1 on any
+//   lanternfield-content check [ASSETS]          checks every asset; one line per problem, exit 1 on any,
+//                                                else one line saying what was checked
 //   lanternfield-content generate [ASSETS]       regenerates the 250 stages and their art declarations
 //   lanternfield-content draw C-S [ASSETS]       prints the board of stage S of chapter C and its first waves
-// ASSETS is the content folder holding GameRes/ (default "assets").
+// ASSETS is the content folder holding GameRes/; without it, the one the game finds beside the program.
+// A folder that is no content folder is refused with exit status 2, as the game refuses it.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "foundation/records/StageConfig.h"
+#include "app/AssetsFolder.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "foundation/records/StageConfig.h"
 #include "tools/checker/ContentChecker.h"
 #include "tools/common/BoardDrawing.h"
 #include "tools/generator/GeneratorKnobs.h"
 #include "tools/generator/StageGenerator.h"
 
 namespace {
+
+// The content folder of the command line, else the game's own beside the program; empty (with the reason
+// said) when there is none.
+std::string ContentFolder(int argc, char** argv, int at) {
+    if (argc > at) {
+        if (std::string problem = AssetsFolder::Problem(argv[at]); !problem.empty()) {
+            std::cerr << "lanternfield-content: " << problem << "\n";
+            return {};
+        }
+        return argv[at];
+    }
+    const std::filesystem::path programFolder = AssetsFolder::ProgramFolder(argc > 0 ? argv[0] : nullptr);
+    if (std::optional<std::filesystem::path> found = AssetsFolder::Beside(programFolder))
+        return found->string();
+    std::cerr << "lanternfield-content: no content folder (assets/GameRes) found beside the program in "
+              << programFolder.string() << " or the " << AssetsFolder::kLevelsUp
+              << " folders above it; give one as ASSETS\n";
+    return {};
+}
 
 int Usage() {
     std::cerr << "usage: lanternfield-content check [ASSETS]\n"
@@ -39,10 +63,15 @@ int Generate(const std::string& assets) {
 }
 
 int Check(const std::string& assets) {
-    const std::vector<std::string> problems = ContentChecker::Run(assets);
+    ContentChecker::Checked checked;
+    const std::vector<std::string> problems = ContentChecker::Run(assets, &checked);
     for (const std::string& line : problems)
         std::cout << line << "\n";
-    return problems.empty() ? 0 : 1;
+    if (!problems.empty()) return 1;
+    std::cout << "checked " << checked.files << " files below "
+              << (std::filesystem::path(assets) / "GameRes").string() << " in " << checked.families
+              << " asset families: no problems\n";
+    return 0;
 }
 
 int Draw(const std::string& which, const std::string& assets) {
@@ -72,9 +101,13 @@ int Draw(const std::string& which, const std::string& assets) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    const int folderAt = command == "draw" ? 3 : 2;
+    if (command != "check" && command != "generate" && !(command == "draw" && argc > 2)) return Usage();
+    if (argc > folderAt + 1) return Usage();
+    const std::string assets = ContentFolder(argc, argv, folderAt);
+    if (assets.empty()) return 2;
     lf::Engine::Reset();
-    if (command == "check") return Check(argc > 2 ? argv[2] : "assets");
-    if (command == "generate") return Generate(argc > 2 ? argv[2] : "assets");
-    if (command == "draw" && argc > 2) return Draw(argv[2], argc > 3 ? argv[3] : "assets");
-    return Usage();
+    if (command == "check") return Check(assets);
+    if (command == "generate") return Generate(assets);
+    return Draw(argv[2], assets);
 }

@@ -103,7 +103,7 @@ std::string BattleRunner::Result::Json() const {
 std::string BattleRunner::Result::Text() const {
     std::string t = stage + " " + plan + ": " + result + ", " + std::to_string(stars) + " stars, hp " +
                     std::to_string(hp) + ", round " + std::to_string(rounds) + ", " + Fixed(gameSeconds, 1) +
-                    " s of game in " + Fixed(wallSeconds, 2) + " s; at most " + std::to_string(peakEnemies) +
+                    " s of game in " + Fixed(wallSeconds, 3) + " s; at most " + std::to_string(peakEnemies) +
                     " enemies, " + std::to_string(peakTowers) + " towers, " +
                     std::to_string(peakProjectiles) + " projectiles";
     if (!error.empty()) t += " (" + error + ")";

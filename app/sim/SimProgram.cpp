@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -127,8 +128,10 @@ int SimProgram::Run(const std::vector<std::string>& args, const std::string& pro
                 wall += r.wallSeconds;
             }
     }
+    // Wall time to the millisecond: a battle at super speed takes well under a second.
+    char times[96];
+    std::snprintf(times, sizeof times, "%.1f s of game in %.3f s", game, wall);
     err << battles << " battles: " << wins << " won, " << defeats << " lost, " << asTheRuleSays
-        << " as the balance rule says; " << static_cast<long long>(game) << " s of game in "
-        << static_cast<long long>(wall) << " s\n";
+        << " as the balance rule says; " << times << "\n";
     return asTheRuleSays == battles ? 0 : 1;
 }

@@ -27,6 +27,7 @@ lf::Text* Label(const char* name, lf::Transform& parent, lf::Vector2 position, l
     text->SetFontSize(fontSize);
     text->SetAlignment(lf::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+    text->SetFitToBox(true);
     return text;
 }
 

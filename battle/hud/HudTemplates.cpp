@@ -68,6 +68,7 @@ lf::Text* Label(GameObject* go, int size, Color color = Color::White(), const ch
     label->SetColor(color);
     label->SetAlignment(lf::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    label->SetFitToBox(true);
     label->SetText(text);
     return label;
 }
@@ -238,9 +239,10 @@ void ProgressBar(GameObject* canvas) {
 
 void FirstPause(GameObject* canvas) {
     GameObject* entry = Node("FirstPauseClick", canvas, {0, 0}, {140, 140});
-    GameObject* button = Node("FirstPauseBtn", entry, {0, 0}, {120, 120});
+    const Vector2 size{HudTemplates::kPromptButtonSize, HudTemplates::kPromptButtonSize};
+    GameObject* button = Node("FirstPauseBtn", entry, {0, 0}, size);
     ButtonOn(button, {0.3f, 0.6f, 0.3f, 0.9f});
-    Label(Node("Text", button, {0, 0}, {120, 120}), 30, Color::White(), "GO");
+    Label(Node("Text", button, {0, 0}, size), 30, Color::White(), "GO");
     entry->SetActive(false);
     GameObject* bubble = Node("BubbleFirstPause", canvas, {0, 0}, {280, 110});
     GameObject* anchor = Node("Anchor", bubble, {0, 0}, {280, 110});

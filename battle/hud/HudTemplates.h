@@ -16,6 +16,8 @@ class HudTemplates {
     static constexpr const char* kGeneral = "ABPrefab/Common/General";
     static constexpr const char* kScenePrefab = "ABPrefab/ScenePrefab/Common";
     static constexpr const char* kBattleUI = "ABPrefab/UI/UIBattle";
+    // The first-pause prompt's button ("FirstPauseClick/FirstPauseBtn"), square, in reference pixels.
+    static constexpr float kPromptButtonSize = 120;
 
     // Registers the templates (names already registered are left alone).
     static void RegisterAll();

@@ -95,6 +95,7 @@ lf::Text* HudText(const char* name, GameObject* parent, Vector2 position, Vector
     text->SetFontSize(36);
     text->SetAlignment(lf::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+    text->SetFitToBox(true);
     return text;
 }
 
@@ -109,6 +110,7 @@ void TestButton(const char* name, GameObject* top, Vector2 position, const char*
     text->SetText(label);
     text->SetFontSize(24);
     text->SetAlignment(lf::TextAnchor::MiddleCenter);
+    text->SetFitToBox(true);
     go.SetActive(false);
 }
 
@@ -265,7 +267,10 @@ StageManager* BattleScene::Build(const std::function<StageManager*(GameObject&)>
     GameObject* windows = CanvasObject("WindowCanvas", canvasParent, 40);
     // The interface's parts, then the controller of the interface, which finds them when it wakes.
     HudTemplates::BuildInterface(*canvasParent);
-    canvasParent->AddComponent<UIManager>();
+    // The bubble beside the first-pause prompt keeps its gap from the prompt's centre: the gap is the
+    // usual 10 past half the prompt's button, so neither the bubble nor its arrow covers the button's label.
+    UIManager* ui = canvasParent->AddComponent<UIManager>();
+    ui->bubbleOffest = HudTemplates::kPromptButtonSize / 2 + 10;
     Child("FUIManager", canvasParent)->AddComponent<FUIManager>()->mTransParent = &windows->GetTransform();
 
     // The battle pool and services, then the controller, which finds everything above when it wakes.

@@ -63,6 +63,7 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
     script->name_ = std::move(name);
     int lineNo = 0;
     size_t pos = 0;
+    bool screenUnits = false;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
         std::string_view line =
@@ -76,8 +77,16 @@ std::shared_ptr<InputScript> InputScript::Parse(std::string_view text, std::stri
             Debug::LogWarning(script->name_ + " line " + std::to_string(lineNo) + ": " + why +
                               "; line skipped");
         };
+        if (w[0] == "units") {
+            if (w.size() == 2 && (w[1] == "screen" || w[1] == "reference"))
+                screenUnits = w[1] == "screen";
+            else
+                bad("units takes screen or reference");
+            continue;
+        }
         Action a;
         a.line = lineNo;
+        a.screenUnits = screenUnits;
         if (w.size() < 3) {
             bad("expected \"frame N\" or \"time S\" and an action");
             continue;
@@ -156,7 +165,8 @@ std::shared_ptr<InputScript> InputScript::Load(const std::string& path) {
     return Parse(buffer.str(), path);
 }
 
-Vector2 InputScript::ToScreen(Vector2 r) {
+Vector2 InputScript::ToScreen(Vector2 r, bool screenUnits) {
+    if (screenUnits) return r;
     return {r.x * static_cast<float>(Screen::Width()) / 720.0f,
             r.y * static_cast<float>(Screen::Height()) / 1280.0f};
 }
@@ -166,11 +176,11 @@ void InputScript::Advance() {
     for (auto it = drags_.begin(); it != drags_.end();) {
         it->step++;
         if (it->step <= it->frames) {
-            Input::InjectPointerMove(
-                ToScreen(Vector2::Lerp(it->from, it->to, static_cast<float>(it->step) / it->frames)));
+            Input::InjectPointerMove(ToScreen(
+                Vector2::Lerp(it->from, it->to, static_cast<float>(it->step) / it->frames), it->screenUnits));
             ++it;
         } else {
-            Input::InjectPointerUp(ToScreen(it->to));
+            Input::InjectPointerUp(ToScreen(it->to, it->screenUnits));
             it = drags_.erase(it);
         }
     }
@@ -199,24 +209,24 @@ void InputScript::Advance() {
 void InputScript::Issue(const Action& a) {
     switch (a.kind) {
         case Action::Kind::Tap:
-            Input::InjectPointerDown(ToScreen(a.from));
-            Input::InjectPointerUp(ToScreen(a.from));
+            Input::InjectPointerDown(ToScreen(a.from, a.screenUnits));
+            Input::InjectPointerUp(ToScreen(a.from, a.screenUnits));
             break;
         case Action::Kind::Press:
-            Input::InjectPointerDown(ToScreen(a.from));
+            Input::InjectPointerDown(ToScreen(a.from, a.screenUnits));
             break;
         case Action::Kind::Move:
-            Input::InjectPointerMove(ToScreen(a.from));
+            Input::InjectPointerMove(ToScreen(a.from, a.screenUnits));
             break;
         case Action::Kind::Release:
             if (a.hasPosition)
-                Input::InjectPointerUp(ToScreen(a.from));
+                Input::InjectPointerUp(ToScreen(a.from, a.screenUnits));
             else
                 Input::InjectPointerUp();
             break;
         case Action::Kind::Drag:
-            Input::InjectPointerDown(ToScreen(a.from));
-            drags_.push_back({a.from, a.to, a.frames, 0});
+            Input::InjectPointerDown(ToScreen(a.from, a.screenUnits));
+            drags_.push_back({a.from, a.to, a.frames, 0, a.screenUnits});
             break;
         case Action::Kind::TapObject:
         case Action::Kind::PressObject: {

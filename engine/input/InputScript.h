@@ -19,12 +19,15 @@ namespace lf {
 //   time 1.5 drag 360 900 360 300 8  press, move there over 8 frames, release the frame after
 //   time 2 tap-object UIRoot(Clone)/Canvas/btnStart
 //   frame 20 press-object Canvas/Panel/btnHold
+//   units screen                     the positions of the lines below are screen pixels
 //
 // "frame N" is the frame whose number (Time::FrameCount, the first frame is 1) is N; "time S" is the
 // first frame at which S seconds of real time have passed. Positions are reference pixels (720 x 1280,
-// origin top left, y down), scaled to the screen; objects are found by root path among active objects
-// when their action is due, and pressed at their screen centre. Bad lines (times and positions that are
-// not finite numbers among them) are logged with their line number and skipped.
+// origin top left, y down), scaled to the screen, until a line "units screen" says that those below it
+// are the screen's own pixels (those of a screenshot); "units reference" goes back. Objects are found by
+// root path among active objects when their action is due, and pressed at their screen centre. Bad lines
+// (times and positions that are not finite numbers among them) are logged with their line number and
+// skipped.
 class InputScript {
   public:
     struct Action {
@@ -39,6 +42,8 @@ class InputScript {
         int frames = 10;
         std::string path;
         int line = 0;
+        // The positions are screen pixels rather than reference pixels.
+        bool screenUnits = false;
     };
 
     static std::shared_ptr<InputScript> Parse(std::string_view text, std::string name = "input script");
@@ -57,9 +62,10 @@ class InputScript {
         Vector2 from, to;
         int frames = 1;
         int step = 0;
+        bool screenUnits = false;
     };
     void Issue(const Action& a);
-    static Vector2 ToScreen(Vector2 reference);
+    static Vector2 ToScreen(Vector2 position, bool screenUnits);
 
     std::string name_;
     std::vector<Action> actions_;

@@ -43,7 +43,7 @@ struct DrawItem {
     ScreenQuad quad;                       // Sprite, Panel, Text: where
     std::shared_ptr<const Sprite> sprite;  // Sprite: what (none: a shape coloured from `label`)
     Color color = Color::White();
-    std::string label;     // Sprite without art: the short label; Text: the text
+    std::string label;     // Sprite without art: the name it carries; Text: the text
     bool grey = false;     // drawn through the grey material
     float fillAmount = 1;  // Sprite/Panel: the shown part (filled images)
     int fontSize = 24;     // Text

@@ -17,7 +17,7 @@ struct Texture {
 };
 
 // A picture to draw: a rectangle of a texture, or only a name when the game has no art file for it (then
-// backends draw a shape in a colour taken from the name, with a short label).
+// backends draw a shape in a colour taken from the name, carrying the name).
 struct Sprite {
     std::string name;
     std::shared_ptr<const Texture> texture;  // none without an art file

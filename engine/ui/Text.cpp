@@ -15,12 +15,21 @@ std::string Text::ShownText() const {
 }
 
 int Text::ResolvedFontSize() const {
-    if (!bestFit_) return fontSize_;
+    if (!bestFit_ && !fitToBox_) return fontSize_;
     RectTransform* rt = GetRectTransform();
     if (!rt) return fontSize_;
     Rect r = rt->GetRect();
-    return TextLayout::BestFit(ShownText(), minSize_, maxSize_, r.width, r.height, lineSpacing_,
-                               hOverflow_ == HorizontalOverflow::Wrap);
+    const int largest = bestFit_ ? maxSize_ : fontSize_;
+    const int smallest = bestFit_ ? minSize_ : std::min(minSize_, fontSize_);
+    const bool wrap = hOverflow_ == HorizontalOverflow::Wrap;
+    std::string shown = ShownText();
+    Fitted& f = fitted_;
+    if (f.largest != largest || f.smallest != smallest || f.width != r.width || f.height != r.height ||
+        f.lineSpacing != lineSpacing_ || f.wrap != wrap || f.text != shown) {
+        f = {std::move(shown), smallest, largest, r.width, r.height, lineSpacing_, wrap, 0};
+        f.size = TextLayout::BestFit(f.text, smallest, largest, r.width, r.height, lineSpacing_, wrap);
+    }
+    return f.size;
 }
 
 std::vector<TextLayout::Line> Text::Lines() const {

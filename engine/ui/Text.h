@@ -42,10 +42,15 @@ class Text : public Graphic, public ILayoutElement {
     void SetResizeTextMinSize(int s) { minSize_ = s; }
     int ResizeTextMaxSize() const { return maxSize_; }
     void SetResizeTextMaxSize(int s) { maxSize_ = s; }
+    // Best fit whose largest size is the font size, whatever it is set to later: a text too big for its
+    // rectangle is drawn at the largest size from the font size down to the minimum size (or the font
+    // size, when smaller) at which it fits, wrapping where the text wraps. Best fit, when on, decides.
+    bool FitToBox() const { return fitToBox_; }
+    void SetFitToBox(bool v) { fitToBox_ = v; }
 
     // The text as shown: rich-text tags dropped.
     std::string ShownText() const;
-    // The size drawn at: the font size, or the best fit in the rectangle.
+    // The size drawn at: the font size, or the best fit in the rectangle (FitToBox: at most the font size).
     int ResolvedFontSize() const;
     // The lines as drawn in the current rectangle.
     std::vector<TextLayout::Line> Lines() const;
@@ -65,8 +70,19 @@ class Text : public Graphic, public ILayoutElement {
     HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
     VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
     bool bestFit_ = false;
+    bool fitToBox_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
+    // The last fitting worked out, and what it was worked out for: a text is drawn every frame, and
+    // fitting breaks it into lines at each size it tries.
+    struct Fitted {
+        std::string text;
+        int smallest = 0, largest = -1;
+        float width = 0, height = 0, lineSpacing = 0;
+        bool wrap = false;
+        int size = 0;
+    };
+    mutable Fitted fitted_;
 };
 
 }  // namespace lf

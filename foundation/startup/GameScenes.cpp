@@ -33,6 +33,7 @@ lf::Text* Label(const char* name, lf::GameObject* parent, lf::Vector2 position, 
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);
     label->SetAlignment(lf::TextAnchor::MiddleCenter);
+    label->SetFitToBox(true);
     return label;
 }
 

@@ -52,6 +52,7 @@ lf::Text* TemplateParts::Label(GameObject* parent, const std::string& name, lf::
     text->SetColor(color);
     text->SetAlignment(lf::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
+    text->SetFitToBox(true);
     return text;
 }
 

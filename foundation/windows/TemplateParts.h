@@ -57,7 +57,7 @@ class TemplateParts {
     // A child showing a flat picture that takes no touches.
     static lf::Image* Picture(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
                               lf::Vector2 size, lf::Color color = {1, 1, 1, 1});
-    // A centred label that takes no touches.
+    // A centred label that takes no touches; a text too big for its box shrinks to fit (Text::FitToBox).
     static lf::Text* Label(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
                            lf::Vector2 size, int fontSize, lf::Color color = {1, 1, 1, 1});
     // A coloured button; with a label name, a label over it of that name.

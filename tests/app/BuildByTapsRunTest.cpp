@@ -16,6 +16,7 @@
 #include "battle/input/InputManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/app/Picture.h"
 #include "tests/app/ProgramRun.h"
@@ -58,6 +59,24 @@ class BuildByTapsRunTest : public EngineTest {
         EXPECT_TRUE(picture) << path << ": " << problem;
         return picture.value_or(Picture{});
     }
+    // An interface object's rectangle on the screen (the HUD canvas is an overlay: world = screen pixels,
+    // y up).
+    static Rect ScreenRect(GameObject& go) {
+        Vector3 c[4];
+        static_cast<RectTransform&>(go.GetTransform()).GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    static bool Overlap(Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    // Where a one-line text's line is drawn, on the screen.
+    static Rect LineOnScreen(const Text& text) {
+        const Rect r = ScreenRect(text.GetGameObject());
+        const float scale = r.width / static_cast<const RectTransform&>(text.GetTransform()).GetRect().width;
+        const float w = text.Lines().at(0).width * scale,
+                    h = TextLayout::LineHeight(static_cast<float>(text.ResolvedFontSize())) * scale;
+        return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+    }
     static std::string EnergyText() {
         UIManager* ui = UIManager::Instance();
         return ui && ui->txtEnergy ? ui->txtEnergy->GetText() : std::string();
@@ -84,6 +103,21 @@ TEST_F(BuildByTapsRunTest, ASeatTapAndTheRingsTowerButtonBuildTheTowerForItsPric
     ASSERT_TRUE(ui && ui->UIOperation);
     EXPECT_FALSE(ui->UIOperation->isOpening);
     const std::string energyBefore = EnergyText();
+    // The bubble beside the first-pause prompt, and its arrow, leave the prompt button's label in view.
+    {
+        GameObject* label = GameObject::Find("CanvasParent/Canvas/FirstPauseClick/FirstPauseBtn/Text");
+        GameObject* area = GameObject::Find("CanvasParent/Canvas/BubbleFirstPause/Anchor/BubbleArea");
+        ASSERT_TRUE(label && area);
+        const Rect line = LineOnScreen(*label->GetComponent<Text>());
+        EXPECT_FALSE(Overlap(ScreenRect(*area), line));
+        for (const char* arrow : {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"}) {
+            GameObject* go =
+                GameObject::Find(std::string("CanvasParent/Canvas/BubbleFirstPause/Anchor/") + arrow);
+            if (go) {
+                EXPECT_FALSE(Overlap(ScreenRect(*go), line)) << arrow;
+            }
+        }
+    }
 
     // The seat tap: the build ring over the seat, its button priced.
     // (A run goes on from the frame the last one ended at; a screenshot's frame counts from the start.)
@@ -97,6 +131,15 @@ TEST_F(BuildByTapsRunTest, ASeatTapAndTheRingsTowerButtonBuildTheTowerForItsPric
     const std::string price = rings.towers[0]->GetComponent<BuildClick>()->txtCost->GetText();
     EXPECT_EQ(price, "50");
     EXPECT_EQ(EnergyText(), energyBefore);
+    // The tower's caption is shown whole, shrunk into its box: its lines together are its text.
+    const Text& caption = *rings.towers[0]->GetComponent<BuildClick>()->txtDes;
+    std::string shown;
+    for (const TextLayout::Line& line : caption.Lines())
+        shown += (shown.empty() ? "" : " ") + line.text;
+    EXPECT_EQ(shown, caption.ShownText());
+    const Rect box = static_cast<const RectTransform&>(caption.GetTransform()).GetRect();
+    EXPECT_LE(caption.Lines().size() * TextLayout::LineHeight(static_cast<float>(caption.ResolvedFontSize())),
+              box.height + 1e-3f);
 
     // The button tap: the tower on the seat, the ring closed, the counter lowered by the price.
     const DesktopOptions built = Options(20, "built.png", kButtonFrame + 14);

@@ -1,5 +1,8 @@
 #include "tests/app/Picture.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -59,35 +62,34 @@ std::optional<Picture> Picture::ReadPng(const std::filesystem::path& path, std::
         }
         at += 12 + length;
     }
-    // The zlib stream: a two-byte header, then stored blocks (1 byte of flags, length, its complement).
-    std::vector<uint8_t> raw;
-    for (size_t at = 2; at + 5 <= z.size();) {
-        const uint8_t flags = z[at];
-        if ((flags & 6) != 0) {
-            problem = "compressed blocks (only stored ones are read here)";
-            return std::nullopt;
-        }
-        const size_t n = z[at + 1] | (z[at + 2] << 8);
-        raw.insert(raw.end(), z.begin() + static_cast<long>(at + 5),
-                   z.begin() + static_cast<long>(at + 5 + n));
-        at += 5 + n;
-        if (flags & 1) break;
-    }
     const size_t stride = static_cast<size_t>(p.width) * 4 + 1;
-    if (p.Empty() || raw.size() != stride * p.height) {
-        problem = "the image data does not match its size";
+    std::vector<uint8_t> raw(stride * p.height);
+    uLongf size = static_cast<uLongf>(raw.size());
+    if (p.Empty() || uncompress(raw.data(), &size, z.data(), static_cast<uLong>(z.size())) != Z_OK ||
+        size != raw.size()) {
+        problem = "the image data does not inflate to its size";
         return std::nullopt;
     }
+    // Each row undone from its filter, against the row above as already undone.
+    const size_t bytes = stride - 1;
+    std::vector<uint8_t> zeros(bytes, 0);
     p.rgb.reserve(static_cast<size_t>(p.width) * p.height * 3);
     for (int y = 0; y < p.height; ++y) {
-        if (raw[y * stride] != 0) {
-            problem = "filtered rows (only unfiltered ones are read here)";
+        uint8_t* row = &raw[y * stride + 1];
+        const uint8_t* up = y > 0 ? row - stride : zeros.data();
+        const uint8_t filter = row[-1];
+        if (filter > 4) {
+            problem = "a row with an unknown filter";
             return std::nullopt;
         }
-        for (int x = 0; x < p.width; ++x) {
-            const size_t i = y * stride + 1 + static_cast<size_t>(x) * 4;
-            p.rgb.insert(p.rgb.end(), {raw[i], raw[i + 1], raw[i + 2]});
+        for (size_t i = 0; i < bytes; ++i) {
+            const int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
+            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+            const int predicted[5] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+            row[i] = static_cast<uint8_t>(row[i] + predicted[filter]);
         }
+        for (int x = 0; x < p.width; ++x)
+            p.rgb.insert(p.rgb.end(), {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]});
     }
     return p;
 }

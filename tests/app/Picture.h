@@ -21,7 +21,7 @@ struct Picture {
     std::vector<std::pair<int, int>> Differences(const Picture& other, size_t atMost = 10) const;
     size_t DifferingPixels(const Picture& other) const;
 
-    // A PNG written by the engine's PngWriter (8-bit RGBA, stored deflate blocks); none when the file is
+    // A PNG written by the engine's PngWriter (8-bit RGBA, deflated, rows filtered); none when the file is
     // not one (the reason in `problem`).
     static std::optional<Picture> ReadPng(const std::filesystem::path& path, std::string& problem);
 };

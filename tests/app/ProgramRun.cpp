@@ -35,6 +35,10 @@ std::filesystem::path ProgramRun::Program() {
     return LANTERNFIELD_PROGRAM;
 }
 
+std::filesystem::path ProgramRun::ContentProgram() {
+    return LANTERNFIELD_CONTENT_PROGRAM;
+}
+
 std::filesystem::path ProgramRun::Source() {
     const char* dir = std::getenv("LANTERNFIELD_SOURCE_DIR");
     return std::filesystem::weakly_canonical(std::filesystem::absolute(dir ? dir : "."));
@@ -53,7 +57,7 @@ ProgramRun::ProgramRun(const Launch& launch) {
     }
     for (const auto& [key, value] : launch.env)
         if (value) env.push_back(key + "=" + *value);
-    std::vector<std::string> args{Program().string()};
+    std::vector<std::string> args{(launch.program.empty() ? Program() : launch.program).string()};
     args.insert(args.end(), launch.args.begin(), launch.args.end());
     std::vector<char*> argv, envp;
     for (std::string& a : args)

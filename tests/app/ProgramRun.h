@@ -20,7 +20,8 @@ class ProgramRun {
         std::vector<std::string> args;
         // Variables to set (a value) or to remove (none), over this process's environment.
         std::vector<std::pair<std::string, std::optional<std::string>>> env;
-        std::filesystem::path folder;  // the current folder; this process's when empty
+        std::filesystem::path folder;   // the current folder; this process's when empty
+        std::filesystem::path program;  // the program to run; the built `lanternfield` when empty
     };
 
     // For a run that starts the window and sound libraries: in a sanitizer build, leaks are not checked
@@ -29,8 +30,9 @@ class ProgramRun {
     // Addresses are checked as ever.
     static std::pair<std::string, std::optional<std::string>> WindowLibraries();
 
-    // The path of the built program.
+    // The path of the built program, and of the built content tool `lanternfield-content`.
     static std::filesystem::path Program();
+    static std::filesystem::path ContentProgram();
     // The source tree (LANTERNFIELD_SOURCE_DIR, else the current folder).
     static std::filesystem::path Source();
 

@@ -1,14 +1,20 @@
 // The built program as a newcomer meets it: what it refuses before a run, where it finds its content,
 // what it does without a display or a sound device, and what it leaves in the data folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/DesktopOptions.h"
+#include "tests/app/Picture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
@@ -88,7 +94,7 @@ TEST_F(ProgramTest, WhatCannotWorkIsRefusedAtStartWithOneMessage) {
     }
     // An unknown option is followed by the usage.
     std::string err;
-    EXPECT_EQ(ProgramRun::Run({{"--fullscreen"}, {}, {}}, nullptr, &err), 2);
+    EXPECT_EQ(ProgramRun::Run({{"--fullscreen"}, {}, {}, {}}, nullptr, &err), 2);
     EXPECT_EQ(Lines(err).front(), "lanternfield: unknown option --fullscreen");
     EXPECT_NE(err.find("usage: lanternfield"), std::string::npos);
 }
@@ -98,7 +104,7 @@ TEST_F(ProgramTest, FromAnyFolderTheProgramFindsTheContentBesideIt) {
     // without, whatever the number of frames.
     ProgramRun::Launch launch;
     launch.args = {"--headless", "--frames", "3000",       "--screenshot", "x.png",
-                   "--at-frame", "2",        "--data-dir", data.Str()};
+                   "--at-frame", "2",        "--data-dir", data.Str(),     "--verbose"};
     launch.folder = work.Path();
     std::string out, err;
     ASSERT_EQ(ProgramRun::Run(launch, &out, &err), 0) << err;
@@ -159,20 +165,49 @@ TEST_F(ProgramTest, TheOffscreenDriverWhenAskedForAndSilenceWithoutASoundDevice)
     EXPECT_NE(err.find("): the game plays silently"), std::string::npos) << err;
 }
 
+// The words of a text with every run of spaces and line ends as one space.
+std::string Words(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        bool space = c == ' ' || c == '\n';
+        if (space && (out.empty() || out.back() == ' ')) continue;
+        out += space ? ' ' : c;
+    }
+    return out;
+}
+
 TEST_F(ProgramTest, TheReadmeNamesEveryOptionAndEveryFileLeftInTheDataFolder) {
     std::ifstream in(ProgramRun::Source() / "README.md");
     const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Every option of the usage has its row in the table of options.
-    std::string usage;
-    ASSERT_EQ(ProgramRun::Run({{"--help"}, {}, {}}, &usage), 0);
-    std::set<std::string> options;
-    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
-        size_t end = usage.find_first_of(" ]\n", at);
-        options.insert(usage.substr(at, end - at));
+    // The table of options is the program's own, row for row, and so is the exit status.
+    std::vector<std::string> rows;
+    const size_t table = readme.find("| option | meaning |\n| --- | --- |\n");
+    ASSERT_NE(table, std::string::npos);
+    for (const std::string& line : Lines(readme.substr(table))) {
+        if (line.empty()) break;
+        rows.push_back(line);
     }
-    EXPECT_GE(options.size(), 10u);
-    for (const std::string& option : options)
-        EXPECT_NE(readme.find("| `" + option), std::string::npos) << option << " has no row in README.md";
+    std::vector<std::string> expected{"| option | meaning |", "| --- | --- |"};
+    for (const DesktopOptions::Described& d : DesktopOptions::Options())
+        expected.push_back(std::string("| ") + d.option + " | " + d.meaning + " |");
+    EXPECT_EQ(rows, expected);
+    EXPECT_NE(readme.find(std::string("\n") + DesktopOptions::kExitStatus + "\n"), std::string::npos);
+    // --help names every option of the table with its meaning, and the exit status.
+    std::string usage;
+    ASSERT_EQ(ProgramRun::Run({{"--help"}, {}, {}, {}}, &usage), 0);
+    const std::string help = Words(usage);
+    for (const std::string& row : std::vector<std::string>(expected.begin() + 2, expected.end())) {
+        // "| `--language CNS\\|EN` | the text table to use |" as the terminal shows it.
+        std::string plain;
+        for (size_t i = 2; i + 2 < row.size(); ++i)
+            if (row[i] != '`' && !(row[i] == '\\' && row[i + 1] == '|')) plain += row[i];
+        const size_t split = plain.find(" | ");
+        const std::string option = plain.substr(0, split), meaning = plain.substr(split + 3);
+        EXPECT_NE(help.find(" " + option + " " + Words(meaning)), std::string::npos)
+            << option << " is not in --help as the README has it:\n"
+            << usage;
+    }
+    EXPECT_NE(help.find(Words(DesktopOptions::kExitStatus)), std::string::npos) << usage;
     // Every file a run leaves in the data folder is named there in double quotes.
     ProgramRun::Launch launch;
     launch.args = {"--headless", "--frames", "300", "--data-dir", data.Str()};
@@ -184,6 +219,144 @@ TEST_F(ProgramTest, TheReadmeNamesEveryOptionAndEveryFileLeftInTheDataFolder) {
         EXPECT_NE(readme.find("\"" + name + "\""), std::string::npos) << name << " is not named in README.md";
     }
     EXPECT_GE(files, 3);
+}
+
+TEST_F(ProgramTest, ANewPlayersRunKeepsTheTerminalQuiet) {
+    ProgramRun::Launch launch;
+    launch.args = {"--headless", "--frames", "90", "--data-dir", data.Str()};
+    std::string out, err;
+    ASSERT_EQ(ProgramRun::Run(launch, &out, &err), 0) << err;
+    EXPECT_EQ(out, "");
+    std::set<std::string> seen;
+    for (const std::string& line : Lines(err)) {
+        EXPECT_TRUE(line.starts_with("[Warning] ") || line.starts_with("[Error] ")) << line;
+        EXPECT_TRUE(seen.insert(line).second) << line << " came twice";
+    }
+    // The whole log is still in the file, messages and repeats too.
+    std::ifstream in(data.Path() / "Log.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find(" : LoadScene : NormalStage\n"), std::string::npos) << log;
+    // Verbose: every message on the standard output.
+    launch.args.push_back("--verbose");
+    ASSERT_EQ(ProgramRun::Run(launch, &out, &err), 0) << err;
+    EXPECT_NE(out.find("\n初始化内购\n"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, ASignalEndsARunAsAClosedWindowDoesWithItsOutputWhole) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool window;  // on the off-screen driver, without sound
+    };
+    const Case cases[] = {
+        {"SIGTERM, headless", SIGTERM, false},
+        {"SIGINT, headless", SIGINT, false},
+        {"SIGTERM, in a window", SIGTERM, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        ProgramRun::Launch launch;
+        // Endless, with every log line on the standard output, which is a file: written in blocks, so a
+        // run killed by the signal would leave it empty.
+        launch.args = {"--verbose", "--data-dir", folder.Str()};
+        if (c.window)
+            launch.env = {{"SDL_VIDEODRIVER", "offscreen"},
+                          {"SDL_AUDIODRIVER", "dummy"},
+                          ProgramRun::WindowLibraries()};
+        else
+            launch.args.push_back("--headless");
+        ProgramRun run(launch);
+        // The signal comes once the first battle has been loaded.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::string log;
+        while (run.Running() && std::chrono::steady_clock::now() < until &&
+               log.find("LoadScene : NormalStage") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ifstream in(folder.Path() / "Log.txt");
+            log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ASSERT_TRUE(run.Running()) << run.Err();
+        ASSERT_EQ(kill(run.Pid(), c.signal), 0);
+        ASSERT_EQ(run.Wait(20), 0) << run.Err();
+        std::vector<std::string> err = Lines(run.Err());
+        ASSERT_FALSE(err.empty());
+        if (!c.window) {
+            EXPECT_EQ(err.front(),
+                      "lanternfield: a headless run without --frames runs until stopped (Ctrl+C, "
+                      "SIGINT or SIGTERM)");
+        }
+        EXPECT_TRUE(err.back().starts_with(std::string("lanternfield: stopped by ") +
+                                           (c.signal == SIGTERM ? "SIGTERM" : "SIGINT") + " after frame "))
+            << err.back();
+        // Everything up to the run's own end reached the file, whole lines only.
+        const std::string& out = run.Out();
+        EXPECT_NE(out.find("\nLoadScene : NormalStage\n"), std::string::npos) << out;
+        EXPECT_TRUE(out.ends_with("ABOperation disabled\n")) << out;
+        // The save file is the game's, not cut short, and no write was left half done.
+        EXPECT_TRUE(fs::is_regular_file(folder.Path() / "Data"));
+        EXPECT_FALSE(fs::exists(folder.Path() / "Data.tmp"));
+    }
+}
+
+TEST_F(ProgramTest, AScreenshotOfTheBoardIsSmallAndTheSameForTheSameRun) {
+    std::vector<std::string> bytes;
+    for (int run = 0; run < 2; ++run) {
+        TempDir folder;
+        const std::string shot = (work.Path() / ("board" + std::to_string(run) + ".png")).string();
+        ProgramRun::Launch launch;
+        launch.args = {"--headless", "--frames",   "200",          "--seed", "3",
+                       "--data-dir", folder.Str(), "--screenshot", shot};
+        std::string err;
+        ASSERT_EQ(ProgramRun::Run(launch, nullptr, &err), 0) << err;
+        std::ifstream in(shot, std::ios::binary);
+        bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string problem;
+        std::optional<Picture> picture = Picture::ReadPng(shot, problem);
+        ASSERT_TRUE(picture) << problem;
+        EXPECT_EQ(picture->width, 540);
+        EXPECT_EQ(picture->height, 960);
+        // The board is on it: far more than the clear colour alone.
+        std::set<std::vector<uint8_t>> colours;
+        for (size_t i = 0; i + 2 < picture->rgb.size() && colours.size() < 50; i += 3 * 97)
+            colours.insert({picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]});
+        EXPECT_GE(colours.size(), 10u);
+    }
+    EXPECT_LT(bytes[0].size(), 300u * 1024);
+    EXPECT_EQ(bytes[0], bytes[1]);
+}
+
+TEST_F(ProgramTest, TheContentToolFindsTheContentAsTheGameDoesAndSaysWhatItChecked) {
+    ProgramRun::Launch launch;
+    launch.program = ProgramRun::ContentProgram();
+    launch.folder = work.Path();
+    // From another folder, with no folder named: the content beside the program, one summary line.
+    launch.args = {"check"};
+    std::string out, err;
+    ASSERT_EQ(ProgramRun::Run(launch, &out, &err, 120), 0) << out << err;
+    std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 1u) << out;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("checked [0-9]+ files below " + Assets() +
+                                                      "/GameRes in [0-9]+ asset families: no problems")))
+        << lines[0];
+    // A folder that is no content folder is refused as the game refuses it.
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"check", "no-such-folder"}, "no-such-folder does not exist"},
+        {{"check", "file.txt"}, "file.txt is a file, not a folder"},
+        {{"check", "empty"}, "empty holds no \"GameRes\" folder, so it is not a content folder"},
+        {{"draw", "1-1", "empty"}, "empty holds no \"GameRes\" folder, so it is not a content folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        launch.args = c.args;
+        EXPECT_EQ(ProgramRun::Run(launch, &out, &err), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "lanternfield-content: " + c.says + "\n");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ TEST(SimProgramTest, StageOneOneIsWonByItsPlanAndLostWithoutTowers) {
     EXPECT_GT(none["game_seconds"].get<double>(), 0);
     EXPECT_NE(err.str().find("2 battles: 1 won, 1 lost, 2 as the balance rule says"), std::string::npos)
         << err.str();
+    // The wall time to the millisecond: two battles at super speed take less than a second.
+    EXPECT_TRUE(std::regex_search(err.str(), std::regex(" s of game in [0-9]+\\.[0-9]{3} s\n"))) << err.str();
 }
 
 // A won battle whose controller is gone by the time the result is read (a window's answer has loaded the

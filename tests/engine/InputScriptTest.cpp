@@ -68,6 +68,40 @@ TEST_F(InputScriptTest, PositionsAreReferencePixelsScaledToTheScreen) {
     Screen::SetSize(720, 1280);
 }
 
+TEST_F(InputScriptTest, AScriptMayGivePositionsInScreenPixels) {
+    Screen::SetSize(540, 960);
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"screen pixels as they are",
+         "units screen\nframe 1 tap 540 960",
+         {"1:began@540,960", "2:ended@540,960"}},
+        {"only the lines below the switch",
+         "frame 1 press 720 1280\nunits screen\nframe 2 release 100 200",
+         {"1:began@540,960", "2:ended@100,200"}},
+        {"back to reference pixels",
+         "units screen\nunits reference\nframe 1 tap 720 1280",
+         {"1:began@540,960", "2:ended@540,960"}},
+        {"a drag in screen pixels",
+         "units screen\nframe 1 drag 0 0 100 200 2",
+         {"1:began@0,0", "2:moved@50,100", "3:moved@100,200", "4:ended@100,200"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.script, 5), c.expected);
+        Engine::Reset();
+        Screen::SetSize(540, 960);
+    }
+    auto bad = InputScript::Parse("units pixels\nunits\nframe 1 tap 1 2\n", "units.txt");
+    EXPECT_EQ(bad->Actions().size(), 1u);
+    EXPECT_FALSE(bad->Actions()[0].screenUnits);
+    EXPECT_EQ(log.Count("units takes screen or reference", LogType::Warning), 2);
+    Screen::SetSize(720, 1280);
+}
+
 TEST_F(InputScriptTest, BadLinesAreLoggedAndSkipped) {
     auto script = InputScript::Parse(
         "frame 1 tap 1 2\n"

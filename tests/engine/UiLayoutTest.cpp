@@ -269,6 +269,56 @@ TEST_F(UiLayoutTest, TextMeasuresTheSameEverywhere) {
     }
 }
 
+TEST_F(UiLayoutTest, ALabelThatFitsToItsBoxShowsALongCaptionWholeInEitherLanguage) {
+    // The build ring's caption: 96 x 28 at size 16, wrapping, the lines that do not fit cut off.
+    struct Case {
+        const char* name;
+        const char* caption;
+        int fitted;  // the size the whole caption fits at
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // 28 letters of 8 are three lines at 16; at 11, "Attacks and buffs" is 93.5 and two lines 26.4.
+        {"English", "Attacks and buffs neighbours", 11, {"Attacks and buffs", "neighbours"}},
+        // 8 characters of 16 are 128: two lines of 19.2 need 38.4; at 11, two lines of 88 and 8.
+        {"Chinese", "攻击并增益邻近炮塔", 11, {"攻击并增益邻近炮", "塔"}},
+        {"a short one keeps its size", "Road", 16, {"Road"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* label = Child("Caption", canvas, {96, 28});
+        Text* text = label->AddComponent<Text>();
+        text->SetText(c.caption);
+        text->SetFontSize(16);
+        // Without fitting, the first line only.
+        EXPECT_EQ(text->ResolvedFontSize(), 16);
+        text->SetFitToBox(true);
+        EXPECT_EQ(text->ResolvedFontSize(), c.fitted);
+        std::vector<std::string> shown;
+        for (const TextLayout::Line& line : text->Lines()) {
+            EXPECT_LE(line.width, 96 + 1e-3f) << line.text;
+            shown.push_back(line.text);
+        }
+        EXPECT_EQ(shown, c.lines);
+        EXPECT_LE(shown.size() * TextLayout::LineHeight(static_cast<float>(c.fitted)), 28 + 1e-3f);
+        // The largest size follows the font size set later, and never grows past it.
+        text->SetFontSize(8);
+        EXPECT_EQ(text->ResolvedFontSize(), 8);
+        // Best fit, when on, decides between its own sizes.
+        text->SetResizeTextForBestFit(true);
+        text->SetResizeTextMaxSize(40);
+        EXPECT_GE(text->ResolvedFontSize(), c.fitted);
+        DestroyImmediate(label);
+    }
+    // Too long for the box even at the minimum size: the minimum size, as best fit does.
+    GameObject* label = Child("Tiny", canvas, {20, 10});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("Attacks and buffs neighbours");
+    text->SetFontSize(16);
+    text->SetFitToBox(true);
+    EXPECT_EQ(text->ResolvedFontSize(), 10);
+}
+
 TEST_F(UiLayoutTest, BestFitAndPreferredSizesOfAText) {
     GameObject* label = Child("Label", canvas, {200, 60});
     Text* text = label->AddComponent<Text>();

@@ -35,7 +35,8 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     return families;
 }
 
-std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir) {
+std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir, Checked* checked) {
+    Checked seen;
     lf::Engine::Reset();
     lf::AssetStore::SetAssetsDir(assetsDir);
     lf::AssetStore::SetStrict(true);
@@ -59,6 +60,7 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
         problems.AddLine(index.root.string() + ": there is no content folder");
     } else {
         auto families = Families();
+        seen.families = static_cast<int>(families.size());
         for (auto& family : families)
             family->Load(index, problems);
         for (auto& family : families)
@@ -66,6 +68,7 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
         // Every file is some family's: a file none loads is content the checker cannot vouch for.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(index.root, ec)) {
             if (!entry.is_regular_file(ec) || entry.path().filename() == "README.md") continue;
+            ++seen.files;
             const std::string relative =
                 std::filesystem::relative(entry.path(), index.root, ec).generic_string();
             if (!index.Claimed(relative)) problems.Add(relative, "", "no asset family loads this file");
@@ -74,5 +77,6 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
     lf::Debug::RemoveListener(listener);
     lf::AssetStore::SetStrict(false);
     lf::Engine::Reset();
+    if (checked) *checked = seen;
     return problems.Lines();
 }

@@ -13,8 +13,15 @@
 // the field. The families run in a fixed order; add a family in Families().
 class ContentChecker {
   public:
-    // Runs on a clean engine (it resets it before and after) and gives the problems, in the order found.
-    static std::vector<std::string> Run(const std::filesystem::path& assetsDir);
+    // What a run went through: the files below GameRes (its README aside) and the asset families.
+    struct Checked {
+        int files = 0;
+        int families = 0;
+    };
+
+    // Runs on a clean engine (it resets it before and after) and gives the problems, in the order found;
+    // `checked`, when given, receives what was gone through.
+    static std::vector<std::string> Run(const std::filesystem::path& assetsDir, Checked* checked = nullptr);
 
     static std::vector<std::unique_ptr<ContentFamily>> Families();
 };

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include <zlib.h>
 
 #include "engine/core/Log.h"
 
@@ -46,34 +49,58 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 }  // namespace
 
 std::vector<uint8_t> PngWriter::Encode(int width, int height, const std::vector<uint8_t>& rgba) {
-    // Scanlines, each behind filter byte 0.
+    // Scanlines, each behind the filter that makes it smallest to deflate by the usual measure (the least
+    // sum of the filtered bytes read as signed): flat runs of the interface become runs of zeros.
+    const size_t stride = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(height) * (width * 4 + 1));
+    raw.reserve(static_cast<size_t>(height) * (stride + 1));
+    std::vector<uint8_t> zeros(stride, 0), trial(stride), best(stride);
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);
-        const uint8_t* row = rgba.data() + static_cast<size_t>(y) * width * 4;
-        raw.insert(raw.end(), row, row + static_cast<size_t>(width) * 4);
+        const uint8_t* row = rgba.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* up = y > 0 ? row - stride : zeros.data();
+        long bestCost = -1;
+        uint8_t bestFilter = 0;
+        for (uint8_t filter = 0; filter < 5; ++filter) {
+            long cost = 0;
+            for (size_t i = 0; i < stride; ++i) {
+                const int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
+                int predicted = 0;
+                switch (filter) {
+                    case 1:
+                        predicted = a;
+                        break;
+                    case 2:
+                        predicted = b;
+                        break;
+                    case 3:
+                        predicted = (a + b) / 2;
+                        break;
+                    case 4: {
+                        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b),
+                                  pc = std::abs(p - c);
+                        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                        break;
+                    }
+                    default:
+                        break;
+                }
+                trial[i] = static_cast<uint8_t>(row[i] - predicted);
+                cost += std::abs(static_cast<int8_t>(trial[i]));
+            }
+            if (bestCost < 0 || cost < bestCost) {
+                bestCost = cost;
+                bestFilter = filter;
+                best.swap(trial);
+            }
+        }
+        raw.push_back(bestFilter);
+        raw.insert(raw.end(), best.begin(), best.end());
     }
-    // zlib stream: header, stored blocks of at most 65535 bytes, Adler-32.
-    std::vector<uint8_t> z{0x78, 0x01};
-    size_t pos = 0;
-    do {
-        size_t n = std::min<size_t>(65535, raw.size() - pos);
-        bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n));
-        z.push_back(static_cast<uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
-        pos += n;
-    } while (pos < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    Put32(z, (b << 16) | a);
+    // One zlib stream at a fixed level: the same pixels always give the same bytes.
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(size);
+    if (compress2(z.data(), &size, raw.data(), static_cast<uLong>(raw.size()), kLevel) != Z_OK) return {};
+    z.resize(size);
 
     std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
@@ -109,6 +136,10 @@ bool PngWriter::Write(const std::string& path, int width, int height, const std:
         return false;
     }
     std::vector<uint8_t> bytes = Encode(width, height, rgba);
+    if (bytes.empty()) {
+        Debug::LogError("PNG " + path + " not written: the pixels could not be compressed");
+        return false;
+    }
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out)

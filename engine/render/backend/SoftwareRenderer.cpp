@@ -5,6 +5,7 @@
 
 #include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/PngWriter.h"
+#include "engine/text/Utf8.h"
 
 namespace lf {
 namespace {
@@ -88,17 +89,19 @@ float Slice(float p, float size, float spriteSize, float lo, float hi) {
     return lo + (p - lo) / mid * spriteMid;
 }
 
-// The number of code points of a UTF-8 text, and its first `n` of them.
-std::string FirstCodePoints(const std::string& s, int n) {
-    size_t i = 0;
-    int count = 0;
-    while (i < s.size() && count < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        i += len;
-        ++count;
+// The widest line a label of `size` pixels (a glyph box `size` high) may have through the middle of
+// `shape` (see InShape) of w x h pixels, `margin` pixels inside its edge.
+float LabelRoom(int shape, float w, float h, float size, float margin) {
+    const float room = w - 2 * margin, half = size / 2 / std::max(1.0f, h / 2 - margin);
+    if (room <= 0 || half >= 1) return 0;
+    switch (shape) {
+        case 1:  // ellipse: its width at the glyph box's top and bottom
+            return room * std::sqrt(1 - half * half);
+        case 2:  // diamond: it narrows linearly from the middle
+            return room * (1 - half);
+        default:
+            return room;
     }
-    return s.substr(0, std::min(i, s.size()));
 }
 
 }  // namespace
@@ -114,12 +117,19 @@ uint32_t SoftwareRenderer::PixelAt(int x, int y) const {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-std::string SoftwareRenderer::ShortLabel(const std::string& name) {
-    std::string last =
-        name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
-    bool ascii =
-        std::all_of(last.begin(), last.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return FirstCodePoints(last, ascii ? 4 : 2);
+std::string SoftwareRenderer::ShapeLabel(const std::string& name) {
+    const size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+int SoftwareRenderer::ShapeLabelSize(int shape, float w, float h, float widthPerPixel, float* room) {
+    const float margin = std::clamp(std::min(w, h) * 0.08f, 1.0f, 6.0f);
+    // At most 28 pixels, and two fifths of the height; smaller until the line fits through the shape.
+    int size = static_cast<int>(std::clamp(h * 0.4f, 1.0f, 28.0f));
+    for (; size > kMinLabelSize; --size)
+        if (widthPerPixel * size <= LabelRoom(shape, w, h, static_cast<float>(size), margin)) break;
+    if (room) *room = std::max(1.0f, LabelRoom(shape, w, h, static_cast<float>(size), margin));
+    return size;
 }
 
 void SoftwareRenderer::Blend(int x, int y, Color c, int coverage) {
@@ -237,18 +247,30 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
         }
     }
 
-    // A sprite without art carries its short label.
-    if (item.kind == DrawItem::Kind::Sprite && !art && w >= 12 && h >= 10) {
-        std::string label = item.label.empty() && sprite ? ShortLabel(sprite->name) : item.label;
-        if (!label.empty()) {
-            float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
-            Color ink = lum > 0.6f ? Color{0.1f, 0.1f, 0.12f, base.a} : Color{1, 1, 1, base.a};
-            int size = static_cast<int>(std::clamp(std::min(w * 0.3f, h * 0.4f), 8.0f, 28.0f));
-            Box box{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
-                    static_cast<int>(maxY)};
-            DrawString(label, size, ink, box, 1, clip, nullptr, 0);
-        }
-    }
+    // A sprite without art carries its name.
+    if (item.kind == DrawItem::Kind::Sprite && !art && w >= 12 && h >= 10)
+        DrawShapeLabel(ShapeLabel(item.label.empty() && sprite ? sprite->name : item.label), shape, w, h,
+                       {(minX + maxX) / 2, (minY + maxY) / 2}, base, clip);
+}
+
+void SoftwareRenderer::DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre,
+                                      Color base, const Box& clip) {
+    if (label.empty()) return;
+    float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
+    Color ink = lum > 0.6f ? Color{0.1f, 0.1f, 0.12f, base.a} : Color{1, 1, 1, base.a};
+    // The line's width for each pixel of size, as the font draws it (about half a size a letter
+    // without one).
+    constexpr int kProbe = 20;
+    std::shared_ptr<const TextBitmap> probe = FontLibrary::Render(label, kProbe);
+    const float perPixel = probe && probe->width > 0 ? static_cast<float>(probe->width) / kProbe
+                                                     : 0.55f * static_cast<float>(Utf8::Length(label));
+    float room = 0;
+    const int size = ShapeLabelSize(shape, w, h, perPixel, &room);
+    // The line is centred in a box as wide as the room it has; DrawString shrinks what is still wider.
+    Box box{
+        static_cast<int>(std::lround(centre.x - room / 2)), static_cast<int>(std::lround(centre.y - h / 2)),
+        static_cast<int>(std::lround(centre.x + room / 2)), static_cast<int>(std::lround(centre.y + h / 2))};
+    DrawString(label, size, ink, box, 1, clip, nullptr, 0);
 }
 
 void SoftwareRenderer::DrawText(const DrawItem& item) {

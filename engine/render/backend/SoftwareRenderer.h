@@ -10,7 +10,8 @@ namespace lf {
 
 // Draws into an RGBA buffer in memory, one sample a pixel, with integer blending, so that the same list
 // always gives the same bytes. Sprites with art are sampled nearest; sprites without art are shapes in
-// ColorFromName(name) with a short label; panels are rounded rectangles; texts come from FontLibrary.
+// ColorFromName(name) with their name, shrunk to fit; panels are rounded rectangles; texts come from
+// FontLibrary.
 class SoftwareRenderer : public Renderer {
   public:
     SoftwareRenderer(int width, int height);
@@ -24,8 +25,15 @@ class SoftwareRenderer : public Renderer {
     // The pixel at (x, y) as 0xRRGGBBAA; 0 outside.
     uint32_t PixelAt(int x, int y) const;
 
-    // The label drawn on a sprite without art: the last part of its name, at most four characters.
-    static std::string ShortLabel(const std::string& name);
+    // The label drawn on a sprite without art: its whole name after the last "/".
+    static std::string ShapeLabel(const std::string& name);
+    // The smallest size a shape's label is drawn at; a name too long for that is squeezed to the room.
+    static constexpr int kMinLabelSize = 6;
+    // The pixel size of a shape's label: the largest, up to 28 and two fifths of the height `h`, at which a
+    // line `widthPerPixel` wide for each pixel of size fits through the middle of `shape` (0 rounded
+    // square, 1 ellipse, 2 diamond, 3 panel) of w x h pixels, inside a margin; kMinLabelSize at least.
+    // `room`, when given, receives the width the line has at that size.
+    static int ShapeLabelSize(int shape, float w, float h, float widthPerPixel, float* room = nullptr);
 
   protected:
     struct Box {
@@ -35,6 +43,8 @@ class SoftwareRenderer : public Renderer {
     void DrawText(const DrawItem& item);
     void DrawLine(const DrawItem& item);
     void DrawBlur(const DrawItem& item);
+    void DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre, Color base,
+                        const Box& clip);
     void DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
                     const Color* outline, int outlineWidth);
     void Blend(int x, int y, Color c, int coverage);
