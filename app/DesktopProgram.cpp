@@ -15,6 +15,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/board/BattleTemplates.h"
+#include "monetisation/rewards/PrizeTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -101,6 +102,8 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     lanternfield::RegisterGameScenes();
     // The battle's templates built in code, for the content folder chosen above.
     BattleTemplates::RegisterAll();
+    // The reward windows and icons built in code.
+    PrizeTemplates::RegisterAll();
     Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
         return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";
