@@ -46,7 +46,7 @@ TEST_F(SkinManagerTest, WrongIdsAndMissingSkinsGiveNoSetAndSaySo) {
     EXPECT_FALSE(SkinManager::GetSkillMsg("HS1001")) << "the Girl's id against Hero2's skin";
     EXPECT_FALSE(SkinManager::GetSkillMsg("HS9001"));
     log.Clear();
-    SaveData::SaveHeroWearSuit(HeroClass::Hero2, 1);
+    SaveData::SaveHeroWearSuit(HeroClass::Hero2, 2);  // Hero2 has skins 0 and 1
     EXPECT_FALSE(SkinManager::GetSkillMsg("HS2003"));
     EXPECT_TRUE(log.Contains("皮肤信息未找到"));
 }
