@@ -83,11 +83,13 @@ void RewardFamily::CheckRows(const std::string& asset, const std::vector<SingleR
         const std::string at = content::Index(sale ? "spSellRandomData" : "RandomChestTypeDatas", i);
         const AwardType kind =
             sale ? PrizeHelper::CheckGoodsTypeForSpSell(row.RandomType) : PrizeHelper::CheckGoodsType(row.RandomType);
-        if (!DrawCode(row.RandomType) || kind == AwardType::None)
+        // Pass points ("bp01" ...) are drawn but classify as no good: a chest drops them and the sale
+        // cannot price them.
+        if (!DrawCode(row.RandomType))
             problems.Add(asset, at + ".RandomType", "\"" + row.RandomType + "\" is not a code the draw resolves");
         else if (sale && kind != AwardType::Prop && kind != AwardType::NewTalent && kind != AwardType::HeroPiece)
             problems.Add(asset, at + ".RandomType", "\"" + row.RandomType + "\" is no good the sale can price");
-        else if (!sale && kind == AwardType::BPResource)
+        else if (!sale && kind == AwardType::None)
             problems.Add(asset, at + ".RandomType", "a chest drops pass points: \"" + row.RandomType + "\"");
         if (row.MinValue < 1 || row.MaxValue < row.MinValue)
             problems.Add(asset, at, "amounts " + std::to_string(row.MinValue) + " to " +
