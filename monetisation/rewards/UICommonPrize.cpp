@@ -20,6 +20,11 @@
 #include "monetisation/rewards/UIRewardShowProp.h"
 #include "profile/SaveData.h"
 
+void UICommonPrize::OnCreate() {
+    InitDataStructure();
+    UIBase::OnCreate();
+}
+
 void UICommonPrize::InitDataStructure() {
     lf::Transform& root = GetTransform();
     if (!btnExit) btnExit = TemplateParts::Find<lf::Button>(root, "bg/btnExit");

@@ -59,6 +59,8 @@ class UICommonPrize : public UIBase {
     lf::Routine Close();
 
   protected:
+    // Finds the template's parts before the base's creation step registers the clicks on them.
+    void OnCreate() override;
     void InitDataStructure() override;
     void RegisterClickEvents() override;
     void OnBeforeDestroy() override;

@@ -16,6 +16,11 @@
 #include "monetisation/rewards/PrizeContent.h"
 #include "profile/SaveData.h"
 
+void UICommonPrizeNormal::OnCreate() {
+    InitDataStructure();
+    UIBase::OnCreate();
+}
+
 void UICommonPrizeNormal::InitDataStructure() {
     lf::Transform& root = GetTransform();
     if (!btnExit) btnExit = TemplateParts::Find<lf::Button>(root, "bg/btnExit");

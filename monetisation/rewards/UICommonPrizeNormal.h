@@ -51,6 +51,8 @@ class UICommonPrizeNormal : public UIBase {
     lf::Routine Close();
 
   protected:
+    // Finds the template's parts before the base's creation step registers the clicks on them.
+    void OnCreate() override;
     void InitDataStructure() override;
     void RegisterClickEvents() override;
     void OnBeforeDestroy() override;

@@ -22,6 +22,11 @@
 #include "towers/talents/TowerTalentCollection.h"
 #include "units/hero/Hero.h"
 
+void UICommonShow::OnCreate() {
+    InitDataStructure();
+    UIBase::OnCreate();
+}
+
 void UICommonShow::InitDataStructure() {
     lf::Transform& root = GetTransform();
     if (!bgTrans) bgTrans = root.Find("bg");

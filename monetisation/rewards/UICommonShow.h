@@ -43,6 +43,8 @@ class UICommonShow : public UIBase {
     bool IsNotClose() const override { return true; }
 
   protected:
+    // Finds the template's parts before the base's creation step registers the clicks on them.
+    void OnCreate() override;
     void InitDataStructure() override;
     void RegisterClickEvents() override;
 
