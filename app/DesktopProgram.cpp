@@ -15,7 +15,6 @@
 #include "battle/BattleHooks.h"
 #include "battle/stage/BattleScene.h"
 #include "battle/board/BattleTemplates.h"
-#include "monetisation/rewards/PrizeTemplates.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -29,6 +28,7 @@
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "monetisation/MonetisationHooks.h"
+#include "monetisation/rewards/PrizeTemplates.h"
 #include "profile/SaveData.h"
 #include "screens/ScreensHooks.h"
 

@@ -18,9 +18,9 @@ enum class SkinUnlockType { None = 0, Chapter = 1, Gold = 2, Diamond = 3, Money 
 
 inline std::span<const lf::EnumMember<SkinUnlockType>> EnumMembers(SkinUnlockType) {
     static constexpr lf::EnumMember<SkinUnlockType> members[] = {
-        {SkinUnlockType::None, "None"},       {SkinUnlockType::Chapter, "Chapter"},
-        {SkinUnlockType::Gold, "Gold"},       {SkinUnlockType::Diamond, "Diamond"},
-        {SkinUnlockType::Money, "Money"},     {SkinUnlockType::BattlePass, "BattlePass"},
+        {SkinUnlockType::None, "None"},   {SkinUnlockType::Chapter, "Chapter"},
+        {SkinUnlockType::Gold, "Gold"},   {SkinUnlockType::Diamond, "Diamond"},
+        {SkinUnlockType::Money, "Money"}, {SkinUnlockType::BattlePass, "BattlePass"},
     };
     return members;
 }

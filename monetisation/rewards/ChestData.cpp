@@ -10,6 +10,7 @@ ChestData ChestData::Read(const lf::JsonReader& r) {
     d.awardTypeList = r.List<std::string>("awardTypeList");
     d.awardValueList = r.List<int>("awardValueList");
     d.awardValue2List = r.List<int>("awardValue2List");
-    d.RandomChestTypeDatas = r.ReadList<SingleRandomData>("RandomChestTypeDatas", lf::JsonReader::Need::Required);
+    d.RandomChestTypeDatas =
+        r.ReadList<SingleRandomData>("RandomChestTypeDatas", lf::JsonReader::Need::Required);
     return d;
 }

@@ -171,7 +171,8 @@ std::optional<Award> PrizeContent::GetProp(std::string_view code) {
 std::optional<Award> PrizeContent::GetBP(std::string_view code) {
     const std::optional<BattlePassType> pass = lf::EnumNames::FromName<BattlePassType>(code);
     if (!pass || *pass == BattlePassType::none) {
-        lf::Debug::LogError("PrizeContent: \"" + std::string(code) + "\" names no battle pass; it gives nothing");
+        lf::Debug::LogError("PrizeContent: \"" + std::string(code) +
+                            "\" names no battle pass; it gives nothing");
         return std::nullopt;
     }
     // Points of a pass are given while the player's level in it is below the pass's level count.
@@ -187,13 +188,16 @@ std::optional<Award> PrizeContent::RandomSingleTalent(const std::vector<std::str
     for (const std::string& id : pool)
         if (SaveData::GetTalentWallLevel(id) < Global::MaxTalentWallLevel) open.push_back(id);
     if (open.empty()) return std::nullopt;
-    return Award(AwardType::NewTalent, 0, open[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(open.size())))]);
+    return Award(AwardType::NewTalent, 0,
+                 open[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(open.size())))]);
 }
 
 void PrizeContent::CanUpHero(std::vector<HeroClass>& heroes) {
     heroes.clear();
-    for (HeroClass hero : {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
-        if (SaveData::GetHeroLevel(hero) < Global::MaxHeroLevel && SaveData::GetHeroStar(hero) < Global::MaxHeroStar)
+    for (HeroClass hero :
+         {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
+        if (SaveData::GetHeroLevel(hero) < Global::MaxHeroLevel &&
+            SaveData::GetHeroStar(hero) < Global::MaxHeroStar)
             heroes.push_back(hero);
 }
 
@@ -209,7 +213,8 @@ ChestInfo& PrizeContent::GetRandomHeroPiece(int count, ChestInfo& info) {
     std::vector<HeroClass> heroes;
     CanUpHero(heroes);
     if (heroes.empty()) return info;
-    info.SaveHeroPiece(heroes[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(heroes.size())))], count);
+    info.SaveHeroPiece(heroes[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(heroes.size())))],
+                       count);
     return info;
 }
 
@@ -262,7 +267,8 @@ std::vector<OutletIfo> PrizeContent::ChangeAwardsToOutLetInfo(const std::vector<
         const Award& award = awards[i];
         OutletIfo cell;
         cell.awardType = award.awardType;
-        cell.cellId = award.awardType == AwardType::Prop ? "I0" + award.rewardThingType : award.rewardThingType;
+        cell.cellId =
+            award.awardType == AwardType::Prop ? "I0" + award.rewardThingType : award.rewardThingType;
         cell.value = Truncate(award.addValue);
         if (i == 0) {
             cell.isAdCell = true;

@@ -157,7 +157,8 @@ std::string PrizeHelper::GetRewardName(const Award& award) {
         case AwardType::Diamond:
             return TitleOf(award.awardType, "");
         case AwardType::Prop:
-            return TitleOf(AwardType::Prop, key.empty() ? std::string_view() : std::string_view(key).substr(key.size() - 1));
+            return TitleOf(AwardType::Prop,
+                           key.empty() ? std::string_view() : std::string_view(key).substr(key.size() - 1));
         case AwardType::NewTalent: {
             if (key.empty() || key == "0" || key == "TTW0")
                 return RVLocalization::GetText("UI_PrizeHelperText_RANDOM_TALENT");
@@ -204,7 +205,8 @@ std::string PrizeHelper::GetPropDes(const Award& award) {
         case AwardType::NewTalent: {
             if (IsTalentCode(key)) return RVLocalization::GetText("UI_UICommonShowText_TALENTDES");
             std::shared_ptr<TowerTalent> talent = TowerTalentCollection::GetAssetFormID(key);
-            return talent ? talent->GetMainDescr(SaveData::GetTalentWallLevel(key), Global::MaxTalentWallLevel, true)
+            return talent ? talent->GetMainDescr(SaveData::GetTalentWallLevel(key),
+                                                 Global::MaxTalentWallLevel, true)
                           : std::string();
         }
         case AwardType::Skill:
@@ -225,8 +227,9 @@ std::string PrizeHelper::SetSkillShow(const Award& award) {
     std::shared_ptr<HeroSkill> skill = ShownSkill(award);
     if (!skill) return {};
     const int index = Truncate(award.addValue) - 1;
-    std::string text = lf::TextFormat::Format(RVLocalization::GetText(skill->MainDescr), skill->GetValue1(index),
-                                              skill->GetValue2(index), skill->GetValue3(index));
+    std::string text =
+        lf::TextFormat::Format(RVLocalization::GetText(skill->MainDescr), skill->GetValue1(index),
+                               skill->GetValue2(index), skill->GetValue3(index));
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
     return text;
@@ -265,7 +268,8 @@ Award PrizeHelper::GetHeroUpReward(HeroClass hero, int level) {
 
 Award PrizeHelper::GetRandomHeroPiece() {
     std::vector<HeroClass> heroes;
-    for (HeroClass hero : {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
+    for (HeroClass hero :
+         {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
         if (SaveData::GetHeroStar(hero) < Global::MaxHeroStar) heroes.push_back(hero);
     if (heroes.empty()) return AllFullReplaceAward(true);
     const HeroClass hero = heroes[static_cast<size_t>(lf::Random::Range(0, static_cast<int>(heroes.size())))];

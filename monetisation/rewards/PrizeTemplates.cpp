@@ -97,7 +97,8 @@ GameObject* BuildCommonPrizeNormal() {
     layout->SetChildAlignment(lf::TextAnchor::MiddleCenter);
     layout->SetConstraint(lf::GridLayoutGroup::Constraint::FixedColumnCount);
     layout->SetConstraintCount(4);
-    lf::Button* open = Parts::ButtonWith(bg, "btnGetBoxPrize", {0, -200}, {280, 90}, kGreen, "txtOpenBox", 32);
+    lf::Button* open =
+        Parts::ButtonWith(bg, "btnGetBoxPrize", {0, -200}, {280, 90}, kGreen, "txtOpenBox", 32);
     open->GetGameObject().SetActive(false);
     lf::Button* exit = Parts::ButtonWith(bg, "btnExit", {270, 200}, {64, 64}, kRed, "txtExit", 32);
     TemplateParts::Find<lf::Text>(exit->GetTransform(), "txtExit")->SetText("X");
@@ -122,7 +123,9 @@ GameObject* BuildCommonDesShow() {
     auto* layout = bg->AddComponent<lf::VerticalLayoutGroup>();
     layout->SetPadding({20, 20, 20, 20});
     layout->SetChildAlignment(lf::TextAnchor::UpperCenter);
-    Parts::Label(bg, "txtTitle", {0, 80}, {380, 44}, 30, kInk)->GetGameObject().AddComponent<lf::LayoutElement>();
+    Parts::Label(bg, "txtTitle", {0, 80}, {380, 44}, 30, kInk)
+        ->GetGameObject()
+        .AddComponent<lf::LayoutElement>();
     lf::Text* des = Parts::Label(bg, "txtDes", {0, 0}, {380, 40}, 24, kInk);
     des->SetAlignment(lf::TextAnchor::UpperLeft);
     des->GetGameObject().AddComponent<lf::LayoutElement>();

@@ -68,7 +68,8 @@ void UICommonPrize::Init(Callback callback, std::vector<std::any> args) {
     const int n = static_cast<int>(awards.size());
     const size_t before = rewardObjs.size();
     lf::Ref<lf::GameObject> icon = ABOperation::Load<lf::GameObject>(kIconName, kIconBundle);
-    Helper::CacluteGameobject(static_cast<int>(rewardObjs.size()), n, icon.Get(), iconParent.Get(), rewardObjs);
+    Helper::CacluteGameobject(static_cast<int>(rewardObjs.size()), n, icon.Get(), iconParent.Get(),
+                              rewardObjs);
     for (size_t i = before; i < rewardObjs.size(); ++i) {
         UIRewardShowProp* prop = rewardObjs[i] ? rewardObjs[i]->GetComponent<UIRewardShowProp>() : nullptr;
         if (prop) prop->SetButtonEnable(false);
@@ -96,7 +97,8 @@ void UICommonPrize::Init(Callback callback, std::vector<std::any> args) {
                 title = "UI_UICommonPrizeText_TALENT";
                 break;
             case AwardType::Chest:
-                title = boxFrom == BoxFrom::Farm ? "UI_UICommonPrizeText_GET_REWARD" : "UI_UICommonPrizeText_BOX";
+                title =
+                    boxFrom == BoxFrom::Farm ? "UI_UICommonPrizeText_GET_REWARD" : "UI_UICommonPrizeText_BOX";
                 HoldChest(award);
                 break;
             case AwardType::Skill:
@@ -120,7 +122,8 @@ void UICommonPrize::Init(Callback callback, std::vector<std::any> args) {
             const float height = detail->PreferredHeight();
             if (rectDetail) rectDetail->SetSizeDelta({rectDetail->SizeDelta().x, height});
             if (rectBg) {
-                const float insets = layoutBg ? static_cast<float>(layoutBg->Padding().top + layoutBg->Padding().bottom) : 0;
+                const float insets =
+                    layoutBg ? static_cast<float>(layoutBg->Padding().top + layoutBg->Padding().bottom) : 0;
                 rectBg->SetSizeDelta({rectBg->SizeDelta().x, height + insets});
             }
         }

@@ -14,7 +14,8 @@ void UICommonPrizeSingle::Init(Callback callback, std::vector<std::any> args) {
     (void)callback;
     UIBase::Init(nullptr, {});
     std::vector<Award> awards = Arg<std::vector<Award>>(args, 0).value_or(std::vector<Award>{});
-    appearPos = args.size() > 1 ? Arg<std::optional<lf::Vector3>>(args, 1).value_or(std::nullopt) : std::nullopt;
+    appearPos =
+        args.size() > 1 ? Arg<std::optional<lf::Vector3>>(args, 1).value_or(std::nullopt) : std::nullopt;
     if (!appearPos || awards.empty()) return;
 
     lf::GameObject* icon = nullptr;

@@ -35,7 +35,8 @@ void UICommonShow::InitDataStructure() {
     if (!txtBattlePassShow) txtBattlePassShow = TemplateParts::Find<lf::Text>(root, "bg/txtBattlePassShow");
     if (!btnExit) btnExit = TemplateParts::Find<lf::Button>(root, "btnExit");
     if (!layoutElement) layoutElement = TemplateParts::Find<lf::LayoutElement>(root, "bg/txtDes");
-    if (!conditionElement) conditionElement = TemplateParts::Find<lf::LayoutElement>(root, "bg/txtBattlePassShow");
+    if (!conditionElement)
+        conditionElement = TemplateParts::Find<lf::LayoutElement>(root, "bg/txtBattlePassShow");
     propDes = PrizeHelper::PropDesTable();
 }
 
@@ -92,7 +93,8 @@ void UICommonShow::Fill(bool hasAmount) {
             SetEntry(AwardType::Prop, key.empty() ? key : key.substr(key.size() - 1));
             return;
         case AwardType::NewTalent: {
-            if (key.empty() || key == "0" || key == "TTW0" || key == "TTW1" || key == "TTW2" || key == "TTW3") {
+            if (key.empty() || key == "0" || key == "TTW0" || key == "TTW1" || key == "TTW2" ||
+                key == "TTW3") {
                 show(RVLocalization::GetText("UI_UICommonShowText_TALENTTITLE"),
                      RVLocalization::GetText("UI_UICommonShowText_TALENTDES"));
                 return;
@@ -115,11 +117,13 @@ void UICommonShow::Fill(bool hasAmount) {
         }
         case AwardType::TowerAtk:
             if (hasAmount) {
-                show(RVLocalization::GetText("UI_UICommonShowText_TOWERSTRENGTH"), PrizeHelper::GetPropDes(tempAward));
+                show(RVLocalization::GetText("UI_UICommonShowText_TOWERSTRENGTH"),
+                     PrizeHelper::GetPropDes(tempAward));
             } else {
                 // Without an amount the table's generic text stands in for the percentage.
                 SetEntry(AwardType::TowerAtk, key);
-                RVLocalization::SetText(txtTitle.Get(), RVLocalization::GetText("UI_UICommonShowText_TOWERSTRENGTH"));
+                RVLocalization::SetText(txtTitle.Get(),
+                                        RVLocalization::GetText("UI_UICommonShowText_TOWERSTRENGTH"));
             }
             return;
         case AwardType::Star:

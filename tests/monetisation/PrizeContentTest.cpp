@@ -63,7 +63,9 @@ TEST_F(PrizeContentTest, TheDrawGivesTiesToTheLaterRowAndNeverPicksAWeightlessRo
         {"weight 0 first", {Row("I01", 1, 1, 0), Row("I03", 1, 1, 5)}, {"3"}},
         {"weight 0 last", {Row("I03", 1, 1, 5), Row("I01", 1, 1, 0)}, {"3"}},
         {"weight 0 between", {Row("I02", 1, 1, 3), Row("I01", 1, 1, 0), Row("I03", 1, 1, 3)}, {"2", "3"}},
-        {"all weights 0: the last row", {Row("I01", 1, 1, 0), Row("I02", 1, 1, 0), Row("I03", 1, 1, 0)}, {"3"}},
+        {"all weights 0: the last row",
+         {Row("I01", 1, 1, 0), Row("I02", 1, 1, 0), Row("I03", 1, 1, 0)},
+         {"3"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Items(Draw(c.table, 300)), c.expected) << c.name;
@@ -195,7 +197,8 @@ TEST_F(PrizeContentTest, AFreshSaleStartsWithTheAdCellThenProps1And3AndPricesThe
         EXPECT_EQ(cells[2].cellId, "I03");
         for (size_t i = 1; i < cells.size(); ++i) {
             EXPECT_FALSE(cells[i].isAdCell);
-            EXPECT_NE(cells[i].ResourceType, ResourceType::None) << "cell " << i << " " << cells[i].cellId.value_or("");
+            EXPECT_NE(cells[i].ResourceType, ResourceType::None)
+                << "cell " << i << " " << cells[i].cellId.value_or("");
             EXPECT_GT(cells[i].price, 0);
         }
     }

@@ -7,10 +7,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
-#include "foundation/records/HeroDataCollection.h"
-#include "foundation/text/RVLocalization.h"
 #include "foundation/events/GameHooks.h"
+#include "foundation/records/HeroDataCollection.h"
 #include "foundation/startup/Global.h"
+#include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/UICommonProp.h"
 #include "foundation/windows/UIProperty.h"
 #include "monetisation/HeroSuitPriceConfig.h"
@@ -38,8 +38,10 @@ class PrizeHelperTest : public WindowTest {
     std::optional<Award> Shown() {
         UIMgr* m = UIMgr::Instance();
         if (!m || !m->PermanentWinDict.count(PermanentUI::CommonPrize)) return std::nullopt;
-        auto* window = dynamic_cast<UICommonPrize*>(m->PermanentWinDict.at(PermanentUI::CommonPrize)->uiScript.Get());
-        if (!window || !window->GetGameObject().ActiveSelf() || window->boxRewardList.empty()) return std::nullopt;
+        auto* window =
+            dynamic_cast<UICommonPrize*>(m->PermanentWinDict.at(PermanentUI::CommonPrize)->uiScript.Get());
+        if (!window || !window->GetGameObject().ActiveSelf() || window->boxRewardList.empty())
+            return std::nullopt;
         return window->boxRewardList[0]->currAward;
     }
     UICommonPrize* PrizeWindow() {
@@ -150,7 +152,8 @@ TEST_F(PrizeHelperTest, AWornSkinOutsideItsHerosListGivesNoBonusAndSaysSo) {
     std::shared_ptr<const HeroSuitPriceConfig> table = HeroSuitPriceConfig::HeroSuitConfig();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->GetSuitMsg(HeroClass::Hero5, 0), &table->Hero5Suits.front());
-    EXPECT_FLOAT_EQ(GameHooks::Get().HeroSkinAtkBonus(HeroClass::Hero2, 1), table->Hero2Suits[1].propertyAddValue);
+    EXPECT_FLOAT_EQ(GameHooks::Get().HeroSkinAtkBonus(HeroClass::Hero2, 1),
+                    table->Hero2Suits[1].propertyAddValue);
     for (int index : {-1, static_cast<int>(table->Hero2Suits.size()), 40}) {
         log.Clear();
         EXPECT_EQ(GameHooks::Get().HeroSkinAtkBonus(HeroClass::Hero2, index), 0.f) << index;
@@ -212,10 +215,12 @@ TEST_F(PrizeHelperTest, ThePassesRandomHeroPiecesGoToOneHeroOrBecomeGoldWhenAllH
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Shown()->awardType, AwardType::HeroPiece);
     EXPECT_EQ(Shown()->addValue, 10);
-    const HeroClass hero = lf::EnumNames::FromName<HeroClass>(Shown()->rewardThingType).value_or(HeroClass::None);
+    const HeroClass hero =
+        lf::EnumNames::FromName<HeroClass>(Shown()->rewardThingType).value_or(HeroClass::None);
     EXPECT_EQ(SaveData::GetHeroPiece(hero), 10);
 
-    for (HeroClass h : {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
+    for (HeroClass h :
+         {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
         SaveData::SaveHeroStar(h, Global::MaxHeroStar);
     const int gold = SaveData::GetResourceCount(ResourceType::Gold);
     PrizeHelper::GetBattlePassReward(Award(AwardType::HeroPiece, 10, "HeroPiece00"));

@@ -53,7 +53,9 @@ class PrizeWindowsTest : public WindowTest {
         if (!menu->PermanentWinDict.count(id)) return nullptr;
         return dynamic_cast<T*>(menu->PermanentWinDict.at(id)->uiScript.Get());
     }
-    static std::vector<Award> Golds(int n) { return std::vector<Award>(static_cast<size_t>(n), Award(AwardType::Gold, 10, "")); }
+    static std::vector<Award> Golds(int n) {
+        return std::vector<Award>(static_cast<size_t>(n), Award(AwardType::Gold, 10, ""));
+    }
     static int ActiveIcons(const std::vector<Ref<GameObject>>& icons) {
         int n = 0;
         for (const auto& go : icons)
@@ -137,7 +139,8 @@ TEST_F(PrizeWindowsTest, TheListWaitsForAChestOnlyWhenTheFirstAwardIsOne) {
     EXPECT_TRUE(list->btnGetBoxPrize->GetGameObject().ActiveSelf());
 
     // A chest second in the list is no chest of the window's: it closes as any list.
-    Helper::ShowCommonPrize({Award(AwardType::Gold, 5, ""), Award(AwardType::Chest, 1, "2")}, "", BoxFrom::Shop);
+    Helper::ShowCommonPrize({Award(AwardType::Gold, 5, ""), Award(AwardType::Chest, 1, "2")}, "",
+                            BoxFrom::Shop);
     EXPECT_TRUE(list->btnExit->Interactable());
     StepSeconds(2);
     EXPECT_FALSE(list->GetGameObject().ActiveSelf());

@@ -2,16 +2,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/events/GameHooks.h"
 #include "monetisation/SkinManager.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
 #include "towers/core/VirtualTower.h"
 #include "units/hero/Hero.h"
-#include "units/hero_skills/HeroAppearance.h"
 #include "units/hero/HeroTemplates.h"
+#include "units/hero_skills/HeroAppearance.h"
 #include "units/hero_skills/SkillTemplates.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "foundation/events/GameHooks.h"
 
 namespace lf::test {
 namespace {
@@ -32,8 +32,9 @@ TEST_F(SkinManagerTest, TheBattlesHeroFigureIsTheWornSkinsOwn) {
         int skin;
         const char* label;
     };
-    for (const Case c : {Case{HeroClass::Girl, 0, "Girl skin 0:idle"}, Case{HeroClass::Girl, 1, "Girl skin 1:idle"},
-                         Case{HeroClass::Hero4, 2, "Hero4 skin 2:idle"}}) {
+    for (const Case c :
+         {Case{HeroClass::Girl, 0, "Girl skin 0:idle"}, Case{HeroClass::Girl, 1, "Girl skin 1:idle"},
+          Case{HeroClass::Hero4, 2, "Hero4 skin 2:idle"}}) {
         Hero::currHero = c.hero;
         SaveData::SaveHeroWearSuit(c.hero, c.skin);
         lf::Ref<lf::GameObject> figure = GameHooks::Get().GetHeroSkinObj();

@@ -14,9 +14,9 @@ const std::string kPrize = "ABConfig/Prize";
 
 // The codes the draw resolves into a reward, and what each can give.
 bool DrawCode(const std::string& code) {
-    static const std::set<std::string> codes = {"I00",  "I01",  "I02",  "I03",         "TTW0", "TTW1",
-                                                "TTW2", "TTW3", "HeroPiece00", "bp01", "bp02", "bp03",
-                                                "bp04", "bp05"};
+    static const std::set<std::string> codes = {"I00",  "I01",  "I02",  "I03",         "TTW0",
+                                                "TTW1", "TTW2", "TTW3", "HeroPiece00", "bp01",
+                                                "bp02", "bp03", "bp04", "bp05"};
     return codes.count(code) > 0;
 }
 
@@ -57,7 +57,8 @@ void RewardFamily::Load(ContentIndex& index, ContentProblems& problems) {
     texts_ = lf::AssetStore::Load<AllPropDes>(AllPropDes::kBundle, AllPropDes::kName);
     if (!texts_) problems.Add("ABConfig/Show/AllPropDes", "", "the reward texts are missing");
     index.ClaimAsset(AllPropDes::kBundle, std::string(AllPropDes::kName) + ".json");
-    skins_ = lf::AssetStore::Load<HeroSuitPriceConfig>(HeroSuitPriceConfig::kBundle, HeroSuitPriceConfig::kName);
+    skins_ =
+        lf::AssetStore::Load<HeroSuitPriceConfig>(HeroSuitPriceConfig::kBundle, HeroSuitPriceConfig::kName);
     if (!skins_) problems.Add("ABConfig/HeroSuit/HeroSuitPriceConfig", "", "the skin table is missing");
     index.ClaimAsset(HeroSuitPriceConfig::kBundle, std::string(HeroSuitPriceConfig::kName) + ".json");
 }
@@ -66,9 +67,10 @@ void RewardFamily::Check(const ContentIndex& index, ContentProblems& problems) c
     for (const auto& [name, table] : chests_)
         CheckRows(kPrize + "/" + name, table->RandomChestTypeDatas, false, problems);
     for (const auto& [name, table] : sales_)
-        CheckRows(kPrize + "/" + name,
-                  std::vector<SingleRandomData>(table->spSellRandomData.begin(), table->spSellRandomData.end()),
-                  true, problems);
+        CheckRows(
+            kPrize + "/" + name,
+            std::vector<SingleRandomData>(table->spSellRandomData.begin(), table->spSellRandomData.end()),
+            true, problems);
     CheckPrices(problems);
     CheckTexts(index, problems);
     CheckSkins(index, problems);
@@ -81,19 +83,23 @@ void RewardFamily::CheckRows(const std::string& asset, const std::vector<SingleR
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SingleRandomData& row = rows[i];
         const std::string at = content::Index(sale ? "spSellRandomData" : "RandomChestTypeDatas", i);
-        const AwardType kind =
-            sale ? PrizeHelper::CheckGoodsTypeForSpSell(row.RandomType) : PrizeHelper::CheckGoodsType(row.RandomType);
+        const AwardType kind = sale ? PrizeHelper::CheckGoodsTypeForSpSell(row.RandomType)
+                                    : PrizeHelper::CheckGoodsType(row.RandomType);
         // Pass points ("bp01" ...) are drawn but classify as no good: a chest drops them and the sale
         // cannot price them.
         if (!DrawCode(row.RandomType))
-            problems.Add(asset, at + ".RandomType", "\"" + row.RandomType + "\" is not a code the draw resolves");
-        else if (sale && kind != AwardType::Prop && kind != AwardType::NewTalent && kind != AwardType::HeroPiece)
-            problems.Add(asset, at + ".RandomType", "\"" + row.RandomType + "\" is no good the sale can price");
+            problems.Add(asset, at + ".RandomType",
+                         "\"" + row.RandomType + "\" is not a code the draw resolves");
+        else if (sale && kind != AwardType::Prop && kind != AwardType::NewTalent &&
+                 kind != AwardType::HeroPiece)
+            problems.Add(asset, at + ".RandomType",
+                         "\"" + row.RandomType + "\" is no good the sale can price");
         else if (!sale && kind == AwardType::None)
             problems.Add(asset, at + ".RandomType", "a chest drops pass points: \"" + row.RandomType + "\"");
         if (row.MinValue < 1 || row.MaxValue < row.MinValue)
-            problems.Add(asset, at, "amounts " + std::to_string(row.MinValue) + " to " +
-                                        std::to_string(row.MaxValue) + " are not a range from 1 up");
+            problems.Add(asset, at,
+                         "amounts " + std::to_string(row.MinValue) + " to " + std::to_string(row.MaxValue) +
+                             " are not a range from 1 up");
         if (row.Weight < 0) problems.Add(asset, at + ".Weight", "is below 0");
         anyWeight = anyWeight || row.Weight > 0;
     }
@@ -122,7 +128,8 @@ void RewardFamily::CheckPrices(ContentProblems& problems) const {
         if (!found)
             problems.Add(asset, "spSellRandomData", "has no price row for the good \"" + key + "\"");
         else if (found->resType == ResourceType::None || found->price <= 0)
-            problems.Add(asset, "spSellRandomData", "the price row of \"" + key + "\" names no currency or price");
+            problems.Add(asset, "spSellRandomData",
+                         "the price row of \"" + key + "\" names no currency or price");
     }
 }
 
@@ -131,8 +138,8 @@ void RewardFamily::CheckTexts(const ContentIndex& index, ContentProblems& proble
     const std::string asset = "ABConfig/Show/AllPropDes";
     for (std::size_t i = 0; i < texts_->allPropDes.size(); ++i) {
         const PropDes& d = *texts_->allPropDes[i];
-        for (const auto& [field, key] : {std::pair<const char*, const std::string*>{"titleKey", &d.titleKey},
-                                         {"desKey", &d.desKey}})
+        for (const auto& [field, key] :
+             {std::pair<const char*, const std::string*>{"titleKey", &d.titleKey}, {"desKey", &d.desKey}})
             if (!index.HasTextKey(*key))
                 problems.Add(asset, content::Index("allPropDes", i) + "." + field,
                              "text key \"" + *key + "\" has no text");
@@ -140,9 +147,10 @@ void RewardFamily::CheckTexts(const ContentIndex& index, ContentProblems& proble
     // What the prize and description windows look up in the table: the kinds shown by their entry, with
     // every key they can carry.
     std::vector<std::pair<AwardType, std::string>> shown = {
-        {AwardType::None, ""},   {AwardType::Gold, ""},     {AwardType::Diamond, ""},  {AwardType::Prop, "1"},
-        {AwardType::Prop, "2"},  {AwardType::Prop, "3"},    {AwardType::Chest, "1"},   {AwardType::Chest, "2"},
-        {AwardType::Chest, "3"}, {AwardType::TowerAtk, ""}, {AwardType::Energy, ""},   {AwardType::HeroPiece, "HeroPiece00"}};
+        {AwardType::None, ""},     {AwardType::Gold, ""},   {AwardType::Diamond, ""},
+        {AwardType::Prop, "1"},    {AwardType::Prop, "2"},  {AwardType::Prop, "3"},
+        {AwardType::Chest, "1"},   {AwardType::Chest, "2"}, {AwardType::Chest, "3"},
+        {AwardType::TowerAtk, ""}, {AwardType::Energy, ""}, {AwardType::HeroPiece, "HeroPiece00"}};
     for (const std::string& hero : ContentIndex::HeroNames()) {
         shown.emplace_back(AwardType::Hero, hero);
         shown.emplace_back(AwardType::HeroPiece, hero);
@@ -153,7 +161,8 @@ void RewardFamily::CheckTexts(const ContentIndex& index, ContentProblems& proble
         for (std::size_t h = 0; h < ContentIndex::HeroNames().size(); ++h)
             if (const auto* suits = skins_->Suits(static_cast<HeroClass>(h + 1)))
                 for (std::size_t i = 0; i < suits->size(); ++i)
-                    shown.emplace_back(AwardType::Skin, ContentIndex::HeroNames()[h] + "_" + std::to_string(i));
+                    shown.emplace_back(AwardType::Skin,
+                                       ContentIndex::HeroNames()[h] + "_" + std::to_string(i));
     for (const auto& [type, key] : shown) {
         bool found = false;
         for (const auto& d : texts_->allPropDes)
@@ -184,14 +193,16 @@ void RewardFamily::CheckSkins(const ContentIndex& index, ContentProblems& proble
                 problems.Add(asset, at + ".skinNameKey", "text key \"" + s.skinNameKey + "\" has no text");
             if (s.propertyAddValue < 0 || s.propertyAddValue >= 1)
                 problems.Add(asset, at + ".propertyAddValue", "is not a fraction from 0 below 1");
-            if ((s.unlockType == SkinUnlockType::Gold || s.unlockType == SkinUnlockType::Diamond) && s.unlockPrice <= 0)
+            if ((s.unlockType == SkinUnlockType::Gold || s.unlockType == SkinUnlockType::Diamond) &&
+                s.unlockPrice <= 0)
                 problems.Add(asset, at + ".unlockPrice", "a skin bought for gold or diamonds needs a price");
             const std::string name = "SkinMsg_" + std::to_string(i);
             std::shared_ptr<const HeroAppearance> look = LoadSkin(hero, name);
             if (!look)
                 problems.Add(asset, at, "its skin asset ABPrefab/Hero/" + hero + "/" + name + " is missing");
             else if (!look->currentSkinPuppet)
-                problems.Add("ABPrefab/Hero/" + hero + "/" + name, "currentSkinPuppet", "names no figure template");
+                problems.Add("ABPrefab/Hero/" + hero + "/" + name, "currentSkinPuppet",
+                             "names no figure template");
         }
         // A skin asset past the table's list can never be worn.
         const std::string beyond = "SkinMsg_" + std::to_string(suits->size());

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <system_error>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "battle/board/BattleLayers.h"
 #include "engine/assets/AssetStore.h"
@@ -127,6 +127,7 @@ void HeroTemplates::RegisterAll() {
                                          [hero] { return BuildHero(hero); });
         const std::string bundle = "ABPrefab/Hero/" + hero;
         for (const std::string& puppet : PuppetNames(bundle))
-            lf::AssetStore::RegisterTemplate(bundle, puppet, [bundle, puppet] { return BuildPuppet(bundle, puppet); });
+            lf::AssetStore::RegisterTemplate(bundle, puppet,
+                                             [bundle, puppet] { return BuildPuppet(bundle, puppet); });
     }
 }
