@@ -20,14 +20,6 @@
 
 namespace {
 
-// Award amounts are floats; counts take them truncated toward zero, held within the int range.
-int Truncate(float value) {
-    if (!std::isfinite(value)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 const GlobalConfig* Tuning() {
     return Global::GetGlobalConfig();
 }
@@ -71,7 +63,7 @@ ChestInfo PrizeContent::GetChestReward(const std::string& name, int count, int l
 
 ChestInfo& PrizeContent::ChangeRewardListToChestInfo(const std::vector<Award>& awards, ChestInfo& info) {
     for (const Award& award : awards) {
-        const int amount = Truncate(award.addValue);
+        const int amount = award.Amount();
         const std::string& key = award.rewardThingType;
         switch (award.awardType) {
             case AwardType::Gold:
@@ -269,7 +261,7 @@ std::vector<OutletIfo> PrizeContent::ChangeAwardsToOutLetInfo(const std::vector<
         cell.awardType = award.awardType;
         cell.cellId =
             award.awardType == AwardType::Prop ? "I0" + award.rewardThingType : award.rewardThingType;
-        cell.value = Truncate(award.addValue);
+        cell.value = award.Amount();
         if (i == 0) {
             cell.isAdCell = true;
         } else if (std::optional<SingleRandomDataSpSell> price = GetSpSellGoodsResourceAndPrice(award)) {

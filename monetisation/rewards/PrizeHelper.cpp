@@ -42,13 +42,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-int Truncate(float value) {
-    if (!std::isfinite(value)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 bool IsTalentCode(std::string_view key) {
     return key.empty() || key == "0" || key == "TTW0" || key == "TTW1" || key == "TTW2" || key == "TTW3";
 }
@@ -226,7 +219,7 @@ std::string PrizeHelper::GetPropDes(const Award& award) {
 std::string PrizeHelper::SetSkillShow(const Award& award) {
     std::shared_ptr<HeroSkill> skill = ShownSkill(award);
     if (!skill) return {};
-    const int index = Truncate(award.addValue) - 1;
+    const int index = award.Amount() - 1;
     std::string text =
         lf::TextFormat::Format(RVLocalization::GetText(skill->MainDescr), skill->GetValue1(index),
                                skill->GetValue2(index), skill->GetValue3(index));
@@ -312,13 +305,13 @@ void PrizeHelper::GetBattlePassReward(const Award& passAward) {
         }
         case AwardType::HeroPiece: {
             if (award.rewardThingType != "HeroPiece00") {
-                Helper::SaveHeroPiece(ParseHero(award.rewardThingType), Truncate(award.addValue));
+                Helper::SaveHeroPiece(ParseHero(award.rewardThingType), award.Amount());
                 Show(award);
                 return;
             }
             Award drawn = GetRandomHeroPiece();
             if (drawn.awardType == AwardType::HeroPiece) {
-                Helper::SaveHeroPiece(ParseHero(drawn.rewardThingType), Truncate(award.addValue));
+                Helper::SaveHeroPiece(ParseHero(drawn.rewardThingType), award.Amount());
                 drawn.addValue = award.addValue;
             } else {
                 Grant(drawn);

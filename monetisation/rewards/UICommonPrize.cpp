@@ -1,7 +1,6 @@
 #include "monetisation/rewards/UICommonPrize.h"
 
 #include <any>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -9,16 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "foundation/events/MsgName.h"
-#include "foundation/events/QMsgDispatcher.h"
-#include "foundation/pools/ABOperation.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/TemplateParts.h"
-#include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
+#include "monetisation/rewards/PrizePopup.h"
 #include "monetisation/rewards/UIRewardShowProp.h"
-#include "profile/SaveData.h"
 
 void UICommonPrize::OnCreate() {
     InitDataStructure();
@@ -54,38 +49,18 @@ void UICommonPrize::Init(Callback callback, std::vector<std::any> args) {
     if (rectBg) Helper::UIOpenAni(rectBg.Get(), UIOpenOrCloseEnum::CenterBorn);
 
     // The awards, then the reason and the source when given.
-    std::vector<Award> awards = Arg<std::vector<Award>>(args, 0).value_or(std::vector<Award>{});
-    method.clear();
-    boxFrom = BoxFrom::None;
-    if (args.size() > 1) {
-        method = Arg<std::string>(args, 1).value_or("");
-        boxFrom = Arg<BoxFrom>(args, 2).value_or(BoxFrom::None);
-    }
+    PrizePopup::Args read = PrizePopup::Read(*this, args);
+    const std::vector<Award>& awards = read.awards;
+    method = read.method;
+    boxFrom = read.boxFrom;
     isBox = false;
     boxAward = Award();
-
-    // The icons still missing are made; the new ones take no taps.
     const int n = static_cast<int>(awards.size());
-    const size_t before = rewardObjs.size();
-    lf::Ref<lf::GameObject> icon = ABOperation::Load<lf::GameObject>(kIconName, kIconBundle);
-    Helper::CacluteGameobject(static_cast<int>(rewardObjs.size()), n, icon.Get(), iconParent.Get(),
-                              rewardObjs);
-    for (size_t i = before; i < rewardObjs.size(); ++i) {
-        UIRewardShowProp* prop = rewardObjs[i] ? rewardObjs[i]->GetComponent<UIRewardShowProp>() : nullptr;
-        if (prop) prop->SetButtonEnable(false);
-        boxRewardList.push_back(prop);
-    }
-    for (int i = 0; i < static_cast<int>(rewardObjs.size()); ++i) {
-        lf::GameObject* go = rewardObjs[static_cast<size_t>(i)].Get();
-        if (!go) continue;
-        go->SetActive(i < n);
-        if (i >= n) continue;
-        go->GetTransform().SetLocalPosition({70.0f + 140.0f * i - 70.0f * n, kIconY, 0});
-        if (UIRewardShowProp* prop = boxRewardList[static_cast<size_t>(i)].Get()) {
-            prop->Init(awards[static_cast<size_t>(i)], false);
-            prop->SetButtonEnable(false);
-        }
-    }
+    PrizePopup::ShowIcons(
+        awards, kIconName, iconParent.Get(), rewardObjs, boxRewardList,
+        [](int i, int count, lf::GameObject& icon) {
+            icon.GetTransform().SetLocalPosition({70.0f + 140.0f * i - 70.0f * count, kIconY, 0});
+        });
 
     RVLocalization::GetText(txtButton.Get(), "UI_UICommonPrizeText_GET", false, false);
     if (btnGetBoxPrize) btnGetBoxPrize->GetGameObject().SetActive(true);
@@ -152,13 +127,7 @@ void UICommonPrize::MainButton() {
 }
 
 void UICommonPrize::GetBoxPrize() {
-    const int level = std::atoi(boxAward.rewardThingType.c_str());
-    const ChestInfo info = PrizeContent::GetChestContentByChestLevel(level);
-    std::vector<Award> granted;
-    Helper::SaveResouce(info, granted, method, false);
-    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenGetTalent, {});
-    SaveData::Write();
-    Helper::ShowBox(granted, info, boxFrom);
+    PrizePopup::OpenChest(boxAward, method, boxFrom, true);
 }
 
 lf::Routine UICommonPrize::Close() {
@@ -167,22 +136,9 @@ lf::Routine UICommonPrize::Close() {
 }
 
 void UICommonPrize::OnClose() {
-    StopAllCoroutines();
-    PlayeSound();
-    lf::Transform* panel = rectBg ? static_cast<lf::Transform*>(rectBg.Get()) : &GetTransform();
-    lf::Ref<lf::GameObject> self = &GetGameObject();
-    closing_ = Helper::UICloseAni(panel, UIOpenOrCloseEnum::CenterBorn);
-    if (closing_)
-        closing_.OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
-    else
-        GetGameObject().SetActive(false);
+    closing_ = PrizePopup::Close(*this, rectBg.Get());
 }
 
 void UICommonPrize::OnBeforeDestroy() {
-    for (lf::Ref<lf::GameObject>& go : rewardObjs)
-        if (go) lf::Destroy(go.Get());
-    rewardObjs.clear();
-    boxRewardList.clear();
+    PrizePopup::DestroyIcons(rewardObjs, boxRewardList);
 }

@@ -1,20 +1,17 @@
 #include "monetisation/rewards/UICommonPrizeNormal.h"
 
 #include <any>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/pools/ABOperation.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/UICommonProp.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/TemplateParts.h"
-#include "monetisation/rewards/PrizeContent.h"
-#include "profile/SaveData.h"
+#include "monetisation/rewards/PrizePopup.h"
 
 void UICommonPrizeNormal::OnCreate() {
     InitDataStructure();
@@ -51,35 +48,14 @@ void UICommonPrizeNormal::Init(Callback callback, std::vector<std::any> args) {
     UIBase::Init(nullptr, {});
     if (rectBg) Helper::UIOpenAni(rectBg.Get(), UIOpenOrCloseEnum::CenterBorn);
 
-    std::vector<Award> awards = Arg<std::vector<Award>>(args, 0).value_or(std::vector<Award>{});
-    method.clear();
-    boxFrom = BoxFrom::None;
-    if (args.size() > 1) {
-        method = Arg<std::string>(args, 1).value_or("");
-        boxFrom = Arg<BoxFrom>(args, 2).value_or(BoxFrom::None);
-    }
+    PrizePopup::Args read = PrizePopup::Read(*this, args);
+    const std::vector<Award>& awards = read.awards;
+    method = read.method;
+    boxFrom = read.boxFrom;
     boxAward = Award();
-
     const int n = static_cast<int>(awards.size());
-    const size_t before = rewardObjs.size();
-    lf::Ref<lf::GameObject> icon = ABOperation::Load<lf::GameObject>(kIconName, kIconBundle);
-    lf::Transform* parent = grid ? &grid->GetTransform() : &GetTransform();
-    Helper::CacluteGameobject(static_cast<int>(rewardObjs.size()), n, icon.Get(), parent, rewardObjs);
-    for (size_t i = before; i < rewardObjs.size(); ++i) {
-        UICommonProp* prop = rewardObjs[i] ? rewardObjs[i]->GetComponent<UICommonProp>() : nullptr;
-        if (prop) prop->SetButtonEnable(false);
-        boxRewardList.push_back(prop);
-    }
-    for (int i = 0; i < static_cast<int>(rewardObjs.size()); ++i) {
-        lf::GameObject* go = rewardObjs[static_cast<size_t>(i)].Get();
-        if (!go) continue;
-        go->SetActive(i < n);
-        if (i < n)
-            if (UICommonProp* prop = boxRewardList[static_cast<size_t>(i)].Get()) {
-                prop->Init(awards[static_cast<size_t>(i)], false);
-                prop->SetButtonEnable(false);
-            }
-    }
+    PrizePopup::ShowIcons(awards, kIconName, grid ? &grid->GetTransform() : &GetTransform(), rewardObjs,
+                          boxRewardList);
     StartCoroutine(FitBackground());
 
     RVLocalization::GetText(txtTitle.Get(), "UI_UICommonPrizeNormalText_GET_REWARD", false, false);
@@ -105,31 +81,13 @@ lf::Routine UICommonPrizeNormal::Close() {
 }
 
 void UICommonPrizeNormal::GetBoxPrize() {
-    const int level = std::atoi(boxAward.rewardThingType.c_str());
-    const ChestInfo info = PrizeContent::GetChestContentByChestLevel(level);
-    std::vector<Award> granted;
-    Helper::SaveResouce(info, granted, method, false);
-    SaveData::Write();
-    Helper::ShowBox(granted, info, boxFrom);
+    PrizePopup::OpenChest(boxAward, method, boxFrom, false);
 }
 
 void UICommonPrizeNormal::OnClose() {
-    StopAllCoroutines();
-    PlayeSound();
-    lf::Transform* panel = rectBg ? static_cast<lf::Transform*>(rectBg.Get()) : &GetTransform();
-    lf::Ref<lf::GameObject> self = &GetGameObject();
-    closing_ = Helper::UICloseAni(panel, UIOpenOrCloseEnum::CenterBorn);
-    if (closing_)
-        closing_.OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
-    else
-        GetGameObject().SetActive(false);
+    closing_ = PrizePopup::Close(*this, rectBg.Get());
 }
 
 void UICommonPrizeNormal::OnBeforeDestroy() {
-    for (lf::Ref<lf::GameObject>& go : rewardObjs)
-        if (go) lf::Destroy(go.Get());
-    rewardObjs.clear();
-    boxRewardList.clear();
+    PrizePopup::DestroyIcons(rewardObjs, boxRewardList);
 }
