@@ -31,6 +31,7 @@
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "monetisation/MonetisationHooks.h"
+#include "monetisation/rewards/PrizeTemplates.h"
 #include "profile/SaveData.h"
 #include "screens/ScreensHooks.h"
 
@@ -91,6 +92,8 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     lanternfield::RegisterGameScenes();
     // The battle's templates built in code, for the content folder chosen above.
     BattleTemplates::RegisterAll();
+    // The reward windows and icons built in code.
+    PrizeTemplates::RegisterAll();
     Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
         return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";

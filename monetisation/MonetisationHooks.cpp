@@ -3,8 +3,11 @@
 #include <string>
 
 #include "foundation/events/GameHooks.h"
+#include "monetisation/HeroSuitPriceConfig.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
+#include "monetisation/rewards/PrizeContent.h"
+#include "monetisation/rewards/PrizeHelper.h"
 #include "towers/core/VirtualTower.h"
 #include "units/hero_skills/SkillPrefabs.h"
 
@@ -16,6 +19,30 @@ void RegisterMonetisationHooks() {
     });
     GameHooks::Get().GetSkillMsg.Register([](const std::string& id) { return SkinManager::GetSkillMsg(id); });
     GameHooks::Get().GetVirtualTower.Register([] { return SkinManager::GetVirtualTower(); });
+
+    // The worn skin: its figure for the battle's hero and its bonus to every tower's attack (none for a
+    // skin outside its hero's list).
+    GameHooks::Get().GetHeroSkinObj.Register([] { return SkinManager::GetHeroSkinObj(); });
+    GameHooks::Get().HeroSkinAtkBonus.Register([](HeroClass hero, int skin) {
+        std::shared_ptr<const HeroSuitPriceConfig> table = HeroSuitPriceConfig::HeroSuitConfig();
+        const HeroSuitMsg* msg = table ? table->GetSuitMsg(hero, skin) : nullptr;
+        return msg ? msg->propertyAddValue : 0.f;
+    });
+
+    // The reward rolls and texts the core and the battle ask for.
+    GameHooks::Get().GetSingleRandomTalent.Register([](std::string_view pool) -> std::optional<Award> {
+        const Award award = PrizeContent::GetSingleRandomTalent(pool);
+        if (award.awardType != AwardType::NewTalent) return std::nullopt;
+        return award;
+    });
+    GameHooks::Get().DiamondChestContent.Register(
+        []() -> std::optional<ChestInfo> { return PrizeContent::GetDiamondChestContent(); });
+    GameHooks::Get().SpSellGoods.Register(
+        []() -> std::optional<std::vector<OutletIfo>> { return PrizeContent::GetSpSellGoods(); });
+    GameHooks::Get().RewardName.Register(
+        [](const Award& award) -> std::optional<std::string> { return PrizeHelper::GetRewardName(award); });
+    GameHooks::Get().PrizeText.Register(
+        [](const Award& award) -> std::optional<std::string> { return PrizeHelper::GetPrizeText(award); });
 }
 
 }  // namespace lanternfield

@@ -67,10 +67,10 @@ std::shared_ptr<const VirtualTower> SkinManager::GetVirtualTower() {
     return std::shared_ptr<const VirtualTower>(appearance, &appearance->virtualTower);
 }
 
-const lf::GameObject* SkinManager::GetHeroSkinObj() {
+lf::Ref<lf::GameObject> SkinManager::GetHeroSkinObj() {
     std::shared_ptr<const HeroAppearance> appearance =
         GetHeroAppearance(Hero::currHero, Hero::CurrHeroSkin());
-    return appearance ? appearance->currentSkinPuppet.Get() : nullptr;
+    return appearance ? appearance->currentSkinPuppet : lf::Ref<lf::GameObject>();
 }
 
 std::shared_ptr<const SkillPrefabs> SkinManager::GetSkillMsg(const std::string& skillId) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "foundation/records/HeroClass.h"
 
 namespace lf {
@@ -22,7 +23,7 @@ class SkinManager {
     static std::shared_ptr<const HeroAppearance> GetHeroAppearance(HeroClass hero, int index);
     // Of the current hero's worn skin.
     static std::shared_ptr<const VirtualTower> GetVirtualTower();
-    static const lf::GameObject* GetHeroSkinObj();
+    static lf::Ref<lf::GameObject> GetHeroSkinObj();
     // The effect set of `skillId` ("HS" + hero digit + "00" + skill digit) in the current hero's worn
     // skin; none for another hero digit, an appearance of another hero, or (with the error
     // "技能预制体信息不存在") a skill digit outside 0 to 4.

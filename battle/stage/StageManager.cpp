@@ -147,6 +147,8 @@ void StageManager::WireSteps() {
         if (currHero) currHero->TakeDamage(damage);
     });
     steps.HeroHPMax.Register([this] { return currHero ? currHero->HPMax : 0; });
+    // The worn skin's figure, from the skins side above the battle.
+    steps.GetHeroSkinObj.Register([] { return GameHooks::Get().GetHeroSkinObj().Get(); });
     // The battle interface.
     steps.UIManagerInit.Register([](const StageConfig& config, bool hero, bool back, bool items, bool speed) {
         if (UIManager* ui = UIManager::Instance()) ui->Init(config, hero, back, items, speed);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/Hook.h"
 #include "foundation/records/Award.h"
@@ -122,6 +123,11 @@ struct GameHooks {
     // nothing took the button (the window then hides it).
     Hook<bool(lf::GameObject& button, bool isFirstPass, std::function<void()> reward)> AttachGetAllCardButton{
         "GameHooks.AttachGetAllCardButton"};
+
+    // Skins and rewards of the battle's set-up.
+    // monetisation (SkinManager.GetHeroSkinObj), called by battle (the hero's creation): the figure
+    // template of the current hero's worn skin; none when the skin has none.
+    Hook<lf::Ref<lf::GameObject>()> GetHeroSkinObj{"GameHooks.GetHeroSkinObj"};
 
     // The program's hooks.
     static GameHooks& Get();

@@ -1,5 +1,8 @@
 #include "foundation/records/Award.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/json/JsonReader.h"
 
 namespace {
@@ -12,4 +15,13 @@ Award Award::Read(const lf::JsonReader& r) {
     a.addValue = r.Float("addValue", a.addValue, kNeed);
     a.rewardThingType = r.String("rewardThingType", a.rewardThingType, kNeed);
     return a;
+}
+
+int Award::Amount() const {
+    if (std::isnan(addValue)) return 0;
+    if (addValue >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (addValue <= static_cast<float>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(addValue);
 }

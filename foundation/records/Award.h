@@ -26,4 +26,8 @@ class Award {
     AwardType awardType = AwardType::None;
     float addValue = 0;
     std::string rewardThingType;
+
+    // The amount as grants and chest counts take it: truncated toward zero, held within the int range
+    // (0 for a value that is not a number).
+    int Amount() const;
 };

@@ -17,4 +17,8 @@ class ChestInfo {
     std::map<std::string, int> TalentDict;
     std::map<HeroClass, int> HeroPieceDict;
     int chestLevel = 0;
+
+    // Adds `count` pieces of a talent (by its id) or of a hero, inserting the key when it is new.
+    void SaveTTW(const std::string& talentId, int count) { TalentDict[talentId] += count; }
+    void SaveHeroPiece(HeroClass hero, int count) { HeroPieceDict[hero] += count; }
 };

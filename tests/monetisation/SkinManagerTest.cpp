@@ -2,11 +2,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/events/GameHooks.h"
 #include "monetisation/SkinManager.h"
 #include "profile/SaveData.h"
 #include "tests/support/EngineTest.h"
 #include "towers/core/VirtualTower.h"
 #include "units/hero/Hero.h"
+#include "units/hero/HeroTemplates.h"
 #include "units/hero_skills/HeroAppearance.h"
 #include "units/hero_skills/SkillTemplates.h"
 
@@ -19,8 +22,28 @@ class SkinManagerTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         SkillTemplates::RegisterAll();
+        HeroTemplates::RegisterAll();
     }
 };
+
+TEST_F(SkinManagerTest, TheBattlesHeroFigureIsTheWornSkinsOwn) {
+    struct Case {
+        HeroClass hero;
+        int skin;
+        const char* label;
+    };
+    for (const Case c :
+         {Case{HeroClass::Girl, 0, "Girl skin 0:idle"}, Case{HeroClass::Girl, 1, "Girl skin 1:idle"},
+          Case{HeroClass::Hero4, 2, "Hero4 skin 2:idle"}}) {
+        Hero::currHero = c.hero;
+        SaveData::SaveHeroWearSuit(c.hero, c.skin);
+        lf::Ref<lf::GameObject> figure = GameHooks::Get().GetHeroSkinObj();
+        ASSERT_TRUE(figure) << c.label;
+        auto* skeleton = figure->GetComponent<lf::SkeletonAnimation>();
+        ASSERT_TRUE(skeleton) << c.label;
+        EXPECT_EQ(skeleton->Label(), c.label);
+    }
+}
 
 TEST_F(SkinManagerTest, ASkillsSetIsFoundByItsHeroDigitAndSkillDigitInTheWornSkin) {
     Hero::currHero = HeroClass::Hero2;
@@ -46,7 +69,7 @@ TEST_F(SkinManagerTest, WrongIdsAndMissingSkinsGiveNoSetAndSaySo) {
     EXPECT_FALSE(SkinManager::GetSkillMsg("HS1001")) << "the Girl's id against Hero2's skin";
     EXPECT_FALSE(SkinManager::GetSkillMsg("HS9001"));
     log.Clear();
-    SaveData::SaveHeroWearSuit(HeroClass::Hero2, 1);
+    SaveData::SaveHeroWearSuit(HeroClass::Hero2, 2);  // Hero2 has skins 0 and 1
     EXPECT_FALSE(SkinManager::GetSkillMsg("HS2003"));
     EXPECT_TRUE(log.Contains("皮肤信息未找到"));
 }

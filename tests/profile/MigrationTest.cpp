@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/events/GameHooks.h"
 #include "foundation/records/BattlePassType.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/startup/HeroState.h"
@@ -221,6 +222,7 @@ TEST_F(MigrationTest, ATowerWithoutASpecialTalentPutsNoEmptyIdOnTheWall) {
 }
 
 TEST_F(MigrationTest, WithoutARollOfTheSpecialSaleItsCellsAndStampStay) {
+    GameHooks::Get().SpSellGoods.Clear();
     ASSERT_EQ(SaveData::Load(), 0);
     OutletIfo cell;
     cell.cellId = "I01";

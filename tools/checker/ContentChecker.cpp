@@ -12,6 +12,7 @@
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/PropFamily.h"
+#include "tools/checker/RewardFamily.h"
 #include "tools/checker/SoundFamily.h"
 #include "tools/checker/StageFamily.h"
 #include "tools/checker/TalentFamily.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<PropFamily>());
     families.push_back(std::make_unique<StageFamily>());
     families.push_back(std::make_unique<TalentFamily>());
+    families.push_back(std::make_unique<RewardFamily>());
     return families;
 }
 

@@ -3,7 +3,9 @@
 #include <system_error>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "foundation/startup/Global.h"
+#include "units/hero/HeroTemplates.h"
 #include "units/hero_skills/HeroAppearance.h"
 
 namespace {
@@ -45,6 +47,12 @@ void HeroFamily::Load(ContentIndex& index, ContentProblems&) {
         for (const auto& entry : std::filesystem::directory_iterator(index.root / bundle, ec)) {
             const std::string name = entry.path().stem().string();
             if (entry.path().extension() != ".json" || name == HeroPrefabData::kName) continue;
+            // The skins' figures: skeleton data beside the templates of the same name.
+            if (name.rfind(HeroTemplates::kPuppetPrefix, 0) == 0) {
+                lf::AssetStore::Load<lf::SkeletonData>(bundle, name);
+                index.ClaimAsset(bundle, name + ".json");
+                continue;
+            }
             // The hero's skin records, read as their hero's record type (their templates must exist).
             if (name.rfind("SkinMsg_", 0) == 0) {
                 LoadSkin(hero, bundle, name);

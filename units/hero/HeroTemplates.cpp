@@ -1,13 +1,19 @@
 #include "units/hero/HeroTemplates.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "battle/board/BattleLayers.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonDataLoader.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -83,15 +89,45 @@ GameObject* BuildHero(const std::string& name) {
     return root;
 }
 
+// One skin's figure: a skeleton on the board playing the skeleton data `name` of `bundle`, idling.
+GameObject* BuildPuppet(const std::string& bundle, const std::string& name) {
+    GameObject* root = GameObject::CreateTemplate(name);
+    auto* skeleton = root->AddComponent<lf::SkeletonAnimation>();
+    skeleton->figureSize = {HeroTemplates::kPuppetWidth, HeroTemplates::kPuppetHeight};
+    skeleton->sortingOrder = HeroTemplates::kPuppetOrder;
+    if (auto data = lf::AssetStore::Load<lf::SkeletonData>(bundle, name)) skeleton->SetSkeletonData(data);
+    skeleton->Core().startingAnimation = "idle";
+    skeleton->Core().startingLoop = true;
+    skeleton->Initialize(true);
+    return root;
+}
+
+// The figures a hero's bundle holds: the skeleton data files "Puppet_<skin>.json".
+std::vector<std::string> PuppetNames(const std::string& bundle) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(lf::AssetStore::BundleDir(bundle), ec)) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && stem.rfind(HeroTemplates::kPuppetPrefix, 0) == 0)
+            names.push_back(stem);
+    }
+    return names;
+}
+
 }  // namespace
 
 void HeroTemplates::RegisterAll() {
     BattleLayers::Define();
+    lf::SkeletonDataLoader::Register();
     lf::AssetStore::RegisterTemplate(kBarBundle, kBarName, BuildHeroBar);
     SkillTemplates::RegisterAll();
     for (const char* name : kHeroNames) {
         const std::string hero = name;
         lf::AssetStore::RegisterTemplate("ABPrefab/Hero/" + hero, HeroPrefabData::kName,
                                          [hero] { return BuildHero(hero); });
+        const std::string bundle = "ABPrefab/Hero/" + hero;
+        for (const std::string& puppet : PuppetNames(bundle))
+            lf::AssetStore::RegisterTemplate(bundle, puppet,
+                                             [bundle, puppet] { return BuildPuppet(bundle, puppet); });
     }
 }
