@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/events/GameHooks.h"
+#include "monetisation/ADPoint.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
 #include "towers/core/VirtualTower.h"
@@ -16,6 +17,11 @@ void RegisterMonetisationHooks() {
     });
     GameHooks::Get().GetSkillMsg.Register([](const std::string& id) { return SkinManager::GetSkillMsg(id); });
     GameHooks::Get().GetVirtualTower.Register([] { return SkinManager::GetVirtualTower(); });
+
+    // The new player's milestones.
+    GameHooks::Get().LoginAndStageCheck.Register([] { ADPoint::LoginAndStageCheck(); });
+    GameHooks::Get().PropCheck.Register([] { ADPoint::PropCheck(); });
+    GameHooks::Get().WatchTimesInDay1.Register([] { ADPoint::WatchTimesInDay1(); });
 }
 
 }  // namespace lanternfield

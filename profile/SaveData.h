@@ -488,6 +488,10 @@ class SaveData {
     static int GetPropUse();
     static void SaveADWatchTime();
     static int GetADWatchTime();
+    // The milestones already sent (the entry "PointSent" of the section "ADPoint", absent in older files:
+    // none sent). Saving one does not write the file.
+    static bool IsADPointSent(AdjustPoint point);
+    static void SaveADPointSent(AdjustPoint point);
 
     static void LoadAchievement(const ProfileJson::Entries& dict);
     static void LoadDailyTask(const ProfileJson::Entries& dict);

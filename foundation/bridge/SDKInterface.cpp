@@ -18,11 +18,14 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/bridge/AdjustTokenConfig.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/events/MsgName.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/pools/ABOperation.h"
 #include "foundation/startup/Global.h"
+#include "foundation/windows/Helper.h"
 #include "profile/SaveData.h"
 
 using namespace lf;
@@ -624,19 +627,78 @@ void SDKInterface::OnGetIDFACompleted(const std::string& text) {
 
 // ---- Attribution ----
 
+SDKInterface::RunState& SDKInterface::Tokens() {
+    RunState& state = State();
+    if (state.tokensRead) return state;
+    state.tokensRead = true;
+    std::shared_ptr<const AdjustTokenConfig> config =
+        ABOperation::Load<AdjustTokenConfig>(AdjustTokenConfig::kName, AdjustTokenConfig::kBundle);
+    if (!config) {
+        Debug::LogError("SDKInterface: no \"AdjustTokenConfig\"; no attribution token is sent");
+        return state;
+    }
+    state.adShow = AdjustTokenConfig::ByPoint(config->AdjustADShow, "AdjustADShow", false);
+    state.adClick = AdjustTokenConfig::ByPoint(config->AdjustADClick, "AdjustADClick", false);
+    state.loginInMsg = AdjustTokenConfig::ByPoint(config->AdjustLoginInMsg, "AdjustLoginInMsg", true);
+    return state;
+}
+
 const std::map<AdjustPoint, std::string>& SDKInterface::AdjustADShow() {
-    static const std::map<AdjustPoint, std::string> kTokens;
-    return kTokens;
+    return Tokens().adShow;
 }
 
 const std::map<AdjustPoint, std::string>& SDKInterface::AdjustADClick() {
-    static const std::map<AdjustPoint, std::string> kTokens;
-    return kTokens;
+    return Tokens().adClick;
 }
 
 const std::map<AdjustPoint, std::string>& SDKInterface::AdjustLoginInMsg() {
-    static const std::map<AdjustPoint, std::string> kTokens;
-    return kTokens;
+    return Tokens().loginInMsg;
+}
+
+void SDKInterface::OnAdjustADClick(AdjustPoint point) {
+    const auto& tokens = AdjustADClick();
+    auto found = tokens.find(point);
+    if (found == tokens.end()) return;
+    ADJustEvent(found->second);
+    // The click counts also in no-store mode: the day-1 milestones read the count.
+    SaveData::SaveADWatchTime();
+    GameHooks::Get().WatchTimesInDay1();
+    WatchADInOneDay();
+}
+
+bool SDKInterface::ADJustLoginEventShow(AdjustPoint point) {
+    const auto& tokens = AdjustLoginInMsg();
+    auto found = tokens.find(point);
+    return found != tokens.end() && CallNative("AdjustEvent", found->second);
+}
+
+AdjustPoint SDKInterface::BoxDoublePoint(BoxFrom boxFrom, int chestLevel) {
+    switch (boxFrom) {
+        case BoxFrom::Shop:
+            if (chestLevel == 1) return AdjustPoint::ShopSliverBoxDouble;
+            if (chestLevel == 3) return AdjustPoint::ShopDiamondBoxDouble;
+            return AdjustPoint::None;
+        case BoxFrom::HeroUp:
+            return AdjustPoint::LevelUpGoldBoxDouble;
+        case BoxFrom::Farm:
+            if (chestLevel == 2) return AdjustPoint::ExploreGoldBoxDouble;
+            if (chestLevel == 3) return AdjustPoint::ExploreDiamondDouble;
+            return AdjustPoint::None;
+        case BoxFrom::Climb:
+            return chestLevel == 3 ? AdjustPoint::ClimbDiamondDouble : AdjustPoint::None;
+        case BoxFrom::Sign:
+            return AdjustPoint::SignInDiamondDouble;
+        default:
+            return AdjustPoint::None;
+    }
+}
+
+void SDKInterface::BoxDoubleEvent(BoxFrom boxFrom, int chestLevel, bool isShow) {
+    const AdjustPoint point = BoxDoublePoint(boxFrom, chestLevel);
+    if (isShow)
+        OnAdjustADShow(point);
+    else
+        OnAdjustADClick(point);
 }
 
 void SDKInterface::ADJustEvent(const std::string& token) {
@@ -667,6 +729,10 @@ Routine SDKInterface::EchoRoutine() {
 }
 
 void SDKInterface::ShowEchoMessage(const std::string& message) {
-    // The short common message belongs to the menu's window manager; until it stands the echo is logged.
+    // The short common message belongs to the menu's window manager; a battle shows it as its toast.
     LogHelper::Log(message);
+    if (SceneManager::GetActiveScene().Name() == "UIScene")
+        Helper::ShowCommonMsg(message);
+    else
+        GameHooks::Get().ShowBattleMsg(message);
 }
