@@ -4,6 +4,7 @@
 
 #include "foundation/events/GameHooks.h"
 #include "monetisation/ADPoint.h"
+#include "monetisation/PurchaseGrant.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
 #include "towers/core/VirtualTower.h"
@@ -22,6 +23,9 @@ void RegisterMonetisationHooks() {
     GameHooks::Get().LoginAndStageCheck.Register([] { ADPoint::LoginAndStageCheck(); });
     GameHooks::Get().PropCheck.Register([] { ADPoint::PropCheck(); });
     GameHooks::Get().WatchTimesInDay1.Register([] { ADPoint::WatchTimesInDay1(); });
+
+    // What a bought product gives the profile.
+    GameHooks::Get().GrantProduct.Register([](PurchaseToken token) { PurchaseGrant::Grant(token); });
 }
 
 }  // namespace lanternfield

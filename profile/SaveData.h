@@ -550,6 +550,14 @@ class SaveData {
     // copied as they are; the older slot-numbered layout ("0" to "3") is turned into task entries.
     static void LoadQuestInfo(const ProfileJson::Entries& dict);
 
+    // ================= Store transactions (the section "Store", after the farm store) =================
+    // The store transactions already granted, so a repeated answer of one is only consumed. Saving one
+    // does not write the file; the grant's own write keeps it.
+    static bool IsTransactionGranted(const std::string& transactionId);
+    static void SaveTransactionGranted(const std::string& transactionId);
+    static void WriteStore(ProfileJson::Sections& saveData);
+    static void LoadStore(const ProfileJson::Entries& dict);
+
   private:
     static void ReadSections(const ProfileJson::Sections& sections);
     static std::filesystem::path Folder();

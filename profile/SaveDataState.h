@@ -162,6 +162,8 @@ struct SaveDataState {
     lf::DateTime firstEntryTime;
     int propUseTime = 0;
     int adWatchTime = 0;
+    // The store transactions already granted, in grant order.
+    std::vector<std::string> grantedTransactions;
     // The new player's milestones already sent, in the order they went out.
     std::vector<AdjustPoint> adPointSent;
     lf::OrderedDictionary<BattlePassType, BPGetInfomation> dictBPGetMsg;

@@ -26,6 +26,7 @@
 #include "foundation/pools/ABOperation.h"
 #include "foundation/startup/Global.h"
 #include "foundation/windows/Helper.h"
+#include "foundation/windows/UIMgr.h"
 #include "profile/SaveData.h"
 
 using namespace lf;
@@ -232,7 +233,8 @@ Routine SDKInterface::PriceRequestRoutine() {
         ids += (ids.empty() ? "" : "|") + id;
     while (!IAPIsReady()) {
         CallNative("GetIAPInfo", ids);
-        co_await WaitForSeconds{Global::autoGetIAPInfoTime};
+        // Real time: a paused battle must not hold the prices back.
+        co_await WaitForSecondsRealtime{Global::autoGetIAPInfoTime};
     }
 }
 
@@ -268,11 +270,15 @@ void SDKInterface::OnGetInfoOK(const std::string& text) {
     }
     iapCode_ = fields.back();
     p_ = CurrencySymbol(iapCode_);
+    // An answer without a price would leave every price button grey for the run: ask again.
+    if (!IAPIsReady()) autoCor_ = StartCoroutine(PriceRequestRoutine());
 }
 
 void SDKInterface::OnGetInfoFailed(const std::string& text) {
     Debug::LogError("获取内购信息失败 : " + text);
     iapPrice_.reset();
+    // The request stopped with an earlier answer: start it again, so the prices come after all.
+    if (!NoSDK() && !autoCor_.IsRunning()) autoCor_ = StartCoroutine(PriceRequestRoutine());
 }
 
 PurchaseToken SDKInterface::ConverPurchaseToken(std::string_view productId) {
@@ -286,23 +292,37 @@ bool SDKInterface::SendPurchase(PurchaseToken token, const std::string& text) {
         Debug::LogError("发放商品失败 : " + text);
         return false;
     }
-    GrantProduct(token);
+    if (!GrantProduct(token)) return false;
     SaveData::Write();
     return true;
 }
 
-void SDKInterface::GrantProduct(PurchaseToken token) {
+bool SDKInterface::GrantProduct(PurchaseToken token) {
     const GameHooks& hooks = GameHooks::Get();
     if (!hooks.GrantProduct.IsRegistered()) {
-        Debug::LogWarning("SDKInterface: the grant of " + std::string(PurchaseTokenName(token)) +
-                          " is not wired to the profile yet");
-        return;
+        Debug::LogError("SDKInterface: nothing grants " + std::string(PurchaseTokenName(token)) +
+                        "; the purchase is not granted");
+        return false;
     }
     hooks.GrantProduct(token);
+    return true;
+}
+
+bool SDKInterface::GrantTransaction(PurchaseToken token, const std::string& transactionId,
+                                    const std::string& text) {
+    if (SaveData::IsTransactionGranted(transactionId)) {
+        Debug::LogWarning("SDKInterface: transaction " + transactionId +
+                          " was granted already; it is only consumed");
+        return false;
+    }
+    if (!IsProduct(token)) return SendPurchase(token, text);
+    // The id goes into the profile before the grant's write, so the two are kept together.
+    SaveData::SaveTransactionGranted(transactionId);
+    return SendPurchase(token, text);
 }
 
 void SDKInterface::RefreshMenuDiamonds() {
-    // The menu's diamond counter lives on its main panel, which is not built yet.
+    if (UIMgr* menu = UIMgr::Instance()) GameHooks::Get().RefreshMenuResource(*menu, ResourceType::Diamond);
 }
 
 void SDKInterface::FinishTransactionWithId(const std::string& transactionId) {
@@ -310,22 +330,39 @@ void SDKInterface::FinishTransactionWithId(const std::string& transactionId) {
 }
 
 void SDKInterface::Purchase(PurchaseToken token) {
+    Global::PHError.clear();
     if (!IsProduct(token)) {
+        // Ends at once as failed, so the waiting screen does not read the last purchase's result.
         Debug::LogError(TextFormat::Format("Purchase: token {0} is no product", static_cast<int>(token)));
+        Global::inPurchase = false;
+        Global::PHResult = 0;
         return;
     }
     if (NoSDK()) {
         Global::inPurchase = false;
-        Global::PHResult = 1;
-        Global::PHError.clear();
-        SendPurchase(token, std::string());
+        Global::PHResult = SendPurchase(token, std::string()) ? 1 : 0;
         return;
     }
     Global::inPurchase = true;
     Global::PHResult = -1;
-    Global::PHError.clear();
     Debug::Log(TextFormat::Format("开始内购 : {0}", Time::TimeSinceStart()));
+    StartAnswerLimit();
     CallNative("PurchaseBuy", Global::skuArray[static_cast<size_t>(token)]);
+}
+
+void SDKInterface::StartAnswerLimit() {
+    answerCor_.Stop();
+    answerCor_ = StartCoroutine(AnswerLimitRoutine());
+}
+
+Routine SDKInterface::AnswerLimitRoutine() {
+    co_await WaitForSecondsRealtime{kAnswerLimitSeconds};
+    if (!Global::inPurchase) co_return;
+    // No answer: the waiting screen ends as failed and its mask goes; a later answer still grants.
+    Debug::LogError(
+        "SDKInterface: the store has not answered for two minutes; the purchase or restore fails");
+    Global::inPurchase = false;
+    Global::PHResult = 0;
 }
 
 bool SDKInterface::SplitPurchase(const std::string& callback, const std::string& text, std::string& productId,
@@ -349,7 +386,14 @@ void SDKInterface::PurchaseOK(const std::string& text) {
         return;
     }
     const PurchaseToken token = ConverPurchaseToken(productId);
-    const bool granted = SendPurchase(token, text);
+    if (SaveData::IsTransactionGranted(transactionId)) {
+        // A repeated answer of a granted transaction is only consumed; the flags stay as they are.
+        Debug::LogWarning("PurchaseOK: transaction " + transactionId + " was granted already");
+        if (IsConsumable(token)) FinishTransactionWithId(transactionId);
+        return;
+    }
+    answerCor_.Stop();
+    const bool granted = GrantTransaction(token, transactionId, text);
     Global::inPurchase = false;
     Global::PHResult = granted ? 1 : 0;
     Debug::Log(text);
@@ -358,6 +402,7 @@ void SDKInterface::PurchaseOK(const std::string& text) {
 
 void SDKInterface::PurchaseFailed(const std::string& text) {
     Debug::LogError("内购中断 : " + text);
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 0;
 }
@@ -366,7 +411,8 @@ void SDKInterface::OnSupplyAgain(const std::string& text) {
     std::string productId, transactionId;
     if (!SplitPurchase("OnSupplyAgain", text, productId, transactionId)) return;
     const PurchaseToken token = ConverPurchaseToken(productId);
-    const bool granted = SendPurchase(token, text);
+    const bool repeated = SaveData::IsTransactionGranted(transactionId);
+    const bool granted = repeated || GrantTransaction(token, transactionId, text);
     if (SceneManager::GetActiveScene().Name() == "UIScene") RefreshMenuDiamonds();
     if (granted && IsConsumable(token)) {
         Debug::Log(transactionId);
@@ -380,6 +426,7 @@ void SDKInterface::ReStoreHero() {
     Global::PHResult = -1;
     Global::PHError.clear();
     Debug::Log(TextFormat::Format("开始恢复内购 : {0}", Time::TimeSinceStart()));
+    StartAnswerLimit();
     CallNative("ReStore");
 }
 
@@ -391,12 +438,14 @@ void SDKInterface::ReStoreOK(const std::string& text) {
             break;
         }
     }
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 1;
 }
 
 void SDKInterface::ReStoreFailed(const std::string& text) {
     Debug::LogError("恢复中断 : " + text);
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 0;
 }
@@ -407,6 +456,7 @@ void SDKInterface::AndroidAlreadyOwned(const std::string& text) {
         RefreshMenuDiamonds();
         QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenHeroUnlock, {});
     }
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 0;
     CallNative("GiveAlreadyOwned", std::nullopt);

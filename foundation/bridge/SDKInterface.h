@@ -205,11 +205,20 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // Splits "product|transaction"; false (logged) when either is missing.
     static bool SplitPurchase(const std::string& callback, const std::string& text, std::string& productId,
                               std::string& transactionId);
-    // What a product gives the profile: the grant hook of the monetisation layer (GameHooks); the grant
-    // table comes with the currencies, heroes, skins and passes it writes into.
-    void GrantProduct(PurchaseToken token);
-    // The menu's diamond counter after a grant outside a purchase; it comes with the menu's main panel.
+    // What a product gives the profile: the grant table of the monetisation layer (GameHooks); false
+    // (logged) when nothing is registered.
+    bool GrantProduct(PurchaseToken token);
+    // A transaction's grant, once: its id is kept in the profile before the grant's write; false for one
+    // granted already.
+    bool GrantTransaction(PurchaseToken token, const std::string& transactionId, const std::string& text);
+    // The menu's diamond counter after a grant outside a purchase (GameHooks::RefreshMenuResource).
     void RefreshMenuDiamonds();
+    // A purchase or restore that has no answer after two minutes of real time fails, so the waiting
+    // screen's mask goes; a later answer is still granted, written and consumed.
+    void StartAnswerLimit();
+    lf::Routine AnswerLimitRoutine();
+    static constexpr double kAnswerLimitSeconds = 120;
+    lf::RoutineHandle answerCor_;
     void ShowEchoMessage(const std::string& message);
 
     lf::Routine LoginTimeRoutine();
