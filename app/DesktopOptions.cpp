@@ -111,6 +111,18 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             o.language = v;
+        } else if (arg == "--store" || arg == "--videos") {
+            if (!value()) return std::nullopt;
+            const bool store = arg == "--store";
+            const std::vector<std::string> allowed =
+                store ? std::vector<std::string>{"ask", "buy", "decline", "silent"}
+                      : std::vector<std::string>{"ask", "reward", "skip", "none"};
+            if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) {
+                error = store ? "--store takes ask, buy, decline or silent (not \"" + v + "\")"
+                              : "--videos takes ask, reward, skip or none (not \"" + v + "\")";
+                return std::nullopt;
+            }
+            (store ? o.store : o.videos) = v;
         } else if (arg == "--test-mode") {
             o.testMode = true;
         } else if (arg == "--help" || arg == "-h") {

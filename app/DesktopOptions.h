@@ -12,7 +12,8 @@ struct DesktopOptions {
     static constexpr const char* kUsage =
         "usage: lanternfield [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
         "                    [--assets DIR] [--input-script FILE] [--screenshot FILE [--at-frame N]]\n"
-        "                    [--language CNS|EN] [--test-mode]\n";
+        "                    [--language CNS|EN] [--test-mode] [--store ask|buy|decline|silent]\n"
+        "                    [--videos ask|reward|skip|none]\n";
 
     bool help = false;
     bool headless = false;
@@ -29,6 +30,10 @@ struct DesktopOptions {
     std::string language;
     // The start screen's hidden button may switch test mode on (Global::testModeAllowed).
     bool testMode = false;
+    // How the desktop's store and videos answer; empty: the default (ask in a window, buy and reward
+    // headless).
+    std::string store;
+    std::string videos;
 
     // The options of `args` (the arguments after the program's name), or none with `error` set to one
     // line saying what is wrong (the usage follows an unknown option).
