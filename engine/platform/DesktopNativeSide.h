@@ -39,6 +39,8 @@ class DesktopNativeSide : public NativeSide {
     void Poll(double realTime) override;
 
     void SetAnswers(StoreAnswer store, VideoAnswer videos);
+    StoreAnswer GetStoreAnswer() const { return storeAnswer_; }
+    VideoAnswer GetVideoAnswer() const { return videoAnswer_; }
     // The products the game consumes after granting them (sold again and again); every other product is
     // owned once bought.
     void SetConsumables(std::vector<std::string> productIds);
