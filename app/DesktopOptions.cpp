@@ -115,6 +115,14 @@ const std::vector<DesktopOptions::Described>& DesktopOptions::Options() {
         {"`--test-mode`",
          "lets the start screen's hidden top-left button switch test mode on at its 25th tap; without it the "
          "taps do nothing"},
+        {"`--store ask\\|buy\\|decline\\|silent`",
+         "how the desktop's store answers a purchase: a sheet with the product, its price, Buy and Cancel "
+         "(`ask`, the default in a window), sold (`buy`, the default headless), cancelled (`decline`) or "
+         "never answered (`silent`; the game gives up after two minutes)"},
+        {"`--videos ask\\|reward\\|skip\\|none`",
+         "how rewarded videos and interstitials answer: a sheet counting its seconds with a close button, "
+         "closed early giving no reward (`ask`, the default in a window), watched to the end (`reward`, "
+         "the default headless), closed early (`skip`) or none ready (`none`)"},
         {"`--verbose`",
          "every log line on the terminal; without it only warnings and errors, each text once, with a count "
          "at the end for those repeated (the whole log is in \"Log.txt\" either way)"},
@@ -192,6 +200,18 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             o.language = v;
+        } else if (arg == "--store" || arg == "--videos") {
+            if (!value()) return std::nullopt;
+            const bool store = arg == "--store";
+            const std::vector<std::string> allowed =
+                store ? std::vector<std::string>{"ask", "buy", "decline", "silent"}
+                      : std::vector<std::string>{"ask", "reward", "skip", "none"};
+            if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) {
+                error = store ? "--store takes ask, buy, decline or silent (not \"" + v + "\")"
+                              : "--videos takes ask, reward, skip or none (not \"" + v + "\")";
+                return std::nullopt;
+            }
+            (store ? o.store : o.videos) = v;
         } else if (arg == "--test-mode") {
             o.testMode = true;
         } else if (arg == "--verbose") {

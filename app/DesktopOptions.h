@@ -24,7 +24,8 @@ struct DesktopOptions {
     static constexpr const char* kUsage =
         "usage: lanternfield [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
         "                    [--assets DIR] [--input-script FILE] [--screenshot FILE [--at-frame N]]\n"
-        "                    [--language CNS|EN] [--test-mode] [--verbose] [--help]\n";
+        "                    [--language CNS|EN] [--test-mode] [--verbose] [--store ask|buy|decline|silent]\n"
+        "                    [--videos ask|reward|skip|none] [--help]\n";
     // The text --help prints: the usage line, every option with its meaning, and the exit status.
     static std::string Usage();
 
@@ -45,6 +46,10 @@ struct DesktopOptions {
     std::string language;
     // The start screen's hidden button may switch test mode on (Global::testModeAllowed).
     bool testMode = false;
+    // How the desktop's store and videos answer; empty: the default (ask in a window, buy and reward
+    // headless).
+    std::string store;
+    std::string videos;
 
     // The options of `args` (the arguments after the program's name), or none with `error` set to one
     // line saying what is wrong (the usage line follows an unknown option).

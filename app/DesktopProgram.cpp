@@ -28,6 +28,7 @@
 #include "engine/platform/DesktopNativeSide.h"
 #include "engine/render/backend/PngWriter.h"
 #include "features/FeaturesHooks.h"
+#include "foundation/bridge/SDKInterface.h"
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "monetisation/MonetisationHooks.h"
@@ -36,6 +37,30 @@
 #include "screens/ScreensHooks.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The desktop store's and videos' answers: as the options say, else asked in a window and bought and
+// rewarded headless.
+lf::DesktopNativeSide::StoreAnswer StoreAnswerOf(const DesktopOptions& o) {
+    using A = lf::DesktopNativeSide::StoreAnswer;
+    if (o.store == "ask") return A::Ask;
+    if (o.store == "decline") return A::Decline;
+    if (o.store == "silent") return A::Silent;
+    if (o.store == "buy") return A::Buy;
+    return o.headless ? A::Buy : A::Ask;
+}
+
+lf::DesktopNativeSide::VideoAnswer VideoAnswerOf(const DesktopOptions& o) {
+    using A = lf::DesktopNativeSide::VideoAnswer;
+    if (o.videos == "ask") return A::Ask;
+    if (o.videos == "skip") return A::Skip;
+    if (o.videos == "none") return A::None;
+    if (o.videos == "reward") return A::Reward;
+    return o.headless ? A::Reward : A::Ask;
+}
+
+}  // namespace
 
 std::string DesktopProgram::Prepare(DesktopOptions& o, const std::string& programFolder) {
     if (o.assetsDir.empty()) {
@@ -78,9 +103,17 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     if (!o.inputScript.empty() && !lf::Input::LoadScript(o.inputScript))
         return "the input script " + o.inputScript + " cannot be read";
 
-    // On the desktop our own native side plays the phone's part and sells the game's 21 products.
-    lf::Native::Install(std::make_unique<lf::DesktopNativeSide>(
-        o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end())));
+    // On the desktop our own native side plays the phone's part and sells the game's 21 products; the
+    // consumable ones (diamond packs, gift packs) are sold again and again, the others are owned.
+    auto side = std::make_unique<lf::DesktopNativeSide>(
+        o.dataDir, std::vector<std::string>(Global::skuArray.begin(), Global::skuArray.end()));
+    std::vector<std::string> consumables;
+    for (size_t i = 0; i < Global::skuArray.size(); ++i)
+        if (SDKInterface::IsConsumable(static_cast<PurchaseToken>(i)))
+            consumables.push_back(Global::skuArray[i]);
+    side->SetConsumables(std::move(consumables));
+    side->SetAnswers(StoreAnswerOf(o), VideoAnswerOf(o));
+    lf::Native::Install(std::move(side));
     // The layers above the core answer its hooks (foundation/events/GameHooks.h), lowest layer first.
     lanternfield::RegisterBattleHooks();
     lanternfield::RegisterMonetisationHooks();

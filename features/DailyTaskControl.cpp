@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "features/DailyTaskFolder.h"
+#include "foundation/bridge/SDKInterface.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
@@ -35,6 +36,8 @@ void DailyTaskControl::CreateDailyTask() {
         ids = folder->GetRandomTask();
     else
         lf::Debug::LogWarning("DailyTaskControl: no \"DailyTaskFolder\"; no daily tasks drawn");
+    // The draw, reported to analytics in draw order.
+    SDKInterface::Instance()->CreateDailyTask(ids);
     SaveData::ClearDailyTasks();
     for (const std::string& id : ids) {
         SaveData::SaveSingleDailyTask(id, 0);

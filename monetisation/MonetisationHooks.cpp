@@ -4,6 +4,8 @@
 
 #include "foundation/events/GameHooks.h"
 #include "monetisation/HeroSuitPriceConfig.h"
+#include "monetisation/ADPoint.h"
+#include "monetisation/PurchaseGrant.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
 #include "monetisation/rewards/PrizeContent.h"
@@ -43,6 +45,14 @@ void RegisterMonetisationHooks() {
         [](const Award& award) -> std::optional<std::string> { return PrizeHelper::GetRewardName(award); });
     GameHooks::Get().PrizeText.Register(
         [](const Award& award) -> std::optional<std::string> { return PrizeHelper::GetPrizeText(award); });
+
+    // The new player's milestones.
+    GameHooks::Get().LoginAndStageCheck.Register([] { ADPoint::LoginAndStageCheck(); });
+    GameHooks::Get().PropCheck.Register([] { ADPoint::PropCheck(); });
+    GameHooks::Get().WatchTimesInDay1.Register([] { ADPoint::WatchTimesInDay1(); });
+
+    // What a bought product gives the profile.
+    GameHooks::Get().GrantProduct.Register([](PurchaseToken token) { PurchaseGrant::Grant(token); });
 }
 
 }  // namespace lanternfield

@@ -358,6 +358,7 @@ void SaveData::ReadSections(const Sections& sections) {
         {"DailyTask", &LoadDailyTask},
         {"Tower", &LoadTowerLevel},
         {"Quest", &LoadQuestInfo},
+        {"Store", &LoadStore},
     };
     for (const auto& [key, entries] : sections)
         for (const auto& [readerKey, reader] : readers)
@@ -387,6 +388,7 @@ std::string SaveData::BuildJson() {
     WriteDailyTask(sections);
     // The farm store follows the sixteen sections, so a reader that does not know it skips it.
     WriteQuest(sections);
+    WriteStore(sections);
     return ProfileJson::Serialize(sections);
 }
 

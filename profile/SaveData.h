@@ -488,6 +488,10 @@ class SaveData {
     static int GetPropUse();
     static void SaveADWatchTime();
     static int GetADWatchTime();
+    // The milestones already sent (the entry "PointSent" of the section "ADPoint", absent in older files:
+    // none sent). Saving one does not write the file.
+    static bool IsADPointSent(AdjustPoint point);
+    static void SaveADPointSent(AdjustPoint point);
 
     static void LoadAchievement(const ProfileJson::Entries& dict);
     static void LoadDailyTask(const ProfileJson::Entries& dict);
@@ -545,6 +549,14 @@ class SaveData {
     // Rebuilds the store from a "Quest" section, in the section's order. Task and flag entries are
     // copied as they are; the older slot-numbered layout ("0" to "3") is turned into task entries.
     static void LoadQuestInfo(const ProfileJson::Entries& dict);
+
+    // ================= Store transactions (the section "Store", after the farm store) =================
+    // The store transactions already granted, so a repeated answer of one is only consumed. Saving one
+    // does not write the file; the grant's own write keeps it.
+    static bool IsTransactionGranted(const std::string& transactionId);
+    static void SaveTransactionGranted(const std::string& transactionId);
+    static void WriteStore(ProfileJson::Sections& saveData);
+    static void LoadStore(const ProfileJson::Entries& dict);
 
   private:
     static void ReadSections(const ProfileJson::Sections& sections);

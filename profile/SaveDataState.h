@@ -11,6 +11,7 @@
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/Application.h"
 #include "engine/text/DateTime.h"
+#include "foundation/bridge/AdjustPoint.h"
 #include "foundation/records/BattlePassType.h"
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/PropType.h"
@@ -161,6 +162,10 @@ struct SaveDataState {
     lf::DateTime firstEntryTime;
     int propUseTime = 0;
     int adWatchTime = 0;
+    // The store transactions already granted, in grant order.
+    std::vector<std::string> grantedTransactions;
+    // The new player's milestones already sent, in the order they went out.
+    std::vector<AdjustPoint> adPointSent;
     lf::OrderedDictionary<BattlePassType, BPGetInfomation> dictBPGetMsg;
 
     // ---- This run ----

@@ -22,6 +22,8 @@ struct ModeSteps {
     Hook<void(int systemId, const std::string& systemName, int childId, const std::string& childName,
               const std::string& result, const std::string& resultText)>
         PointSystemJoin{"SDKInterface.PointSystemJoin"};
+    // Fills the three analytics points with the bridge's events.
+    void WireAnalytics();
 
     // The climb's result windows (5003, 5004), none when they could not open; the defeat's window is kept
     // to show a floor kept by a video.

@@ -38,6 +38,7 @@ void StageManagerClimbModel::Awake() {
         UIManager* ui = UIManager::Instance();
         return ui ? ui->ClimbModelDefeat(std::move(result)) : nullptr;
     });
+    modeSteps.WireAnalytics();
     StageManager::Awake();
 }
 

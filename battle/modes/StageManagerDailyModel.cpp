@@ -31,6 +31,7 @@ void StageManagerDailyModel::Awake() {
         else if (choose)
             choose(0);
     });
+    modeSteps.WireAnalytics();
     StageManager::Awake();
 }
 

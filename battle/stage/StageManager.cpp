@@ -99,6 +99,27 @@ StageManager::~StageManager() = default;
 void StageManager::WireSteps() {
     // The new player's milestone checks belong to the rewards side, above the battle.
     steps.LoginAndStageCheck.Register([] { GameHooks::Get().LoginAndStageCheck(); });
+    // The analytics and attribution points of the battle go to the bridge.
+    steps.PointStageStart.Register([](const std::string& playType, int chapter, int stage, HeroClass hero,
+                                      int skin, int propOne, int propTwo, int propThree, float hiddenDiff) {
+        SDKInterface::Instance()->PointStageStart(playType, chapter, stage, hero, skin, propOne, propTwo,
+                                                  propThree, hiddenDiff);
+    });
+    steps.PointStageEnd.Register([](const std::string& playType, int chapter, int stage, int stars,
+                                    float duration, bool isPassed, HeroClass hero, int skin, int propOne,
+                                    int propTwo, int propThree, float hiddenDiff) {
+        SDKInterface::Instance()->PointStageEnd(playType, chapter, stage, stars, static_cast<int>(duration),
+                                                isPassed, hero, skin, propOne, propTwo, propThree,
+                                                hiddenDiff);
+    });
+    steps.PointRevive.Register([](const std::string& playType, int chapter, int stage) {
+        SDKInterface::Instance()->PointRevive(playType, chapter, stage);
+    });
+    steps.PointADButtonClick.Register([](const std::string& position, const std::string& positionType) {
+        SDKInterface::Instance()->PointADButtonClick(position, positionType);
+    });
+    steps.OnAdjustADClick.Register(
+        [](AdjustPoint point) { SDKInterface::Instance()->OnAdjustADClick(point); });
     // The roster of the scene; each call logs when the scene has none.
     auto roster = [](const char* call) -> TowerManager* {
         TowerManager* manager = TowerManager::Instance();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DesktopSheet.h"
 
 namespace lf {
 
@@ -19,8 +20,90 @@ DesktopNativeSide::DesktopNativeSide(std::string dataFolder, std::vector<std::st
                                      double videoSeconds)
     : eventsPath_((std::filesystem::path(dataFolder) / kEventsFile).string()),
       products_(std::move(products)),
-      videoSeconds_(videoSeconds) {
+      videoSeconds_(videoSeconds),
+      storePath_((std::filesystem::path(dataFolder) / kStoreFile).string()) {
     RotateEvents();
+    LoadStore();
+}
+
+void DesktopNativeSide::SetAnswers(StoreAnswer store, VideoAnswer videos) {
+    storeAnswer_ = store;
+    videoAnswer_ = videos;
+}
+
+void DesktopNativeSide::SetConsumables(std::vector<std::string> productIds) {
+    consumables_ = std::set<std::string>(productIds.begin(), productIds.end());
+}
+
+bool DesktopNativeSide::IsConsumable(const std::string& productId) const {
+    return consumables_.count(productId) > 0;
+}
+
+bool DesktopNativeSide::Owns(const std::string& productId) const {
+    return std::find(owned_.begin(), owned_.end(), productId) != owned_.end();
+}
+
+void DesktopNativeSide::LoadStore() {
+    std::ifstream in(storePath_);
+    if (!in) return;  // nothing bought yet
+    nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
+    if (!store.is_object()) {
+        Debug::LogWarning("Native side: " + storePath_ + " is not a JSON object; the store starts empty");
+        return;
+    }
+    if (store.contains("transactions") && store["transactions"].is_number_integer())
+        transactions_ = std::max(0, store["transactions"].get<int>());
+    if (store.contains("owned") && store["owned"].is_array())
+        for (const nlohmann::json& id : store["owned"])
+            if (id.is_string() && !Owns(id.get<std::string>())) owned_.push_back(id.get<std::string>());
+    if (store.contains("unconsumed") && store["unconsumed"].is_array())
+        for (const nlohmann::json& entry : store["unconsumed"]) {
+            if (!entry.is_object() || !entry.contains("transaction") || !entry.contains("product") ||
+                !entry["transaction"].is_string() || !entry["product"].is_string()) {
+                Debug::LogWarning("Native side: an entry of \"unconsumed\" in " + storePath_ +
+                                  " is not a transaction and a product; it is dropped");
+                continue;
+            }
+            unconsumed_.emplace_back(entry["transaction"].get<std::string>(),
+                                     entry["product"].get<std::string>());
+        }
+}
+
+void DesktopNativeSide::SaveStore() const {
+    nlohmann::json unconsumed = nlohmann::json::array();
+    for (const auto& [transaction, product] : unconsumed_)
+        unconsumed.push_back({{"transaction", transaction}, {"product", product}});
+    const nlohmann::json store = {
+        {"transactions", transactions_}, {"owned", owned_}, {"unconsumed", unconsumed}};
+    // Written aside and renamed, so a run cut off while writing keeps the last store.
+    const std::string temporary = storePath_ + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!out) {
+            Debug::LogWarning("Native side: cannot write " + temporary +
+                              "; the store is kept in memory only");
+            return;
+        }
+        out << store.dump(2) << '\n';
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, storePath_, ec);
+    if (ec) Debug::LogWarning("Native side: cannot replace " + storePath_ + " (" + ec.message() + ")");
+}
+
+void DesktopNativeSide::Buy(const std::string& productId) {
+    if (!IsConsumable(productId) && Owns(productId)) {
+        Answer(0, "AndroidAlreadyOwned", productId);
+        return;
+    }
+    const std::string transaction = "desktop." + std::to_string(++transactions_);
+    // Paid: kept before the answer, so a run that ends before it gets the product again at its next start.
+    if (IsConsumable(productId))
+        unconsumed_.emplace_back(transaction, productId);
+    else
+        owned_.push_back(productId);
+    SaveStore();
+    Answer(videoSeconds_ / 2, "PurchaseOK", productId + "|" + transaction);
 }
 
 void DesktopNativeSide::RotateEvents() {
@@ -101,12 +184,22 @@ void DesktopNativeSide::AppendEvent(const std::string& method, const std::option
 void DesktopNativeSide::Call(const std::string& method, const std::optional<std::string>& argument) {
     const std::string arg = argument.value_or("");
     if (method == "HasVideo") {
-        Answer(0, "OnHasVideoResult", "True");
+        Answer(0, "OnHasVideoResult", videoAnswer_ == VideoAnswer::None ? "False" : "True");
     } else if (method == "ShowVideoAd") {
-        Answer(videoSeconds_, "OnVideoRewardCallBack", "");
-        Answer(videoSeconds_, "OnVideoCompleted", "");
+        if (videoAnswer_ == VideoAnswer::Ask) {
+            // The sheet answers once the player has watched or closed it.
+            DesktopSheet::ShowVideo("Rewarded video", videoSeconds_, [](bool watched) {
+                if (watched) Native::SendCallback("OnVideoRewardCallBack", "");
+                Native::SendCallback("OnVideoCompleted", "");
+            });
+            return;
+        }
+        // Watched to the end gives the reward; closed early or no video, none (the video still ends).
+        if (videoAnswer_ == VideoAnswer::Reward) Answer(videoSeconds_, "OnVideoRewardCallBack", "");
+        Answer(videoAnswer_ == VideoAnswer::Reward ? videoSeconds_ : videoSeconds_ / 3, "OnVideoCompleted",
+               "");
     } else if (method == "HasInterstitial") {
-        Answer(0, "HasInterstitialADResult", "True");
+        Answer(0, "HasInterstitialADResult", videoAnswer_ == VideoAnswer::None ? "False" : "True");
     } else if (method == "GetIAPInfo") {
         std::vector<std::string> asked = SplitBar(arg);
         if (products_.empty()) products_ = asked;
@@ -115,20 +208,37 @@ void DesktopNativeSide::Call(const std::string& method, const std::optional<std:
             answer += PriceOf(id) + "|";
         Answer(0, "OnGetInfoOK", answer + "USD");
     } else if (method == "PurchaseBuy") {
-        if (!Knows(arg)) {
+        if (!Knows(arg))
             Answer(0, "PurchaseFailed", "unknown product " + arg);
-        } else {
-            std::string transaction = "desktop." + std::to_string(++transactions_);
-            owned_.emplace_back(transaction, arg);
-            Answer(videoSeconds_ / 2, "PurchaseOK", arg + "|" + transaction);
-        }
+        else if (storeAnswer_ == StoreAnswer::Decline)
+            Answer(videoSeconds_ / 2, "PurchaseFailed", "the player cancelled");
+        else if (storeAnswer_ == StoreAnswer::Buy)
+            Buy(arg);
+        else if (storeAnswer_ == StoreAnswer::Ask)
+            // The side is looked up when the player answers: it may have been replaced meanwhile.
+            DesktopSheet::ShowPurchase(arg, PriceOf(arg), [arg](bool buy) {
+                auto* side = dynamic_cast<DesktopNativeSide*>(Native::Side());
+                if (!side) return;
+                if (buy)
+                    side->Buy(arg);
+                else
+                    side->Answer(0, "PurchaseFailed", "the player cancelled");
+            });
+        // Silent: the store never answers.
     } else if (method == "ConsumeInstan") {
-        std::erase_if(owned_, [&](const auto& entry) { return entry.first == arg; });
+        if (std::erase_if(unconsumed_, [&](const auto& entry) { return entry.first == arg; }) > 0)
+            SaveStore();
     } else if (method == "ReStore") {
-        std::string answer;
-        for (const auto& [transaction, product] : owned_)
-            answer += (answer.empty() ? "" : "|") + product;
-        Answer(0, "ReStoreOK", answer);
+        if (storeAnswer_ != StoreAnswer::Silent) {
+            std::string answer;
+            for (const std::string& product : owned_)
+                answer += (answer.empty() ? "" : "|") + product;
+            Answer(0, "ReStoreOK", answer);
+        }
+    } else if (method == "InitSDK") {
+        // Paid purchases not consumed yet are delivered again.
+        for (const auto& [transaction, product] : unconsumed_)
+            Answer(0, "OnSupplyAgain", product + "|" + transaction);
     } else if (method == "GetTime") {
         Answer(0, "OnGetLoginTimeCompleted", LocalTime14());
     } else if (method == "LogControl") {
@@ -139,8 +249,11 @@ void DesktopNativeSide::Call(const std::string& method, const std::optional<std:
     } else if (method == "AdjustEvent") {
         AppendEvent(method, argument);
         Answer(0, "ShowADJustEnd", arg);
-    } else if (method == "InitSDK" || method == "ShowInterstitial" || method == "GiveAlreadyOwned" ||
-               method == "KidProtect" || method == "JoinGroup") {
+    } else if (method == "ShowInterstitial" && videoAnswer_ == VideoAnswer::Ask) {
+        // An interstitial gives nothing; its sheet counts down and may be closed at any time.
+        DesktopSheet::ShowVideo("Interstitial", videoSeconds_, [](bool) {});
+    } else if (method == "ShowInterstitial" || method == "GiveAlreadyOwned" || method == "KidProtect" ||
+               method == "JoinGroup") {
         // Nothing to answer: the phone does these quietly.
     } else {
         Debug::LogWarning("Native side: unknown call " + method);

@@ -18,11 +18,15 @@
 #include "engine/text/Numbers.h"
 #include "engine/text/TextFormat.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/bridge/AdjustTokenConfig.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/events/MsgName.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/pools/ABOperation.h"
 #include "foundation/startup/Global.h"
+#include "foundation/windows/Helper.h"
+#include "foundation/windows/UIMgr.h"
 #include "profile/SaveData.h"
 
 using namespace lf;
@@ -229,7 +233,8 @@ Routine SDKInterface::PriceRequestRoutine() {
         ids += (ids.empty() ? "" : "|") + id;
     while (!IAPIsReady()) {
         CallNative("GetIAPInfo", ids);
-        co_await WaitForSeconds{Global::autoGetIAPInfoTime};
+        // Real time: a paused battle must not hold the prices back.
+        co_await WaitForSecondsRealtime{Global::autoGetIAPInfoTime};
     }
 }
 
@@ -265,11 +270,15 @@ void SDKInterface::OnGetInfoOK(const std::string& text) {
     }
     iapCode_ = fields.back();
     p_ = CurrencySymbol(iapCode_);
+    // An answer without a price would leave every price button grey for the run: ask again.
+    if (!IAPIsReady()) autoCor_ = StartCoroutine(PriceRequestRoutine());
 }
 
 void SDKInterface::OnGetInfoFailed(const std::string& text) {
     Debug::LogError("获取内购信息失败 : " + text);
     iapPrice_.reset();
+    // The request stopped with an earlier answer: start it again, so the prices come after all.
+    if (!NoSDK() && !autoCor_.IsRunning()) autoCor_ = StartCoroutine(PriceRequestRoutine());
 }
 
 PurchaseToken SDKInterface::ConverPurchaseToken(std::string_view productId) {
@@ -283,23 +292,37 @@ bool SDKInterface::SendPurchase(PurchaseToken token, const std::string& text) {
         Debug::LogError("发放商品失败 : " + text);
         return false;
     }
-    GrantProduct(token);
+    if (!GrantProduct(token)) return false;
     SaveData::Write();
     return true;
 }
 
-void SDKInterface::GrantProduct(PurchaseToken token) {
+bool SDKInterface::GrantProduct(PurchaseToken token) {
     const GameHooks& hooks = GameHooks::Get();
     if (!hooks.GrantProduct.IsRegistered()) {
-        Debug::LogWarning("SDKInterface: the grant of " + std::string(PurchaseTokenName(token)) +
-                          " is not wired to the profile yet");
-        return;
+        Debug::LogError("SDKInterface: nothing grants " + std::string(PurchaseTokenName(token)) +
+                        "; the purchase is not granted");
+        return false;
     }
     hooks.GrantProduct(token);
+    return true;
+}
+
+bool SDKInterface::GrantTransaction(PurchaseToken token, const std::string& transactionId,
+                                    const std::string& text) {
+    if (SaveData::IsTransactionGranted(transactionId)) {
+        Debug::LogWarning("SDKInterface: transaction " + transactionId +
+                          " was granted already; it is only consumed");
+        return false;
+    }
+    if (!IsProduct(token)) return SendPurchase(token, text);
+    // The id goes into the profile before the grant's write, so the two are kept together.
+    SaveData::SaveTransactionGranted(transactionId);
+    return SendPurchase(token, text);
 }
 
 void SDKInterface::RefreshMenuDiamonds() {
-    // The menu's diamond counter lives on its main panel, which is not built yet.
+    if (UIMgr* menu = UIMgr::Instance()) GameHooks::Get().RefreshMenuResource(*menu, ResourceType::Diamond);
 }
 
 void SDKInterface::FinishTransactionWithId(const std::string& transactionId) {
@@ -307,22 +330,39 @@ void SDKInterface::FinishTransactionWithId(const std::string& transactionId) {
 }
 
 void SDKInterface::Purchase(PurchaseToken token) {
+    Global::PHError.clear();
     if (!IsProduct(token)) {
+        // Ends at once as failed, so the waiting screen does not read the last purchase's result.
         Debug::LogError(TextFormat::Format("Purchase: token {0} is no product", static_cast<int>(token)));
+        Global::inPurchase = false;
+        Global::PHResult = 0;
         return;
     }
     if (NoSDK()) {
         Global::inPurchase = false;
-        Global::PHResult = 1;
-        Global::PHError.clear();
-        SendPurchase(token, std::string());
+        Global::PHResult = SendPurchase(token, std::string()) ? 1 : 0;
         return;
     }
     Global::inPurchase = true;
     Global::PHResult = -1;
-    Global::PHError.clear();
     Debug::Log(TextFormat::Format("开始内购 : {0}", Time::TimeSinceStart()));
+    StartAnswerLimit();
     CallNative("PurchaseBuy", Global::skuArray[static_cast<size_t>(token)]);
+}
+
+void SDKInterface::StartAnswerLimit() {
+    answerCor_.Stop();
+    answerCor_ = StartCoroutine(AnswerLimitRoutine());
+}
+
+Routine SDKInterface::AnswerLimitRoutine() {
+    co_await WaitForSecondsRealtime{kAnswerLimitSeconds};
+    if (!Global::inPurchase) co_return;
+    // No answer: the waiting screen ends as failed and its mask goes; a later answer still grants.
+    Debug::LogError(
+        "SDKInterface: the store has not answered for two minutes; the purchase or restore fails");
+    Global::inPurchase = false;
+    Global::PHResult = 0;
 }
 
 bool SDKInterface::SplitPurchase(const std::string& callback, const std::string& text, std::string& productId,
@@ -346,7 +386,14 @@ void SDKInterface::PurchaseOK(const std::string& text) {
         return;
     }
     const PurchaseToken token = ConverPurchaseToken(productId);
-    const bool granted = SendPurchase(token, text);
+    if (SaveData::IsTransactionGranted(transactionId)) {
+        // A repeated answer of a granted transaction is only consumed; the flags stay as they are.
+        Debug::LogWarning("PurchaseOK: transaction " + transactionId + " was granted already");
+        if (IsConsumable(token)) FinishTransactionWithId(transactionId);
+        return;
+    }
+    answerCor_.Stop();
+    const bool granted = GrantTransaction(token, transactionId, text);
     Global::inPurchase = false;
     Global::PHResult = granted ? 1 : 0;
     Debug::Log(text);
@@ -355,6 +402,7 @@ void SDKInterface::PurchaseOK(const std::string& text) {
 
 void SDKInterface::PurchaseFailed(const std::string& text) {
     Debug::LogError("内购中断 : " + text);
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 0;
 }
@@ -363,7 +411,8 @@ void SDKInterface::OnSupplyAgain(const std::string& text) {
     std::string productId, transactionId;
     if (!SplitPurchase("OnSupplyAgain", text, productId, transactionId)) return;
     const PurchaseToken token = ConverPurchaseToken(productId);
-    const bool granted = SendPurchase(token, text);
+    const bool repeated = SaveData::IsTransactionGranted(transactionId);
+    const bool granted = repeated || GrantTransaction(token, transactionId, text);
     if (SceneManager::GetActiveScene().Name() == "UIScene") RefreshMenuDiamonds();
     if (granted && IsConsumable(token)) {
         Debug::Log(transactionId);
@@ -377,6 +426,7 @@ void SDKInterface::ReStoreHero() {
     Global::PHResult = -1;
     Global::PHError.clear();
     Debug::Log(TextFormat::Format("开始恢复内购 : {0}", Time::TimeSinceStart()));
+    StartAnswerLimit();
     CallNative("ReStore");
 }
 
@@ -388,12 +438,14 @@ void SDKInterface::ReStoreOK(const std::string& text) {
             break;
         }
     }
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 1;
 }
 
 void SDKInterface::ReStoreFailed(const std::string& text) {
     Debug::LogError("恢复中断 : " + text);
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 0;
 }
@@ -404,6 +456,7 @@ void SDKInterface::AndroidAlreadyOwned(const std::string& text) {
         RefreshMenuDiamonds();
         QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenHeroUnlock, {});
     }
+    answerCor_.Stop();
     Global::inPurchase = false;
     Global::PHResult = 0;
     CallNative("GiveAlreadyOwned", std::nullopt);
@@ -624,19 +677,78 @@ void SDKInterface::OnGetIDFACompleted(const std::string& text) {
 
 // ---- Attribution ----
 
+SDKInterface::RunState& SDKInterface::Tokens() {
+    RunState& state = State();
+    if (state.tokensRead) return state;
+    state.tokensRead = true;
+    std::shared_ptr<const AdjustTokenConfig> config =
+        ABOperation::Load<AdjustTokenConfig>(AdjustTokenConfig::kName, AdjustTokenConfig::kBundle);
+    if (!config) {
+        Debug::LogError("SDKInterface: no \"AdjustTokenConfig\"; no attribution token is sent");
+        return state;
+    }
+    state.adShow = AdjustTokenConfig::ByPoint(config->AdjustADShow, "AdjustADShow", false);
+    state.adClick = AdjustTokenConfig::ByPoint(config->AdjustADClick, "AdjustADClick", false);
+    state.loginInMsg = AdjustTokenConfig::ByPoint(config->AdjustLoginInMsg, "AdjustLoginInMsg", true);
+    return state;
+}
+
 const std::map<AdjustPoint, std::string>& SDKInterface::AdjustADShow() {
-    static const std::map<AdjustPoint, std::string> kTokens;
-    return kTokens;
+    return Tokens().adShow;
 }
 
 const std::map<AdjustPoint, std::string>& SDKInterface::AdjustADClick() {
-    static const std::map<AdjustPoint, std::string> kTokens;
-    return kTokens;
+    return Tokens().adClick;
 }
 
 const std::map<AdjustPoint, std::string>& SDKInterface::AdjustLoginInMsg() {
-    static const std::map<AdjustPoint, std::string> kTokens;
-    return kTokens;
+    return Tokens().loginInMsg;
+}
+
+void SDKInterface::OnAdjustADClick(AdjustPoint point) {
+    const auto& tokens = AdjustADClick();
+    auto found = tokens.find(point);
+    if (found == tokens.end()) return;
+    ADJustEvent(found->second);
+    // The click counts also in no-store mode: the day-1 milestones read the count.
+    SaveData::SaveADWatchTime();
+    GameHooks::Get().WatchTimesInDay1();
+    WatchADInOneDay();
+}
+
+bool SDKInterface::ADJustLoginEventShow(AdjustPoint point) {
+    const auto& tokens = AdjustLoginInMsg();
+    auto found = tokens.find(point);
+    return found != tokens.end() && CallNative("AdjustEvent", found->second);
+}
+
+AdjustPoint SDKInterface::BoxDoublePoint(BoxFrom boxFrom, int chestLevel) {
+    switch (boxFrom) {
+        case BoxFrom::Shop:
+            if (chestLevel == 1) return AdjustPoint::ShopSliverBoxDouble;
+            if (chestLevel == 3) return AdjustPoint::ShopDiamondBoxDouble;
+            return AdjustPoint::None;
+        case BoxFrom::HeroUp:
+            return AdjustPoint::LevelUpGoldBoxDouble;
+        case BoxFrom::Farm:
+            if (chestLevel == 2) return AdjustPoint::ExploreGoldBoxDouble;
+            if (chestLevel == 3) return AdjustPoint::ExploreDiamondDouble;
+            return AdjustPoint::None;
+        case BoxFrom::Climb:
+            return chestLevel == 3 ? AdjustPoint::ClimbDiamondDouble : AdjustPoint::None;
+        case BoxFrom::Sign:
+            return AdjustPoint::SignInDiamondDouble;
+        default:
+            return AdjustPoint::None;
+    }
+}
+
+void SDKInterface::BoxDoubleEvent(BoxFrom boxFrom, int chestLevel, bool isShow) {
+    const AdjustPoint point = BoxDoublePoint(boxFrom, chestLevel);
+    if (isShow)
+        OnAdjustADShow(point);
+    else
+        OnAdjustADClick(point);
 }
 
 void SDKInterface::ADJustEvent(const std::string& token) {
@@ -667,6 +779,10 @@ Routine SDKInterface::EchoRoutine() {
 }
 
 void SDKInterface::ShowEchoMessage(const std::string& message) {
-    // The short common message belongs to the menu's window manager; until it stands the echo is logged.
+    // The short common message belongs to the menu's window manager; a battle shows it as its toast.
     LogHelper::Log(message);
+    if (SceneManager::GetActiveScene().Name() == "UIScene")
+        Helper::ShowCommonMsg(message);
+    else
+        GameHooks::Get().ShowBattleMsg(message);
 }

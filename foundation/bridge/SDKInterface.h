@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/containers/OrderedDictionary.h"
 #include "engine/core/ModuleState.h"
@@ -14,10 +15,12 @@
 #include "engine/platform/NativeSide.h"
 #include "engine/routine/Routine.h"
 #include "foundation/bridge/AdjustPoint.h"
+#include "foundation/bridge/GuidePoint.h"
 #include "foundation/bridge/InterstitialToken.h"
 #include "foundation/bridge/NativeBridge.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/bridge/UMTrackToken.h"
+#include "foundation/records/BoxFrom.h"
 #include "foundation/records/HeroClass.h"
 #include "foundation/records/PropType.h"
 #include "foundation/records/ResourceType.h"
@@ -112,11 +115,63 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void PointLeave(int chapter, int stage, bool challengeOn, bool isInOneMinute);
     void PointADButtonShow(const std::string& adPosition, const std::string& adPositionType);
 
+    // Battles, modes and guides (SDKInterfaceBattleEvents.cpp). A stage's start and end also make the
+    // level call ("LevelStart", "LevelEnd" or "LevelFail") with "play_id", "play_lev" and the play type
+    // joined by "_", before their own event; "hidden_diff" is the hidden difficulty times 100, cut towards
+    // zero.
+    void PointStageStart(const std::string& difficultyType, int chapterIndex, int stageIndex, HeroClass hero,
+                         int heroSkinId, int prop1Count, int prop2Count, int prop3Count, float hiddenDiff);
+    void PointStageEnd(const std::string& difficultyType, int chapterIndex, int stageIndex, int scoreStar,
+                       int duration, bool passed, HeroClass hero, int heroSkinId, int prop1Count,
+                       int prop2Count, int prop3Count, float hiddenDiff);
+    void PointRevive(const std::string& difficultyType, int chapterIndex, int stageIndex);
+    void PointClimbStart(const std::string& difficultyType, int floor);
+    void PointClimbEnd(const std::string& difficultyType, int floor, bool result);
+    // A guide step done: by its number, or by its point (GP101 is 101, GPR101 is -101).
+    void PointGuide(int guideIndex, const std::string& guideDescr);
+    void PointGuide(GuidePoint point, const std::string& guideDescr);
+    void PointSystemUnlock(int systemId, const std::string& systemName, int childId,
+                           const std::string& childName);
+    void PointSystemJoin(int systemId, const std::string& systemName, int childId,
+                         const std::string& childName, const std::string& result,
+                         const std::string& resultContent);
+    void PointADButtonClick(const std::string& adPosition, const std::string& adPositionType);
+    void PointGetResourceFrom(const std::string& lessFrom, const std::string& getFrom,
+                              const std::string& getType);
+    void PointOpenEmergencyPanel(PropType pType);
+    void PointEmergencyBuy(PropType pType);
+    void PointFeelbackOpen();
+    void PointFeelbackStarAccept(int star);
+    // The day's tasks drawn ("task_1", "task_2", ... in draw order) and one task's reward taken.
+    void CreateDailyTask(const std::vector<std::string>& taskIds);
+    void CompleteDailyTask(const std::string& taskID);
+    // The first day's reports, skipped when IsReturn(24).
+    void HeroUpInOneDay();
+    void WatchADInOneDay();
+    void BPProgressInOneDay();
+    // Hours from the profile's first login to now (Global::DateTimeNow), 0 without a first-login stamp; and
+    // whether a first-day report is skipped: no stamp (not a new player's profile) or more than `maxTime`
+    // hours since it.
+    static float GetPastTime();
+    static bool IsReturn(float maxTime);
+
     // Attribution.
     void ADJustEvent(const std::string& token);
     // Sends the placement's token of the ad-shown table; nothing for a point without one.
     void OnAdjustADShow(AdjustPoint point);
-    // Token tables: configuration of the attribution service, supplied with the build.
+    // Sends the placement's token of the ad-clicked table and counts the click (the profile's watched-ad
+    // count, not written here; the first day's watch milestones through GameHooks::WatchTimesInDay1; the
+    // first-day report). Also in no-store mode, where nothing is sent; a point without a clicked token
+    // sends and counts nothing.
+    void OnAdjustADClick(AdjustPoint point);
+    // Sends a new player's milestone from the milestone table; nothing for a point without one, or in
+    // no-store mode. True when the call was made.
+    bool ADJustLoginEventShow(AdjustPoint point);
+    // A chest-doubling ad's placement shown (isShow) or clicked, by where the chest came from and its level.
+    void BoxDoubleEvent(BoxFrom boxFrom, int chestLevel, bool isShow);
+    static AdjustPoint BoxDoublePoint(BoxFrom boxFrom, int chestLevel);
+    // Token tables, read once a run from the configuration asset AdjustTokenConfig ("ABConfig/General");
+    // empty (logged) without it.
     static const std::map<AdjustPoint, std::string>& AdjustADShow();
     static const std::map<AdjustPoint, std::string>& AdjustADClick();
     static const std::map<AdjustPoint, std::string>& AdjustLoginInMsg();
@@ -150,11 +205,20 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // Splits "product|transaction"; false (logged) when either is missing.
     static bool SplitPurchase(const std::string& callback, const std::string& text, std::string& productId,
                               std::string& transactionId);
-    // What a product gives the profile: the grant hook of the monetisation layer (GameHooks); the grant
-    // table comes with the currencies, heroes, skins and passes it writes into.
-    void GrantProduct(PurchaseToken token);
-    // The menu's diamond counter after a grant outside a purchase; it comes with the menu's main panel.
+    // What a product gives the profile: the grant table of the monetisation layer (GameHooks); false
+    // (logged) when nothing is registered.
+    bool GrantProduct(PurchaseToken token);
+    // A transaction's grant, once: its id is kept in the profile before the grant's write; false for one
+    // granted already.
+    bool GrantTransaction(PurchaseToken token, const std::string& transactionId, const std::string& text);
+    // The menu's diamond counter after a grant outside a purchase (GameHooks::RefreshMenuResource).
     void RefreshMenuDiamonds();
+    // A purchase or restore that has no answer after two minutes of real time fails, so the waiting
+    // screen's mask goes; a later answer is still granted, written and consumed.
+    void StartAnswerLimit();
+    lf::Routine AnswerLimitRoutine();
+    static constexpr double kAnswerLimitSeconds = 120;
+    lf::RoutineHandle answerCor_;
     void ShowEchoMessage(const std::string& message);
 
     lf::Routine LoginTimeRoutine();
@@ -164,7 +228,11 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     // The run's state, renewed at every engine reset.
     struct RunState {
         lf::Ref<SDKInterface> instance;
+        // The three token tables, read on their first use in the run.
+        bool tokensRead = false;
+        std::map<AdjustPoint, std::string> adShow, adClick, loginInMsg;
     };
+    static RunState& Tokens();
     static RunState& State() { return lf::ModuleState<RunState>(); }
     static inline lf::Ref<SDKInterface>& instance = State().instance;
 

@@ -57,6 +57,9 @@ struct GameHooks {
     // monetisation (attribution), called by battle (the props): the new player's prop milestones, after
     // each prop use has been counted (ADPoint.PropCheck).
     Hook<void()> PropCheck{"GameHooks.PropCheck"};
+    // monetisation (attribution), called by the bridge's count of ad clicks: the new player's day-1 watch
+    // milestones, after the click has been counted (ADPoint.WatchTimesInDay1).
+    Hook<void()> WatchTimesInDay1{"GameHooks.WatchTimesInDay1"};
     // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
     // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};

@@ -1,5 +1,8 @@
-// The section "ADPoint": the new player's first-login time and the counters saved with it.
+// The section "ADPoint": the new player's first-login time, the counters saved with it, and the milestones
+// already sent (each goes out once per profile).
 #include "profile/SaveData.h"
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
@@ -43,7 +46,28 @@ int SaveData::GetADWatchTime() {
     return adWatchTime;
 }
 
+bool SaveData::IsADPointSent(AdjustPoint point) {
+    return std::find(State().adPointSent.begin(), State().adPointSent.end(), point) !=
+           State().adPointSent.end();
+}
+
+void SaveData::SaveADPointSent(AdjustPoint point) {
+    if (!IsADPointSent(point)) State().adPointSent.push_back(point);
+}
+
 void SaveData::LoadADPointInfo(const Entries& dict) {
+    if (const Fields* sent = dict.Find("PointSent")) {
+        for (const auto& [name, value] : *sent) {
+            AdjustPoint point = AdjustPoint::None;
+            for (int i = static_cast<int>(AdjustPoint::LoginInDay2);
+                 i <= static_cast<int>(AdjustPoint::BpTo5InDay1); ++i)
+                if (AdjustPointName(static_cast<AdjustPoint>(i)) == name) point = static_cast<AdjustPoint>(i);
+            if (point == AdjustPoint::None)
+                Debug::Log(TextFormat::Format("无效存档数值 PointSent:{0}:{1}", name, value));
+            else
+                SaveADPointSent(point);
+        }
+    }
     const Fields* point = dict.Find("PointNeedMsg");
     if (!point) return;
     if (const std::string* text = point->Find("FirstLoginTime")) {
@@ -67,6 +91,11 @@ void SaveData::LoadADPointInfo(const Entries& dict) {
 }
 
 void SaveData::WriteADPointInfo(Sections& saveData) {
+    if (!State().adPointSent.empty()) {
+        Fields& sent = saveData["ADPoint"]["PointSent"];
+        for (AdjustPoint point : State().adPointSent)
+            sent.Set(std::string(AdjustPointName(point)), "True");
+    }
     if (firstEntryTime.IsNever()) return;
     Fields& point = saveData["ADPoint"]["PointNeedMsg"];
     point.Set("FirstLoginTime", ProfileText::Date(firstEntryTime));

@@ -104,12 +104,14 @@ TEST_F(NativeSideTest, DesktopSideAnswersEveryCallInOrder) {
                                         "OnVideoCompleted()@52"}));
 }
 
-TEST_F(NativeSideTest, DesktopSideRestoresWhatWasNotConsumed) {
+// A restore lists the products owned; a consumable one is not among them.
+TEST_F(NativeSideTest, DesktopSideRestoresWhatIsOwned) {
     test::TempDir dir;
     Listener* listener = MakeListener();
     const std::string gems = "p.gems.099", hero = "p.hero.499";
-    Native::Install(
-        std::make_unique<DesktopNativeSide>(dir.Str(), std::vector<std::string>{gems, hero}, 0.0));
+    auto side = std::make_unique<DesktopNativeSide>(dir.Str(), std::vector<std::string>{gems, hero}, 0.0);
+    side->SetConsumables({gems});
+    Native::Install(std::move(side));
     Native::Call("PurchaseBuy", gems);
     Native::Call("PurchaseBuy", hero);
     Step();

@@ -51,7 +51,7 @@ TEST_F(GameHooksTest, RegistrationsOutliveAnEngineReset) {
 
 // The program's registration functions (the fixtures call the same ones) answer every hook but the
 // purchase grant, which comes with the grant table.
-TEST_F(GameHooksTest, TheLayersRegisterEveryHookButThePurchaseGrant) {
+TEST_F(GameHooksTest, TheLayersRegisterTheirHooks) {
     const GameHooks& hooks = GameHooks::Get();
     EXPECT_TRUE(hooks.ShowMainPanel.IsRegistered());
     EXPECT_TRUE(hooks.ShowShopDiamonds.IsRegistered());
@@ -59,7 +59,10 @@ TEST_F(GameHooksTest, TheLayersRegisterEveryHookButThePurchaseGrant) {
     EXPECT_TRUE(hooks.DailyStartUp.IsRegistered());
     EXPECT_TRUE(hooks.TalentIconName.IsRegistered());
     EXPECT_TRUE(hooks.UnlockTowersOfClass.IsRegistered());
-    EXPECT_FALSE(hooks.GrantProduct.IsRegistered());
+    EXPECT_TRUE(hooks.GrantProduct.IsRegistered());
+    EXPECT_TRUE(hooks.LoginAndStageCheck.IsRegistered());
+    EXPECT_TRUE(hooks.PropCheck.IsRegistered());
+    EXPECT_TRUE(hooks.WatchTimesInDay1.IsRegistered());
 }
 
 }  // namespace

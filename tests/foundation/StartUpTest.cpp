@@ -444,18 +444,22 @@ TEST_F(StartUpTest, TheFirstChapterStatusFollowsTheFurthestStage) {
 }
 
 // The native side hears the start-up in this order and in these frames: login time, child protection
-// (stage 0), the start-up event and the store (stage 1), prices and the log switch (stage 3).
+// (stage 0), the day's task draw, the start-up event and the store (stage 1), prices and the log switch
+// (stage 3).
 TEST_F(StartUpTest, TheNativeSideHearsTheStartUpInOrder) {
     Launch();
     Step(5);
     std::vector<std::pair<std::string, int>> seen;
     for (const ScriptedNativeSide::Record& r : side->Calls())
         seen.emplace_back(r.method, r.frame);
-    const std::vector<std::pair<std::string, int>> expected = {{"GetTime", 1},     {"KidProtect", 1},
-                                                               {"SimpleEvent", 2}, {"InitSDK", 2},
-                                                               {"GetIAPInfo", 4},  {"LogControl", 4}};
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"GetTime", 1}, {"KidProtect", 1}, {"SimpleEvent", 2}, {"SimpleEvent", 2},
+        {"InitSDK", 2}, {"GetIAPInfo", 4}, {"LogControl", 4}};
     EXPECT_EQ(seen, expected);
-    const auto& event = side->Calls()[2].argument;
+    const auto& draw = side->Calls()[2].argument;
+    ASSERT_TRUE(draw);
+    EXPECT_NE(draw->find("\"Token\":\"Kx_daily_task_create\""), std::string::npos) << *draw;
+    const auto& event = side->Calls()[3].argument;
     ASSERT_TRUE(event);
     EXPECT_NE(event->find("\"module_id\":\"1\""), std::string::npos) << *event;
     EXPECT_NE(event->find("\"Token\":\"Kx_module_conversion\""), std::string::npos) << *event;

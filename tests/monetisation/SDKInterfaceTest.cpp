@@ -92,7 +92,7 @@ TEST_F(SDKInterfaceTest, EveryNativeCallHasItsNameAndArgument) {
         {"ConsumeInstan", "GPA.1", [](SDKInterface& s) { s.FinishTransactionWithId("GPA.1"); }},
         {"ReStore", "", [](SDKInterface& s) { s.ReStoreHero(); }},
         {"GiveAlreadyOwned", std::nullopt,
-         [](SDKInterface& s) { s.AndroidAlreadyOwned(Global::skuArray[4]); }},
+         [](SDKInterface& s) { s.AndroidAlreadyOwned(Global::skuArray[8]); }},
         {"HasVideo", "main", [](SDKInterface& s) { s.CheckSDKIsHasAD(); }},
         {"ShowVideoAd", "main", [](SDKInterface& s) { s.ShowRewardAd(); }},
         {"HasInterstitial", "1", [](SDKInterface& s) { s.CheckInterstitialAD(InterstitialToken::success); }},

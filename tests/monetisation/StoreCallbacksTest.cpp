@@ -34,25 +34,27 @@ TEST_F(StoreCallbacksTest, PurchaseEndsWithTheGrantAndConsumesOnlyConsumables) {
         EXPECT_TRUE(Global::inPurchase);
         EXPECT_EQ(Global::PHResult, -1);
         EXPECT_EQ(LastArgument("PurchaseBuy"), std::optional<std::optional<std::string>>(Sku(c.token)));
-        Send("PurchaseOK", Sku(c.token) + "|GPA.77");
+        const std::string transaction = "GPA.77." + std::to_string(static_cast<int>(c.token));
+        Send("PurchaseOK", Sku(c.token) + "|" + transaction);
         Step();
         EXPECT_FALSE(Global::inPurchase);
         EXPECT_EQ(Global::PHResult, 1);
         EXPECT_EQ(SaveData::WriteCount(), writes + 1);
         EXPECT_EQ(side->CountOf("ConsumeInstan"), c.consumed ? 1 : 0);
         if (c.consumed) {
-            EXPECT_EQ(LastArgument("ConsumeInstan"), std::optional<std::optional<std::string>>("GPA.77"));
+            EXPECT_EQ(LastArgument("ConsumeInstan"), std::optional<std::optional<std::string>>(transaction));
         }
     }
 }
 
+// A purchase that cannot start ends at once as failed, not with the last purchase's result.
 TEST_F(StoreCallbacksTest, TokenOutOfRangeIsRefused) {
-    Global::PHResult = 1;
     for (int value : {-1, -7, 21, 1000}) {
         SCOPED_TRACE(value);
+        Global::PHResult = 1;
         Bridge()->Purchase(static_cast<PurchaseToken>(value));
         EXPECT_FALSE(Global::inPurchase);
-        EXPECT_EQ(Global::PHResult, 1);
+        EXPECT_EQ(Global::PHResult, 0);
     }
     Global::noSDK = true;
     const int writes = SaveData::WriteCount();
@@ -248,9 +250,11 @@ TEST_F(StoreCallbacksTest, DesktopSidePricesAndSellsTheProducts) {
     s.BaseInfo();
     s.PointInitInfo("desk", "desk");
     std::ifstream in(dir.Path() / DesktopNativeSide::kEventsFile);
-    std::string line;
-    ASSERT_TRUE(std::getline(in, line));
-    nlohmann::json event = nlohmann::json::parse(line);
+    nlohmann::json event;
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json parsed = nlohmann::json::parse(line);
+        if (parsed["argument"].is_object() && parsed["argument"]["Token"] == "Kx_init_info") event = parsed;
+    }
     EXPECT_EQ(event["call"], "SimpleEvent");
     EXPECT_EQ(event["argument"]["Token"], "Kx_init_info");
     EXPECT_EQ(event["argument"]["user_id"], "desk");

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "tools/checker/ArtFamily.h"
+#include "tools/checker/AttributionFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/PropFamily.h"
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<StageFamily>());
     families.push_back(std::make_unique<TalentFamily>());
     families.push_back(std::make_unique<RewardFamily>());
+    families.push_back(std::make_unique<AttributionFamily>());
     return families;
 }
 
