@@ -30,31 +30,72 @@ uint32_t Hash(const std::string& s) {
     return h;
 }
 
-// Inside a shape of size w x h at local pixel (x, y), shrunk by `inset` pixels.
-bool InShape(int shape, float x, float y, float w, float h, float inset) {
+// The shape test in two halves, so that a row's half is worked out once for all its pixels: what depends on
+// the row (whether it misses the shape, and its term of the test), then the pixel's column.
+struct ShapeRow {
+    bool miss;
+    float term;
+};
+
+// The rounded rectangle's corner radius; shape 3 is the panel, with a smaller one.
+float CornerRadius(int shape, float w, float h) {
+    float r = std::min(w, h) * (shape == 3 ? 0.12f : 0.22f);
+    if (shape == 3) r = std::min(r, 14.0f);
+    return r;
+}
+
+ShapeRow RowOf(int shape, float y, float w, float h, float inset) {
     switch (shape) {
         case 1: {  // ellipse
             float rx = w / 2 - inset, ry = h / 2 - inset;
-            if (rx <= 0 || ry <= 0) return false;
-            float dx = (x - w / 2) / rx, dy = (y - h / 2) / ry;
-            return dx * dx + dy * dy <= 1;
+            if (rx <= 0 || ry <= 0) return {true, 0};
+            float dy = (y - h / 2) / ry;
+            return {false, dy * dy};
         }
         case 2: {  // diamond
             float rx = w / 2 - inset, ry = h / 2 - inset;
-            if (rx <= 0 || ry <= 0) return false;
-            return std::fabs(x - w / 2) / rx + std::fabs(y - h / 2) / ry <= 1;
+            if (rx <= 0 || ry <= 0) return {true, 0};
+            return {false, std::fabs(y - h / 2) / ry};
         }
-        default: {  // rounded rectangle; shape 3 is the panel with a smaller radius
-            float r = std::min(w, h) * (shape == 3 ? 0.12f : 0.22f);
-            if (shape == 3) r = std::min(r, 14.0f);
-            float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
-            if (x < x0 || y < y0 || x > x1 || y > y1) return false;
-            float rr = std::max(0.0f, r - inset);
-            float cx = std::clamp(x, x0 + rr, x1 - rr), cy = std::clamp(y, y0 + rr, y1 - rr);
-            float dx = x - cx, dy = y - cy;
-            return dx * dx + dy * dy <= rr * rr;
+        default: {  // rounded rectangle
+            float y0 = inset, y1 = h - inset;
+            if (y < y0 || y > y1) return {true, 0};
+            float rr = std::max(0.0f, CornerRadius(shape, w, h) - inset);
+            float dy = y - std::clamp(y, y0 + rr, y1 - rr);
+            return {false, dy * dy};
         }
     }
+}
+
+bool InRow(int shape, ShapeRow row, float x, float w, float h, float inset) {
+    if (row.miss) return false;
+    switch (shape) {
+        case 1: {
+            float rx = w / 2 - inset;
+            float dx = (x - w / 2) / rx;
+            return dx * dx + row.term <= 1;
+        }
+        case 2: {
+            float rx = w / 2 - inset;
+            return std::fabs(x - w / 2) / rx + row.term <= 1;
+        }
+        default: {
+            float x0 = inset, x1 = w - inset;
+            if (x < x0 || x > x1) return false;
+            float rr = std::max(0.0f, CornerRadius(shape, w, h) - inset);
+            float dx = x - std::clamp(x, x0 + rr, x1 - rr);
+            return dx * dx + row.term <= rr * rr;
+        }
+    }
+}
+
+bool SameRow(ShapeRow a, ShapeRow b) {
+    return a.miss == b.miss && a.term == b.term;
+}
+
+// Inside a shape of size w x h at local pixel (x, y), shrunk by `inset` pixels.
+bool InShape(int shape, float x, float y, float w, float h, float inset) {
+    return InRow(shape, RowOf(shape, y, w, h, inset), x, w, h, inset);
 }
 
 bool InFill(const DrawItem& item, float u, float v) {
@@ -445,6 +486,10 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
     const uint8_t(*tint)[256] = s.art && !item.grey ? TintFor(item.color) : nullptr;
     const int mid = (first + last) / 2;
     int lo = mid, hi = mid, innerLo = mid, innerHi = mid;
+    // The row above's halves of the tests and its runs: a row whose halves are the same (the straight
+    // middle of a rounded rectangle) has the same runs.
+    bool known = false, hasOuter = false, hasInner = false;
+    ShapeRow lastOuter{}, lastInner{};
     for (int y = s.y0; y < s.y1; ++y) {
         Vector2 d{s.x0 + 0.5f - q[0].x, y + 0.5f - q[0].y};
         float v = (ex.x * d.y - ex.y * d.x) / s.det;
@@ -473,15 +518,20 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
         }
         // Along a row each shape is one run (the tests are monotone in the column), found by walking from
         // the run of the row above.
-        auto outer = [&](int i) { return InShape(s.shape, colLx_[i], ly, s.w, s.h, 0); };
-        if (!FindRun(first, last, lo, hi, outer)) {
-            lo = hi = mid;
-            continue;
+        ShapeRow outerRow = RowOf(s.shape, ly, s.w, s.h, 0);
+        ShapeRow innerRow = RowOf(s.shape, ly, s.w, s.h, s.borderWidth);
+        if (!known || !SameRow(outerRow, lastOuter) || !SameRow(innerRow, lastInner)) {
+            auto outer = [&](int i) { return InRow(s.shape, outerRow, colLx_[i], s.w, s.h, 0); };
+            hasOuter = FindRun(first, last, lo, hi, outer);
+            auto inner = [&](int i) { return InRow(s.shape, innerRow, colLx_[i], s.w, s.h, s.borderWidth); };
+            hasInner = hasOuter && FindRun(lo, hi, innerLo, innerHi, inner);
+            if (!hasOuter) lo = hi = mid;
+            if (hasOuter && !hasInner) innerLo = innerHi = (lo + hi) / 2;
+            known = true, lastOuter = outerRow, lastInner = innerRow;
         }
-        auto inner = [&](int i) { return InShape(s.shape, colLx_[i], ly, s.w, s.h, s.borderWidth); };
-        if (!FindRun(lo, hi, innerLo, innerHi, inner)) {
+        if (!hasOuter) continue;
+        if (!hasInner) {
             PutRun(row + lo * 4, hi - lo + 1, borderInk);
-            innerLo = innerHi = (lo + hi) / 2;
             continue;
         }
         PutRun(row + lo * 4, innerLo - lo, borderInk);
