@@ -92,6 +92,32 @@ class RectTransform : public Transform {
     const std::vector<ContentSizeFitter*>& Fitters() const;
     const std::vector<LayoutGroup*>& Groups() const;
 
+    // Whether the local position was changed by anyone but this class since it last placed it.
+    bool MovedFromOutside() const { return LocalPosition().XY() != placedLocal_; }
+    // The anchored position as last placed, without a move from outside since.
+    Vector2 PlacedAnchoredPosition() const { return anchoredPosition_; }
+    // The rectangle GetRect gives when the parent's rectangle has `parentSize` (read top down by the canvas
+    // update instead of up the parents again for each element).
+    Rect RectWithin(Vector2 parentSize) const;
+
+    // What the canvas update's last layout saw of the element: its placement fields, its activity, its
+    // components and their layout settings and sizes, its children and its parent's rectangle. An element
+    // that still matches it needs no layout again (engine-internal; see LayoutRebuilder).
+    struct LayoutRecord {
+        bool valid = false;
+        bool settled = false;  // a layout run on it changed nothing
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, drivenSize;
+        bool driven = false;
+        bool active = false;
+        const GameObject* object = nullptr;
+        uint32_t componentsVersion = 0;
+        Rect parentRect;
+        std::vector<uint32_t> flags;
+        std::vector<float> values;
+        std::vector<const Transform*> children;
+    };
+    LayoutRecord& Record() { return record_; }
+
   private:
     Vector2 AnchorReference() const;
     void ReadLayoutComponents() const;
@@ -115,6 +141,7 @@ class RectTransform : public Transform {
     mutable std::vector<LayoutElement*> layoutElements_;
     mutable std::vector<ContentSizeFitter*> fitters_;
     mutable std::vector<LayoutGroup*> groups_;
+    LayoutRecord record_;
 };
 
 }  // namespace lf
