@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -40,16 +42,20 @@ RectTransform* RectParent(const RectTransform& rt) {
     return rt.Parent() ? rt.Parent()->AsRectTransform() : nullptr;
 }
 
-// Compares an element with its layout record, or (with `store`) writes the record: everything a layout
-// reads of the element. The sizes its components give are part of it only where a layout reads them (its
-// parent lays out its children, or it fits itself); a group's own sizes come from its children and
-// settings, which are recorded there.
+// Compares an element with its layout record, or (with `store`) writes the record and tells whether it
+// was the same: everything a layout reads of the element. The list of children counts only where a layout
+// reads it (a new child elsewhere is laid out as a change of its own); the sizes its components give only
+// where a layout reads them (its parent lays out its children, or it fits itself). A group's own sizes
+// come from its children and settings, which are recorded there.
 class RecordPass {
   public:
     RecordPass(RectTransform& rt, bool store) : r_(rt.Record()), store_(store) {}
 
     bool Run(RectTransform& rt, const Rect& parentRect) {
-        if (!store_ && !r_.valid) return false;
+        if (!r_.valid) {
+            if (!store_) return false;
+            same_ = false;
+        }
         Field(r_.anchorMin, rt.AnchorMin());
         Field(r_.anchorMax, rt.AnchorMax());
         Field(r_.pivot, rt.Pivot());
@@ -62,9 +68,9 @@ class RecordPass {
         Field(r_.object, &go);
         Field(r_.componentsVersion, go.ComponentsVersion());
         Field(r_.parentRect, parentRect);
-        if (!same_) return false;
-        Children(rt);
-        if (!same_) return false;
+        if (Done()) return false;
+        const bool laysOut = rt.HasLayoutComponents();
+        if (laysOut) Children(rt);
         for (const ContentSizeFitter* f : rt.Fitters())
             Flag((f->Alive() && f->Enabled() ? 1u : 0u) | static_cast<uint32_t>(f->HorizontalFit()) << 1 |
                  static_cast<uint32_t>(f->VerticalFit()) << 3);
@@ -75,7 +81,7 @@ class RecordPass {
         for (const LayoutElement* e : rt.LayoutElements())
             Flag((e->Alive() && e->Enabled() ? 1u : 0u) | (e->IgnoreLayout() ? 2u : 0u));
         RectTransform* parent = RectParent(rt);
-        if (same_ && (rt.HasLayoutComponents() || (parent && parent->HasLayoutComponents()))) {
+        if (!Done() && (laysOut || (parent && parent->HasLayoutComponents()))) {
             for (const auto& [c, e] : rt.LayoutSources()) {
                 bool on = c->Alive() && c->Enabled();
                 Flag(on ? 1u : 0u);
@@ -84,53 +90,41 @@ class RecordPass {
                 Value(e->MinWidth()), Value(e->PreferredWidth()), Value(e->FlexibleWidth());
                 Value(e->MinHeight()), Value(e->PreferredHeight()), Value(e->FlexibleHeight());
                 Value(static_cast<float>(e->LayoutPriority()));
-                if (!same_) break;
             }
         }
-        if (store_) {
-            r_.flags.resize(flag_);
-            r_.values.resize(value_);
-            r_.valid = true;
-        }
-        return same_ && flag_ == r_.flags.size() && value_ == r_.values.size();
+        Field(r_.lists, hash_);
+        if (store_) r_.valid = true;
+        return same_;
     }
 
   private:
+    // A comparison stops at the first difference; storing goes on to the end.
+    bool Done() const { return !same_ && !store_; }
     template <class T>
     void Field(T& stored, const T& now) {
-        if (store_)
-            stored = now;
-        else if (!(stored == now))
+        if (!(stored == now)) {
             same_ = false;
-    }
-    template <class T>
-    void Entry(std::vector<T>& stored, std::size_t& i, const T& now) {
-        if (store_) {
-            if (i < stored.size())
-                stored[i] = now;
-            else
-                stored.push_back(now);
-        } else if (i >= stored.size() || !(stored[i] == now)) {
-            same_ = false;
+            if (store_) stored = now;
         }
-        ++i;
     }
-    void Flag(uint32_t now) { Entry(r_.flags, flag_, now); }
-    void Value(float now) { Entry(r_.values, value_, now); }
+    // The lists (children, component flags, sizes) go into one running hash, compared at the end.
+    void Mix(uint64_t v) { hash_ = (hash_ ^ v) * 1099511628211ull + 0x9e3779b97f4a7c15ull; }
+    void Flag(uint32_t now) { Mix(now); }
+    void Value(float now) {
+        uint32_t bits;
+        std::memcpy(&bits, &now, 4);
+        Mix(bits);
+    }
     void Children(const RectTransform& rt) {
-        const std::vector<Transform*>& now = rt.Children();
-        if (store_) {
-            r_.children.assign(now.begin(), now.end());
-        } else if (r_.children.size() != now.size() ||
-                   !std::equal(now.begin(), now.end(), r_.children.begin())) {
-            same_ = false;
-        }
+        Mix(rt.Children().size());
+        for (const Transform* t : rt.Children())
+            Mix(reinterpret_cast<uintptr_t>(t));
     }
 
     RectTransform::LayoutRecord& r_;
     bool store_;
     bool same_ = true;
-    std::size_t flag_ = 0, value_ = 0;
+    uint64_t hash_ = 14695981039346656037ull;
 };
 
 // Walks the tree top down with each parent's rectangle: the elements whose record no longer matches, and
@@ -144,20 +138,14 @@ void Scan(RectTransform& rt, const Rect& parentRect, std::vector<RectTransform*>
         if (RectTransform* c = child->AsRectTransform()) Scan(*c, own, changed, moved);
 }
 
-void Store(RectTransform& rt, const Rect& parentRect, bool settled) {
-    RecordPass(rt, true).Run(rt, parentRect);
-    rt.Record().settled = settled;
+// Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
+// just before left it as it was.
+void Store(RectTransform& rt, const Rect& parentRect, bool settle) {
+    const bool same = RecordPass(rt, true).Run(rt, parentRect);
+    rt.Record().settled = settle && same;
     const Rect own = rt.RectWithin(SizeOf(parentRect));
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform()) Store(*c, own, settled);
-}
-
-bool Matches(RectTransform& rt, const Rect& parentRect) {
-    if (!RecordPass(rt, false).Run(rt, parentRect)) return false;
-    const Rect own = rt.RectWithin(SizeOf(parentRect));
-    for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform(); c && !Matches(*c, own)) return false;
-    return true;
+        if (RectTransform* c = child->AsRectTransform()) Store(*c, own, settle);
 }
 
 Rect ParentRectOf(const RectTransform& rt) {
@@ -205,9 +193,10 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
         if (RectTransform* parent = RectParent(*x); parent && parent->HasLayoutComponents()) climb(x);
     std::sort(roots.begin(), roots.end());
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    const std::vector<RectTransform*> sorted = roots;
     std::erase_if(roots, [&](RectTransform* r) {
         for (const Transform* t = r->Parent(); t; t = t->Parent())
-            if (std::binary_search(roots.begin(), roots.end(), t->AsRectTransform())) return true;
+            if (std::binary_search(sorted.begin(), sorted.end(), t->AsRectTransform())) return true;
         return false;
     });
     // Top down, as the full rebuild goes (a root's parent rectangle is then final).
@@ -221,13 +210,13 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
         return depth(a) < depth(b);
     });
     // One rebuild does not always bring a tree to rest (a column placed before its texts fit their
-    // lines is placed right only by the next one), and the full rebuild runs every time: so a subtree counts
-    // as laid out only once a rebuild changed nothing in it.
+    // lines is placed right only by the next one), and the full rebuild runs every time: so an element
+    // counts as laid out only once a rebuild changed nothing in it; until then it is a change again.
     for (RectTransform* r : roots) {
         const Rect parentRect = r == &root ? rootParent : ParentRectOf(*r);
         Store(*r, parentRect, false);
         ForceRebuildLayoutImmediate(*r);
-        Store(*r, parentRect, Matches(*r, parentRect));
+        Store(*r, parentRect, true);
     }
     // The rest that moved only needs its place again; its children keep theirs.
     for (RectTransform* x : moved) {

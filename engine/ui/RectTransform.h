@@ -112,9 +112,8 @@ class RectTransform : public Transform {
         const GameObject* object = nullptr;
         uint32_t componentsVersion = 0;
         Rect parentRect;
-        std::vector<uint32_t> flags;
-        std::vector<float> values;
-        std::vector<const Transform*> children;
+        // A hash of the lists: children (where a layout reads them), component flags and sizes.
+        uint64_t lists = 0;
     };
     LayoutRecord& Record() { return record_; }
 
