@@ -45,7 +45,7 @@ class LayoutGroup : public Component, public ILayoutElement {
     float FlexibleHeight() const override { return Calc(1).flexible; }
 
   protected:
-    void Changed() { ++settingsVersion_; }
+    void Changed();
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;
     };

@@ -127,25 +127,26 @@ class RecordPass {
     uint64_t hash_ = 14695981039346656037ull;
 };
 
-// Walks the tree top down with each parent's rectangle: the elements whose record no longer matches, and
-// those moved from outside (a tween of the local position).
-void Scan(RectTransform& rt, const Rect& parentRect, std::vector<RectTransform*>& changed,
-          std::vector<RectTransform*>& moved) {
-    if (!rt.Record().settled || !RecordPass(rt, false).Run(rt, parentRect)) changed.push_back(&rt);
-    if (rt.MovedFromOutside() && !rt.HasDrivenSize()) moved.push_back(&rt);
-    const Rect own = rt.RectWithin(SizeOf(parentRect));
+// The elements marked as changed, found by walking down only where a mark lies below; the marks are
+// cleared on the way.
+void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
+    if (rt.LayoutDirty()) marked.push_back(&rt);
+    const bool below = rt.DirtyBelow();
+    rt.ClearLayoutMarks();
+    if (!below) return;
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform()) Scan(*c, own, changed, moved);
+        if (RectTransform* c = child->AsRectTransform()) Collect(*c, marked);
 }
 
 // Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
-// just before left it as it was.
-void Store(RectTransform& rt, const Rect& parentRect, bool settle) {
+// just before left it as it was; the others go to `restless`, to be looked at again next time.
+void Store(RectTransform& rt, const Rect& parentRect, bool settle, std::vector<RectTransform*>* restless) {
     const bool same = RecordPass(rt, true).Run(rt, parentRect);
     rt.Record().settled = settle && same;
+    if (settle && !same && restless) restless->push_back(&rt);
     const Rect own = rt.RectWithin(SizeOf(parentRect));
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform()) Store(*c, own, settle);
+        if (RectTransform* c = child->AsRectTransform()) Store(*c, own, settle, restless);
 }
 
 Rect ParentRectOf(const RectTransform& rt) {
@@ -172,9 +173,19 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::RebuildChanged(RectTransform& root) {
-    std::vector<RectTransform*> changed, moved;
+    if (!root.LayoutDirty() && !root.DirtyBelow()) return;
+    std::vector<RectTransform*> marked, changed, moved;
+    Collect(root, marked);
     const Rect rootParent = ParentRectOf(root);
-    Scan(root, rootParent, changed, moved);
+    // A marked element may have been set back as it was: it counts when its record differs (or a
+    // layout has not yet left it at rest), or when it was moved from outside.
+    for (RectTransform* x : marked) {
+        if (!x->Record().settled ||
+            !RecordPass(*x, false).Run(*x, x == &root ? rootParent : ParentRectOf(*x)))
+            changed.push_back(x);
+        else if (x->MovedFromOutside() && !x->HasDrivenSize())
+            moved.push_back(x);
+    }
     // A change reaches up through the parents that lay out or fit (they read their children's sizes and
     // place them, a moved child included); the subtree under the highest of them is laid out again, the
     // way the full rebuild lays it out. Nothing above it reads what changed.
@@ -212,11 +223,13 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     // One rebuild does not always bring a tree to rest (a column placed before its texts fit their
     // lines is placed right only by the next one), and the full rebuild runs every time: so an element
     // counts as laid out only once a rebuild changed nothing in it; until then it is a change again.
+    RectTransform::SetMarksHeld(true);
+    std::vector<RectTransform*> restless;
     for (RectTransform* r : roots) {
         const Rect parentRect = r == &root ? rootParent : ParentRectOf(*r);
-        Store(*r, parentRect, false);
+        Store(*r, parentRect, false, nullptr);
         ForceRebuildLayoutImmediate(*r);
-        Store(*r, parentRect, true);
+        Store(*r, parentRect, true, &restless);
     }
     // The rest that moved only needs its place again; its children keep theirs.
     for (RectTransform* x : moved) {
@@ -224,6 +237,9 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
         x->Refresh();
         RecordPass(*x, true).Run(*x, ParentRectOf(*x));
     }
+    RectTransform::SetMarksHeld(false);
+    for (RectTransform* x : restless)
+        x->MarkLayoutDirty();
 }
 
 }  // namespace lf

@@ -28,8 +28,9 @@ class RectTransform : public Transform {
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
-    RectTransform(const RectTransform& other) = default;
+    RectTransform() { noticesMoves_ = true; }
+    // A copy (Instantiate) is laid out as new.
+    RectTransform(const RectTransform& other) : RectTransform(other, 0) {}
 
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
@@ -117,7 +118,22 @@ class RectTransform : public Transform {
     };
     LayoutRecord& Record() { return record_; }
 
+    // Tells the canvas update that this element changed in a way a layout reads (its parents learn that
+    // something below them did). Changes made while the canvas update lays out are its own and not told.
+    void MarkLayoutDirty();
+    void HierarchyChanged() override { MarkLayoutDirty(); }
+    // The canvas update's marks: this element changed; something below it did.
+    bool LayoutDirty() const { return layoutDirty_; }
+    bool DirtyBelow() const { return dirtyBelow_; }
+    void ClearLayoutMarks() { layoutDirty_ = dirtyBelow_ = false; }
+    // While set (the canvas update), marks are not made.
+    static void SetMarksHeld(bool held);
+
+  protected:
+    void Moved() override;
+
   private:
+    RectTransform(const RectTransform& other, int);
     Vector2 AnchorReference() const;
     void ReadLayoutComponents() const;
     void Place();
@@ -141,6 +157,9 @@ class RectTransform : public Transform {
     mutable std::vector<ContentSizeFitter*> fitters_;
     mutable std::vector<LayoutGroup*> groups_;
     LayoutRecord record_;
+    bool layoutDirty_ = true;
+    bool dirtyBelow_ = true;
+    bool placing_ = false;
 };
 
 }  // namespace lf
