@@ -51,7 +51,7 @@ class RecordPass {
   public:
     RecordPass(RectTransform& rt, bool store) : r_(rt.Record()), store_(store) {}
 
-    bool Run(RectTransform& rt, const Rect& parentRect) {
+    bool Run(RectTransform& rt) {
         if (!r_.valid) {
             if (!store_) return false;
             same_ = false;
@@ -67,7 +67,7 @@ class RecordPass {
         Field(r_.active, go.ActiveInHierarchy());
         Field(r_.object, &go);
         Field(r_.componentsVersion, go.ComponentsVersion());
-        Field(r_.parentRect, parentRect);
+        Field(r_.parent, static_cast<const Transform*>(rt.Parent()));
         if (Done()) return false;
         const bool laysOut = rt.HasLayoutComponents();
         if (laysOut) Children(rt);
@@ -140,19 +140,12 @@ void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
 
 // Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
 // just before left it as it was; the others go to `restless`, to be looked at again next time.
-void Store(RectTransform& rt, const Rect& parentRect, bool settle, std::vector<RectTransform*>* restless) {
-    const bool same = RecordPass(rt, true).Run(rt, parentRect);
+void Store(RectTransform& rt, bool settle, std::vector<RectTransform*>* restless) {
+    const bool same = RecordPass(rt, true).Run(rt);
     rt.Record().settled = settle && same;
     if (settle && !same && restless) restless->push_back(&rt);
-    const Rect own = rt.RectWithin(SizeOf(parentRect));
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform()) Store(*c, own, settle, restless);
-}
-
-Rect ParentRectOf(const RectTransform& rt) {
-    if (rt.HasDrivenSize()) return {};
-    RectTransform* parent = RectParent(rt);
-    return parent ? parent->GetRect() : Rect{};
+        if (RectTransform* c = child->AsRectTransform()) Store(*c, settle, restless);
 }
 
 bool Within(const RectTransform* rt, const RectTransform* ancestor) {
@@ -176,12 +169,10 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     if (!root.LayoutDirty() && !root.DirtyBelow()) return;
     std::vector<RectTransform*> marked, changed, moved;
     Collect(root, marked);
-    const Rect rootParent = ParentRectOf(root);
     // A marked element may have been set back as it was: it counts when its record differs (or a
     // layout has not yet left it at rest), or when it was moved from outside.
     for (RectTransform* x : marked) {
-        if (!x->Record().settled ||
-            !RecordPass(*x, false).Run(*x, x == &root ? rootParent : ParentRectOf(*x)))
+        if (!x->Record().settled || !RecordPass(*x, false).Run(*x))
             changed.push_back(x);
         else if (x->MovedFromOutside() && !x->HasDrivenSize())
             moved.push_back(x);
@@ -226,16 +217,15 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     RectTransform::SetMarksHeld(true);
     std::vector<RectTransform*> restless;
     for (RectTransform* r : roots) {
-        const Rect parentRect = r == &root ? rootParent : ParentRectOf(*r);
-        Store(*r, parentRect, false, nullptr);
+        Store(*r, false, nullptr);
         ForceRebuildLayoutImmediate(*r);
-        Store(*r, parentRect, true, &restless);
+        Store(*r, true, &restless);
     }
     // The rest that moved only needs its place again; its children keep theirs.
     for (RectTransform* x : moved) {
         if (std::any_of(roots.begin(), roots.end(), [&](RectTransform* r) { return Within(x, r); })) continue;
         x->Refresh();
-        RecordPass(*x, true).Run(*x, ParentRectOf(*x));
+        RecordPass(*x, true).Run(*x);
     }
     RectTransform::SetMarksHeld(false);
     for (RectTransform* x : restless)

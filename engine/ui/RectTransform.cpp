@@ -116,11 +116,6 @@ Rect RectTransform::GetRect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::RectWithin(Vector2 parentSize) const {
-    Vector2 size = driven_ ? drivenSize_ : Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
-
 Vector2 RectTransform::AnchorReference() const {
     if (driven_) return {};
     auto* parent = (Parent() ? Parent()->AsRectTransform() : nullptr);

@@ -97,12 +97,9 @@ class RectTransform : public Transform {
     bool MovedFromOutside() const { return LocalPosition().XY() != placedLocal_; }
     // The anchored position as last placed, without a move from outside since.
     Vector2 PlacedAnchoredPosition() const { return anchoredPosition_; }
-    // The rectangle GetRect gives when the parent's rectangle has `parentSize` (read top down by the canvas
-    // update instead of up the parents again for each element).
-    Rect RectWithin(Vector2 parentSize) const;
 
     // What the canvas update's last layout saw of the element: its placement fields, its activity, its
-    // components and their layout settings and sizes, its children and its parent's rectangle. An element
+    // components and their layout settings and sizes, its parent and children. An element
     // that still matches it needs no layout again (engine-internal; see LayoutRebuilder).
     struct LayoutRecord {
         bool valid = false;
@@ -112,7 +109,7 @@ class RectTransform : public Transform {
         bool active = false;
         const GameObject* object = nullptr;
         uint32_t componentsVersion = 0;
-        Rect parentRect;
+        const Transform* parent = nullptr;
         // A hash of the lists: children (where a layout reads them), component flags and sizes.
         uint64_t lists = 0;
     };
