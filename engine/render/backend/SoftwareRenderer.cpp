@@ -599,7 +599,11 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
             if (py < clip.y0 || py >= clip.y1) continue;
             int sy = std::min(bm->height - 1, static_cast<int>(y / scale));
             const uint8_t* cover = &bm->alpha[static_cast<size_t>(sy) * bm->width];
-            for (int x = from; x < to; ++x) {
+            int x0 = from, x1 = to;
+            // Unscaled, the row's empty margins are skipped (their coverage is zero, so nothing is lost).
+            if (!plain && scale == 1.0f && static_cast<size_t>(sy) < bm->inked.size())
+                x0 = std::max(from, bm->inked[sy].first), x1 = std::min(to, bm->inked[sy].second);
+            for (int x = x0; x < x1; ++x) {
                 int px = dx + x + ox;
                 int a = cover[stampCols_[x]];
                 if (!a) continue;
