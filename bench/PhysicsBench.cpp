@@ -238,6 +238,7 @@ void BM_PhysicsBox2D(benchmark::State& state, BoardSize size) {
         seconds += step;
     }
     double perStep = seconds / static_cast<double>(state.iterations());
+    BenchFigures()["box2d/" + std::string(size.name)] = perStep;
     state.counters["notices_per_step"] =
         static_cast<double>(listener.count) / static_cast<double>(state.iterations());
     state.counters["pairs"] = world->GetContactCount();

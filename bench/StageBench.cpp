@@ -20,6 +20,9 @@
 #include "app/sim/HeavyBoard.h"
 #include "bench/BenchFigures.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/backend/SoftwareRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -88,9 +91,63 @@ void BM_BattleHeavyFrame(benchmark::State& state) {
     state.counters["projectiles"] = projectiles / n;
     if (const double physics = BenchFigures()["physics/heavy"]; physics > 0)
         state.counters["x_physics"] = median / physics;
+    // The goal: no more than Box2D's step of the same board.
+    if (const double box2d = BenchFigures()["box2d/heavy"]; box2d > 0)
+        state.counters["x_box2d"] = median / box2d;
     runner.End();
 }
 BENCHMARK(BM_BattleHeavyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The draw of the heavy board's frame at the window's size by the software renderer: what the window's
+// draw phase does each frame (the canvases placed for drawing, the list collected, sorted and
+// rasterised), without showing the picture. `x_budget`: that against a 45 fps frame (the goal: a quarter
+// of it at most). The plain row draws every pixel by the renderer's reference path; the fast row reports
+// `x_plain`, its draw against the plain one's of the same run.
+void BM_BattleHeavyDraw(benchmark::State& state, lf::SoftwareRenderer::Path path) {
+    BattleRunner runner(Assets(), DataFolder());
+    HeavyBoard board(runner, {});
+    std::string error;
+    if (!board.Build(5, 50, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto screen = std::make_shared<lf::SoftwareRenderer>(540, 960);
+    screen->SetPath(path);
+    std::vector<double> draws;
+    double items = 0;
+    for (auto _ : state) {
+        board.Refill();
+        board.Frame();  // no backend: the frame itself draws nothing
+        lf::FrameRenderer::SetBackend(screen);
+        const auto begin = Clock::now();
+        lf::Canvas::ForceUpdateCanvases();
+        lf::FrameRenderer::RenderFrame();
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        lf::FrameRenderer::SetBackend(nullptr);
+        state.SetIterationTime(seconds);
+        draws.push_back(seconds);
+        items += static_cast<double>(lf::FrameRenderer::LastList().Items().size());
+    }
+    std::sort(draws.begin(), draws.end());
+    const double median = draws.empty() ? 0 : draws[draws.size() / 2];
+    state.counters["median_us"] = median * 1e6;
+    state.counters["x_budget"] = median / BattleRunner::kFrameSeconds;
+    state.counters["items"] = items / static_cast<double>(state.iterations());
+    const bool plain = path == lf::SoftwareRenderer::Path::Plain;
+    if (plain)
+        BenchFigures()["draw/plain"] = median;
+    else if (const double before = BenchFigures()["draw/plain"]; before > 0)
+        state.counters["x_plain"] = median / before;
+    runner.End();
+}
+BENCHMARK_CAPTURE(BM_BattleHeavyDraw, plain, lf::SoftwareRenderer::Path::Plain)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(60);
+BENCHMARK_CAPTURE(BM_BattleHeavyDraw, fast, lf::SoftwareRenderer::Path::Fast)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 // A whole stage by its plan at the runner's speed: game seconds per wall second.
 void BM_StageByPlan(benchmark::State& state, int chapter, int stage) {

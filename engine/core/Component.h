@@ -35,6 +35,7 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& GetGameObject() const { return *gameObject_; }
+    bool HasGameObject() const { return gameObject_ != nullptr; }
     Transform& GetTransform() const;
 
     bool Enabled() const { return enabled_; }

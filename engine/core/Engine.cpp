@@ -113,6 +113,8 @@ GameObject* Engine::CreateObject(std::string name, Transform* transform, Transfo
         parent->children_.push_back(go.transform_);
         go.transform_->parent_ = parent;
         go.transform_->MarkDirty();
+        parent->HierarchyChanged();
+        go.transform_->HierarchyChanged();
     } else if (!asTemplate) {
         go.scene_ = W().activeScene.get();
         go.scene_->roots_.push_back(go.transform_);
@@ -125,6 +127,7 @@ void Engine::AttachComponent(GameObject& go, Component* component) {
     component->gameObject_ = &go;
     go.components_.emplace_back(component);
     ++go.componentsVersion_;
+    if (go.transform_) go.transform_->HierarchyChanged();
     if (!go.activeInHierarchy_) return;
     component->awoken_ = true;
     component->Awake();
@@ -166,6 +169,7 @@ void Engine::DisableComponent(Component& c) {
 void Engine::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled || c.destroying_) return;
     c.enabled_ = enabled;
+    if (c.gameObject_ && c.gameObject_->transform_) c.gameObject_->transform_->HierarchyChanged();
     if (!c.gameObject_ || !c.gameObject_->activeInHierarchy_ || !c.awoken_) return;
     if (enabled)
         EnableComponent(c);
@@ -176,6 +180,7 @@ void Engine::SetEnabled(Component& c, bool enabled) {
 void Engine::SetActive(GameObject& go, bool active) {
     if (go.activeSelf_ == active) return;
     go.activeSelf_ = active;
+    go.transform_->HierarchyChanged();
     Transform* parent = go.transform_->parent_;
     Propagate(go, parent ? parent->GetGameObject().activeInHierarchy_ : go.scene_ != nullptr);
 }
@@ -231,6 +236,7 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
         if (parent) MoveSibling(t, -1);
         return;
     }
+    if (t.parent_) t.parent_->HierarchyChanged();
     if (parent && parent->IsChildOf(t)) {
         Debug::LogError("SetParent: " + go.Name() + " cannot be put under its own child " +
                         parent->GetGameObject().Name());
@@ -250,6 +256,8 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
     else if (scene)
         scene->roots_.push_back(&t);
     SetScene(go, scene);
+    if (parent) parent->HierarchyChanged();
+    t.HierarchyChanged();
 
     if (worldPositionStays) {
         t.SetPosition(worldPos);
@@ -277,6 +285,7 @@ void Engine::MoveSibling(Transform& t, int index) {
         siblings.push_back(&t);
     else
         siblings.insert(siblings.begin() + index, &t);
+    if (t.parent_) t.parent_->HierarchyChanged();
 }
 
 const std::vector<Transform*>& Engine::SiblingsOfRoot(const Transform& t) {
@@ -330,6 +339,7 @@ void Engine::DestroyComponentNow(Component& c) {
         W().graveyard.push_back(std::move(*it));
         go.components_.erase(it);
         ++go.componentsVersion_;
+        if (go.transform_) go.transform_->HierarchyChanged();
     }
 }
 
@@ -359,7 +369,10 @@ void Engine::DestroyObjectNow(GameObject& go) {
     // Unhook from the parent or scene, then kill and hand the memory to the graveyard.
     auto& siblings = SiblingList(*go.transform_);
     std::erase(siblings, go.transform_);
-    if (go.transform_->parent_) go.transform_->parent_ = nullptr;
+    if (go.transform_->parent_) {
+        go.transform_->parent_->HierarchyChanged();
+        go.transform_->parent_ = nullptr;
+    }
     for (GameObject* g : order) {
         for (auto& c : g->components_) {
             c->StopAllCoroutines();
@@ -429,6 +442,8 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
         root->transform_->parent_ = parent;
         root->transform_->MarkDirty();
         parent->children_.push_back(root->transform_);
+        parent->HierarchyChanged();
+        root->transform_->HierarchyChanged();
     } else {
         scene->roots_.push_back(root->transform_);
     }

@@ -21,6 +21,10 @@ class alignas(64) Transform : public Component {
 
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
+        if (noticesMoves_ && p != localPosition_) {
+            localPosition_ = p;
+            Moved();
+        }
         localPosition_ = p;
         MarkDirty();
     }
@@ -81,8 +85,18 @@ class alignas(64) Transform : public Component {
 
     const std::vector<Transform*>& Children() const { return children_; }
 
+    // The object's place in the hierarchy changed: its parent, its children or their order, its
+    // activity, its components or whether one is enabled. The interface's rect transform lays itself out
+    // again after such a change; a plain transform has nothing to do.
+    virtual void HierarchyChanged() {}
+
     // Asks the cache for the local placement ahead of a read (a hint: it changes nothing).
     void PrefetchPlacement() const { __builtin_prefetch(&localPosition_); }
+
+  protected:
+    // Set by a subclass that is told of every change of the local position (Moved).
+    bool noticesMoves_ = false;
+    virtual void Moved() {}
 
   private:
     friend class GameObject;

@@ -5,8 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ModuleState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +20,9 @@ struct Registry {
     uint64_t nextSeq = 1;
 };
 
-Registry& R() { return ModuleState<Registry>(); }
+Registry& R() {
+    return ModuleState<Registry>();
+}
 
 }  // namespace
 
@@ -132,7 +134,7 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : canvases) {
         if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
         c->PlaceRoot();
-        if (RectTransform* rt = c->GetRectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+        if (RectTransform* rt = c->GetRectTransform()) LayoutRebuilder::RebuildChanged(*rt);
     }
 }
 

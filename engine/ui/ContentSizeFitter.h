@@ -12,8 +12,8 @@ class ContentSizeFitter : public Component {
 
     FitMode HorizontalFit() const { return fit_[0]; }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetHorizontalFit(FitMode m) { fit_[0] = m; }
-    void SetVerticalFit(FitMode m) { fit_[1] = m; }
+    void SetHorizontalFit(FitMode m);
+    void SetVerticalFit(FitMode m);
 
     // Applies the fit on one axis (0: width, 1: height); the canvas update calls it.
     void Fit(int axis);

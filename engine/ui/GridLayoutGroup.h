@@ -13,15 +13,33 @@ class GridLayoutGroup : public LayoutGroup {
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) {
+        cellSize_ = s;
+        Changed();
+    }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
-    void SetStartCorner(Corner c) { corner_ = c; }
-    void SetStartAxis(StartAxis a) { startAxis_ = a; }
+    void SetSpacing(Vector2 s) {
+        spacing_ = s;
+        Changed();
+    }
+    void SetStartCorner(Corner c) {
+        corner_ = c;
+        Changed();
+    }
+    void SetStartAxis(StartAxis a) {
+        startAxis_ = a;
+        Changed();
+    }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) {
+        constraint_ = c;
+        Changed();
+    }
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) {
+        constraintCount_ = n < 1 ? 1 : n;
+        Changed();
+    }
 
     void SetLayout(int axis) override;
 

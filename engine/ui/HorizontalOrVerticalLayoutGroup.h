@@ -12,15 +12,30 @@ namespace lf {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) {
+        spacing_ = s;
+        Changed();
+    }
     bool ChildControlWidth() const { return control_[0]; }
     bool ChildControlHeight() const { return control_[1]; }
-    void SetChildControlWidth(bool v) { control_[0] = v; }
-    void SetChildControlHeight(bool v) { control_[1] = v; }
+    void SetChildControlWidth(bool v) {
+        control_[0] = v;
+        Changed();
+    }
+    void SetChildControlHeight(bool v) {
+        control_[1] = v;
+        Changed();
+    }
     bool ChildForceExpandWidth() const { return expand_[0]; }
     bool ChildForceExpandHeight() const { return expand_[1]; }
-    void SetChildForceExpandWidth(bool v) { expand_[0] = v; }
-    void SetChildForceExpandHeight(bool v) { expand_[1] = v; }
+    void SetChildForceExpandWidth(bool v) {
+        expand_[0] = v;
+        Changed();
+    }
+    void SetChildForceExpandHeight(bool v) {
+        expand_[1] = v;
+        Changed();
+    }
 
     void SetLayout(int axis) override;
 

@@ -2,6 +2,8 @@
 
 namespace lf {
 
+class Component;
+
 // What a component tells layouts about its object's size; -1 means "no say". Of several on one object
 // the highest priority with a say wins, equal priorities take the largest value.
 class ILayoutElement {
@@ -15,5 +17,9 @@ class ILayoutElement {
     virtual float FlexibleHeight() const { return -1; }
     virtual int LayoutPriority() const { return 0; }
 };
+
+// Marks the element a component sits on as changed for the canvas update (a layout setting, a text, a
+// sprite: what a layout reads).
+void MarkLayoutOf(const Component& component);
 
 }  // namespace lf

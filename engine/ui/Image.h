@@ -19,9 +19,15 @@ class Image : public Graphic, public ILayoutElement {
     // Origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left.
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        MarkLayoutOf(*this);
+    }
     Type GetType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type) {
+        type_ = type;
+        MarkLayoutOf(*this);
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
     float FillAmount() const { return fillAmount_; }
@@ -31,7 +37,10 @@ class Image : public Graphic, public ILayoutElement {
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool v) { fillClockwise_ = v; }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+    void SetPreserveAspect(bool v) {
+        preserveAspect_ = v;
+        MarkLayoutOf(*this);
+    }
     bool Grey() const { return grey_; }
     void SetGrey(bool v) { grey_ = v; }
 

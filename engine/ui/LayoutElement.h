@@ -10,14 +10,38 @@ namespace lf {
 class LayoutElement : public Component, public ILayoutElement {
   public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int p) { priority_ = p; }
+    void SetIgnoreLayout(bool v) {
+        ignoreLayout_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetMinWidth(float v) {
+        minWidth_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetMinHeight(float v) {
+        minHeight_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetPreferredWidth(float v) {
+        preferredWidth_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetPreferredHeight(float v) {
+        preferredHeight_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetFlexibleWidth(float v) {
+        flexibleWidth_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetFlexibleHeight(float v) {
+        flexibleHeight_ = v;
+        MarkLayoutOf(*this);
+    }
+    void SetLayoutPriority(int p) {
+        priority_ = p;
+        MarkLayoutOf(*this);
+    }
 
     float MinWidth() const override { return minWidth_; }
     float PreferredWidth() const override { return preferredWidth_; }

@@ -6,6 +6,11 @@
 
 namespace lf {
 
+void LayoutGroup::Changed() {
+    ++settingsVersion_;
+    MarkLayoutOf(*this);
+}
+
 RectTransform* LayoutGroup::Own() const {
     return dynamic_cast<RectTransform*>(&GetTransform());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,9 +22,17 @@ struct RectOffset {
 class LayoutGroup : public Component, public ILayoutElement {
   public:
     RectOffset Padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) {
+        padding_ = p;
+        Changed();
+    }
     TextAnchor ChildAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor a) { alignment_ = a; }
+    void SetChildAlignment(TextAnchor a) {
+        alignment_ = a;
+        Changed();
+    }
+    // Counts the changes of the group's settings, so the canvas update knows when to lay it out again.
+    uint32_t SettingsVersion() const { return settingsVersion_; }
 
     // Places the children along one axis (0: x, 1: y).
     virtual void SetLayout(int axis) = 0;
@@ -36,6 +45,7 @@ class LayoutGroup : public Component, public ILayoutElement {
     float FlexibleHeight() const override { return Calc(1).flexible; }
 
   protected:
+    void Changed();
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;
     };
@@ -57,6 +67,7 @@ class LayoutGroup : public Component, public ILayoutElement {
   private:
     RectOffset padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    uint32_t settingsVersion_ = 0;
 };
 
 }  // namespace lf

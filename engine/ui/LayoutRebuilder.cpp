@@ -1,7 +1,13 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,6 +34,126 @@ void Place(RectTransform& rt) {
         if (RectTransform* c = child->AsRectTransform()) Place(*c);
 }
 
+Vector2 SizeOf(const Rect& r) {
+    return {r.width, r.height};
+}
+
+RectTransform* RectParent(const RectTransform& rt) {
+    return rt.Parent() ? rt.Parent()->AsRectTransform() : nullptr;
+}
+
+// Compares an element with its layout record, or (with `store`) writes the record and tells whether it
+// was the same: everything a layout reads of the element. The list of children counts only where a layout
+// reads it (a new child elsewhere is laid out as a change of its own); the sizes its components give only
+// where a layout reads them (its parent lays out its children, or it fits itself). A group's own sizes
+// come from its children and settings, which are recorded there.
+class RecordPass {
+  public:
+    RecordPass(RectTransform& rt, bool store) : r_(rt.Record()), store_(store) {}
+
+    bool Run(RectTransform& rt) {
+        if (!r_.valid) {
+            if (!store_) return false;
+            same_ = false;
+        }
+        Field(r_.anchorMin, rt.AnchorMin());
+        Field(r_.anchorMax, rt.AnchorMax());
+        Field(r_.pivot, rt.Pivot());
+        Field(r_.sizeDelta, rt.SizeDelta());
+        Field(r_.anchoredPosition, rt.PlacedAnchoredPosition());
+        Field(r_.driven, rt.HasDrivenSize());
+        Field(r_.drivenSize, rt.HasDrivenSize() ? SizeOf(rt.GetRect()) : Vector2{});
+        const GameObject& go = rt.GetGameObject();
+        Field(r_.active, go.ActiveInHierarchy());
+        Field(r_.object, &go);
+        Field(r_.componentsVersion, go.ComponentsVersion());
+        Field(r_.parent, static_cast<const Transform*>(rt.Parent()));
+        if (Done()) return false;
+        const bool laysOut = rt.HasLayoutComponents();
+        if (laysOut) Children(rt);
+        for (const ContentSizeFitter* f : rt.Fitters())
+            Flag((f->Alive() && f->Enabled() ? 1u : 0u) | static_cast<uint32_t>(f->HorizontalFit()) << 1 |
+                 static_cast<uint32_t>(f->VerticalFit()) << 3);
+        for (const LayoutGroup* g : rt.Groups()) {
+            Flag(g->Alive() && g->Enabled() ? 1u : 0u);
+            Flag(g->SettingsVersion());
+        }
+        for (const LayoutElement* e : rt.LayoutElements())
+            Flag((e->Alive() && e->Enabled() ? 1u : 0u) | (e->IgnoreLayout() ? 2u : 0u));
+        RectTransform* parent = RectParent(rt);
+        if (!Done() && (laysOut || (parent && parent->HasLayoutComponents()))) {
+            for (const auto& [c, e] : rt.LayoutSources()) {
+                bool on = c->Alive() && c->Enabled();
+                Flag(on ? 1u : 0u);
+                if (!on || std::find(rt.Groups().begin(), rt.Groups().end(), c) != rt.Groups().end())
+                    continue;
+                Value(e->MinWidth()), Value(e->PreferredWidth()), Value(e->FlexibleWidth());
+                Value(e->MinHeight()), Value(e->PreferredHeight()), Value(e->FlexibleHeight());
+                Value(static_cast<float>(e->LayoutPriority()));
+            }
+        }
+        Field(r_.lists, hash_);
+        if (store_) r_.valid = true;
+        return same_;
+    }
+
+  private:
+    // A comparison stops at the first difference; storing goes on to the end.
+    bool Done() const { return !same_ && !store_; }
+    template <class T>
+    void Field(T& stored, const T& now) {
+        if (!(stored == now)) {
+            same_ = false;
+            if (store_) stored = now;
+        }
+    }
+    // The lists (children, component flags, sizes) go into one running hash, compared at the end.
+    void Mix(uint64_t v) { hash_ = (hash_ ^ v) * 1099511628211ull + 0x9e3779b97f4a7c15ull; }
+    void Flag(uint32_t now) { Mix(now); }
+    void Value(float now) {
+        uint32_t bits;
+        std::memcpy(&bits, &now, 4);
+        Mix(bits);
+    }
+    void Children(const RectTransform& rt) {
+        Mix(rt.Children().size());
+        for (const Transform* t : rt.Children())
+            Mix(reinterpret_cast<uintptr_t>(t));
+    }
+
+    RectTransform::LayoutRecord& r_;
+    bool store_;
+    bool same_ = true;
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+// The elements marked as changed, found by walking down only where a mark lies below; the marks are
+// cleared on the way.
+void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
+    if (rt.LayoutDirty()) marked.push_back(&rt);
+    const bool below = rt.DirtyBelow();
+    rt.ClearLayoutMarks();
+    if (!below) return;
+    for (Transform* child : rt.Children())
+        if (RectTransform* c = child->AsRectTransform()) Collect(*c, marked);
+}
+
+// Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
+// just before left it as it was; the others go to `restless`, to be looked at again next time.
+void Store(RectTransform& rt, bool settle, std::vector<RectTransform*>* restless) {
+    const bool same = RecordPass(rt, true).Run(rt);
+    rt.Record().settled = settle && same;
+    if (settle && !same && restless) restless->push_back(&rt);
+    for (Transform* child : rt.Children())
+        if (RectTransform* c = child->AsRectTransform()) Store(*c, settle, restless);
+}
+
+bool Within(const RectTransform* rt, const RectTransform* ancestor) {
+    for (const Transform* t = rt; t; t = t->Parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
@@ -37,6 +163,73 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     Layout(root, 0);
     Layout(root, 1);
     Place(root);
+}
+
+void LayoutRebuilder::RebuildChanged(RectTransform& root) {
+    if (!root.LayoutDirty() && !root.DirtyBelow()) return;
+    std::vector<RectTransform*> marked, changed, moved;
+    Collect(root, marked);
+    // A marked element may have been set back as it was: it counts when its record differs (or a
+    // layout has not yet left it at rest), or when it was moved from outside.
+    for (RectTransform* x : marked) {
+        if (!x->Record().settled || !RecordPass(*x, false).Run(*x))
+            changed.push_back(x);
+        else if (x->MovedFromOutside() && !x->HasDrivenSize())
+            moved.push_back(x);
+    }
+    // A change reaches up through the parents that lay out or fit (they read their children's sizes and
+    // place them, a moved child included); the subtree under the highest of them is laid out again, the
+    // way the full rebuild lays it out. Nothing above it reads what changed.
+    std::vector<RectTransform*> roots;
+    auto climb = [&](RectTransform* x) {
+        while (x != &root) {
+            RectTransform* parent = RectParent(*x);
+            if (!parent || !parent->HasLayoutComponents()) break;
+            x = parent;
+        }
+        roots.push_back(x);
+    };
+    for (RectTransform* x : changed)
+        climb(x);
+    for (RectTransform* x : moved)
+        if (RectTransform* parent = RectParent(*x); parent && parent->HasLayoutComponents()) climb(x);
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    const std::vector<RectTransform*> sorted = roots;
+    std::erase_if(roots, [&](RectTransform* r) {
+        for (const Transform* t = r->Parent(); t; t = t->Parent())
+            if (std::binary_search(sorted.begin(), sorted.end(), t->AsRectTransform())) return true;
+        return false;
+    });
+    // Top down, as the full rebuild goes (a root's parent rectangle is then final).
+    std::sort(roots.begin(), roots.end(), [](RectTransform* a, RectTransform* b) {
+        auto depth = [](const Transform* t) {
+            int d = 0;
+            for (; t; t = t->Parent())
+                ++d;
+            return d;
+        };
+        return depth(a) < depth(b);
+    });
+    // One rebuild does not always bring a tree to rest (a column placed before its texts fit their
+    // lines is placed right only by the next one), and the full rebuild runs every time: so an element
+    // counts as laid out only once a rebuild changed nothing in it; until then it is a change again.
+    RectTransform::SetMarksHeld(true);
+    std::vector<RectTransform*> restless;
+    for (RectTransform* r : roots) {
+        Store(*r, false, nullptr);
+        ForceRebuildLayoutImmediate(*r);
+        Store(*r, true, &restless);
+    }
+    // The rest that moved only needs its place again; its children keep theirs.
+    for (RectTransform* x : moved) {
+        if (std::any_of(roots.begin(), roots.end(), [&](RectTransform* r) { return Within(x, r); })) continue;
+        x->Refresh();
+        RecordPass(*x, true).Run(*x);
+    }
+    RectTransform::SetMarksHeld(false);
+    for (RectTransform* x : restless)
+        x->MarkLayoutDirty();
 }
 
 }  // namespace lf

@@ -9,6 +9,12 @@ class RectTransform;
 class LayoutRebuilder {
   public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
+    // The same result for a canvas's tree, laying out again only the subtrees in which something a layout
+    // reads changed since the last call (sizes, anchors, activity, children, components and their layout
+    // settings and sizes, a move under a layout group), and placing again what was moved from outside.
+    // Elements tell of their changes (RectTransform::MarkLayoutDirty); the walk goes only where a mark
+    // lies below. The canvas update uses it; the first call lays out everything.
+    static void RebuildChanged(RectTransform& root);
 };
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
@@ -13,7 +14,45 @@ Vector2 Mul(Vector2 a, Vector2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
+struct Marks {
+    bool held = false;
+};
+
+Marks& M() {
+    return ModuleState<Marks>();
+}
+
 }  // namespace
+
+RectTransform::RectTransform(const RectTransform& other, int) : Transform(other) {
+    anchorMin_ = other.anchorMin_, anchorMax_ = other.anchorMax_, pivot_ = other.pivot_;
+    sizeDelta_ = other.sizeDelta_, anchoredPosition_ = other.anchoredPosition_;
+    placedLocal_ = other.placedLocal_, driven_ = other.driven_, drivenSize_ = other.drivenSize_;
+    noticesMoves_ = true;
+}
+
+void RectTransform::SetMarksHeld(bool held) {
+    M().held = held;
+}
+
+void RectTransform::MarkLayoutDirty() {
+    if (M().held) return;
+    layoutDirty_ = true;
+    for (Transform* t = Parent(); t; t = t->Parent()) {
+        RectTransform* rt = t->AsRectTransform();
+        if (!rt || rt->dirtyBelow_) break;
+        rt->dirtyBelow_ = true;
+    }
+}
+
+void MarkLayoutOf(const Component& component) {
+    if (!component.HasGameObject()) return;
+    if (RectTransform* rt = component.GetTransform().AsRectTransform()) rt->MarkLayoutDirty();
+}
+
+void RectTransform::Moved() {
+    if (!placing_) MarkLayoutDirty();
+}
 
 Vector2 RectTransform::ParentSize() const {
     if (driven_) return {};
@@ -104,29 +143,35 @@ void RectTransform::Refresh() {
 
 void RectTransform::Place() {
     Vector2 local = AnchorReference() + anchoredPosition_;
+    placing_ = true;
     SetLocalPosition({local.x, local.y, LocalPosition().z});
+    placing_ = false;
     placedLocal_ = local;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (v != anchoredPosition_) MarkLayoutDirty();
     anchoredPosition_ = v;
     if (!driven_) Place();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchoredPosition_ = AnchoredPosition();
+    if (v != anchorMin_) MarkLayoutDirty();
     anchorMin_ = v;
     Place();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchoredPosition_ = AnchoredPosition();
+    if (v != anchorMax_) MarkLayoutDirty();
     anchorMax_ = v;
     Place();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchoredPosition_ = AnchoredPosition();
+    if (min != anchorMin_ || max != anchorMax_) MarkLayoutDirty();
     anchorMin_ = min;
     anchorMax_ = max;
     Place();
@@ -134,11 +179,13 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 v) {
     anchoredPosition_ = AnchoredPosition();
+    if (v != pivot_) MarkLayoutDirty();
     pivot_ = v;
     Place();
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v != sizeDelta_) MarkLayoutDirty();
     sizeDelta_ = v;
 }
 
@@ -152,17 +199,20 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - OffsetMin();
+    MarkLayoutDirty();
     sizeDelta_ -= change;
     SetAnchoredPosition(AnchoredPosition() + Mul(change, Vector2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - OffsetMax();
+    MarkLayoutDirty();
     sizeDelta_ += change;
     SetAnchoredPosition(AnchoredPosition() + Mul(change, pivot_));
 }
 
 void RectTransform::Stretch() {
+    MarkLayoutDirty();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
@@ -171,6 +221,7 @@ void RectTransform::Stretch() {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parent = ParentSize();
+    MarkLayoutDirty();
     if (axis == Axis::Horizontal)
         sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
     else
@@ -181,6 +232,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool horizontal = edge == Edge::Left || edge == Edge::Right;
     bool far = edge == Edge::Right || edge == Edge::Top;
     Vector2 pos = AnchoredPosition();
+    MarkLayoutDirty();
     if (horizontal) {
         anchorMin_.x = anchorMax_.x = far ? 1.0f : 0.0f;
         sizeDelta_.x = size;
@@ -208,6 +260,7 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 void RectTransform::SetDrivenSize(bool driven, Vector2 size) {
+    if (driven != driven_ || size != drivenSize_) MarkLayoutDirty();
     driven_ = driven;
     drivenSize_ = size;
     if (driven) placedLocal_ = LocalPosition().XY();

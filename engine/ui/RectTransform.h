@@ -28,8 +28,9 @@ class RectTransform : public Transform {
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
-    RectTransform(const RectTransform& other) = default;
+    RectTransform() { noticesMoves_ = true; }
+    // A copy (Instantiate) is laid out as new.
+    RectTransform(const RectTransform& other) : RectTransform(other, 0) {}
 
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
@@ -92,7 +93,44 @@ class RectTransform : public Transform {
     const std::vector<ContentSizeFitter*>& Fitters() const;
     const std::vector<LayoutGroup*>& Groups() const;
 
+    // Whether the local position was changed by anyone but this class since it last placed it.
+    bool MovedFromOutside() const { return LocalPosition().XY() != placedLocal_; }
+    // The anchored position as last placed, without a move from outside since.
+    Vector2 PlacedAnchoredPosition() const { return anchoredPosition_; }
+
+    // What the canvas update's last layout saw of the element: its placement fields, its activity, its
+    // components and their layout settings and sizes, its parent and children. An element
+    // that still matches it needs no layout again (engine-internal; see LayoutRebuilder).
+    struct LayoutRecord {
+        bool valid = false;
+        bool settled = false;  // a layout run on it changed nothing
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, drivenSize;
+        bool driven = false;
+        bool active = false;
+        const GameObject* object = nullptr;
+        uint32_t componentsVersion = 0;
+        const Transform* parent = nullptr;
+        // A hash of the lists: children (where a layout reads them), component flags and sizes.
+        uint64_t lists = 0;
+    };
+    LayoutRecord& Record() { return record_; }
+
+    // Tells the canvas update that this element changed in a way a layout reads (its parents learn that
+    // something below them did). Changes made while the canvas update lays out are its own and not told.
+    void MarkLayoutDirty();
+    void HierarchyChanged() override { MarkLayoutDirty(); }
+    // The canvas update's marks: this element changed; something below it did.
+    bool LayoutDirty() const { return layoutDirty_; }
+    bool DirtyBelow() const { return dirtyBelow_; }
+    void ClearLayoutMarks() { layoutDirty_ = dirtyBelow_ = false; }
+    // While set (the canvas update), marks are not made.
+    static void SetMarksHeld(bool held);
+
+  protected:
+    void Moved() override;
+
   private:
+    RectTransform(const RectTransform& other, int);
     Vector2 AnchorReference() const;
     void ReadLayoutComponents() const;
     void Place();
@@ -115,6 +153,10 @@ class RectTransform : public Transform {
     mutable std::vector<LayoutElement*> layoutElements_;
     mutable std::vector<ContentSizeFitter*> fitters_;
     mutable std::vector<LayoutGroup*> groups_;
+    LayoutRecord record_;
+    bool layoutDirty_ = true;
+    bool dirtyBelow_ = true;
+    bool placing_ = false;
 };
 
 }  // namespace lf

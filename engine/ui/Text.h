@@ -21,32 +21,65 @@ class Text : public Graphic, public ILayoutElement {
     enum class VerticalOverflow { Truncate, Overflow };
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        text_ = std::move(text);
+        MarkLayoutOf(*this);
+    }
     const std::string& Font() const { return font_; }
-    void SetFont(std::string font) { font_ = std::move(font); }
+    void SetFont(std::string font) {
+        font_ = std::move(font);
+        MarkLayoutOf(*this);
+    }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
+    void SetFontSize(int size) {
+        fontSize_ = size;
+        MarkLayoutOf(*this);
+    }
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s) {
+        lineSpacing_ = s;
+        MarkLayoutOf(*this);
+    }
     bool RichText() const { return richText_; }
-    void SetRichText(bool v) { richText_ = v; }
+    void SetRichText(bool v) {
+        richText_ = v;
+        MarkLayoutOf(*this);
+    }
     HorizontalOverflow GetHorizontalOverflow() const { return hOverflow_; }
-    void SetHorizontalOverflow(HorizontalOverflow o) { hOverflow_ = o; }
+    void SetHorizontalOverflow(HorizontalOverflow o) {
+        hOverflow_ = o;
+        MarkLayoutOf(*this);
+    }
     VerticalOverflow GetVerticalOverflow() const { return vOverflow_; }
-    void SetVerticalOverflow(VerticalOverflow o) { vOverflow_ = o; }
+    void SetVerticalOverflow(VerticalOverflow o) {
+        vOverflow_ = o;
+        MarkLayoutOf(*this);
+    }
     bool ResizeTextForBestFit() const { return bestFit_; }
-    void SetResizeTextForBestFit(bool v) { bestFit_ = v; }
+    void SetResizeTextForBestFit(bool v) {
+        bestFit_ = v;
+        MarkLayoutOf(*this);
+    }
     int ResizeTextMinSize() const { return minSize_; }
-    void SetResizeTextMinSize(int s) { minSize_ = s; }
+    void SetResizeTextMinSize(int s) {
+        minSize_ = s;
+        MarkLayoutOf(*this);
+    }
     int ResizeTextMaxSize() const { return maxSize_; }
-    void SetResizeTextMaxSize(int s) { maxSize_ = s; }
+    void SetResizeTextMaxSize(int s) {
+        maxSize_ = s;
+        MarkLayoutOf(*this);
+    }
     // Best fit whose largest size is the font size, whatever it is set to later: a text too big for its
     // rectangle is drawn at the largest size from the font size down to the minimum size (or the font
     // size, when smaller) at which it fits, wrapping where the text wraps. Best fit, when on, decides.
     bool FitToBox() const { return fitToBox_; }
-    void SetFitToBox(bool v) { fitToBox_ = v; }
+    void SetFitToBox(bool v) {
+        fitToBox_ = v;
+        MarkLayoutOf(*this);
+    }
 
     // The text as shown: rich-text tags dropped.
     std::string ShownText() const;

@@ -160,6 +160,16 @@ std::shared_ptr<const TextBitmap> FontLibrary::Render(const std::string& utf8, i
                 }
                 SDL_UnlockSurface(argb);
                 SDL_FreeSurface(argb);
+                bitmap->inked.assign(bitmap->height, {0, 0});
+                for (int y = 0; y < bitmap->height; ++y) {
+                    const uint8_t* row = &bitmap->alpha[static_cast<size_t>(y) * bitmap->width];
+                    int first = 0, last = bitmap->width;
+                    while (first < last && !row[first])
+                        ++first;
+                    while (last > first && !row[last - 1])
+                        --last;
+                    bitmap->inked[y] = {first, last};
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lf {
@@ -12,6 +13,9 @@ struct TextBitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> alpha;
+    // Per row, the first column with ink and one past the last (equal when the row is empty), so that
+    // drawing skips the empty margins of a line.
+    std::vector<std::pair<int, int>> inked;
 };
 
 // Texts drawn with SDL2_ttf in a CJK-capable face found on the system: $LANTERNFIELD_FONT when set, else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/PngWriter.h"
@@ -30,31 +31,72 @@ uint32_t Hash(const std::string& s) {
     return h;
 }
 
-// Inside a shape of size w x h at local pixel (x, y), shrunk by `inset` pixels.
-bool InShape(int shape, float x, float y, float w, float h, float inset) {
+// The shape test in two halves, so that a row's half is worked out once for all its pixels: what depends on
+// the row (whether it misses the shape, and its term of the test), then the pixel's column.
+struct ShapeRow {
+    bool miss;
+    float term;
+};
+
+// The rounded rectangle's corner radius; shape 3 is the panel, with a smaller one.
+float CornerRadius(int shape, float w, float h) {
+    float r = std::min(w, h) * (shape == 3 ? 0.12f : 0.22f);
+    if (shape == 3) r = std::min(r, 14.0f);
+    return r;
+}
+
+ShapeRow RowOf(int shape, float y, float w, float h, float inset) {
     switch (shape) {
         case 1: {  // ellipse
             float rx = w / 2 - inset, ry = h / 2 - inset;
-            if (rx <= 0 || ry <= 0) return false;
-            float dx = (x - w / 2) / rx, dy = (y - h / 2) / ry;
-            return dx * dx + dy * dy <= 1;
+            if (rx <= 0 || ry <= 0) return {true, 0};
+            float dy = (y - h / 2) / ry;
+            return {false, dy * dy};
         }
         case 2: {  // diamond
             float rx = w / 2 - inset, ry = h / 2 - inset;
-            if (rx <= 0 || ry <= 0) return false;
-            return std::fabs(x - w / 2) / rx + std::fabs(y - h / 2) / ry <= 1;
+            if (rx <= 0 || ry <= 0) return {true, 0};
+            return {false, std::fabs(y - h / 2) / ry};
         }
-        default: {  // rounded rectangle; shape 3 is the panel with a smaller radius
-            float r = std::min(w, h) * (shape == 3 ? 0.12f : 0.22f);
-            if (shape == 3) r = std::min(r, 14.0f);
-            float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
-            if (x < x0 || y < y0 || x > x1 || y > y1) return false;
-            float rr = std::max(0.0f, r - inset);
-            float cx = std::clamp(x, x0 + rr, x1 - rr), cy = std::clamp(y, y0 + rr, y1 - rr);
-            float dx = x - cx, dy = y - cy;
-            return dx * dx + dy * dy <= rr * rr;
+        default: {  // rounded rectangle
+            float y0 = inset, y1 = h - inset;
+            if (y < y0 || y > y1) return {true, 0};
+            float rr = std::max(0.0f, CornerRadius(shape, w, h) - inset);
+            float dy = y - std::clamp(y, y0 + rr, y1 - rr);
+            return {false, dy * dy};
         }
     }
+}
+
+bool InRow(int shape, ShapeRow row, float x, float w, float h, float inset) {
+    if (row.miss) return false;
+    switch (shape) {
+        case 1: {
+            float rx = w / 2 - inset;
+            float dx = (x - w / 2) / rx;
+            return dx * dx + row.term <= 1;
+        }
+        case 2: {
+            float rx = w / 2 - inset;
+            return std::fabs(x - w / 2) / rx + row.term <= 1;
+        }
+        default: {
+            float x0 = inset, x1 = w - inset;
+            if (x < x0 || x > x1) return false;
+            float rr = std::max(0.0f, CornerRadius(shape, w, h) - inset);
+            float dx = x - std::clamp(x, x0 + rr, x1 - rr);
+            return dx * dx + row.term <= rr * rr;
+        }
+    }
+}
+
+bool SameRow(ShapeRow a, ShapeRow b) {
+    return a.miss == b.miss && a.term == b.term;
+}
+
+// Inside a shape of size w x h at local pixel (x, y), shrunk by `inset` pixels.
+bool InShape(int shape, float x, float y, float w, float h, float inset) {
+    return InRow(shape, RowOf(shape, y, w, h, inset), x, w, h, inset);
 }
 
 bool InFill(const DrawItem& item, float u, float v) {
@@ -102,6 +144,87 @@ float LabelRoom(int shape, float w, float h, float size, float margin) {
         default:
             return room;
     }
+}
+
+// A colour as the bytes blending takes.
+struct Ink {
+    int r, g, b, a;
+};
+
+Ink InkOf(Color c) {
+    return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+}
+
+// One pixel blended from bytes, `a` (1..255) being the ink's alpha times its coverage: Blend's arithmetic,
+// with an opaque pixel written as it comes, which is what that arithmetic gives for it.
+inline void Put(uint8_t* p, int r, int g, int b, int a) {
+    if (a >= 255) {
+        p[0] = static_cast<uint8_t>(r), p[1] = static_cast<uint8_t>(g), p[2] = static_cast<uint8_t>(b);
+        p[3] = 255;
+        return;
+    }
+    int keep = 255 - a;
+    p[0] = static_cast<uint8_t>((r * a + p[0] * keep + 127) / 255);
+    p[1] = static_cast<uint8_t>((g * a + p[1] * keep + 127) / 255);
+    p[2] = static_cast<uint8_t>((b * a + p[2] * keep + 127) / 255);
+    p[3] = static_cast<uint8_t>(a + (p[3] * keep + 127) / 255);
+}
+
+// `n` pixels in a row in one ink; opaque ones are copied as a word.
+void PutRun(uint8_t* p, int n, const Ink& ink) {
+    if (n <= 0 || ink.a <= 0) return;
+    if (ink.a >= 255) {
+        const uint8_t bytes[4] = {static_cast<uint8_t>(ink.r), static_cast<uint8_t>(ink.g),
+                                  static_cast<uint8_t>(ink.b), 255};
+        uint32_t word;
+        std::memcpy(&word, bytes, 4);
+        for (int i = 0; i < n; ++i)
+            std::memcpy(p + i * 4, &word, 4);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        Put(p + i * 4, ink.r, ink.g, ink.b, ink.a);
+}
+
+// The first and last index in [a, b] where `in` holds, `in` holding on one run of indices at most; `lo`
+// and `hi` come in as guesses (the run of the row above) and leave as the run. False when there is none
+// (the guesses are then left as they were).
+template <class In>
+bool FindRun(int a, int b, int& lo, int& hi, In in) {
+    if (a > b) return false;
+    int s = std::clamp(lo, a, b);
+    if (in(s)) {
+        while (s > a && in(s - 1))
+            --s;
+    } else {
+        int t = s + 1;
+        while (t <= b && !in(t))
+            ++t;
+        if (t > b) {
+            // Not to the right of the guess: the run, if any, ends to its left.
+            t = s - 1;
+            while (t >= a && !in(t))
+                --t;
+            if (t < a) return false;
+            hi = t;
+            while (t > a && in(t - 1))
+                --t;
+            lo = t;
+            return true;
+        }
+        s = t;
+    }
+    lo = s;
+    int e = std::clamp(hi, lo, b);
+    if (in(e)) {
+        while (e < b && in(e + 1))
+            ++e;
+    } else {
+        while (!in(e))
+            --e;  // stops at lo at the latest
+    }
+    hi = e;
+    return true;
 }
 
 }  // namespace
@@ -156,8 +279,10 @@ SoftwareRenderer::Box SoftwareRenderer::ClipBox(const DrawItem& item) const {
 void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
                     static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
+    uint32_t word;
+    std::memcpy(&word, c, 4);
     for (size_t i = 0; i < pixels_.size(); i += 4)
-        std::copy(c, c + 4, &pixels_[i]);
+        std::memcpy(&pixels_[i], &word, 4);
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
@@ -177,52 +302,112 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     }
 }
 
+struct SoftwareRenderer::QuadSetup {
+    const Vector2* q;
+    Vector2 ex, ey;
+    float det, w, h;
+    float minX, maxX, minY, maxY;
+    Box clip;
+    int x0, x1, y0, y1;
+    const Sprite* sprite;
+    const Texture* tex;
+    bool art;
+    int shape;
+    Color base, border;
+    float borderWidth;
+    Rect tr;
+};
+
+const uint8_t (*SoftwareRenderer::TintFor(Color color))[256] {
+    if (!tintReady_ || tintColor_.r != color.r || tintColor_.g != color.g || tintColor_.b != color.b ||
+        tintColor_.a != color.a) {
+        for (int v = 0; v < 256; ++v) {
+            // The texel's float colour times the item's, as the plain path makes it.
+            Color c = Color{v / 255.0f, v / 255.0f, v / 255.0f, v / 255.0f} * color;
+            tint_[0][v] = static_cast<uint8_t>(To8(c.r));
+            tint_[1][v] = static_cast<uint8_t>(To8(c.g));
+            tint_[2][v] = static_cast<uint8_t>(To8(c.b));
+            tint_[3][v] = static_cast<uint8_t>(To8(c.a));
+        }
+        tintColor_ = color;
+        tintReady_ = true;
+    }
+    return tint_;
+}
+
 void SoftwareRenderer::DrawQuad(const DrawItem& item) {
-    const Vector2* q = item.quad.corners;
-    Vector2 ex = q[1] - q[0], ey = q[3] - q[0];
-    float det = ex.x * ey.y - ex.y * ey.x;
-    if (std::fabs(det) < 1e-4f) return;
-    float w = ex.Magnitude(), h = ey.Magnitude();
-    Box clip = ClipBox(item);
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    QuadSetup s;
+    const Vector2* q = s.q = item.quad.corners;
+    s.ex = q[1] - q[0], s.ey = q[3] - q[0];
+    s.det = s.ex.x * s.ey.y - s.ex.y * s.ey.x;
+    if (std::fabs(s.det) < 1e-4f) return;
+    s.w = s.ex.Magnitude(), s.h = s.ey.Magnitude();
+    s.clip = ClipBox(item);
+    s.minX = q[0].x, s.maxX = q[0].x, s.minY = q[0].y, s.maxY = q[0].y;
     for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, q[i].x), maxX = std::max(maxX, q[i].x);
-        minY = std::min(minY, q[i].y), maxY = std::max(maxY, q[i].y);
+        s.minX = std::min(s.minX, q[i].x), s.maxX = std::max(s.maxX, q[i].x);
+        s.minY = std::min(s.minY, q[i].y), s.maxY = std::max(s.maxY, q[i].y);
     }
-    int x0 = std::max(clip.x0, static_cast<int>(std::floor(minX))),
-        x1 = std::min(clip.x1, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY))),
-        y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)));
-    if (x0 >= x1 || y0 >= y1) return;
+    s.x0 = std::max(s.clip.x0, static_cast<int>(std::floor(s.minX))),
+    s.x1 = std::min(s.clip.x1, static_cast<int>(std::ceil(s.maxX)));
+    s.y0 = std::max(s.clip.y0, static_cast<int>(std::floor(s.minY))),
+    s.y1 = std::min(s.clip.y1, static_cast<int>(std::ceil(s.maxY)));
+    if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
 
-    const Sprite* sprite = item.sprite.get();
-    const Texture* tex =
-        sprite && sprite->texture && sprite->texture->width > 0 ? sprite->texture.get() : nullptr;
-    bool art = item.kind == DrawItem::Kind::Sprite && tex;
-    int shape = 3;  // panel
-    Color base = item.color;
-    if (item.kind == DrawItem::Kind::Sprite && !art) {
-        std::string name = sprite ? sprite->name : item.label;
-        shape = item.sliced ? 3 : static_cast<int>(Hash(name) % 3);
-        base = ColorFromName(name) * item.color;
+    s.sprite = item.sprite.get();
+    s.tex = s.sprite && s.sprite->texture && s.sprite->texture->width > 0 ? s.sprite->texture.get() : nullptr;
+    s.art = item.kind == DrawItem::Kind::Sprite && s.tex;
+    s.shape = 3;  // panel
+    s.base = item.color;
+    if (item.kind == DrawItem::Kind::Sprite && !s.art) {
+        std::string name = s.sprite ? s.sprite->name : item.label;
+        s.shape = item.sliced ? 3 : static_cast<int>(Hash(name) % 3);
+        s.base = ColorFromName(name) * item.color;
     }
-    if (item.grey) base = Greyed(base);
-    Color border = Darker(base, 0.7f);
-    float borderWidth = std::clamp(std::min(w, h) * 0.04f, 1.0f, 3.0f);
+    if (item.grey) s.base = Greyed(s.base);
+    s.border = Darker(s.base, 0.7f);
+    s.borderWidth = std::clamp(std::min(s.w, s.h) * 0.04f, 1.0f, 3.0f);
 
-    Rect tr = art ? sprite->textureRect : Rect{};
-    if (art && (tr.width <= 0 || tr.height <= 0))
-        tr = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    s.tr = s.art ? s.sprite->textureRect : Rect{};
+    if (s.art && (s.tr.width <= 0 || s.tr.height <= 0))
+        s.tr = {0, 0, static_cast<float>(s.tex->width), static_cast<float>(s.tex->height)};
 
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
+    // A radial fill is a sweep, not a run of columns, so it keeps the test per pixel; so do turned quads,
+    // whose rows cross the shape slantwise.
+    bool radial =
+        item.fillMethod == DrawItem::FillMethod::Radial360 && item.fillAmount > 0 && item.fillAmount < 1;
+    bool upright = s.ex.y == 0 && s.ey.x == 0;
+    if (path_ == Path::Plain)
+        DrawQuadPixels(item, s, false);
+    else if (upright && !radial)
+        DrawQuadRows(item, s);
+    else
+        DrawQuadPixels(item, s, true);
+
+    // A sprite without art carries its name.
+    if (item.kind == DrawItem::Kind::Sprite && !s.art && s.w >= 12 && s.h >= 10)
+        DrawShapeLabel(ShapeLabel(item.label.empty() && s.sprite ? s.sprite->name : item.label), s.shape, s.w,
+                       s.h, {(s.minX + s.maxX) / 2, (s.minY + s.maxY) / 2}, s.base, s.clip);
+}
+
+void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, bool fast) {
+    const Vector2* q = s.q;
+    const Vector2 ex = s.ex, ey = s.ey;
+    const float det = s.det, w = s.w, h = s.h;
+    const Sprite* sprite = s.sprite;
+    const Texture* tex = s.tex;
+    const Rect tr = s.tr;
+    const Ink baseInk = InkOf(s.base), borderInk = InkOf(s.border);
+    const uint8_t(*tint)[256] = fast && s.art && !item.grey ? TintFor(item.color) : nullptr;
+    for (int y = s.y0; y < s.y1; ++y) {
+        for (int x = s.x0; x < s.x1; ++x) {
             Vector2 d{x + 0.5f - q[0].x, y + 0.5f - q[0].y};
             float u = (d.x * ey.y - d.y * ey.x) / det;
             float v = (ex.x * d.y - ex.y * d.x) / det;
             if (u < 0 || u > 1 || v < 0 || v > 1) continue;
             if (!InFill(item, u, v)) continue;
             float lx = u * w, ly = v * h;
-            if (art) {
+            if (s.art) {
                 float sx, sy;
                 if (item.sliced) {
                     // border: left, bottom, right, top
@@ -235,22 +420,27 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
                 int tx = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
                 int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
                 const uint8_t* t = &tex->rgba[(static_cast<size_t>(ty) * tex->width + tx) * 4];
+                if (tint) {
+                    if (int a = tint[3][t[3]]; a > 0)
+                        Put(PixelPtr(x, y), tint[0][t[0]], tint[1][t[1]], tint[2][t[2]], a);
+                    continue;
+                }
                 Color c{t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f};
                 c = c * item.color;
                 if (item.grey) c = Greyed(c);
                 Blend(x, y, c, 255);
                 continue;
             }
-            if (!InShape(shape, lx, ly, w, h, 0)) continue;
-            bool inner = InShape(shape, lx, ly, w, h, borderWidth);
-            Blend(x, y, inner ? base : border, 255);
+            if (!InShape(s.shape, lx, ly, w, h, 0)) continue;
+            bool inner = InShape(s.shape, lx, ly, w, h, s.borderWidth);
+            if (fast) {
+                const Ink& k = inner ? baseInk : borderInk;
+                if (k.a > 0) Put(PixelPtr(x, y), k.r, k.g, k.b, k.a);
+            } else {
+                Blend(x, y, inner ? s.base : s.border, 255);
+            }
         }
     }
-
-    // A sprite without art carries its name.
-    if (item.kind == DrawItem::Kind::Sprite && !art && w >= 12 && h >= 10)
-        DrawShapeLabel(ShapeLabel(item.label.empty() && sprite ? sprite->name : item.label), shape, w, h,
-                       {(minX + maxX) / 2, (minY + maxY) / 2}, base, clip);
 }
 
 void SoftwareRenderer::DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre,
@@ -271,6 +461,105 @@ void SoftwareRenderer::DrawShapeLabel(const std::string& label, int shape, float
         static_cast<int>(std::lround(centre.x - room / 2)), static_cast<int>(std::lround(centre.y - h / 2)),
         static_cast<int>(std::lround(centre.x + room / 2)), static_cast<int>(std::lround(centre.y + h / 2))};
     DrawString(label, size, ink, box, 1, clip, nullptr, 0);
+}
+
+void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
+    const Vector2* q = s.q;
+    const Vector2 ex = s.ex, ey = s.ey;
+    const Sprite* sprite = s.sprite;
+    const Texture* tex = s.tex;
+    const Rect tr = s.tr;
+    const bool vertical = item.fillMethod == DrawItem::FillMethod::Vertical;
+    // Upright, u follows the column alone and v the row alone; each is worked out as the plain path does
+    // (the other term is a zero), so the tables hold the very values it tests.
+    const int n = s.x1 - s.x0;
+    colLx_.resize(n);
+    if (s.art) colTx_.resize(n);
+    const float dy0 = s.y0 + 0.5f - q[0].y;
+    int first = -1, last = -1;
+    bool oneRun = true;
+    for (int i = 0; i < n; ++i) {
+        Vector2 d{s.x0 + i + 0.5f - q[0].x, dy0};
+        float u = (d.x * ey.y - d.y * ey.x) / s.det;
+        // A horizontal fill depends on u alone, a vertical one on v alone (tested by row).
+        bool in = !(u < 0 || u > 1) && (vertical || InFill(item, u, 0.5f));
+        colLx_[i] = u * s.w;
+        if (in) {
+            if (first < 0)
+                first = i;
+            else if (last != i - 1)
+                oneRun = false;
+            last = i;
+        }
+        if (s.art) {
+            float sx = item.sliced ? Slice(colLx_[i], s.w, tr.width, sprite->border[0], sprite->border[2])
+                                   : u * tr.width;
+            colTx_[i] = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
+        }
+    }
+    if (first < 0) return;
+    // The columns inside are one run as u moves one way along a row; should rounding ever break that,
+    // the pixels are tested one by one.
+    if (!oneRun) {
+        DrawQuadPixels(item, s, true);
+        return;
+    }
+    const Ink baseInk = InkOf(s.base), borderInk = InkOf(s.border);
+    const uint8_t(*tint)[256] = s.art && !item.grey ? TintFor(item.color) : nullptr;
+    const int mid = (first + last) / 2;
+    int lo = mid, hi = mid, innerLo = mid, innerHi = mid;
+    // The row above's halves of the tests and its runs: a row whose halves are the same (the straight
+    // middle of a rounded rectangle) has the same runs.
+    bool known = false, hasOuter = false, hasInner = false;
+    ShapeRow lastOuter{}, lastInner{};
+    for (int y = s.y0; y < s.y1; ++y) {
+        Vector2 d{s.x0 + 0.5f - q[0].x, y + 0.5f - q[0].y};
+        float v = (ex.x * d.y - ex.y * d.x) / s.det;
+        if (v < 0 || v > 1) continue;
+        if (vertical && !InFill(item, 0.5f, v)) continue;
+        float ly = v * s.h;
+        uint8_t* row = PixelPtr(s.x0, y);
+        if (s.art) {
+            float sy =
+                item.sliced ? Slice(ly, s.h, tr.height, sprite->border[3], sprite->border[1]) : v * tr.height;
+            int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
+            const uint8_t* texels = &tex->rgba[static_cast<size_t>(ty) * tex->width * 4];
+            for (int i = first; i <= last; ++i) {
+                const uint8_t* t = texels + static_cast<size_t>(colTx_[i]) * 4;
+                if (tint) {
+                    if (int a = tint[3][t[3]]; a > 0)
+                        Put(row + i * 4, tint[0][t[0]], tint[1][t[1]], tint[2][t[2]], a);
+                    continue;
+                }
+                Color c{t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f};
+                c = c * item.color;
+                if (item.grey) c = Greyed(c);
+                Blend(s.x0 + i, y, c, 255);
+            }
+            continue;
+        }
+        // Along a row each shape is one run (the tests are monotone in the column), found by walking from
+        // the run of the row above.
+        ShapeRow outerRow = RowOf(s.shape, ly, s.w, s.h, 0);
+        ShapeRow innerRow = RowOf(s.shape, ly, s.w, s.h, s.borderWidth);
+        if (!known || !SameRow(outerRow, lastOuter) || !SameRow(innerRow, lastInner)) {
+            auto outer = [&](int i) { return InRow(s.shape, outerRow, colLx_[i], s.w, s.h, 0); };
+            hasOuter = FindRun(first, last, lo, hi, outer);
+            auto inner = [&](int i) { return InRow(s.shape, innerRow, colLx_[i], s.w, s.h, s.borderWidth); };
+            hasInner = hasOuter && FindRun(lo, hi, innerLo, innerHi, inner);
+            if (!hasOuter) lo = hi = mid;
+            if (hasOuter && !hasInner) innerLo = innerHi = (lo + hi) / 2;
+            known = true, lastOuter = outerRow, lastInner = innerRow;
+        }
+        if (!hasOuter) continue;
+        if (!hasInner) {
+            PutRun(row + lo * 4, hi - lo + 1, borderInk);
+            continue;
+        }
+        PutRun(row + lo * 4, innerLo - lo, borderInk);
+        PutRun(row + innerLo * 4, innerHi - innerLo + 1, baseInk);
+        PutRun(row + (innerHi + 1) * 4, hi - innerHi, borderInk);
+    }
 }
 
 void SoftwareRenderer::DrawText(const DrawItem& item) {
@@ -300,9 +589,16 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
         Color faint{color.r, color.g, color.b, color.a * 0.35f};
         int th = std::min(bh, size);
         int ty = box.y0 + (bh - th) / 2;
-        for (int y = std::max(clip.y0, ty); y < std::min(clip.y1, ty + th); ++y)
-            for (int x = std::max(clip.x0, box.x0); x < std::min(clip.x1, box.x1); ++x)
-                Blend(x, y, faint, 255);
+        const Ink faintInk = InkOf(faint);
+        int x0 = std::max(clip.x0, box.x0), x1 = std::min(clip.x1, box.x1);
+        for (int y = std::max(clip.y0, ty); y < std::min(clip.y1, ty + th); ++y) {
+            if (path_ == Path::Plain) {
+                for (int x = x0; x < x1; ++x)
+                    Blend(x, y, faint, 255);
+            } else if (x0 < x1) {
+                PutRun(PixelPtr(x0, y), x1 - x0, faintInk);
+            }
+        }
         return;
     }
     // Shrink a line wider than its box so that it stays inside.
@@ -311,17 +607,33 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
         dh = std::max(1, static_cast<int>(bm->height * scale));
     int dx = alignX == 0 ? box.x0 : alignX == 2 ? box.x1 - dw : box.x0 + (bw - dw) / 2;
     int dy = box.y0 + (bh - dh) / 2;
+    // The bitmap's columns and rows for each drawn pixel, the same for every stamp.
+    stampCols_.resize(dw);
+    for (int x = 0; x < dw; ++x)
+        stampCols_[x] = std::min(bm->width - 1, static_cast<int>(x / scale));
+    const bool plain = path_ == Path::Plain;
     auto stamp = [&](int ox, int oy, Color ink) {
+        // Only the columns inside the clip and the screen.
+        int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
+        const Ink bytes = InkOf(ink);
         for (int y = 0; y < dh; ++y) {
             int py = dy + y + oy;
             if (py < clip.y0 || py >= clip.y1) continue;
             int sy = std::min(bm->height - 1, static_cast<int>(y / scale));
-            for (int x = 0; x < dw; ++x) {
+            const uint8_t* cover = &bm->alpha[static_cast<size_t>(sy) * bm->width];
+            int x0 = from, x1 = to;
+            // Unscaled, the row's empty margins are skipped (their coverage is zero, so nothing is lost).
+            if (!plain && scale == 1.0f && static_cast<size_t>(sy) < bm->inked.size())
+                x0 = std::max(from, bm->inked[sy].first), x1 = std::min(to, bm->inked[sy].second);
+            for (int x = x0; x < x1; ++x) {
                 int px = dx + x + ox;
-                if (px < clip.x0 || px >= clip.x1) continue;
-                int sx = std::min(bm->width - 1, static_cast<int>(x / scale));
-                int a = bm->alpha[static_cast<size_t>(sy) * bm->width + sx];
-                if (a) Blend(px, py, ink, a);
+                int a = cover[stampCols_[x]];
+                if (!a) continue;
+                if (plain) {
+                    Blend(px, py, ink, a);
+                } else if (int alpha = bytes.a * a / 255; alpha > 0) {
+                    Put(PixelPtr(px, py), bytes.r, bytes.g, bytes.b, alpha);
+                }
             }
         }
     };
@@ -389,6 +701,7 @@ void SoftwareRenderer::DrawLine(const DrawItem& item) {
     Box clip = ClipBox(item);
     float r = std::max(0.5f, item.width / 2);
     Color c = item.grey ? Greyed(item.color) : item.color;
+    const Ink ink = InkOf(c);
     // Each pixel once, even where segments meet.
     float minX = item.points[0].x, maxX = minX, minY = item.points[0].y, maxY = minY;
     for (const Vector2& p : item.points) {
@@ -407,7 +720,10 @@ void SoftwareRenderer::DrawLine(const DrawItem& item) {
                 float len2 = ab.SqrMagnitude();
                 float t = len2 > 0 ? Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2) : 0;
                 if ((a + ab * t - p).SqrMagnitude() <= r * r) {
-                    Blend(x, y, c, 255);
+                    if (path_ == Path::Plain)
+                        Blend(x, y, c, 255);
+                    else if (ink.a > 0)
+                        Put(PixelPtr(x, y), ink.r, ink.g, ink.b, ink.a);
                     break;
                 }
             }

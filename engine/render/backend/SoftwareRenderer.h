@@ -12,9 +12,20 @@ namespace lf {
 // always gives the same bytes. Sprites with art are sampled nearest; sprites without art are shapes in
 // ColorFromName(name) with their name, shrunk to fit; panels are rounded rectangles; texts come from
 // FontLibrary.
+//
+// Two ways to the same bytes: the plain path tests every pixel of an item's box against its quad, fill
+// and shape and blends from the float colour; the fast path (the default) turns each item's colours to
+// bytes once, finds where each row of an upright quad enters and leaves its shape and fills the runs
+// between, writing opaque pixels without blending. The plain path is the reference the fast one is
+// checked against, pixel for pixel.
 class SoftwareRenderer : public Renderer {
   public:
+    enum class Path { Fast, Plain };
+
     SoftwareRenderer(int width, int height);
+
+    void SetPath(Path path) { path_ = path; }
+    Path GetPath() const { return path_; }
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -39,7 +50,12 @@ class SoftwareRenderer : public Renderer {
     struct Box {
         int x0, y0, x1, y1;  // pixels, half open
     };
+    struct QuadSetup;
     void DrawQuad(const DrawItem& item);
+    // Every pixel of the quad's box tested on its own; `fast` blends from bytes made once.
+    void DrawQuadPixels(const DrawItem& item, const QuadSetup& s, bool fast);
+    // An upright quad row by row: runs of shape filled, art sampled through column and row tables.
+    void DrawQuadRows(const DrawItem& item, const QuadSetup& s);
     void DrawText(const DrawItem& item);
     void DrawLine(const DrawItem& item);
     void DrawBlur(const DrawItem& item);
@@ -48,11 +64,23 @@ class SoftwareRenderer : public Renderer {
     void DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
                     const Color* outline, int outlineWidth);
     void Blend(int x, int y, Color c, int coverage);
+    uint8_t* PixelPtr(int x, int y) { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
     Box ClipBox(const DrawItem& item) const;
 
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
+    Path path_ = Path::Fast;
+    // Per-column tables of the quad drawn by rows, kept to spare an allocation an item.
+    std::vector<float> colLx_;
+    std::vector<int> colTx_;
+    std::vector<int> stampCols_;
+    // Texel values 0..255 times the colour of the last tinted item, as the bytes blending takes, per
+    // channel; most art is drawn in white, so the table is seldom made again.
+    Color tintColor_;
+    bool tintReady_ = false;
+    uint8_t tint_[4][256] = {};
+    const uint8_t (*TintFor(Color color))[256];
 };
 
 }  // namespace lf
