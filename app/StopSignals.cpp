@@ -10,17 +10,21 @@ namespace {
 std::atomic<int> requested{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-void OnSignal(int signal) {
-    requested.store(signal);
-}
-
 void Handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
+    // Neither stop signal interrupts the handler; one that comes meanwhile waits and finds the default.
     sigemptyset(&action.sa_mask);
-    // Once is enough: the next signal of the same kind takes the default way and ends the program.
-    action.sa_flags = handler == SIG_DFL ? 0 : SA_RESETHAND;
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
     sigaction(signal, &action, nullptr);
+}
+
+void OnSignal(int signal) {
+    requested.store(signal);
+    // Once is enough: a second stop signal of either kind takes the default way and ends the program.
+    Handle(SIGINT, SIG_DFL);
+    Handle(SIGTERM, SIG_DFL);
 }
 
 }  // namespace

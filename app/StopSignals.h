@@ -2,8 +2,8 @@
 
 // SIGINT and SIGTERM as a request to stop: the run finishes the frame under way and ends as a closed
 // window ends it, so the output, the log and the save file are left whole. The first signal only sets a
-// flag the runs read after each frame; the handler then gives way to the default, so a second signal
-// ends a program that no longer answers.
+// flag the runs read after each frame; the handlers of both then give way to the default, so a second
+// signal, SIGINT or SIGTERM, ends a program that no longer answers.
 class StopSignals {
   public:
     // Installs the handlers and clears any request left from before.

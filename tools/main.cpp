@@ -1,10 +1,12 @@
 // lanternfield-content: the content tools.
 //   lanternfield-content check [ASSETS]          checks every asset; one line per problem, exit 1 on any,
 //                                                else one line saying what was checked
-//   lanternfield-content generate [ASSETS]       regenerates the 250 stages and their art declarations
+//   lanternfield-content generate [TARGET]       regenerates the 250 stages and their art declarations
 //   lanternfield-content draw C-S [ASSETS]       prints the board of stage S of chapter C and its first waves
 // ASSETS is the content folder holding GameRes/; without it, the one the game finds beside the program.
-// A folder that is no content folder is refused with exit status 2, as the game refuses it.
+// A folder that is no content folder is refused with exit status 2, as the game refuses it. TARGET may be
+// new or empty: the stages go below TARGET/GameRes, made as needed, from the tuning asset of TARGET when
+// it is a content folder, else of the content folder beside the program.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -23,16 +25,8 @@
 
 namespace {
 
-// The content folder of the command line, else the game's own beside the program; empty (with the reason
-// said) when there is none.
-std::string ContentFolder(int argc, char** argv, int at) {
-    if (argc > at) {
-        if (std::string problem = AssetsFolder::Problem(argv[at]); !problem.empty()) {
-            std::cerr << "lanternfield-content: " << problem << "\n";
-            return {};
-        }
-        return argv[at];
-    }
+// The game's own content folder beside the program; empty (with the reason said) when there is none.
+std::string OwnFolder(int argc, char** argv) {
     const std::filesystem::path programFolder = AssetsFolder::ProgramFolder(argc > 0 ? argv[0] : nullptr);
     if (std::optional<std::filesystem::path> found = AssetsFolder::Beside(programFolder))
         return found->string();
@@ -42,6 +36,17 @@ std::string ContentFolder(int argc, char** argv, int at) {
     return {};
 }
 
+// The content folder of the command line, else the game's own beside the program; empty (with the reason
+// said) when there is none.
+std::string ContentFolder(int argc, char** argv, int at) {
+    if (argc <= at) return OwnFolder(argc, argv);
+    if (std::string problem = AssetsFolder::Problem(argv[at]); !problem.empty()) {
+        std::cerr << "lanternfield-content: " << problem << "\n";
+        return {};
+    }
+    return argv[at];
+}
+
 int Usage() {
     std::cerr << "usage: lanternfield-content check [ASSETS]\n"
                  "       lanternfield-content generate [ASSETS]\n"
@@ -49,16 +54,28 @@ int Usage() {
     return 2;
 }
 
-int Generate(const std::string& assets) {
-    lf::AssetStore::SetAssetsDir(assets);
+// The stages into the target of the command line (the game's own content folder without one), which may
+// be new or empty; the tuning asset comes from the target when it is a content folder, else from the
+// game's own. A target that is a file is refused with exit status 2.
+int Generate(int argc, char** argv) {
+    const std::string target = argc > 2 ? argv[2] : OwnFolder(argc, argv);
+    if (target.empty()) return 2;
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && !std::filesystem::is_directory(target, ec)) {
+        std::cerr << "lanternfield-content: " << AssetsFolder::Problem(target) << "\n";
+        return 2;
+    }
+    const std::string source = AssetsFolder::Problem(target).empty() ? target : OwnFolder(argc, argv);
+    if (source.empty()) return 2;
+    lf::AssetStore::SetAssetsDir(source);
+    const std::filesystem::path gameRes = std::filesystem::path(target) / "GameRes";
     std::string error;
-    const auto files = StageGenerator::Generate(lf::AssetStore::RootDir(), GeneratorKnobs::Default(), error);
+    const auto files = StageGenerator::Generate(gameRes, GeneratorKnobs::Default(), error);
     if (!error.empty()) {
         std::cerr << "generate: " << error << "\n";
         return 1;
     }
-    std::cout << "generated " << files.size() << " files below " << lf::AssetStore::RootDir().string()
-              << "\n";
+    std::cout << "generated " << files.size() << " files below " << gameRes.string() << "\n";
     return 0;
 }
 
@@ -104,10 +121,10 @@ int main(int argc, char** argv) {
     const int folderAt = command == "draw" ? 3 : 2;
     if (command != "check" && command != "generate" && !(command == "draw" && argc > 2)) return Usage();
     if (argc > folderAt + 1) return Usage();
+    lf::Engine::Reset();
+    if (command == "generate") return Generate(argc, argv);
     const std::string assets = ContentFolder(argc, argv, folderAt);
     if (assets.empty()) return 2;
-    lf::Engine::Reset();
     if (command == "check") return Check(assets);
-    if (command == "generate") return Generate(assets);
     return Draw(argv[2], assets);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -54,37 +55,65 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
-AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json) {
+AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json,
+                                        const std::function<void(const std::string&)>& problem) {
+    auto tell = [&problem](const std::string& text) {
+        if (problem)
+            problem(text);
+        else
+            Debug::LogWarning("AnimationCurve: " + text);
+    };
     const nlohmann::json* keys = &json;
     bool linear = false;
     if (json.is_object()) {
-        linear = json.value("linear", false);
+        for (const auto& [name, value] : json.items())
+            if (name != "linear" && name != "keys") tell("field '" + name + "' is unknown");
+        auto flag = json.find("linear");
+        if (flag != json.end() && !flag->is_null()) {
+            if (flag->is_boolean())
+                linear = flag->get<bool>();
+            else
+                tell("field 'linear' should be true or false; false is used");
+        }
         auto it = json.find("keys");
         if (it == json.end() || !it->is_array()) {
-            Debug::LogWarning("AnimationCurve: no \"keys\" array; the curve is empty");
+            tell("no \"keys\" array; the curve is empty");
             return {};
         }
         keys = &*it;
     }
     if (!keys->is_array()) {
-        Debug::LogWarning("AnimationCurve: expected an object or an array of keys");
+        tell("expected an object or an array of keys");
         return {};
     }
     std::vector<Keyframe> out;
-    auto number = [](const nlohmann::json& j, const char* name, float fallback) {
-        auto it = j.find(name);
-        return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-    };
-    for (const auto& k : *keys) {
+    for (size_t i = 0; i < keys->size(); ++i) {
+        const nlohmann::json& k = (*keys)[i];
+        const std::string at = "key " + std::to_string(i) + ": ";
         if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number()) {
             out.push_back({k[0].get<float>(), k[1].get<float>(), 0, 0});
             linear = linear || !json.is_object();
         } else if (k.is_object()) {
-            out.push_back({number(k, "time", 0), number(k, "value", 0), number(k, "inTangent", 0),
-                           number(k, "outTangent", 0)});
+            Keyframe key;
+            const std::pair<const char*, float*> fields[] = {{"time", &key.time},
+                                                             {"value", &key.value},
+                                                             {"inTangent", &key.inTangent},
+                                                             {"outTangent", &key.outTangent}};
+            for (const auto& [name, value] : k.items()) {
+                bool known = false;
+                for (const auto& [field, target] : fields) {
+                    if (name != field) continue;
+                    known = true;
+                    if (value.is_number())
+                        *target = value.get<float>();
+                    else if (!value.is_null())
+                        tell(at + "field '" + name + "' should be a number; 0 is used");
+                }
+                if (!known) tell(at + "field '" + name + "' is unknown");
+            }
+            out.push_back(key);
         } else {
-            Debug::LogWarning(
-                "AnimationCurve: a key that is neither [time, value] nor an object was skipped");
+            tell(at + "neither [time, value] nor an object; skipped");
         }
     }
     AnimationCurve curve(std::move(out));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,9 +28,11 @@ class AnimationCurve {
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
     // From {"keys": [{"time", "value", "inTangent", "outTangent"}...]} or a bare array of keys; a key may
-    // also be [time, value]. With "linear": true tangents are taken from the neighbours. Bad input is
-    // logged and yields what could be read.
-    static AnimationCurve FromJson(const nlohmann::json& json);
+    // also be [time, value]. With "linear": true tangents are taken from the neighbours. Nothing throws:
+    // bad input (no keys, an unknown field, a field of the wrong type) is told to `problem`, or logged as
+    // a warning without one, the field keeps its default, and the curve holds what could be read.
+    static AnimationCurve FromJson(const nlohmann::json& json,
+                                   const std::function<void(const std::string&)>& problem = {});
 
     float Evaluate(float time) const;
     void AddKey(Keyframe key);

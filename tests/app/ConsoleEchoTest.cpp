@@ -64,5 +64,35 @@ TEST(ConsoleEchoTest, QuietShowsEachWarningAndErrorOnceAndCountsRepeatsAtTheEnd)
     }
 }
 
+// Only the first distinct texts are kept: a text past them is shown each time it comes, a kept text goes on
+// being counted, and one closing line counts the lines past them.
+TEST(ConsoleEchoTest, QuietKeepsOnlyTheFirstDistinctTexts) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> warnings;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"up to the cap, no closing line",
+         {"a", "b", "a"},
+         "[Warning] a\n[Warning] b\n[Warning] a (2 times in this run)\n"},
+        {"past the cap, each line shown and counted together",
+         {"a", "b", "c", "a", "c", "d"},
+         "[Warning] a\n[Warning] b\n[Warning] c\n[Warning] c\n[Warning] d\n"
+         "[Warning] a (2 times in this run)\n"
+         "[Echo] 3 lines past the first 2 distinct texts, shown as they came and not counted\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        ConsoleEcho echo(false, out, err, 2);
+        for (const std::string& warning : c.warnings)
+            echo.Take(LogType::Warning, warning);
+        echo.Finish();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -352,6 +352,7 @@ TEST_F(ProgramTest, TheContentToolFindsTheContentAsTheGameDoesAndSaysWhatItCheck
         {{"check", "file.txt"}, "file.txt is a file, not a folder"},
         {{"check", "empty"}, "empty holds no \"GameRes\" folder, so it is not a content folder"},
         {{"draw", "1-1", "empty"}, "empty holds no \"GameRes\" folder, so it is not a content folder"},
+        {{"generate", "file.txt"}, "file.txt is a file, not a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -359,6 +360,28 @@ TEST_F(ProgramTest, TheContentToolFindsTheContentAsTheGameDoesAndSaysWhatItCheck
         EXPECT_EQ(ProgramRun::Run(launch, &out, &err), 2);
         EXPECT_EQ(out, "");
         EXPECT_EQ(err, "lanternfield-content: " + c.says + "\n");
+    }
+}
+
+// The generator writes into a target that is new or empty, from the tuning asset of the content beside the
+// program: the stages it makes there are the committed ones.
+TEST_F(ProgramTest, TheContentToolGeneratesIntoANewOrEmptyFolder) {
+    ProgramRun::Launch launch;
+    launch.program = ProgramRun::ContentProgram();
+    launch.folder = work.Path();
+    for (const char* target : {"empty", "new/target"}) {
+        SCOPED_TRACE(target);
+        launch.args = {"generate", target};
+        std::string out, err;
+        ASSERT_EQ(ProgramRun::Run(launch, &out, &err, 120), 0) << out << err;
+        EXPECT_EQ(err, "");
+        const std::string stage = "GameRes/ABStage/Chapter01/Stage01/01_01.json";
+        std::ifstream made(work.Path() / target / stage, std::ios::binary), committed(Assets() + "/" + stage);
+        const std::string madeBytes{std::istreambuf_iterator<char>(made), std::istreambuf_iterator<char>()};
+        const std::string committedBytes{std::istreambuf_iterator<char>(committed),
+                                         std::istreambuf_iterator<char>()};
+        EXPECT_FALSE(madeBytes.empty());
+        EXPECT_EQ(madeBytes, committedBytes);
     }
 }
 

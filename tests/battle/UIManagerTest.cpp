@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/HudTemplates.h"
 #include "battle/hud/UIManager.h"
 #include "battle/results/BattleResultWindow.h"
 #include "battle/results/ClimbBattleResult.h"
@@ -211,9 +210,8 @@ TEST_F(UIManagerTest, TheFirstPauseBubbleStandsOnTheSideWithRoomAndPointsAtThePr
     };
     GameObject* prompt = GameObject::Find("CanvasParent/Canvas/FirstPauseClick");
     ASSERT_NE(prompt, nullptr);
-    // The battle scene counts its gap from the edge of its prompt button (half of it and 10); the rule is
-    // checked here with the component's own gap of 10.
-    EXPECT_EQ(ui->bubbleOffest, HudTemplates::kPromptButtonSize / 2 + 10);
+    // The rule is checked with a gap of 10; that the battle scene's own gap keeps the bubble off the
+    // prompt button's label is checked on the running program's screen (BuildByTapsRunTest).
     ui->bubbleOffest = 10;
     prompt->GetTransform().GetChild(0)->SetLocalPosition({0, 0, 0});
     for (const Case& c : cases) {

@@ -91,5 +91,27 @@ TEST(RenderShapeLabelTest, ALongNameShrinksUntilItStaysInsideItsShape) {
     EXPECT_EQ(SoftwareRenderer::ShapeLabelSize(2, 20, 20, 40.0f), SoftwareRenderer::kMinLabelSize);
 }
 
+// Low shapes keep the smallest size, where two fifths of their height is less; a shape too low for a line
+// of it inside the margin has no label.
+TEST(RenderShapeLabelTest, LowShapesKeepTheSmallestSizeOrHaveNoLabel) {
+    struct Case {
+        const char* name;
+        int shape;
+        float w, h;
+        int size;
+    } cases[] = {
+        {"a square 10 high", 0, 60, 10, SoftwareRenderer::kMinLabelSize},
+        {"a square 12 high", 0, 60, 12, SoftwareRenderer::kMinLabelSize},
+        {"an ellipse 14 high", 1, 60, 14, SoftwareRenderer::kMinLabelSize},
+        {"a panel 15 high: two fifths is the smallest size", 3, 60, 15, SoftwareRenderer::kMinLabelSize},
+        {"a square 20 high: two fifths", 0, 60, 20, 8},
+        {"a square 6 high: no room", 0, 60, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SoftwareRenderer::ShapeLabelSize(c.shape, c.w, c.h, 0.5f), c.size);
+    }
+}
+
 }  // namespace
 }  // namespace lf

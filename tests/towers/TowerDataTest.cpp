@@ -180,6 +180,43 @@ TEST_F(TowerDataTest, ATemplatesCurvesAndTextsSetItsLaunchersFields) {
     EXPECT_TRUE(root->GetComponent<BulletTossControl>()->curve.Empty());
 }
 
+// A faulty curve never costs the asset: a misspelt or mistyped field is logged as an error with the curve's
+// name, keeps its default, and the rest of the template is read.
+TEST_F(TowerDataTest, AFaultyCurveIsLoggedAndTheRestOfTheTemplateKept) {
+    struct Case {
+        const char* what;
+        const char* curve;
+        const char* logged;
+    } cases[] = {
+        {"a misspelt key field", R"({"keys": [{"tme": 1, "value": 0}, {"time": 1, "value": 1}]})",
+         "'curve': key 0: field 'tme' is unknown"},
+        {"a mistyped key field", R"([{"time": 0, "value": "1"}, {"time": 1, "value": 1}])",
+         "'curve': key 0: field 'value' should be a number"},
+        {"a linear flag that is no truth value", R"({"linear": 1, "keys": [[0, 0], [1, 1]]})",
+         "'curve': field 'linear' should be true or false"},
+        {"an unknown curve field", R"({"lienar": true, "keys": [[0, 0], [1, 1]]})",
+         "'curve': field 'lienar' is unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        const std::string text = std::string(R"({"towerKind": "TowerThrow", "launcher": "BulletTossControl",
+             "kindValues": {"YOffest": 3}, "kindCurves": {"curve": )") +
+                                 c.curve + R"(}, "kindTexts": {"triggerName": "swing"}})";
+        const std::optional<lf::Json> json = lf::JsonReader::Parse(text, "TowerPrefab");
+        ASSERT_TRUE(json);
+        const TowerPrefabData prefab = TowerPrefabData::Read(lf::JsonReader(*json, "TowerPrefab"));
+        EXPECT_EQ(log.Count(c.logged, lf::LogType::Error), 1);
+        EXPECT_EQ(prefab.launcher, "BulletTossControl");
+        EXPECT_FLOAT_EQ(prefab.Value("YOffest", 0), 3);
+        EXPECT_EQ(prefab.Text("triggerName", ""), "swing");
+        // The curve keeps what could be read: from 0 at time 0 to 1 at time 1.
+        const lf::AnimationCurve curve = prefab.Curve("curve", lf::AnimationCurve());
+        EXPECT_FLOAT_EQ(curve.Evaluate(0), 0);
+        EXPECT_FLOAT_EQ(curve.Evaluate(1), 1);
+    }
+}
+
 TEST_F(TowerDataTest, ATalentAssetLoadsAsItsKindAndReadsPastTheEndOfItsLists) {
     Talent("TTW903", R"({"className": "TowerTalent1005", "value1List": [0.1, 0.2], "costList": [5]})");
     Talent("TTW904", R"({"className": "TowerTalent9999", "value1List": [1]})");

@@ -221,14 +221,82 @@ TEST_F(TowerManagerTest, TheAuthoringRosterRecordsTheSeatsBuiltInOrder) {
     roster->WhenSaleClick();
     EXPECT_EQ(log.Count("位置(5, 6, 0)的炮塔，不是本轮建造的，请勿继续再此建塔", lf::LogType::Error), 1);
     EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{second}));
+}
 
-    // A build that leaves too little energy for another of the entry is not recorded.
-    stage->EnegryCost(stage->Energy() - 60, 0);
-    Tap(notRecorded);
-    roster->WhenBuildClick(0);
-    EXPECT_TRUE(OnSeat(notRecorded));
-    EXPECT_EQ(log.Count("嘟嘟嘟"), 1);
-    EXPECT_EQ(authoring->listTowerSequence, (std::vector<lf::Vector3Int>{second}));
+// The record follows the roster's own outcome: a tower really built is recorded on the seat it went up on
+// (the current seat) whatever energy is left, a refused build is logged once and not recorded, and a seat
+// leaves the record only when its tower is really sold.
+TEST_F(TowerManagerTest, TheAuthoringRecordFollowsWhatWasReallyBuiltAndSold) {
+    constexpr lf::Vector3Int second{3, 4, 0};
+    struct Case {
+        const char* what;
+        float energy;
+        void (*act)(TowerManagerCreate& roster, TowerData& data);
+        std::vector<lf::Vector3Int> recorded;
+        int refusals;
+    } cases[] = {
+        {"built with too little left for another",
+         60,
+         [](TowerManagerCreate& r, TowerData&) { r.WhenBuildClick(0); },
+         {kSeat},
+         0},
+        {"refused for want of energy",
+         49,
+         [](TowerManagerCreate& r, TowerData&) { r.WhenBuildClick(0); },
+         {},
+         1},
+        {"built on the current seat, not the seat passed",
+         100,
+         [](TowerManagerCreate& r, TowerData&) { r.Build(0, second); },
+         {kSeat},
+         0},
+        {"a sale with no tower current",
+         100,
+         [](TowerManagerCreate& r, TowerData&) {
+             r.WhenBuildClick(0);
+             r.Sale();
+         },
+         {kSeat},
+         0},
+        {"a sale refused for a refund below 0",
+         100,
+         [](TowerManagerCreate& r, TowerData& data) {
+             r.WhenBuildClick(0);
+             data.cost1 = -100;
+             r.WhenClickSeat(lf::RaycastHit2D{}, kSeat);
+             r.WhenSaleClick();
+         },
+         {kSeat},
+         1},
+        {"a sale done",
+         100,
+         [](TowerManagerCreate& r, TowerData&) {
+             r.WhenBuildClick(0);
+             r.WhenClickSeat(lf::RaycastHit2D{}, kSeat);
+             r.WhenSaleClick();
+         },
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        lf::DestroyImmediate(&roster->GetGameObject());
+        auto* authoring = lf::GameObject::Create("TowerManager")->AddComponent<TowerManagerCreate>();
+        roster = authoring;
+        roster->Init(HeroClass::None);
+        WireRings();
+        MakeStage(c.energy);
+        std::shared_ptr<TowerData> data = Loadout(50);
+        roster->RegisterSeat(second, true);
+        Tap(kSeat);
+        log.Clear();
+        c.act(*authoring, *data);
+        EXPECT_EQ(authoring->listTowerSequence, c.recorded);
+        EXPECT_EQ(log.Count("嘟嘟嘟"), c.refusals);
+        EXPECT_EQ(log.Count("位置(1, 2, 0)的炮塔，不是本轮建造的，请勿继续再此建塔", lf::LogType::Error), 0);
+    }
 }
 
 // The upgrade hint shows while the energy covers the next upgrade, hides while the tower's ring is open and

@@ -443,6 +443,10 @@ void TowerManager::UpdateOpeningWindowInfo() {
 }
 
 void TowerManager::Build(int index, Vector3Int v3Int) {
+    BuildOnSeat(index, v3Int);
+}
+
+std::optional<Vector3Int> TowerManager::BuildOnSeat(int index, Vector3Int v3Int) {
     // The price of the entry on the seat; refused when it cannot be paid.
     std::shared_ptr<TowerData> data;
     int cost = -1;
@@ -450,12 +454,13 @@ void TowerManager::Build(int index, Vector3Int v3Int) {
     GetBuildCost(index, v3Int, data, cost, off);
     if (!Affordable(cost, off)) {
         Debug::Log(kRefused);
-        return;
+        return std::nullopt;
     }
-    BuildPaid(useTowerList[static_cast<std::size_t>(index)], std::move(data), cost, off);
+    return BuildPaid(useTowerList[static_cast<std::size_t>(index)], std::move(data), cost, off);
 }
 
-void TowerManager::BuildPaid(const std::string& id, std::shared_ptr<TowerData> data, int cost, float off) {
+Vector3Int TowerManager::BuildPaid(const std::string& id, std::shared_ptr<TowerData> data, int cost,
+                                   float off) {
     const Vector3Int seat = currOpeationSeat.value_or(Vector3Int{});
     // The tower on the current seat.
     Tower* tower = BuildTower(seat, id, std::move(data), 1, true);
@@ -465,6 +470,7 @@ void TowerManager::BuildPaid(const std::string& id, std::shared_ptr<TowerData> d
     EffectBuildAndSale(seat);
     AudioController::Instance()->SoundPlay(AudioName::Battle_TowerBuild);
     OnUIBuildClick.Raise(tower, seat, WholePrice(cost, off));
+    return seat;
 }
 
 void TowerManager::GrowUp() {
@@ -515,8 +521,12 @@ void TowerManager::GrowUpPaid() {
 }
 
 void TowerManager::Sale() {
+    SaleCurrent();
+}
+
+std::optional<Vector3Int> TowerManager::SaleCurrent() {
     Tower* tower = currOperationTower.Get();
-    if (!tower) return;
+    if (!tower) return std::nullopt;
     // The refund with its bonus; refused below 0.
     float bonus = 0;
     const float refund = SaleRefund(tower->towerID, tower->Level, bonus);
@@ -524,7 +534,7 @@ void TowerManager::Sale() {
     const float paid = stage ? stage->CheckEnergyAdd(refund, bonus, false) : (1 + bonus) * refund;
     if (static_cast<int>(paid) < 0 || refund < 0) {
         Debug::Log(kRefused);
-        return;
+        return std::nullopt;
     }
     // Gone at once; the seat is cleared by the tower's disable step.
     const Vector3Int seat = currOpeationSeat.value_or(tower->useV3);
@@ -534,6 +544,7 @@ void TowerManager::Sale() {
     EffectBuildAndSale(seat);
     if (stage) stage->TakeEnegry(refund, bonus, false, Vector3{}, false, false);
     OnUISaleClick.Raise(seat, level, towerInstance);
+    return seat;
 }
 
 Tower* TowerManager::BuildTower(Vector3Int seat, const std::string& id, std::shared_ptr<TowerData> data,

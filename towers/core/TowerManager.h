@@ -180,6 +180,11 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     static bool Affordable(int cost, float off);
     // The log line of a refused build, upgrade or sale.
     static void LogRefused();
+    // The build of `Build`: the seat the tower was built on, or none when the build was refused.
+    std::optional<lf::Vector3Int> BuildOnSeat(int index, lf::Vector3Int v3Int);
+    // The sale of `Sale`: the seat whose tower was sold, or none when no tower was current or the sale was
+    // refused.
+    std::optional<lf::Vector3Int> SaleCurrent();
     // The refund of a tower of `level` before its bonus (TowerSalePercent x the sale base; -1 for no such
     // level), with the wall's sale bonus in `bonus`.
     float SaleRefund(const std::string& towerId, int level, float& bonus);
@@ -193,7 +198,8 @@ class TowerManager : public lf::Component, public IMsgReceiver {
     void PlayEffect(lf::Ref<lf::GameObject>& effect, const char* name, lf::Vector3Int seat);
     // The paid part of a build from the loadout or the auto-build: the tower, the charge, its effect
     // and sound, the listeners told.
-    void BuildPaid(const std::string& id, std::shared_ptr<TowerData> data, int cost, float off);
+    // Returns the seat built on.
+    lf::Vector3Int BuildPaid(const std::string& id, std::shared_ptr<TowerData> data, int cost, float off);
     // The paid part of an upgrade of the current tower: the new level, its effect and sound, the charge,
     // the listeners told.
     void GrowUpPaid();

@@ -16,9 +16,9 @@ class TowerManagerCreate : public TowerManager {
 
     std::vector<lf::Vector3Int> listTowerSequence;
 
-    // The roster's build; then, while the entry is still affordable on the seat, the seat is recorded.
+    // The roster's build; the seat the tower was really built on (the current seat) is recorded.
     void Build(int index, lf::Vector3Int v3Int) override;
-    // The roster's sale; then the current seat leaves the record.
+    // The roster's sale; the seat whose tower was really sold leaves the record.
     void Sale() override;
 
     // A seat as the authoring log writes it: "(x, y, z)".

@@ -247,12 +247,15 @@ std::string SoftwareRenderer::ShapeLabel(const std::string& name) {
 
 int SoftwareRenderer::ShapeLabelSize(int shape, float w, float h, float widthPerPixel, float* room) {
     const float margin = std::clamp(std::min(w, h) * 0.08f, 1.0f, 6.0f);
-    // At most 28 pixels, and two fifths of the height; smaller until the line fits through the shape.
-    int size = static_cast<int>(std::clamp(h * 0.4f, 1.0f, 28.0f));
+    // At most 28 pixels, and two fifths of the height, but never below the smallest size; smaller until
+    // the line fits through the shape.
+    int size = std::max(kMinLabelSize, static_cast<int>(std::clamp(h * 0.4f, 1.0f, 28.0f)));
     for (; size > kMinLabelSize; --size)
         if (widthPerPixel * size <= LabelRoom(shape, w, h, static_cast<float>(size), margin)) break;
-    if (room) *room = std::max(1.0f, LabelRoom(shape, w, h, static_cast<float>(size), margin));
-    return size;
+    const float across = LabelRoom(shape, w, h, static_cast<float>(size), margin);
+    if (room) *room = std::max(1.0f, across);
+    // A shape too low to hold a line of the smallest size inside its margin has no label.
+    return across > 0 ? size : 0;
 }
 
 void SoftwareRenderer::Blend(int x, int y, Color c, int coverage) {

@@ -42,8 +42,9 @@ class SoftwareRenderer : public Renderer {
     static constexpr int kMinLabelSize = 6;
     // The pixel size of a shape's label: the largest, up to 28 and two fifths of the height `h`, at which a
     // line `widthPerPixel` wide for each pixel of size fits through the middle of `shape` (0 rounded
-    // square, 1 ellipse, 2 diamond, 3 panel) of w x h pixels, inside a margin; kMinLabelSize at least.
-    // `room`, when given, receives the width the line has at that size.
+    // square, 1 ellipse, 2 diamond, 3 panel) of w x h pixels, inside a margin; kMinLabelSize at least,
+    // however low the shape. A shape too low for a line of kMinLabelSize inside its margin (under about 8
+    // pixels high) gets 0: no label. `room`, when given, receives the width the line has at that size.
     static int ShapeLabelSize(int shape, float w, float h, float widthPerPixel, float* room = nullptr);
 
   protected:
