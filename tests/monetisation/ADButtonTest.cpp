@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/platform/NativeSide.h"
 #include "engine/platform/ScriptedNativeSide.h"
 #include "engine/text/TextFormat.h"
@@ -17,11 +18,14 @@
 #include "engine/ui/Text.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/QMsgDispatcher.h"
+#include "foundation/records/ChestInfo.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/UICommonMsg.h"
 #include "foundation/windows/UIMsgShow.h"
 #include "monetisation/ads/ADButtonParts.h"
 #include "monetisation/ads/ADButtonPrizeBeforeBattle.h"
+#include "monetisation/ads/LeftBoxADButton.h"
 #include "monetisation/ads/ShopFreeDiamondADButton.h"
 #include "profile/SaveData.h"
 #include "tests/foundation/WindowTest.h"
@@ -357,6 +361,41 @@ TEST_F(ADButtonTest, ThePrizeButtonsCoolDownStartsWithItsFirstPrize) {
     EXPECT_EQ(button->txtFreshTime->GetText(), "00:10:00");
     setUp();
     EXPECT_EQ(button->adWatchInterval, 10);
+}
+
+// The silver-chest video: one chest drawn for the shop, granted before its window opens with what was
+// granted, WhenBoxOpen sent, the video counted and the profile written.
+TEST_F(ADButtonTest, TheSilverChestVideoOpensAShopChest) {
+    Random::InitState(40);
+    TestTemplate("UIShopBoxShow");
+    int opened = 0;
+    Subscription heard = QMsgDispatcher::Subscribe(MsgName::WhenBoxOpen,
+                                                   [&opened](const QMsgDispatcher::ParamList&) { ++opened; });
+    VideoReady();
+    VideoAnswers(true);
+    const int total = Global::GetGlobalConfig()->chestADWatchCount;
+    auto* button = ADButtonParts::Common<LeftBoxADButton>(shop, "btnLeftBox", {0, 0});
+    button->Init(SaveTimeEnum::ADForChest, AdRelatedContent::ChestADCount, total, nullptr);
+    EXPECT_EQ(ButtonEvents("show", LeftBoxADButton::kPosition), 1);
+    const int gold = SaveData::GetResourceCount(ResourceType::Gold);
+    const int writes = SaveData::WriteCount();
+    Tap(button->btnAD.Get());
+    EXPECT_EQ(ButtonEvents("click", LeftBoxADButton::kPosition), 1);
+    StepSeconds(1.6);
+    ASSERT_FALSE(menu->inUseUI.empty());
+    auto* chest = Rec(menu->inUseUI.back()->uiScript.Get());
+    ASSERT_NE(chest, nullptr);
+    ASSERT_EQ(chest->received.size(), 3u);
+    const auto& awards = std::any_cast<const std::vector<Award>&>(chest->received[0]);
+    const auto& info = std::any_cast<const ChestInfo&>(chest->received[1]);
+    EXPECT_EQ(std::any_cast<BoxFrom>(chest->received[2]), BoxFrom::Shop);
+    EXPECT_EQ(info.chestLevel, 1);
+    EXPECT_FALSE(awards.empty());
+    EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold), gold + info.goldCount);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(SaveData::GetADRelatedCount(AdRelatedContent::ChestADCount), 1);
+    EXPECT_GT(SaveData::WriteCount(), writes);
+    EXPECT_EQ(button->txtAdLeftTime->GetText(), LeftText(total - 1));
 }
 
 }  // namespace
