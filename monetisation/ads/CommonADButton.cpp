@@ -134,6 +134,8 @@ lf::Routine CommonADButton::AdForBox() {
         RVLocalization::SetText(txtFreshTime.Get(), sbTime);
         // Real time: the cool-down runs by the server clock, which pauses do not stop.
         co_await lf::WaitForSecondsRealtime{1};
+        // A set-up during the wait may have left the cool-down (no videos left): then it stays as set.
+        if (adState != ADState::Prepare) break;
         nextFreshTime -= oneSecondTime;
         if (nextFreshTime.Ticks() <= 0) WhenAdEnable();
     }

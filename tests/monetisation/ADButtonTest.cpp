@@ -290,6 +290,21 @@ TEST_F(ADButtonTest, TheDaysLastVideoGreysTheButtonUntilTheCountIsReset) {
     EXPECT_EQ(button->txtAdLeftTime->GetText(), LeftText(5));
 }
 
+// A set-up that finds the day's videos used while the countdown runs ends the cool-down as none, and
+// the countdown's end does not make it ready.
+TEST_F(ADButtonTest, ACountdownOverTakenByTheDaysLimitStaysNone) {
+    StampAgo(SaveTimeEnum::ADForDia, TimeSpan::FromSeconds(599));
+    ShopFreeDiamondADButton* button = FreeDiamond();
+    SetUpFreeDiamond(button);
+    EXPECT_EQ(button->txtFreshTime->GetText(), "00:00:01");
+    SaveData::SaveADRelatedCount(AdRelatedContent::DiamondADCount, 5);
+    SetUpFreeDiamond(button);
+    StepSeconds(3);
+    EXPECT_EQ(button->adState, ADState::None);
+    EXPECT_FALSE(button->btnAD->Interactable());
+    EXPECT_EQ(button->txtFreshTime->GetText(), RVLocalization::GetText("UI_CommonADButtonText_ADNONE"));
+}
+
 // Three extra-energy videos a day. After each the button is greyed until the battle has used the energy
 // (a new pre-battle window then offers it again); after the third it stays greyed in every window, and
 // offers nothing, until the daily reset.
