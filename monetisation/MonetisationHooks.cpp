@@ -8,6 +8,7 @@
 #include "monetisation/PurchaseGrant.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
+#include "monetisation/ads/ADButtonGetAllCard.h"
 #include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
 #include "towers/core/VirtualTower.h"
@@ -53,6 +54,12 @@ void RegisterMonetisationHooks() {
 
     // What a bought product gives the profile.
     GameHooks::Get().GrantProduct.Register([](PurchaseToken token) { PurchaseGrant::Grant(token); });
+
+    // The victory window's get-all-cards video button.
+    GameHooks::Get().AttachGetAllCardButton.Register(
+        [](lf::GameObject& button, bool isFirstPass, std::function<void()> reward) {
+            return ADButtonGetAllCard::Attach(button, isFirstPass, std::move(reward));
+        });
 }
 
 }  // namespace lanternfield

@@ -244,6 +244,7 @@ TEST_F(VictoryWindowTest, FirstClearPassPointsWhileThePassHasLevelsLeft) {
 }
 
 TEST_F(VictoryWindowTest, TheGetAllButtonIsHiddenWhileNothingTakesIt) {
+    GameHooks::Get().AttachGetAllCardButton.Clear();
     UIBattleCardVictory* window = OpenVictory(Result(0, false));
     EXPECT_FALSE(window->cardControl->adButton->ActiveSelf());
     bool firstPassSeen = false;
