@@ -8,10 +8,13 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/widgets/PathUI.h"
 #include "foundation/windows/TemplateParts.h"
+#include "monetisation/chests/AwardGridWindows.h"
 #include "monetisation/chests/UIBoxShow.h"
 #include "monetisation/chests/UIOpenBoxProp.h"
 
@@ -113,9 +116,35 @@ GameObject* BuildWindow() {
     return root;
 }
 
+// An award grid: a panel with its title, a grid of 120-unit icons four to a row and the exit button.
+template <class TWindow>
+GameObject* BuildGrid(const char* name) {
+    GameObject* root = Parts::Root(name);
+    Parts::Panel(root, kShade);
+    GameObject* bg = Parts::Child(root, "bg", {0, 0}, {660, 900});
+    Parts::Panel(bg, kPanel);
+    Parts::Label(bg, "txtTitle", {0, 400}, {520, 60}, 38, kInk);
+    GameObject* grid = Parts::Child(bg, "grid", {0, 0}, {600, 760});
+    auto* layout = grid->AddComponent<lf::GridLayoutGroup>();
+    layout->SetCellSize({120, 120});
+    layout->SetSpacing({20, 20});
+    layout->SetChildAlignment(lf::TextAnchor::UpperCenter);
+    layout->SetConstraint(lf::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(4);
+    lf::Button* exit = Parts::ButtonWith(bg, "btnExit", {290, 410}, {64, 64}, kRed, "txtExit", 32);
+    TemplateParts::Find<lf::Text>(exit->GetTransform(), "txtExit")->SetText("X");
+    root->AddComponent<TWindow>();
+    return root;
+}
+
 }  // namespace
 
 void ChestTemplates::RegisterAll() {
+    lf::AssetStore::RegisterTemplate("ABPrefab/UI/UIBoxContent", "UIBoxContent",
+                                     [] { return BuildGrid<UIBoxContent>("UIBoxContent"); });
+    lf::AssetStore::RegisterTemplate("ABPrefab/UI/UIBag", "UIBag", [] { return BuildGrid<UIBag>("UIBag"); });
+    lf::AssetStore::RegisterTemplate(PathUI::UIShowBoxContent, "UIShowBoxContent",
+                                     [] { return BuildGrid<UIShowBoxContent>("UIShowBoxContent"); });
     lf::AssetStore::RegisterTemplate(UIBoxShow::kCardBundle, UIBoxShow::kCardName, &BuildCard);
     for (int level = 1; level <= 3; ++level)
         lf::AssetStore::RegisterTemplate(UIBoxShow::kChestBundle, "box0" + std::to_string(level),

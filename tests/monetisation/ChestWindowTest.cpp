@@ -15,6 +15,7 @@
 #include "foundation/startup/Global.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/UIProperty.h"
+#include "monetisation/chests/AwardGridWindows.h"
 #include "monetisation/chests/ChestTemplates.h"
 #include "monetisation/chests/UIBoxShow.h"
 #include "monetisation/chests/UIOpenBoxProp.h"
@@ -229,6 +230,81 @@ TEST_F(ChestWindowTest, WithoutAReadyVideoTheOfferStaysAndAsksAgain) {
     EXPECT_EQ(side->CountOf("HasVideo"), asked + 1);
     EXPECT_EQ(side->CountOf("ShowVideoAd"), 0);
     EXPECT_TRUE(Tap(w->btnADForDouble)) << "the offer stays for another try";
+}
+
+// The award grids: the preview built once, the bag filled from the holdings and emptied into the pool at
+// each close, and the skin icon's way to the skin window.
+class AwardGridTest : public ChestWindowTest {
+  protected:
+    template <class T>
+    T* Opened(CommonUI id) {
+        UIBase* w = menu->OpenUI(id, true);
+        if (w) w->Init(nullptr, {});
+        return dynamic_cast<T*>(w);
+    }
+    static int ActiveChildren(const Ref<Transform>& parent) {
+        int n = 0;
+        for (int i = 0; parent && i < parent->ChildCount(); ++i)
+            n += parent->GetChild(i)->GetGameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(AwardGridTest, ThePreviewIsBuiltOnItsFirstOpeningOnly) {
+    auto* w = Opened<UIBoxContent>(CommonUI::UIBoxContent);
+    ASSERT_TRUE(w);
+    const int icons = w->mTransItemParent->ChildCount();
+    EXPECT_GE(icons, 5) << "the five heroes' pieces at least";
+    Tap(w->btnExit);
+    StepSeconds(1);
+    EXPECT_FALSE(w->GetGameObject().ActiveSelf());
+    ASSERT_EQ(Opened<UIBoxContent>(CommonUI::UIBoxContent), w);
+    EXPECT_EQ(w->mTransItemParent->ChildCount(), icons);
+}
+
+TEST_F(AwardGridTest, TheBagShowsWhatIsHeldAndReopensWithoutCopies) {
+    const int held = SaveData::GetResourceCount(ResourceType::Gold) > 0 ? 1 : 0;
+    auto* bag = Opened<UIBag>(CommonUI::UIBag);
+    ASSERT_TRUE(bag);
+    const size_t before = bag->pbList.size();
+    EXPECT_GE(static_cast<int>(before), held);
+    Tap(bag->btnExit);
+    StepSeconds(1);
+    EXPECT_TRUE(bag->pbList.empty()) << "the icons went back to the pool";
+    ChestInfo info;
+    info.SaveHeroPiece(HeroClass::Hero3, 2);
+    info.I02Count = 1;
+    std::vector<Award> granted;
+    Helper::SaveResouce(info, granted, "test", false);
+    ASSERT_EQ(Opened<UIBag>(CommonUI::UIBag), bag);
+    EXPECT_EQ(ActiveChildren(bag->mTransItemParent), static_cast<int>(bag->pbList.size()));
+    bool hero3 = false;
+    for (const Ref<PrefabBase>& pb : bag->pbList)
+        if (auto* prop = dynamic_cast<UICommonProp*>(pb.Get()))
+            hero3 |= prop->currAward.awardType == AwardType::HeroPiece &&
+                     prop->currAward.rewardThingType == "Hero3" && prop->currAward.addValue == 2;
+    EXPECT_TRUE(hero3);
+    EXPECT_GE(bag->pbList.size(), before + 2);
+    // Filled again while open: no icon twice.
+    const size_t now = bag->pbList.size();
+    bag->FreshBagContent();
+    EXPECT_EQ(bag->pbList.size(), now);
+    EXPECT_EQ(ActiveChildren(bag->mTransItemParent), static_cast<int>(now));
+}
+
+TEST_F(AwardGridTest, ASkinIconOpensTheSkinWindowAtItsHeroAndIndex) {
+    TestTemplate<RecordingWindow>("UIChangeSuit");
+    GameObject* go = GameObject::CreateWith<RectTransform>("skin", &canvas->GetTransform());
+    go->AddComponent<Button>();
+    auto* icon = go->AddComponent<UISkinItemProp>();
+    icon->Init(Award(AwardType::Skin, 0, "Hero2_2"), false);
+    icon->btnSelf->OnClick().Invoke();
+    ASSERT_TRUE(menu->CommonWinDict.count(CommonUI::ChangeSuit));
+    auto* w = Rec(menu->CommonWinDict.at(CommonUI::ChangeSuit)->uiScript.Get());
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->received.size(), 2u);
+    EXPECT_EQ(std::any_cast<HeroClass>(w->received[0]), HeroClass::Hero2);
+    EXPECT_EQ(std::any_cast<int>(w->received[1]), 2);
 }
 
 }  // namespace
