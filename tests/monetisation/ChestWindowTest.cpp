@@ -10,8 +10,10 @@
 #include "engine/platform/ScriptedNativeSide.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/bridge/SDKInterface.h"
+#include "foundation/pools/ABOperation.h"
 #include "foundation/startup/Global.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/UIProperty.h"
@@ -230,6 +232,36 @@ TEST_F(ChestWindowTest, WithoutAReadyVideoTheOfferStaysAndAsksAgain) {
     EXPECT_EQ(side->CountOf("HasVideo"), asked + 1);
     EXPECT_EQ(side->CountOf("ShowVideoAd"), 0);
     EXPECT_TRUE(Tap(w->btnADForDouble)) << "the offer stays for another try";
+}
+
+// A talent card's progress: against the next wall level's pieces, and a full bar without a level-up tag
+// at the wall's top level, where no next level costs anything.
+TEST_F(ChestWindowTest, ATalentCardAtTheWallsTopLevelShowsAFullBarAndNothingToLevelUp) {
+    struct Case {
+        const char* name;
+        int level;
+        bool full;
+    };
+    const Case cases[] = {{"not active", 0, false}, {"top level", 5, true}};
+    for (const Case& c : cases) {
+        SaveData::SaveTalentWallLevel("TTW301", c.level, false);
+        SaveData::SaveTowerTalentPieceCount("TTW301", 1);
+        GameObject* go =
+            Instantiate(ABOperation::Load<GameObject>(UIBoxShow::kCardName, UIBoxShow::kCardBundle).Get(),
+                        &canvas->GetTransform());
+        ASSERT_TRUE(go);
+        auto* card = go->GetComponent<UIOpenBoxProp>();
+        card->Init(Award(AwardType::NewTalent, 1, "TTW301"), false);
+        card->SetOtherMsgShow();
+        StepSeconds(UIOpenBoxProp::kHoldingDelay + UIOpenBoxProp::kCountUp + 0.1);
+        EXPECT_EQ(card->nextUpNeed > 0, !c.full) << c.name;
+        EXPECT_FLOAT_EQ(card->imgFg->FillAmount(), c.full ? 1.f : 1.f / static_cast<float>(card->nextUpNeed))
+            << c.name;
+        EXPECT_FALSE(card->txtUp->GetGameObject().ActiveSelf()) << c.name;
+        card->SetUpMsgShow();
+        EXPECT_FALSE(card->UpTag()->ActiveSelf()) << c.name << ": nothing to level up";
+        EXPECT_EQ(card->txtTalentProgress->GetText().find("/0"), std::string::npos) << c.name;
+    }
 }
 
 // The award grids: the preview built once, the bag filled from the holdings and emptied into the pool at
