@@ -32,6 +32,7 @@
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "monetisation/MonetisationHooks.h"
+#include "monetisation/chests/ChestTemplates.h"
 #include "monetisation/rewards/PrizeTemplates.h"
 #include "profile/SaveData.h"
 #include "screens/ScreensHooks.h"
@@ -127,6 +128,7 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     BattleTemplates::RegisterAll();
     // The reward windows and icons built in code.
     PrizeTemplates::RegisterAll();
+    ChestTemplates::RegisterAll();
     Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
         return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";
