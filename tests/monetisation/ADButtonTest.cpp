@@ -29,6 +29,7 @@
 #include "monetisation/ads/ShopFreeDiamondADButton.h"
 #include "profile/SaveData.h"
 #include "tests/foundation/WindowTest.h"
+#include "tests/monetisation/MenuToasts.h"
 
 namespace lf::test {
 namespace {
@@ -105,17 +106,7 @@ class ADButtonTest : public WindowTest {
             n += r.method == "AdjustEvent" && r.argument == token;
         return n;
     }
-    // The texts of the menu's toast lines that are showing.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        auto found = menu->PermanentWinDict.find(PermanentUI::CommonMsg);
-        if (found == menu->PermanentWinDict.end()) return texts;
-        for (Transform* child : found->second->uiScript->GetTransform().Children())
-            if (auto* line = child->GetGameObject().GetComponent<UIMsgShow>())
-                if (line->GetGameObject().ActiveSelf() && line->txtMsg)
-                    texts.push_back(line->txtMsg->GetText());
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return MenuToasts(*menu); }
 
     ScriptedNativeSide* side = nullptr;
     UIMgr* menu = nullptr;

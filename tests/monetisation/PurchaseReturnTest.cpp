@@ -15,6 +15,7 @@
 #include "monetisation/buttons/PurchaseReturn.h"
 #include "profile/SaveData.h"
 #include "tests/foundation/WindowTest.h"
+#include "tests/monetisation/MenuToasts.h"
 
 namespace lf::test {
 namespace {
@@ -37,17 +38,7 @@ class PurchaseReturnTest : public WindowTest {
         object->SetActive(true);  // the window that wants it shows it
     }
 
-    // The texts of the menu's toast lines that are showing.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        auto found = menu->PermanentWinDict.find(PermanentUI::CommonMsg);
-        if (found == menu->PermanentWinDict.end()) return texts;
-        for (Transform* child : found->second->uiScript->GetTransform().Children())
-            if (auto* line = child->GetGameObject().GetComponent<UIMsgShow>())
-                if (line->GetGameObject().ActiveSelf() && line->txtMsg)
-                    texts.push_back(line->txtMsg->GetText());
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return MenuToasts(*menu); }
 
     void StorePrices() {
         SDKInterface::Instance();
