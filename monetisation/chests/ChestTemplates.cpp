@@ -17,6 +17,7 @@
 #include "monetisation/chests/AwardGridWindows.h"
 #include "monetisation/chests/UIBoxShow.h"
 #include "monetisation/chests/UIOpenBoxProp.h"
+#include "monetisation/shop/ShopTemplates.h"
 
 namespace {
 
@@ -150,4 +151,6 @@ void ChestTemplates::RegisterAll() {
         lf::AssetStore::RegisterTemplate(UIBoxShow::kChestBundle, "box0" + std::to_string(level),
                                          [level] { return BuildChest(level); });
     lf::AssetStore::RegisterTemplate("ABPrefab/UI/UIShopBoxShow", "UIShopBoxShow", &BuildWindow);
+    // The shop page and its rows sell these chests; they are registered with them.
+    ShopTemplates::RegisterAll();
 }
