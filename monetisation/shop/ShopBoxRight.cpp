@@ -84,9 +84,10 @@ void ShopBoxRight::ShowAvailable() {
 void ShopBoxRight::ShowCoolDown() {
     const lf::TimeSpan elapsed = Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::FreeDiamondBox);
     const lf::TimeSpan left = lf::TimeSpan::FromHours(kCoolDownHours) - elapsed;
-    if (!corCountDown.IsRunning()) corCountDown = StartCoroutine(CountDown(left));
     if (btnFree) btnFree->GetGameObject().SetActive(false);
     if (btnChest) btnChest->GetGameObject().SetActive(true);
+    // The countdown's first tick runs at once, and a cool-down already over shows the free chest then.
+    if (!corCountDown.IsRunning()) corCountDown = StartCoroutine(CountDown(left));
 }
 
 std::string ShopBoxRight::CountDownText(const lf::TimeSpan& left) {
