@@ -5,17 +5,26 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/config/PrefabPath.h"
 #include "foundation/events/MsgName.h"
 #include "foundation/events/QMsgDispatcher.h"
+#include "foundation/pools/ObjectPoolManager.h"
 #include "foundation/text/RVLocalization.h"
 #include "monetisation/PurchaseGrant.h"
+#include "monetisation/buttons/PurchaseButtonBattleGetDiamond.h"
+#include "monetisation/buttons/PurchaseButtonBuySkin.h"
+#include "monetisation/buttons/PurchaseButtonDiamond.h"
 #include "monetisation/rewards/UIRewardShowProp.h"
 #include "monetisation/shop/DiaToGoldItem.h"
+#include "monetisation/shop/MoneyItem.h"
 #include "monetisation/shop/ShopBoxLeft.h"
 #include "monetisation/shop/ShopBoxRight.h"
 #include "monetisation/shop/ShopSections.h"
+#include "monetisation/shop/SkinItem.h"
 #include "monetisation/shop/UIShopNormalDetail.h"
 #include "monetisation/shop/UISkinPack.h"
 #include "monetisation/shop/UISpSell.h"
@@ -285,6 +294,48 @@ TEST_F(ShopPageTest, ThePackDetailsShowItsNineAwardsWithNamesAndCounts) {
         ASSERT_TRUE(icon->txtName);
         EXPECT_FALSE(icon->txtName->GetText().empty()) << pack[i].rewardThingType;
     }
+}
+
+TEST_F(ShopPageTest, TheOfferRowsShowTheirPacksSkinsAndIcons) {
+    UIShop* shop = OpenShop();
+    ASSERT_TRUE(shop && shop->uiShopMoneyToDiamond && shop->uiShopMoneyToSkin);
+    auto sprite = [](const Ref<Image>& image) {
+        return image && image->GetSprite() ? image->GetSprite()->name : std::string("(none)");
+    };
+    const GlobalConfig& tuning = *Global::GetGlobalConfig();
+    const std::vector<Ref<MoneyItem>>& packs = shop->uiShopMoneyToDiamond->moneyToDiamondScript;
+    ASSERT_EQ(packs.size(), tuning.ShopMoneyToDiamond.size());
+    for (size_t i = 0; i < packs.size(); ++i) {
+        ASSERT_TRUE(packs[i]);
+        EXPECT_EQ(sprite(packs[i]->imgIcon), "shop_" + std::to_string(33 + i));
+        EXPECT_EQ(packs[i]->txtCount->GetText(), TextFormat::ToText(tuning.ShopMoneyToDiamond[i].GetCount));
+        EXPECT_EQ(packs[i]->buttonDiamond->selfPurchaseToken, static_cast<PurchaseToken>(i));
+    }
+    // The battle's row of the same pack, as the battle's diamond window pools it.
+    auto* inGame = dynamic_cast<MoneyItemInGame*>(
+        ObjectPoolManager::Instance()->GetObjectFromPool(PrefabPath::MoneyItemInGame));
+    ASSERT_TRUE(inGame);
+    inGame->GetGameObject().SetActive(true);
+    inGame->Init(2, nullptr);
+    EXPECT_EQ(sprite(inGame->imgIcon), "shop_35");
+    EXPECT_EQ(inGame->buttonDiamond->selfPurchaseToken, PurchaseToken::Diamond399);
+
+    // The skins: five rows by their tokens, the fourth selling Hero4's second skin, named by the hero.
+    PurchaseGrant::Grant(PurchaseToken::Hero2SkinOne);
+    const std::vector<Ref<SkinItem>>& skins = shop->uiShopMoneyToSkin->moneyToSkinScript;
+    ASSERT_EQ(skins.size(), 5u);
+    const char* keys[] = {"Girl_1", "Hero2_1", "Hero3_1", "Hero4_2", "Hero5_1"};
+    for (size_t i = 0; i < skins.size(); ++i) {
+        ASSERT_TRUE(skins[i]);
+        EXPECT_EQ(skins[i]->uiCommonProp->currAward.rewardThingType, keys[i]);
+        EXPECT_EQ(skins[i]->purchaseSkin->selfPurchaseToken, shop->uiShopMoneyToSkin->tokens[i]);
+        const int hero = keys[i][0] == 'G' ? 1 : keys[i][4] - '0';
+        EXPECT_EQ(skins[i]->txtSkinName->GetText(),
+                  RVLocalization::GetText("Game_Hero_Skin_" + std::to_string(hero) + "_1"));
+    }
+    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::SkinUnlock, {});
+    EXPECT_EQ(skins[1]->purchaseSkin->txtPrice->GetText(), RVLocalization::GetText("UI_UIShopText_SELL_OFF"))
+        << "an owned skin reads as sold off";
 }
 
 }  // namespace
