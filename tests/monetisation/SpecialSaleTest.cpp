@@ -8,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/events/MsgName.h"
+#include "foundation/events/QMsgDispatcher.h"
 #include "foundation/text/RVLocalization.h"
 #include "monetisation/shop/UISpSell.h"
 #include "monetisation/shop/UISpSellProp.h"
@@ -243,6 +245,29 @@ TEST_F(SpecialSaleTest, AVideoCellClosedEarlyGetsItsIconButtonBackAndAWatchedOne
     EXPECT_EQ(SaveData::GetPropCount(PropType::PropOne), 2) << "granted once";
     ASSERT_GE(SaveData::Load(), 1);
     EXPECT_TRUE(SaveData::GetSpSellState(0)) << "the sold mark is written";
+}
+
+TEST_F(SpecialSaleTest, ATalentBoughtWithCurrencyIsNotReportedAsGotButOneGotByVideoIs) {
+    SaveData::SaveSpRandom(
+        {Cell("TTW1", 2, ResourceType::None, 0, true), Cell("I01", 1, ResourceType::Gold, 100),
+         Cell("I03", 1, ResourceType::Diamond, 50), Cell("TTW2", 3, ResourceType::Gold, 10),
+         Cell("1", 500, ResourceType::Diamond, 5), Cell("2", 5, ResourceType::Gold, 10)});
+    SaveData::SaveTime(SaveTimeEnum::ShopSpSell, Global::DateTimeNow());
+    SetBalance(ResourceType::Gold, 1000);
+    int got = 0;
+    Subscription heard =
+        QMsgDispatcher::Subscribe(MsgName::WhenGetTalent, [&got](const MsgPayload&) { ++got; });
+    UISpSell* sale = OpenSale();
+    ASSERT_TRUE(sale);
+    ASSERT_TRUE(Tap(At(*sale, 3).btnGetProp));
+    EXPECT_TRUE(Sold(At(*sale, 3)));
+    EXPECT_EQ(got, 0) << "bought for gold";
+    VideoReady();
+    VideoAnswers(true);
+    ASSERT_TRUE(Tap(At(*sale, 0).btnGetProp));
+    StepSeconds(1.5);
+    EXPECT_TRUE(Sold(At(*sale, 0)));
+    EXPECT_EQ(got, 1) << "got by video";
 }
 
 }  // namespace
