@@ -272,5 +272,11 @@ void SaveData::WriteHeroData(Sections& saveData) {
                         fields.Set(skill, ProfileText::Int(skillLevel));
         }
     }
+    // Pieces of a hero not unlocked yet (from chests, the sale, the wheel) are kept in an entry of their
+    // own: without a "Level" field it leaves the hero locked at the next load.
+    if (heroPieceDict)
+        for (const auto& [heroClass, piece] : *heroPieceDict)
+            if (!HeroLevelDict || !HeroLevelDict->ContainsKey(heroClass))
+                hero[ProfileText::Enum(heroClass)].Set("HeroPiece", ProfileText::Int(piece));
     saveData.Set("Hero", std::move(hero));
 }

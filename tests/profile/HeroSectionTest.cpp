@@ -93,6 +93,23 @@ TEST_F(HeroSectionTest, WriterRowsAndExpIsDropped) {
     EXPECT_EQ(ProfileJson::Serialize(sections).find("SkillLevel"), std::string::npos);
 }
 
+TEST_F(HeroSectionTest, PiecesOfALockedHeroSurviveAWriteAndLeaveItLocked) {
+    ProfileJson::Entries dict;
+    dict["Girl"].Set("Level", "3");
+    SaveData::LoadHeroLevel(dict);
+    SaveData::SaveHeroPiece(HeroClass::Hero3, 7);
+    ProfileJson::Sections sections;
+    SaveData::WriteHeroData(sections);
+
+    SaveData::HeroLevelDict->Clear();
+    SaveData::heroPieceDict.reset();
+    SaveData::LoadHeroLevel(sections["Hero"]);
+    ASSERT_FALSE(SaveData::loadError);
+    EXPECT_EQ(SaveData::GetHeroPiece(HeroClass::Hero3), 7);
+    EXPECT_FALSE(SaveData::CheckHeroUnlock(HeroClass::Hero3));
+    EXPECT_TRUE(SaveData::CheckHeroUnlock(HeroClass::Girl));
+}
+
 TEST_F(HeroSectionTest, EmptyRewardListReadsBackAndAHeroNumberOutsideTheClassesIsRefused) {
     ASSERT_EQ(SaveData::Load(), 0);
     SaveData::SaveHeroLevel(HeroClass::Girl, 3, false);
