@@ -31,7 +31,7 @@ void UIBuyDiaInGame::OnCreate() {
     aniTrans = GetTransform().Find("aniTrans");
     if (lf::Transform* panel = aniTrans.Get()) {
         txtTitle = Parts::Find<lf::Text>(*panel, "txtTitle");
-        txtDiaNow = Parts::Find<lf::Text>(*panel, "txtDiaNow");
+        txtDiaNow = Parts::Find<lf::Text>(*panel, "diamonds/txtDiaNow");
         transMoneyItemParent = panel->Find("transMoneyItemParent");
         btnExit = Parts::Find<lf::Button>(*panel, "btnExit");
     }

@@ -22,7 +22,7 @@ class Transform;
 // pool "ABPrefab/ScenePrefab/UIBuyDia/moneyItemInGame", one per entry of GlobalConfig::ShopMoneyToDiamond,
 // and bound again at later openings. The diamond counter counts to the profile's diamonds in 0.4 s of
 // real time after each purchase. Its exit closes it and sends WhenDiamondChanged. Parts, found by name
-// below "aniTrans" when it is created: "txtTitle", "txtDiaNow", "transMoneyItemParent", "btnExit".
+// below "aniTrans" when it is created: "txtTitle", "diamonds/txtDiaNow", "transMoneyItemParent", "btnExit".
 class UIBuyDiaInGame : public UIBase {
   public:
     static constexpr float kCountTime = 0.4f;
