@@ -123,6 +123,13 @@ void ADRevivePanelNew::RegisterClickEvents() {
 void ADRevivePanelNew::Init(Callback callback, std::vector<std::any> args) {
     std::optional<std::function<void(int)>> choose = Arg<std::function<void(int)>>(args, 0);
     std::optional<int> count = Arg<int>(args, 1);
+    if (!choose || !*choose) {
+        // An offer nobody waits for is not shown; the battle answers for it.
+        lf::Debug::LogError(WindowLabel() + ": opened without its choice callback; not shown");
+        acChoose = nullptr;
+        Hide();
+        return;
+    }
     // The offer is reported as shown on every revive, also those without the video button.
     SDKInterface* sdk = SDKInterface::Instance();
     sdk->PointADButtonShow(kAdPosition, kAdPosition);
