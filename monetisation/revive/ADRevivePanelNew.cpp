@@ -168,7 +168,7 @@ void ADRevivePanelNew::Layout() {
     Show(btnAD.Get(), first);
     Show(txtOr.Get(), first);
     Show(btnDiamondRevive.Get(), true);
-    Show(transLeavePin ? &transLeavePin->GetGameObject().GetTransform() : nullptr, !first);
+    if (transLeavePin) transLeavePin->GetGameObject().SetActive(!first);
     Place(btnDiamondRevive.Get(), first ? kDiamondBesideX : 0, kButtonsY);
     Place(txtFullHPRevive.Get(), first ? 0 : kFullHpAloneX, kFullHpY);
     if (txtFullHPRevive)
