@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +87,7 @@ class ReviveRunTest : public EngineTest {
 
     // A first start makes the profile; it is given `diamonds` and written, and the start screen's tap is
     // scripted for the next start.
-    void SeedProfile(int diamonds) {
+    void SeedProfile(int diamonds, bool start = true) {
         std::ofstream(script) << "frame 60 tap 360 640\n";
         Engine::Reset();
         const DesktopOptions first = Options(30);
@@ -98,7 +100,9 @@ class ReviveRunTest : public EngineTest {
         defeatsBefore = SaveData::GetProcessInfo(SectionMap::Section01);
         SaveData::Write();
         Engine::Reset();
-        ASSERT_EQ(DesktopProgram::Start(run), "");
+        if (start) {
+            ASSERT_EQ(DesktopProgram::Start(run), "");
+        }
     }
 
     // Runs a step at a time until `done` holds (false when the longest battle has passed), tapping what
@@ -238,6 +242,49 @@ TEST_F(ReviveRunTest, WithNoVideosTheOfferStillShowsAndItsDiamondsRevive) {
     EXPECT_EQ(Diamonds(), 50);
     EXPECT_EQ(StageManager::Instance()->reviveCount, 1);
     EXPECT_GT(StageManager::Instance()->GetHp(), 0);
+}
+
+// The built program itself, in its own process, with no video to show: its input script taps the start
+// screen and the first-pause prompt (wherever it is still shown), builds nothing, and the screenshot of a
+// frame after the base's fall (looked at) shows the offer with both its buttons and its give-up.
+TEST_F(ReviveRunTest, TheProgramWithNoVideosShowsTheOfferAtTheFall) {
+    SeedProfile(100, false);
+    {
+        std::ofstream out(script);
+        out << "frame 60 tap 360 640\n";
+        for (int frame = 90; frame <= 900; frame += 15)
+            out << "frame " << frame << " tap-object " << kFirstPause << '\n';
+    }
+    const std::filesystem::path shot = files.Path() / "program.png";
+    ProgramRun::Launch launch;
+    launch.args = {"--headless",    "--frames",     "4700",        "--seed",     "7",
+                   "--data-dir",    data.Str(),     "--videos",    "none",       "--input-script",
+                   script.string(), "--screenshot", shot.string(), "--at-frame", "4600"};
+    launch.env = {{"LANTERNFIELD_SAVE_SALT", std::nullopt}};
+    std::string err;
+    ASSERT_EQ(ProgramRun::Run(launch, nullptr, &err, 120), 0) << err;
+    std::string problem;
+    std::optional<Picture> picture = Picture::ReadPng(shot, problem);
+    ASSERT_TRUE(picture) << problem;
+    // The video button's yellow and the diamond button's blue, side by side below the full-HP line (the
+    // offer's layout on a 540 x 960 screen).
+    auto pixel = [&](int x, int y) {
+        const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width) +
+                                   static_cast<std::size_t>(x));
+        return std::array<int, 3>{picture->rgb[i], picture->rgb[i + 1], picture->rgb[i + 2]};
+    };
+    const std::array<int, 3> video = pixel(70, 693), diamond = pixel(470, 693);
+    EXPECT_NEAR(video[0], 245, 12);
+    EXPECT_NEAR(video[1], 191, 12);
+    EXPECT_NEAR(video[2], 64, 12);
+    EXPECT_NEAR(diamond[0], 89, 12);
+    EXPECT_NEAR(diamond[1], 178, 12);
+    EXPECT_NEAR(diamond[2], 242, 12);
+    // More than 2 s after the offer, its give-up button's orange below them.
+    const std::array<int, 3> giveUp = pixel(210, 780);
+    EXPECT_NEAR(giveUp[0], 230, 12);
+    EXPECT_NEAR(giveUp[1], 140, 12);
+    EXPECT_NEAR(giveUp[2], 51, 12);
 }
 
 }  // namespace
