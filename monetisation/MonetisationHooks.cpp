@@ -6,8 +6,8 @@
 
 #include "foundation/events/GameHooks.h"
 #include "foundation/records/StageConfig.h"
-#include "monetisation/HeroSuitPriceConfig.h"
 #include "monetisation/ADPoint.h"
+#include "monetisation/HeroSuitPriceConfig.h"
 #include "monetisation/PurchaseGrant.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
