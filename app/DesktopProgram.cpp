@@ -32,7 +32,9 @@
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "monetisation/MonetisationHooks.h"
+#include "monetisation/buy/BuyTemplates.h"
 #include "monetisation/chests/ChestTemplates.h"
+#include "monetisation/revive/ReviveTemplates.h"
 #include "monetisation/rewards/PrizeTemplates.h"
 #include "profile/SaveData.h"
 #include "screens/ScreensHooks.h"
@@ -129,6 +131,9 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     // The reward windows and icons built in code.
     PrizeTemplates::RegisterAll();
     ChestTemplates::RegisterAll();
+    // The battle's revive offer and diamond window.
+    ReviveTemplates::RegisterAll();
+    BuyTemplates::RegisterAll();
     Global::testModeAllowed = o.testMode;
     if (!lf::SceneManager::LoadSceneImmediate(lanternfield::kStartScene))
         return std::string("the start scene ") + lanternfield::kStartScene + " is not registered";

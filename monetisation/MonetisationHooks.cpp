@@ -1,14 +1,18 @@
 #include "monetisation/MonetisationHooks.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "foundation/events/GameHooks.h"
-#include "monetisation/HeroSuitPriceConfig.h"
+#include "foundation/records/StageConfig.h"
 #include "monetisation/ADPoint.h"
+#include "monetisation/HeroSuitPriceConfig.h"
 #include "monetisation/PurchaseGrant.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
 #include "monetisation/ads/ADButtonGetAllCard.h"
+#include "monetisation/revive/ADRevivePanelNew.h"
 #include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
 #include "towers/core/VirtualTower.h"
@@ -42,6 +46,10 @@ void RegisterMonetisationHooks() {
         []() -> std::optional<ChestInfo> { return PrizeContent::GetDiamondChestContent(); });
     GameHooks::Get().SpSellGoods.Register(
         []() -> std::optional<std::vector<OutletIfo>> { return PrizeContent::GetSpSellGoods(); });
+    GameHooks::Get().StageThroughReward.Register(
+        [](const StageConfig& config) -> std::optional<std::array<Award, 4>> {
+            return PrizeContent::GetStageThroughReward(config);
+        });
     GameHooks::Get().RewardName.Register(
         [](const Award& award) -> std::optional<std::string> { return PrizeHelper::GetRewardName(award); });
     GameHooks::Get().PrizeText.Register(
@@ -54,6 +62,14 @@ void RegisterMonetisationHooks() {
 
     // What a bought product gives the profile.
     GameHooks::Get().GrantProduct.Register([](PurchaseToken token) { PurchaseGrant::Grant(token); });
+
+    // The battle's revive offer, opened when the base falls and closed after its video.
+    GameHooks::Get().ReviveOffer.Register([](int count, std::function<void(int)> choose) {
+        return ADRevivePanelNew::Open(count, std::move(choose));
+    });
+    GameHooks::Get().ReviveOfferClose.Register([] {
+        if (ADRevivePanelNew* offer = ADRevivePanelNew::Current()) offer->OnAdCompletedNow();
+    });
 
     // The victory window's get-all-cards video button.
     GameHooks::Get().AttachGetAllCardButton.Register(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <utility>
 
 #include "battle/board/Barrier.h"
@@ -229,6 +230,17 @@ void StageManager::WireSteps() {
     steps.DefeatWindow.Register([](std::shared_ptr<NormalBattleResult> result) {
         UIManager* ui = UIManager::Instance();
         return ui && ui->NormalModelDefeat(std::move(result)) != nullptr;
+    });
+    // The revive offer and the stage's clear awards, from the monetisation layer above the battle. An
+    // offer that no window takes is answered 0 here, so the battle never waits for it.
+    steps.ReviveOffer.Register([](int count, std::function<void(int)> choose) {
+        if (GameHooks::Get().ReviveOffer(count, choose)) return;
+        lf::Debug::LogWarning("The revive offer window could not be opened: answered as given up");
+        if (choose) choose(0);
+    });
+    steps.ReviveOfferClose.Register([] { GameHooks::Get().ReviveOfferClose(); });
+    steps.StageThroughReward.Register([](const StageConfig& config) {
+        return GameHooks::Get().StageThroughReward(config).value_or(std::array<Award, 4>{});
     });
     WireRoster();
 }

@@ -79,12 +79,8 @@ lf::Routine StageManager::DeadWaitPlayerChoose() {
     TimeScaler::PauseGame(GetInstanceID(), false);
     if (!SDKInterface::Instance()->HasVideoAD()) SDKInterface::Instance()->CheckSDKIsHasAD();
     co_await lf::WaitForSecondsRealtime{1};
-    // The offer is shown only while a video is ready, also for the diamond revive.
-    if (!SDKInterface::Instance()->HasVideoAD()) {
-        StartCoroutine(Defeat());
-        co_return;
-    }
-    // The offer window, until it answers.
+    // The offer window, until it answers. It is shown while a revive remains, also without a ready
+    // video: the diamonds need none, and its video button asks again when pressed.
     ResultChoice choice;
     if (steps.ReviveOffer.IsRegistered()) {
         steps.ReviveOffer(reviveCount, choice.Callback());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "profile/OutletIfo.h"
 
 class SkillPrefabs;
+class StageConfig;
 class VirtualTower;
 class UIMgr;
 namespace lf {
@@ -126,6 +128,19 @@ struct GameHooks {
     // nothing took the button (the window then hides it).
     Hook<bool(lf::GameObject& button, bool isFirstPass, std::function<void()> reward)> AttachGetAllCardButton{
         "GameHooks.AttachGetAllCardButton"};
+
+    // The battle's end.
+    // monetisation (ADRevivePanelNew, window 5007), called by battle (the revive wait): shows the revive
+    // offer for the battle's revive count with the answer callback (1 video, 2 paid, 0 given up); false
+    // when no offer window could be opened (the battle then answers 0 itself).
+    Hook<bool(int reviveCount, std::function<void(int)> choose)> ReviveOffer{"GameHooks.ReviveOffer"};
+    // monetisation (ADRevivePanelNew.OnAdCompletedNow), called by battle once the revive's video has
+    // ended, whatever its result: closes the offer.
+    Hook<void()> ReviveOfferClose{"GameHooks.ReviveOfferClose"};
+    // monetisation (PrizeContent.GetStageThroughReward), called by battle (the victory): the stage's four
+    // clear awards drawn from its reward list; none when nothing can draw them.
+    Hook<std::optional<std::array<Award, 4>>(const StageConfig&)> StageThroughReward{
+        "GameHooks.StageThroughReward"};
 
     // Skins and rewards of the battle's set-up.
     // monetisation (SkinManager.GetHeroSkinObj), called by battle (the hero's creation): the figure

@@ -1,6 +1,6 @@
-// The revive offer at 0 HP and the revive: the offer waits a real second and shows only while a video is
-// ready; a video watched to its reward or a paid revive brings the base back to full HP and the battle
-// goes on under 11 s of real-time protection; anything else is one defeat.
+// The revive offer at 0 HP and the revive: the offer waits a real second and shows while a revive
+// remains, with or without a ready video; a video watched to its reward or a paid revive brings the base
+// back to full HP and the battle goes on under 11 s of real-time protection; anything else is one defeat.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +72,40 @@ TEST_F(ReviveTest, TheOfferComesAfterARealSecondWithTheGamePaused) {
     EXPECT_EQ(Count("DefeatWindow"), 0);
     EXPECT_EQ(s->GetHp(), 0);
     EXPECT_TRUE(Paused());
+}
+
+// The diamonds need no video: while a revive remains the offer comes with or without a ready video, at
+// the first death and at a later one, and a paid revive brings the battle back.
+TEST_F(ReviveTest, TheOfferComesWithOrWithoutAReadyVideo) {
+    const struct {
+        const char* what;
+        bool video;
+        int count;
+    } cases[] = {{"a video ready, first death", true, 0},
+                 {"no video, first death", false, 0},
+                 {"no video, a later death", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        calls.clear();
+        offered.clear();
+        StageManager* s = Dying(c.video);
+        ASSERT_NE(s, nullptr);
+        s->reviveCount = c.count;
+        s->SetHp(1);
+        s->SetHpChange(-1);
+        StepSeconds(1.1);
+        EXPECT_EQ(offered, std::vector<int>{c.count});
+        EXPECT_EQ(s->SettledEnd(), StageManager::BattleEnd::Revive);
+        EXPECT_EQ(Count("DefeatWindow"), 0);
+        ASSERT_TRUE(answer);
+        answer(2);
+        StepSeconds(0.1);
+        EXPECT_EQ(s->GetHp(), 10);
+        EXPECT_EQ(s->reviveCount, c.count + 1);
+        EXPECT_EQ(Count("DefeatWindow"), 0);
+    }
 }
 
 TEST_F(ReviveTest, TheAnswersReviveOrDefeat) {

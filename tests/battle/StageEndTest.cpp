@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/results/BattleWindowHost.h"
@@ -76,18 +77,30 @@ TEST_F(StageEndTest, AVictoryAndADefeatInOneFrameSettleTheFirst) {
     }
 }
 
-TEST_F(StageEndTest, ARevivesOfferWithoutAVideoTurnsIntoOneDefeat) {
+// No video ready: the offer still comes (its diamonds need none), a second loss while it waits changes
+// nothing, and giving up is the one defeat.
+TEST_F(StageEndTest, ARevivesOfferWithoutAVideoStillComesAndGivingUpIsOneDefeat) {
     StageManager* s = Battle();
+    std::function<void(int)> choose;
+    s->steps.ReviveOffer.Register([&](int, std::function<void(int)> answer) {
+        calls.emplace_back("ReviveOffer");
+        choose = std::move(answer);
+    });
     s->SetHp(1);
     s->SetHpChange(-1);
     EXPECT_EQ(s->SettledEnd(), StageManager::BattleEnd::Revive);
     s->SetHpChange(-1);
     StepSeconds(0.9);
-    EXPECT_EQ(Count("DefeatWindow"), 0);
+    EXPECT_EQ(Count("ReviveOffer"), 0);
     StepSeconds(1.3);
+    EXPECT_EQ(s->SettledEnd(), StageManager::BattleEnd::Revive);
+    EXPECT_EQ(Count("ReviveOffer"), 1);
+    EXPECT_EQ(Count("DefeatWindow"), 0);
+    ASSERT_TRUE(choose);
+    choose(0);
+    StepSeconds(1.2);
     EXPECT_EQ(s->SettledEnd(), StageManager::BattleEnd::Defeat);
     EXPECT_EQ(Count("DefeatWindow"), 1);
-    EXPECT_EQ(Count("ReviveOffer"), 0);
     EXPECT_EQ(Defeats(), 1);
 }
 

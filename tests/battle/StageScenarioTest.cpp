@@ -177,9 +177,9 @@ TEST_F(StageScenarioTest, StageOneLostWithNoTowerCountsTheDefeat) {
     ASSERT_NE(stage, nullptr);
     ASSERT_EQ(stage->SettledEnd(), StageManager::BattleEnd::Defeat);
     EXPECT_EQ(stage->GetHp(), 0);
-    // A video is ready on the desktop, so the revive was offered first; without its window the offer
-    // is refused and the defeat follows.
-    EXPECT_TRUE(log.Contains("The revive offer has no window"));
+    // The revive was offered first; without its window's template (not built here) the offer is
+    // refused and the defeat follows.
+    EXPECT_TRUE(log.Contains("The revive offer window could not be opened"));
     EXPECT_EQ(OpenWindow(), "FUIDefeat_Normal");
 
     ReadBackTheProfile();
