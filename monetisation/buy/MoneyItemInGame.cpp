@@ -26,6 +26,12 @@ constexpr int kIconBase = 33;
 }  // namespace
 
 void MoneyItemInGame::Awake() {
+    FindParts();
+}
+
+// Found when the row wakes, or at its first Init when it is set up before it is ever active.
+void MoneyItemInGame::FindParts() {
+    if (imgIcon) return;
     imgIcon = Parts::Find<lf::Image>(GetTransform(), "imgIcon");
     txtCount = Parts::Find<lf::Text>(GetTransform(), "txtCount");
     buttonDiamond = Parts::Find<PurchaseButtonBattleGetDiamond>(GetTransform(), "buttonDiamond");
@@ -37,6 +43,7 @@ void MoneyItemInGame::Awake() {
 }
 
 void MoneyItemInGame::Init(int token, std::function<void(lf::Transform*)> action) {
+    FindParts();
     const GlobalConfig* g = Global::GetGlobalConfig();
     if (!g || token < 0 || static_cast<std::size_t>(token) >= g->ShopMoneyToDiamond.size()) {
         lf::Debug::LogError("MoneyItemInGame: no diamond pack " + std::to_string(token));

@@ -31,4 +31,7 @@ class MoneyItemInGame : public PrefabBase {
 
   protected:
     void Awake() override;
+
+  private:
+    void FindParts();
 };

@@ -11,7 +11,6 @@
 #include "foundation/startup/Global.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/TemplateParts.h"
-#include "monetisation/buttons/PurchaseButtonBattleGetDiamond.h"
 #include "monetisation/buttons/PurchaseButtonDiamond.h"
 #include "monetisation/shop/ShopTemplates.h"
 
@@ -50,33 +49,5 @@ void MoneyItem::Init(int token, std::function<void(lf::Transform*)> action) {
     if (PurchaseButtonDiamond* button = buttonDiamond.Get())
         button->Init(static_cast<PurchaseToken>(token), [action = std::move(action), icon] {
             if (action) action(icon ? &icon->GetTransform() : nullptr);
-        });
-}
-
-void MoneyItemInGame::Awake() {
-    FindParts();
-}
-
-void MoneyItemInGame::FindParts() {
-    lf::Transform& root = GetTransform();
-    if (!imgIcon) imgIcon = TemplateParts::Find<lf::Image>(root, "imgIcon");
-    if (!txtCount) txtCount = TemplateParts::Find<lf::Text>(root, "txtCount");
-    if (!buttonDiamond) {
-        buttonDiamond = TemplateParts::Find<PurchaseButtonBattleGetDiamond>(root, "buttonDiamond");
-        ShopTemplates::FindPurchaseParts(buttonDiamond.Get());
-    }
-}
-
-void MoneyItemInGame::Init(int token, std::function<void(lf::Transform*)> action) {
-    FindParts();
-    if (txtCount) txtCount->SetText(MoneyItem::CountText(token));
-    if (imgIcon) {
-        imgIcon->SetSprite(Helper::GetMainIcon(MoneyItem::IconName(token)));
-        imgIcon->SetNativeSize();
-    }
-    lf::Ref<MoneyItemInGame> self = this;
-    if (PurchaseButtonBattleGetDiamond* button = buttonDiamond.Get())
-        button->Init(static_cast<PurchaseToken>(token), [action = std::move(action), self] {
-            if (action) action(self ? &self->GetTransform() : nullptr);
         });
 }

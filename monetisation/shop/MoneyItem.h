@@ -6,7 +6,6 @@
 #include "foundation/pools/PrefabBase.h"
 
 class PurchaseButtonDiamond;
-class PurchaseButtonBattleGetDiamond;
 namespace lf {
 class Image;
 class Text;
@@ -29,24 +28,6 @@ class MoneyItem : public PrefabBase {
     static std::string IconName(int token);
     // The diamonds of entry `token` of ShopMoneyToDiamond in default number form; "0" past the list.
     static std::string CountText(int token);
-
-  protected:
-    void Awake() override;
-
-  private:
-    void FindParts();
-};
-
-// The same pack in the battle's diamond window (pooled "ABPrefab/ScenePrefab/UIBuyDia/moneyItemInGame"),
-// with the battle's store button; a bought pack flies its diamonds from the item itself.
-class MoneyItemInGame : public PrefabBase {
-  public:
-    lf::Ref<lf::Image> imgIcon;
-    lf::Ref<lf::Text> txtCount;
-    lf::Ref<PurchaseButtonBattleGetDiamond> buttonDiamond;
-
-    using PrefabBase::Init;
-    void Init(int token, std::function<void(lf::Transform*)> action);
 
   protected:
     void Awake() override;

@@ -18,7 +18,6 @@
 #include "monetisation/ads/ADButtonParts.h"
 #include "monetisation/ads/LeftBoxADButton.h"
 #include "monetisation/ads/ShopFreeDiamondADButton.h"
-#include "monetisation/buttons/PurchaseButtonBattleGetDiamond.h"
 #include "monetisation/buttons/PurchaseButtonBuySkinShop.h"
 #include "monetisation/buttons/PurchaseButtonDiamond.h"
 #include "monetisation/buttons/PurchaseButtonSkinPack.h"
@@ -186,19 +185,14 @@ GameObject* BuildPage() {
     return root;
 }
 
-GameObject* BuildMoneyItem(const char* name, bool inGame) {
+GameObject* BuildMoneyItem(const char* name) {
     GameObject* root = GameObject::CreateTemplate(name, new lf::RectTransform());
     Parts::Rect(root)->SetSizeDelta({160, 250});
     Parts::Panel(root, kPanel);
     Parts::Picture(root, "imgIcon", {0, 40}, {120, 120}, {0.55f, 0.8f, 0.95f, 1});
     Parts::Label(root, "txtCount", {0, -40}, {150, 40}, 28, kInk);
-    if (inGame) {
-        StoreButton<PurchaseButtonBattleGetDiamond>(root, "buttonDiamond", {0, -95}, {150, 60});
-        root->AddComponent<MoneyItemInGame>();
-    } else {
-        StoreButton<PurchaseButtonDiamond>(root, "buttonDiamond", {0, -95}, {150, 60});
-        root->AddComponent<MoneyItem>();
-    }
+    StoreButton<PurchaseButtonDiamond>(root, "buttonDiamond", {0, -95}, {150, 60});
+    root->AddComponent<MoneyItem>();
     return root;
 }
 
@@ -280,9 +274,7 @@ void ShopTemplates::FindPurchaseParts(PurchaseButtonBase* button) {
 
 void ShopTemplates::RegisterAll() {
     lf::AssetStore::RegisterTemplate(kBundle, UIShop::kTemplate, &BuildPage);
-    lf::AssetStore::RegisterTemplate(kBundle, "moneyItem", [] { return BuildMoneyItem("moneyItem", false); });
-    lf::AssetStore::RegisterTemplate("ABPrefab/ScenePrefab/UIBuyDia", "moneyItemInGame",
-                                     [] { return BuildMoneyItem("moneyItemInGame", true); });
+    lf::AssetStore::RegisterTemplate(kBundle, "moneyItem", [] { return BuildMoneyItem("moneyItem"); });
     lf::AssetStore::RegisterTemplate(kBundle, "DiaToGoldItem", &BuildDiaToGoldItem);
     lf::AssetStore::RegisterTemplate(kBundle, "MoneyToSkinItem", &BuildSkinRow);
     lf::AssetStore::RegisterTemplate(kBundle, UISpSell::kCellTemplate, &BuildSaleCell);

@@ -18,6 +18,8 @@
 #include "monetisation/buttons/PurchaseButtonBattleGetDiamond.h"
 #include "monetisation/buttons/PurchaseButtonBuySkin.h"
 #include "monetisation/buttons/PurchaseButtonDiamond.h"
+#include "monetisation/buy/BuyTemplates.h"
+#include "monetisation/buy/MoneyItemInGame.h"
 #include "monetisation/rewards/UIRewardShowProp.h"
 #include "monetisation/shop/DiaToGoldItem.h"
 #include "monetisation/shop/MoneyItem.h"
@@ -312,6 +314,7 @@ TEST_F(ShopPageTest, TheOfferRowsShowTheirPacksSkinsAndIcons) {
         EXPECT_EQ(packs[i]->buttonDiamond->selfPurchaseToken, static_cast<PurchaseToken>(i));
     }
     // The battle's row of the same pack, as the battle's diamond window pools it.
+    BuyTemplates::RegisterAll();
     auto* inGame = dynamic_cast<MoneyItemInGame*>(
         ObjectPoolManager::Instance()->GetObjectFromPool(PrefabPath::MoneyItemInGame));
     ASSERT_TRUE(inGame);
