@@ -9,6 +9,7 @@
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
 #include "monetisation/ads/ADButtonGetAllCard.h"
+#include "monetisation/gifts/GiftTemplates.h"
 #include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
 #include "towers/core/VirtualTower.h"
@@ -17,6 +18,10 @@
 namespace lanternfield {
 
 void RegisterMonetisationHooks() {
+    // The offer windows built in code (the asset store drops its builders at every engine reset, and the
+    // program and the test fixtures register the hooks after it).
+    GiftTemplates::RegisterAll();
+
     GameHooks::Get().SetShopComeFrom.Register([](const std::string& place) {
         if (UIShop* shop = UIShop::Instance()) shop->comeFrom = place;
     });
