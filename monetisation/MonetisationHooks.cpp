@@ -10,6 +10,7 @@
 #include "monetisation/UIShop.h"
 #include "monetisation/ads/ADButtonGetAllCard.h"
 #include "monetisation/gifts/GiftTemplates.h"
+#include "monetisation/props/PropsTemplates.h"
 #include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
 #include "towers/core/VirtualTower.h"
@@ -21,6 +22,7 @@ void RegisterMonetisationHooks() {
     // The offer windows built in code (the asset store drops its builders at every engine reset, and the
     // program and the test fixtures register the hooks after it).
     GiftTemplates::RegisterAll();
+    PropsTemplates::RegisterAll();
 
     GameHooks::Get().SetShopComeFrom.Register([](const std::string& place) {
         if (UIShop* shop = UIShop::Instance()) shop->comeFrom = place;
