@@ -10,6 +10,7 @@
 #include "monetisation/UIShop.h"
 #include "monetisation/ads/ADButtonGetAllCard.h"
 #include "monetisation/gifts/GiftTemplates.h"
+#include "monetisation/heroes/HeroWindowTemplates.h"
 #include "monetisation/props/PropsTemplates.h"
 #include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
@@ -23,6 +24,7 @@ void RegisterMonetisationHooks() {
     // program and the test fixtures register the hooks after it).
     GiftTemplates::RegisterAll();
     PropsTemplates::RegisterAll();
+    HeroWindowTemplates::RegisterAll();
 
     GameHooks::Get().SetShopComeFrom.Register([](const std::string& place) {
         if (UIShop* shop = UIShop::Instance()) shop->comeFrom = place;
