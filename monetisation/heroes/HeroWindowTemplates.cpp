@@ -4,12 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/PageControl.h"
 #include "foundation/windows/TemplateParts.h"
 #include "monetisation/buttons/PurchaseButtonBuySkin.h"
+#include "monetisation/heroes/UIChangeHero.h"
 #include "monetisation/heroes/UIChangeSuit.h"
+#include "monetisation/heroes/UISkillBtn.h"
 
 namespace {
 
@@ -52,9 +55,46 @@ GameObject* BuildSkinWindow() {
     return root;
 }
 
+// A skill button of 140 x 170: the icon, the name and the level below it.
+GameObject* BuildSkillButton() {
+    GameObject* root = GameObject::CreateTemplate("btnSkillOne", new lf::RectTransform());
+    Parts::Rect(root)->SetSizeDelta({140, 170});
+    Parts::Panel(root, {1, 1, 1, 0.15f});
+    root->AddComponent<lf::Button>();
+    Parts::Picture(root, "imgSelected", {0, 25}, {110, 110});
+    Parts::Label(root, "txtName", {0, -50}, {140, 30}, 22);
+    Parts::Label(root, "txtLevel", {0, -78}, {140, 28}, 20);
+    root->AddComponent<UISkillBtn>();
+    return root;
+}
+
+GameObject* BuildHeroWindow() {
+    GameObject* root = Parts::Root("UIChangeHero");
+    Parts::Panel(root, kShade);
+    GameObject* top = Parts::Child(root, "topTrans", {0, 580}, {720, 100});
+    Parts::ButtonWith(top, "btnExit", {-280, 0}, {120, 70}, kRed, "txtExit", 28);
+    Parts::Find<lf::Text>(top->GetTransform(), "btnExit/txtExit")->SetText("X");
+    GameObject* center = Parts::Child(root, "transCenter", {0, 0}, {700, 1000});
+    GameObject* strip = Parts::Child(center, "heroFolder", {0, 200}, {500, 500});
+    strip->AddComponent<PageControl>();
+    Parts::Label(center, "txtName", {0, -90}, {500, 50}, 36);
+    Parts::Label(center, "txtLevel", {-180, -150}, {200, 40}, 28);
+    lf::Image* bar = Parts::Picture(center, "imgExp", {60, -150}, {300, 24}, kGreen);
+    bar->SetType(lf::Image::Type::Filled);
+    bar->SetFillMethod(lf::Image::FillMethod::Horizontal);
+    Parts::Label(center, "txtExp", {60, -150}, {300, 24}, 20);
+    Parts::Label(center, "txtHeroAddProp", {0, -200}, {300, 36}, 26);
+    Parts::Child(center, "transBtnParent", {0, -320}, {700, 180});
+    Parts::ButtonWith(center, "btnSure", {0, -460}, {260, 90}, kGreen, "txtSure", 32);
+    root->AddComponent<UIChangeHero>();
+    return root;
+}
+
 }  // namespace
 
 void HeroWindowTemplates::RegisterAll() {
+    lf::AssetStore::RegisterTemplate(UIChangeHero::kBundle, "btnSkillOne", &BuildSkillButton);
+    lf::AssetStore::RegisterTemplate("ABPrefab/UI/UIChangeHero", "UIChangeHero", &BuildHeroWindow);
     lf::AssetStore::RegisterTemplate(UIChangeSuit::kFigureBundle, UIChangeSuit::kFigureName, &BuildFigure);
     lf::AssetStore::RegisterTemplate("ABPrefab/UI/UIChangeSuit", "UIChangeSuit", &BuildSkinWindow);
 }
