@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/events/GameHooks.h"
-#include "monetisation/HeroSuitPriceConfig.h"
 #include "monetisation/ADPoint.h"
+#include "monetisation/HeroSuitPriceConfig.h"
 #include "monetisation/PurchaseGrant.h"
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
