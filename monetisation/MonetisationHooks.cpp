@@ -12,6 +12,9 @@
 #include "monetisation/SkinManager.h"
 #include "monetisation/UIShop.h"
 #include "monetisation/ads/ADButtonGetAllCard.h"
+#include "monetisation/gifts/GiftTemplates.h"
+#include "monetisation/heroes/HeroWindowTemplates.h"
+#include "monetisation/props/PropsTemplates.h"
 #include "monetisation/revive/ADRevivePanelNew.h"
 #include "monetisation/rewards/PrizeContent.h"
 #include "monetisation/rewards/PrizeHelper.h"
@@ -21,6 +24,12 @@
 namespace lanternfield {
 
 void RegisterMonetisationHooks() {
+    // The offer windows built in code (the asset store drops its builders at every engine reset, and the
+    // program and the test fixtures register the hooks after it).
+    GiftTemplates::RegisterAll();
+    PropsTemplates::RegisterAll();
+    HeroWindowTemplates::RegisterAll();
+
     GameHooks::Get().SetShopComeFrom.Register([](const std::string& place) {
         if (UIShop* shop = UIShop::Instance()) shop->comeFrom = place;
     });

@@ -75,6 +75,9 @@ void PurchaseGrant::Grant(PurchaseToken token) {
                              "新手礼包");
             Helper::SaveProp(PropType::PropThree, GiftAmount(g->newBoyGiftContent, 3, "newBoyGiftContent"),
                              "新手礼包");
+            // Marked bought with its contents, in the bridge's one write after the grant: a run that ends
+            // before the gift window's own step cannot offer the one-time gift again.
+            SaveData::haveBuyNewBoyGift = true;
             break;
         case PurchaseToken::BattlePassVersionOne:
             SaveData::SaveHavePass(true);

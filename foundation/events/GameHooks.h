@@ -48,6 +48,9 @@ struct GameHooks {
     // screens: the lack-of-currency tip's shortcut moves the main panel to the shop's diamond offers
     // (called only while the manager has a main panel).
     Hook<void(UIMgr&)> ShowShopDiamonds{"GameHooks.ShowShopDiamonds"};
+    // screens: the skin window's shortcut moves the main panel to the shop's skin-and-hero pack
+    // (UIMainPanel.OnGetSkinPackClick).
+    Hook<void(UIMgr&)> ShowShopSkinPack{"GameHooks.ShowShopSkinPack"};
     // monetisation: the place that sent the player to the shop, kept by the live shop screen.
     Hook<void(const std::string&)> SetShopComeFrom{"GameHooks.SetShopComeFrom"};
     // features: the menu guide's choice at the menu manager's set-up (which guide runs, started through
