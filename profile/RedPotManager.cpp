@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/config/GlobalConfig.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/log/LogHelper.h"
-#include "foundation/config/GlobalConfig.h"
 #include "foundation/records/ConsumeType.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/startup/Global.h"
@@ -105,11 +105,13 @@ bool RedPotManager::CheckCanUpTalent() {
 }
 
 bool RedPotManager::CheckShopRed() {
-    const bool pastStageNine = SaveData::maxChapter > 1 || (SaveData::maxChapter == 1 && SaveData::maxStage > 9);
+    const bool pastStageNine =
+        SaveData::maxChapter > 1 || (SaveData::maxChapter == 1 && SaveData::maxStage > 9);
     if (!pastStageNine) return false;
     const GlobalConfig* config = Global::GetGlobalConfig();
     const int coolDown = config ? config->chestDiamondCoolDown : 0;
-    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::FreeDiamondBox)).TotalHours() >= coolDown;
+    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::FreeDiamondBox)).TotalHours() >=
+           coolDown;
 }
 
 int RedPotManager::TotalSeconds() {

@@ -7,7 +7,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/bridge/SDKInterface.h"
+#include "foundation/text/RVLocalization.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/TemplateParts.h"
@@ -43,6 +45,10 @@ void BtnFolderControl::FindParts() {
 void BtnFolderControl::Awake() {
     State().instance = this;
     FindParts();
+    // The settings button's label is the settings window's title.
+    RVLocalization::GetText(
+        TemplateParts::Find<lf::Text>(GetTransform(), "transFolder/btnSetting/txtSetting").Get(),
+        "UI_UIMainSettingText_SETTING", false, true);
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WatchFortuneADOver, {this, &BtnFolderControl::CheckRed});
     CheckRed();
     if (btnShow)
@@ -97,7 +103,8 @@ void BtnFolderControl::Init() {
 float BtnFolderControl::OpenHeight() const {
     if (!layOut || btnNum <= 0) return 0;
     const lf::RectOffset padding = layOut->Padding();
-    return static_cast<float>(padding.top + padding.bottom) + layOut->CellSize().y * static_cast<float>(btnNum) +
+    return static_cast<float>(padding.top + padding.bottom) +
+           layOut->CellSize().y * static_cast<float>(btnNum) +
            layOut->Spacing().y * static_cast<float>(btnNum - 1);
 }
 

@@ -46,7 +46,9 @@ void Register(const char* name, lf::AssetStore::TemplateBuilder builder) {
 
 // A small red dot at a button's top-right corner, hidden until its rule says so.
 void Dot(GameObject* parent, const char* name, Vector2 size) {
-    Parts::Picture(parent, name, {size.x / 2 - 12, size.y / 2 - 12}, {24, 24}, kDot)->GetGameObject().SetActive(false);
+    Parts::Picture(parent, name, {size.x / 2 - 12, size.y / 2 - 12}, {24, 24}, kDot)
+        ->GetGameObject()
+        .SetActive(false);
 }
 
 // The counters: an icon, the number and a plus button each.
@@ -74,7 +76,8 @@ GameObject* BuildRoot() {
     // The strip of five pages, each 720 wide, and the swiper in front of it.
     GameObject* pages = Parts::Child(panel, "pages", {0, -10}, {720, 1060});
     pages->AddComponent<PageControl>();
-    for (int i = 0; i < 5; ++i) Parts::Child(pages, "page" + std::to_string(i), {0, 0}, {720, 1060});
+    for (int i = 0; i < 5; ++i)
+        Parts::Child(pages, "page" + std::to_string(i), {0, 0}, {720, 1060});
     GameObject* swiper = Parts::Child(panel, "InputUIControl", {0, -10}, {720, 1060});
     Parts::Panel(swiper, {0, 0, 0, 0.01f});
     swiper->AddComponent<InputUIScene>();
@@ -98,8 +101,9 @@ GameObject* BuildRoot() {
     const char* names[5] = {"btnOne", "btnTwo", "btnThree", "btnFour", "btnFive"};
     for (int i = 0; i < 5; ++i) {
         const Vector2 size{138, 110};
-        GameObject* tab = &Parts::ButtonWith(tabs, names[i], {-288.0f + 144.0f * static_cast<float>(i), 0}, size, kTab)
-                               ->GetGameObject();
+        GameObject* tab =
+            &Parts::ButtonWith(tabs, names[i], {-288.0f + 144.0f * static_cast<float>(i), 0}, size, kTab)
+                 ->GetGameObject();
         Parts::Picture(tab, "objSelImg", {0, 0}, {size.x, size.y}, kOrange)->GetGameObject().SetActive(false);
         Parts::Label(tab, "Text", {0, 0}, {size.x - 8, size.y - 10}, UIMainPanel::kTabFontSize);
         Dot(tab, "objRed", size);
@@ -125,7 +129,8 @@ std::shared_ptr<const lf::AnimatorController> DoubleCoinController() {
 
 // A folded side button: a canvas group for its fade, and a label.
 GameObject* SideButton(GameObject* folder, const char* name, const char* label) {
-    GameObject* go = &Parts::ButtonWith(folder, name, {0, 0}, {100, 100}, kSideButton, label, 22)->GetGameObject();
+    GameObject* go =
+        &Parts::ButtonWith(folder, name, {0, 0}, {100, 100}, kSideButton, label, 22)->GetGameObject();
     go->AddComponent<lf::CanvasGroup>();
     return go;
 }
@@ -135,7 +140,8 @@ GameObject* BuildGame() {
 
     GameObject* top = Parts::Child(root, "transTop", {0, 440}, {720, 150});
     Parts::ButtonWith(top, "btnSignIn", {-270, 0}, {130, 110}, kOrange, "txtSignIn", 24);
-    lf::Button* achievement = Parts::ButtonWith(top, "btnAchievement", {-120, 0}, {130, 110}, kOrange, "txtAchieve", 24);
+    lf::Button* achievement =
+        Parts::ButtonWith(top, "btnAchievement", {-120, 0}, {130, 110}, kOrange, "txtAchieve", 24);
     Dot(&achievement->GetGameObject(), "objAchieveRed", {130, 110});
 
     // The chapter carousel's place, with its start button.
@@ -144,7 +150,8 @@ GameObject* BuildGame() {
     Parts::Label(chapter, "txtCurrent", {0, 220}, {500, 60}, 32, kInk);
     Parts::ButtonWith(chapter, "btnEntry", {0, -200}, {300, 100}, kGreen, "txtGameStart", 36);
 
-    lf::Button* doubleCoin = Parts::ButtonWith(root, "btnExpDouble", {-250, -330}, {170, 110}, kGold, "txtDoubleCoin", 26);
+    lf::Button* doubleCoin =
+        Parts::ButtonWith(root, "btnExpDouble", {-250, -330}, {170, 110}, kGold, "txtDoubleCoin", 26);
     doubleCoin->GetGameObject().AddComponent<lf::Animator>()->SetController(DoubleCoinController());
     lf::Button* challenge = Parts::ButtonWith(root, "btnChallenge", {250, -330}, {180, 110}, kSideButton);
     Parts::Picture(&challenge->GetGameObject(), "imgChallenge", {-55, 0}, {60, 60});
@@ -226,8 +233,8 @@ GameObject* BuildFeelback() {
     Parts::Label(body, "txtTitle", {0, 250}, {540, 60}, 38, kInk);
     Parts::Label(body, "txtDescr", {0, -120}, {540, 100}, 28, kInk);
     for (int i = 0; i < 5; ++i)
-        Parts::ButtonWith(body, "btnStar" + std::to_string(i + 1), {-220.0f + 110.0f * static_cast<float>(i), 60},
-                          {96, 96}, kGold);
+        Parts::ButtonWith(body, "btnStar" + std::to_string(i + 1),
+                          {-220.0f + 110.0f * static_cast<float>(i), 60}, {96, 96}, kGold);
     lf::Button* accept = Parts::ButtonWith(body, "btnAccept", {0, -230}, {280, 90}, kGreen, "txtAccept", 32);
     accept->GetGameObject().SetActive(false);
     Parts::ButtonWith(body, "btnClose", {270, 280}, {70, 70}, kRed, "txtClose", 36);

@@ -28,7 +28,8 @@ using Parts = TemplateParts;
 namespace {
 
 bool BuffOver() {
-    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::ADForCoinDouble)).TotalMinutes() >= 60;
+    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::ADForCoinDouble)).TotalMinutes() >=
+           60;
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ lf::Routine UIExpDouble::ADDouble() {
     sdk->OnAdjustADClick(AdjustPoint::DoubleGold);
     sdk->ShowRewardAd();
     if (btnAD) btnAD->SetInteractable(false);
-    while (Global::inAD) co_await lf::NextFrame{};
+    while (Global::inAD)
+        co_await lf::NextFrame{};
     // Only a video watched to the end buys the buff.
     if (Global::ADResult != 1) co_return;
     SaveData::SaveTime(SaveTimeEnum::ADForCoinDouble);
@@ -138,7 +140,8 @@ lf::Routine UIExpDouble::SetBtnADStage() {
             cor = {};
             co_return;
         }
-        RVLocalization::SetText(txtTime.Get(), UIGame::DoubleCoinText(totalTime - (Global::DateTimeNow() - dateTime)));
+        RVLocalization::SetText(txtTime.Get(),
+                                UIGame::DoubleCoinText(totalTime - (Global::DateTimeNow() - dateTime)));
         co_await lf::WaitForSeconds{1};
     }
 }

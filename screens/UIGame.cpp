@@ -38,7 +38,8 @@ std::string TwoDigits(long long value) {
 
 void Place(const lf::Ref<lf::Button>& button, lf::Vector2 position) {
     if (!button) return;
-    if (auto* rect = dynamic_cast<lf::RectTransform*>(&button->GetTransform())) rect->SetAnchoredPosition(position);
+    if (auto* rect = dynamic_cast<lf::RectTransform*>(&button->GetTransform()))
+        rect->SetAnchoredPosition(position);
 }
 
 }  // namespace
@@ -168,8 +169,9 @@ void UIGame::OnChallengeClick() {
 void UIGame::ShowMode() {
     const bool challenge = Global::isChallenge();
     if (imgChallenge) imgChallenge->SetSprite(Helper::GetMainIcon(challenge ? "main_02" : "main_01"));
-    RVLocalization::GetText(txtChallenge.Get(), challenge ? "UI_UIGameText_CHALLENGE_MODE" : "UI_UIGameText_NORMAL_MODE",
-                            false, false);
+    RVLocalization::GetText(txtChallenge.Get(),
+                            challenge ? "UI_UIGameText_CHALLENGE_MODE" : "UI_UIGameText_NORMAL_MODE", false,
+                            false);
 }
 
 // ---- gold double ----
@@ -207,7 +209,8 @@ lf::Routine UIGame::DoubleCoinCountDown() {
             co_return;
         }
         if (txtDoubleCoin)
-            RVLocalization::SetText(txtDoubleCoin.Get(), DoubleCoinText(totalTime - (Global::DateTimeNow() - dateTime)));
+            RVLocalization::SetText(txtDoubleCoin.Get(),
+                                    DoubleCoinText(totalTime - (Global::DateTimeNow() - dateTime)));
         co_await lf::WaitForSeconds{1};
     }
 }
@@ -224,7 +227,8 @@ float GiftHours() {
 }  // namespace
 
 bool UIGame::NewBoyGiftOverTime() {
-    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::NewBoyGift)).TotalHours() >= GiftHours();
+    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::NewBoyGift)).TotalHours() >=
+           GiftHours();
 }
 
 lf::TimeSpan UIGame::NewBoyGiftLeftTime() {
@@ -246,7 +250,8 @@ void UIGame::StopGiftCountDown() {
 
 void UIGame::NewBoyBtnControl(const QMsgDispatcher::ParamList&) {
     if (!btnNewBoyGift) return;
-    if (!Helper::CheckSystemUnlock(GameSystem::NewBoyGift) || SaveData::haveBuyNewBoyGift || NewBoyGiftOverTime()) {
+    if (!Helper::CheckSystemUnlock(GameSystem::NewBoyGift) || SaveData::haveBuyNewBoyGift ||
+        NewBoyGiftOverTime()) {
         btnNewBoyGift->GetGameObject().SetActive(false);
         return;
     }
@@ -274,7 +279,8 @@ lf::Routine UIGame::FortuneRed() {
         const bool red = RedPotManager::CheckFortuneRed();
         if (objFortuneRed) {
             // The folder's dot follows when the wheel's dot comes on.
-            if (red && !objFortuneRed->ActiveSelf()) QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WatchFortuneADOver, {});
+            if (red && !objFortuneRed->ActiveSelf())
+                QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WatchFortuneADOver, {});
             objFortuneRed->SetActive(red);
         }
         co_await lf::WaitForSecondsRealtime{1};

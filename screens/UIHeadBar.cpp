@@ -16,12 +16,14 @@ void UIHeadBar::Awake() {
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenHeroChanged, {this, &UIHeadBar::OnHeroChanged});
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenHeroLevelChanged,
                                       {this, &UIHeadBar::OnHeroLevelChanged});
-    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenHeroSuitChanged, {this, &UIHeadBar::OnHeroSuitChanged});
+    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenHeroSuitChanged,
+                                      {this, &UIHeadBar::OnHeroSuitChanged});
 }
 
 void UIHeadBar::OnDestroy() {
     lf::Ref<IMsgReceiver> self(this);
-    for (MsgName name : {MsgName::WhenHeroChanged, MsgName::WhenHeroLevelChanged, MsgName::WhenHeroSuitChanged})
+    for (MsgName name :
+         {MsgName::WhenHeroChanged, MsgName::WhenHeroLevelChanged, MsgName::WhenHeroSuitChanged})
         QMsgDispatcher::UnRegisterGlobalMsg(self, name);
 }
 

@@ -60,10 +60,14 @@ std::size_t Slot(int key) {
 }
 
 // The messages after which the hero and talent dots are counted again.
-constexpr MsgName kHeroAndTalentMessages[] = {
-    MsgName::WhenGoldChanged,   MsgName::WhenDiamondChanged, MsgName::WhenHeroChanged,
-    MsgName::WhenHeroLevelChanged, MsgName::WhenBoxOpen,     MsgName::WhenGetTalent,
-    MsgName::WhenGetBattlePassReward, MsgName::OnNormalTalentUpSuccess};
+constexpr MsgName kHeroAndTalentMessages[] = {MsgName::WhenGoldChanged,
+                                              MsgName::WhenDiamondChanged,
+                                              MsgName::WhenHeroChanged,
+                                              MsgName::WhenHeroLevelChanged,
+                                              MsgName::WhenBoxOpen,
+                                              MsgName::WhenGetTalent,
+                                              MsgName::WhenGetBattlePassReward,
+                                              MsgName::OnNormalTalentUpSuccess};
 
 }  // namespace
 
@@ -74,8 +78,10 @@ void UIMainPanel::FindParts() {
     uiResources = Parts::Find<UIResources>(root, "topPin/uiResources");
     imgCommonBg = Parts::Find<lf::Image>(root, "imgCommonBg");
     pageControl = Parts::Find<PageControl>(root, "pages");
-    if (PageControl* pages = pageControl.Get()) pages->rect = static_cast<lf::RectTransform*>(&pages->GetTransform());
-    if (InputUIScene* input = Parts::Find<InputUIScene>(root, "InputUIControl").Get()) input->page = pageControl;
+    if (PageControl* pages = pageControl.Get())
+        pages->rect = static_cast<lf::RectTransform*>(&pages->GetTransform());
+    if (InputUIScene* input = Parts::Find<InputUIScene>(root, "InputUIControl").Get())
+        input->page = pageControl;
     for (std::size_t i = 0; i < 5; ++i) {
         trans[i] = root.Find("pages/page" + std::to_string(i));
         const std::string tab = std::string("tabs/") + kTabNames[i];
@@ -88,7 +94,8 @@ void UIMainPanel::FindParts() {
     btnFour = btns[3];
     btnFive = btns[4];
     auto dot = [&root](const char* tab) {
-        return std::vector<lf::Ref<lf::GameObject>>{Parts::FindObject(root, std::string("tabs/") + tab + "/objRed")};
+        return std::vector<lf::Ref<lf::GameObject>>{
+            Parts::FindObject(root, std::string("tabs/") + tab + "/objRed")};
     };
     objShopRed = dot("btnOne");
     objHeroRed = dot("btnTwo");
@@ -102,7 +109,8 @@ void UIMainPanel::Awake() {
     if (ScreenFitComponent* fit = ComponentMgr::GetScreenFitComponent()) fit->TopFit(topPin.Get());
     for (MsgName name : kHeroAndTalentMessages)
         QMsgDispatcher::RegisterGlobalMsg(this, name, {this, &UIMainPanel::RefreshHeroAndTalentRed});
-    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenChallengeChanged, {this, &UIMainPanel::SetBackground});
+    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenChallengeChanged,
+                                      {this, &UIMainPanel::SetBackground});
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenFreeDiamondShopAbailable,
                                       {this, &UIMainPanel::OnFreeDiamondShop});
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::DaiyTaskRefresh, {this, &UIMainPanel::RefreshDailyRed});
@@ -114,7 +122,8 @@ void UIMainPanel::Awake() {
 void UIMainPanel::OnDestroy() {
     QMsgDispatcher::UnRegisterGlobalMsg(lf::Ref<IMsgReceiver>(this), MsgName::WhenChallengeChanged);
     lf::Ref<IMsgReceiver> self(this);
-    for (MsgName name : kHeroAndTalentMessages) QMsgDispatcher::UnRegisterGlobalMsg(self, name);
+    for (MsgName name : kHeroAndTalentMessages)
+        QMsgDispatcher::UnRegisterGlobalMsg(self, name);
     QMsgDispatcher::UnRegisterGlobalMsg(self, MsgName::WhenFreeDiamondShopAbailable);
     QMsgDispatcher::UnRegisterGlobalMsg(self, MsgName::DaiyTaskRefresh);
 }
@@ -126,9 +135,9 @@ void UIMainPanel::Start() {
         if (btns[i])
             if (lf::Text* title = Parts::Find<lf::Text>(btns[i]->GetTransform(), "Text").Get())
                 RVLocalization::GetText(title, keys[i], false, true);
-    const std::array<void (UIMainPanel::*)(), 5> clicks{&UIMainPanel::ClickBtnOne, &UIMainPanel::ClickBtnTwo,
-                                                       &UIMainPanel::ClickBtnThree, &UIMainPanel::ClickBtnFour,
-                                                       &UIMainPanel::ClickBtnFive};
+    const std::array<void (UIMainPanel::*)(), 5> clicks{
+        &UIMainPanel::ClickBtnOne, &UIMainPanel::ClickBtnTwo, &UIMainPanel::ClickBtnThree,
+        &UIMainPanel::ClickBtnFour, &UIMainPanel::ClickBtnFive};
     for (std::size_t i = 0; i < 5; ++i)
         if (btns[i]) btns[i]->OnClick().AddListener(*this, [this, click = clicks[i]] { (this->*click)(); });
     // The towers that the player's progress has reached are unlocked by the farm, when it is there.
@@ -156,12 +165,15 @@ lf::Routine UIMainPanel::LoadPages() {
     for (int key = -2; key <= 2; ++key) {
         const std::size_t slot = Slot(key);
         const FirstWin id = kPages[slot].loadId;
-        const WindBaseMsg msg = manager && manager->uiConfig ? (*manager->uiConfig)[static_cast<int>(id)] : WindBaseMsg{};
+        const WindBaseMsg msg =
+            manager && manager->uiConfig ? (*manager->uiConfig)[static_cast<int>(id)] : WindBaseMsg{};
         // A page whose template is not built yet leaves its slot empty, without an error.
-        if (manager && msg.winID != -1 && lf::AssetStore::HasTemplate("ABPrefab/" + msg.prefabPath, msg.prefabName))
+        if (manager && msg.winID != -1 &&
+            lf::AssetStore::HasTemplate("ABPrefab/" + msg.prefabPath, msg.prefabName))
             uiBases[slot] = manager->LoadUIWindow(id, trans[slot].Get());
         else
-            lf::Debug::Log("UIMainPanel: the page " + std::to_string(key) + " is not built yet; its slot stays empty");
+            lf::Debug::Log("UIMainPanel: the page " + std::to_string(key) +
+                           " is not built yet; its slot stays empty");
         co_await lf::NextFrame{};
     }
     uiShop = uiBases[0];
@@ -185,7 +197,8 @@ void UIMainPanel::SetPages() {
             if (key == -2)
                 if (UIShop* shop = UIShop::Instance()) shop->comeFrom = "自发进入商城";
             const PageInfo& info = kPages[Slot(key)];
-            if (SDKInterface* sdk = SDKInterface::Instance()) sdk->PointButtonClick(info.analyticsPage, 1, info.label);
+            if (SDKInterface* sdk = SDKInterface::Instance())
+                sdk->PointButtonClick(info.analyticsPage, 1, info.label);
             if (UIBase* page = self->uiBases[Slot(key)].Get()) page->Init(nullptr, {});
             self->TargetIndex = key;
         });
@@ -207,7 +220,8 @@ void UIMainPanel::SetMinAndMaxPage() {
     for (int key = maxIndex + 1; key <= 2; ++key) {
         if (UIBase* page = uiBases[Slot(key)].Get()) page->GetGameObject().SetActive(false);
         if (btns[Slot(key)])
-            if (OtherComponent* other = OtherComponent::Instance()) other->SetGray(&btns[Slot(key)]->GetTransform());
+            if (OtherComponent* other = OtherComponent::Instance())
+                other->SetGray(&btns[Slot(key)]->GetTransform());
     }
 }
 
@@ -356,11 +370,13 @@ void UIMainPanel::CheckOperation() {
     auto open = [manager](CommonUI id) {
         if (UIBase* window = manager->OpenUI(id, true)) window->Init(nullptr, {});
     };
-    if (Helper::IsAnotherDay(SaveData::GetSaveTime(SaveTimeEnum::SignIn), false) && SaveData::signInIndex < 5) {
+    if (Helper::IsAnotherDay(SaveData::GetSaveTime(SaveTimeEnum::SignIn), false) &&
+        SaveData::signInIndex < 5) {
         open(CommonUI::SignIn);
         return;
     }
-    if (Helper::CheckSystemUnlock(GameSystem::NewBoyGift) && SaveData::GetSaveTime(SaveTimeEnum::NewBoyGift).IsNever()) {
+    if (Helper::CheckSystemUnlock(GameSystem::NewBoyGift) &&
+        SaveData::GetSaveTime(SaveTimeEnum::NewBoyGift).IsNever()) {
         SaveData::SaveTime(SaveTimeEnum::NewBoyGift);
         open(CommonUI::UINewBoyGiftPanel);
         SaveData::Write();
@@ -372,7 +388,8 @@ void UIMainPanel::CheckOperation() {
     const bool byProgress = progress >= Global::feelbackStage && !SaveData::feelbackStage;
     // Measured on the device clock, not the server-based run clock.
     const bool byDays =
-        (lf::DateTime::Now() - SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag)).TotalDays() >= Global::feelbackDay;
+        (lf::DateTime::Now() - SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag)).TotalDays() >=
+        Global::feelbackDay;
     const bool byTestMode = Global::testMode && !Global::feelbackTest;
     if (byProgress || byDays || byTestMode) {
         open(CommonUI::FeelbackWindow);

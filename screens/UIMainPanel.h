@@ -61,8 +61,9 @@ class UIMainPanel : public lf::Component, public IMsgReceiver {
     int TargetIndex = 0;
     std::array<bool, 5> initialState{false, false, true, false, false};
     bool initialStart = false;
-    std::array<std::string, 5> keys{"UI_UIMainPanelText_SHOP", "UI_UIMainPanelText_HERO", "UI_UIMainPanelText_GAME",
-                                    "UI_UIMainPanelText_NEWTALENT", "UIDaily_DailyTask"};
+    std::array<std::string, 5> keys{"UI_UIMainPanelText_SHOP", "UI_UIMainPanelText_HERO",
+                                    "UI_UIMainPanelText_GAME", "UI_UIMainPanelText_NEWTALENT",
+                                    "UIDaily_DailyTask"};
     int minIndex = 0;
     int maxIndex = 0;
 

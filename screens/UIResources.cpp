@@ -52,11 +52,13 @@ void UIResources::OnDestroy() {
 
 void UIResources::Init() {
     if (txtDiamond) {
-        RVLocalization::SetText(txtDiamond.Get(), std::to_string(SaveData::GetResourceCount(ResourceType::Diamond)));
+        RVLocalization::SetText(txtDiamond.Get(),
+                                std::to_string(SaveData::GetResourceCount(ResourceType::Diamond)));
         Helper::SetBestFit(txtDiamond.Get(), kBestFitLimit);
     }
     if (txtGold) {
-        RVLocalization::SetText(txtGold.Get(), std::to_string(SaveData::GetResourceCount(ResourceType::Gold)));
+        RVLocalization::SetText(txtGold.Get(),
+                                std::to_string(SaveData::GetResourceCount(ResourceType::Gold)));
         Helper::SetBestFit(txtGold.Get(), kBestFitLimit);
     }
 }
@@ -70,7 +72,8 @@ void UIResources::FreshDiamond(const QMsgDispatcher::ParamList&) {
 }
 
 void UIResources::UpdateGold() {
-    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenGoldChanged, {SaveData::GetResourceCount(ResourceType::Gold)});
+    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenGoldChanged,
+                                  {SaveData::GetResourceCount(ResourceType::Gold)});
     Roll(txtGold, ResourceType::Gold);
 }
 

@@ -58,7 +58,8 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
         out << "frame 60 tap 360 640\n"
             << "frame 140 tap-object " << kGamePage << "/btnOther/btnShow\n"
             << "frame 180 tap-object " << kGamePage << "/btnOther/transFolder/btnSetting\n"
-            << "frame 220 tap-object UIRoot(Clone)/Canvas/SecondFolder/UISetting(Clone)/transBg/rowSound/btn\n";
+            << "frame 220 tap-object "
+               "UIRoot(Clone)/Canvas/SecondFolder/UISetting(Clone)/transBg/rowSound/btn\n";
     }
     const fs::path shot = files.Path() / "menu.png";
     ASSERT_EQ(RunProgram({"--frames", "260", "--input-script", script.string(), "--screenshot", shot.string(),
@@ -78,7 +79,6 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     ASSERT_TRUE(picture) << problem;
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
-    fs::copy_file(shot, fs::temp_directory_path() / "lanternfield-menu.png", fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

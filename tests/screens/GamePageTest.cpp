@@ -36,7 +36,8 @@ TEST_F(GamePageTest, CountdownLabelsShowMinutesAndSecondsWithHoursAboveAnHour) {
          "23:05:09"},
         {"the gift under an hour", &UIGame::NewBoyGiftText, TimeSpan::FromSeconds(45 * 60 + 10), "45:10"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.text(c.left), c.shown) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text(c.left), c.shown) << c.what;
 }
 
 // The gift button: hidden while locked, bought, over or never stamped; otherwise counting down on real
@@ -54,11 +55,13 @@ TEST_F(GamePageTest, TheGiftButtonHidesWhenLockedBoughtOverOrAtItsLastSecond) {
         std::function<void()> state;
         bool shown;
     } cases[] = {
-        {"45:10 left", [now] { SaveData::SaveTime(SaveTimeEnum::NewBoyGift, now - TimeSpan::FromSeconds(14 * 60 + 50)); },
+        {"45:10 left",
+         [now] { SaveData::SaveTime(SaveTimeEnum::NewBoyGift, now - TimeSpan::FromSeconds(14 * 60 + 50)); },
          true},
         {"locked before stage 7", [] { SaveData::maxStage = 6; }, false},
         {"bought", [] { SaveData::haveBuyNewBoyGift = true; }, false},
-        {"its 1.5 hours over", [now] { SaveData::SaveTime(SaveTimeEnum::NewBoyGift, now - TimeSpan::FromHours(1.5)); }, false},
+        {"its 1.5 hours over",
+         [now] { SaveData::SaveTime(SaveTimeEnum::NewBoyGift, now - TimeSpan::FromHours(1.5)); }, false},
         {"never stamped", [this] { Unstamp("NewBoyGift"); }, false},
     };
     for (const Case& c : cases) {
@@ -130,7 +133,8 @@ TEST_F(GamePageTest, TheFolderOfThreeButtonsOpensIn045Seconds) {
     EXPECT_FLOAT_EQ(folder->transFolder->SizeDelta().y, open);
     EXPECT_TRUE(folder->btnShow->Interactable());
     EXPECT_FALSE(folder->isClosed);
-    for (const auto& group : folder->grops) EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    for (const auto& group : folder->grops)
+        EXPECT_FLOAT_EQ(group->Alpha(), 1);
 }
 
 // The mode switch, the settings and the rating state live in the profile: a reload keeps them.

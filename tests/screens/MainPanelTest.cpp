@@ -47,9 +47,7 @@ TEST_F(MainPanelTest, TheStartUpPopUpsComeOneAtATimeInTheirOrder) {
         Global::testMode = false;
         Global::feelbackTest = false;
     };
-    auto signedIn = [now] {
-        SaveData::SaveTime(SaveTimeEnum::SignIn, now);
-    };
+    auto signedIn = [now] { SaveData::SaveTime(SaveTimeEnum::SignIn, now); };
     auto giftStamped = [now] { SaveData::SaveTime(SaveTimeEnum::NewBoyGift, now); };
     auto noRatingTrigger = [] {
         SaveData::feelbackStage = true;
@@ -63,7 +61,8 @@ TEST_F(MainPanelTest, TheStartUpPopUpsComeOneAtATimeInTheirOrder) {
         {"a running guide holds everything back", [] { UIMgr::Instance()->haveGuide = true; }, -1},
         {"a pending hero show only logs", [] { SaveData::SaveHeroShow(2); }, -1},
         {"the sign-in comes first", [] {}, static_cast<int>(CommonUI::SignIn)},
-        {"five sign-ins: the gift", [] { SaveData::signInIndex = 5; }, static_cast<int>(CommonUI::UINewBoyGiftPanel)},
+        {"five sign-ins: the gift", [] { SaveData::signInIndex = 5; },
+         static_cast<int>(CommonUI::UINewBoyGiftPanel)},
         {"signed in today: the gift", [&] { signedIn(); }, static_cast<int>(CommonUI::UINewBoyGiftPanel)},
         {"the gift before stage 7 stays locked",
          [&] {
@@ -99,7 +98,8 @@ TEST_F(MainPanelTest, TheStartUpPopUpsComeOneAtATimeInTheirOrder) {
              SaveData::SaveTime(SaveTimeEnum::FeelbackTag, DateTime::Now() - TimeSpan::FromHours(72.01));
          },
          static_cast<int>(CommonUI::FeelbackWindow)},
-        {"neither trigger", [&] {
+        {"neither trigger",
+         [&] {
              signedIn();
              giftStamped();
              noRatingTrigger();
@@ -185,13 +185,15 @@ TEST_F(MainPanelTest, TabsFollowTheLoadingAndTheGuides) {
         SCOPED_TRACE(guided ? "a guide done" : "no guide done");
         if (guided) SaveData::SaveGuideInfo("GG11");
         SceneManager::LoadSceneImmediate("UIScene");
-        while (!UIMgr::Instance()) Step();
+        while (!UIMgr::Instance())
+            Step();
         Step();  // the panel's start: its tabs listen, its pages start loading
         UIMainPanel* panel = Panel();
         ASSERT_TRUE(panel && !panel->initialStart);
         panel->ClickBtnOne();
         EXPECT_EQ(Toasts().back(), RVLocalization::GetText("UI_UIMainPanelText_EXPLORE_LIMIT"));
-        for (int i = 0; i < 20 && !panel->initialStart; ++i) Step();
+        for (int i = 0; i < 20 && !panel->initialStart; ++i)
+            Step();
         ASSERT_TRUE(panel->initialStart);
         EXPECT_EQ(panel->TargetIndex, 0);
         const size_t toastsBefore = Toasts().size();
@@ -200,7 +202,8 @@ TEST_F(MainPanelTest, TabsFollowTheLoadingAndTheGuides) {
         if (!guided) {
             EXPECT_EQ(Toasts().size(), toastsBefore + 2);
             EXPECT_EQ(Toasts()[toastsBefore], RVLocalization::GetText("UI_UIMainPanelText_TALENT_LIMIT"));
-            EXPECT_EQ(Toasts()[toastsBefore + 1], RVLocalization::GetText("UI_UIMainPanelText_EXPLORE_LIMIT"));
+            EXPECT_EQ(Toasts()[toastsBefore + 1],
+                      RVLocalization::GetText("UI_UIMainPanelText_EXPLORE_LIMIT"));
             EXPECT_TRUE(panel->btnFour->GetGameObject().GetComponent<Image>()->Grey());
             EXPECT_TRUE(panel->btnFive->GetGameObject().GetComponent<Image>()->Grey());
             EXPECT_EQ(panel->TargetIndex, 0);

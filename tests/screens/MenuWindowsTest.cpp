@@ -31,7 +31,8 @@ class MenuWindowsTest : public MenuTest {
     }
     int Calls(const std::string& method) const {
         int n = 0;
-        for (const ScriptedNativeSide::Record& r : side->Calls()) n += r.method == method;
+        for (const ScriptedNativeSide::Record& r : side->Calls())
+            n += r.method == method;
         return n;
     }
     // A video is ready; the next one ends after 1.5 s, watched to the end or closed early.
