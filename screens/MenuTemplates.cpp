@@ -182,24 +182,15 @@ GameObject* BuildGame() {
     return root;
 }
 
-// A switch row of the settings window: its label, and a button with the off and on marks.
-void SwitchRow(GameObject* bg, const char* name, float y) {
-    GameObject* row = Parts::Child(bg, name, {0, y}, {520, 90});
-    Parts::Label(row, "txt", {-110, 0}, {280, 70}, 32, kInk);
-    lf::Button* button = Parts::ButtonWith(row, "btn", {150, 0}, {160, 70}, {0.8f, 0.8f, 0.8f, 1});
-    Parts::Picture(&button->GetGameObject(), "off", {-40, 0}, {70, 60}, kRed);
-    Parts::Picture(&button->GetGameObject(), "on", {40, 0}, {70, 60}, kGreen);
-}
-
 GameObject* BuildSetting() {
     GameObject* root = Parts::Root("UISetting");
     Parts::Panel(root, kShade);
     GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {600, 820});
     Parts::Panel(bg, kPanel);
     Parts::Label(bg, "txtSetting", {0, 350}, {500, 60}, 40, kInk);
-    SwitchRow(bg, "rowSound", 220);
-    SwitchRow(bg, "rowMusic", 110);
-    SwitchRow(bg, "rowShake", 0);
+    Parts::SwitchRow(bg, "rowSound", 220);
+    Parts::SwitchRow(bg, "rowMusic", 110);
+    Parts::SwitchRow(bg, "rowShake", 0);
     Parts::ButtonWith(bg, "btnFeedBack", {0, -150}, {320, 80}, kOrange, "txtFeedBack", 28);
     Parts::ButtonWith(bg, "btnReturnPurchase", {0, -260}, {320, 80}, kGreen, "txtReturnPurchase", 28);
     Parts::ButtonWith(bg, "btnTalk", {0, -350}, {320, 60}, kOrange);
