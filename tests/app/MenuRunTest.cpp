@@ -3,6 +3,7 @@
 // sound toggle switches sound effects off, which the saved profile keeps. A screenshot shows the panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,15 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     ASSERT_TRUE(picture) << problem;
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
+    // The tab bar along the bottom has the game tab (the middle one) highlighted, not the shop tab.
+    auto near = [&](int x, int y, int r, int g, int b) {
+        const size_t at =
+            (static_cast<size_t>(y) * static_cast<size_t>(picture->width) + static_cast<size_t>(x)) * 3;
+        return std::abs(picture->rgb[at] - r) < 12 && std::abs(picture->rgb[at + 1] - g) < 12 &&
+               std::abs(picture->rgb[at + 2] - b) < 12;
+    };
+    EXPECT_TRUE(near(230, 945, 230, 140, 51)) << "the game tab's highlight";
+    EXPECT_FALSE(near(20, 945, 230, 140, 51)) << "the shop tab";
 }
 
 }  // namespace
