@@ -6,9 +6,9 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/AudioController.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/Helper.h"
+#include "foundation/windows/SettingSwitches.h"
 #include "foundation/windows/TemplateParts.h"
 #include "profile/SaveData.h"
 
@@ -79,32 +79,18 @@ void UIMainSetting::Init(Callback callback, std::vector<std::any> args) {
 }
 
 void UIMainSetting::SoundControl() {
-    ShowMarks(soundPause, soundStart, !useSound);
-    SaveData::useSound = !useSound;
-    if (useSound) AudioController::Instance()->SoundAllStop();
-    Helper::SoundCommonDown();
-    SaveData::Write();
-    useSound = !useSound;
+    useSound = SettingSwitches::Sound(useSound);
+    ShowMarks(soundPause, soundStart, useSound);
 }
 
 void UIMainSetting::BGMControl() {
-    ShowMarks(musicPause, musicStart, !useBGM);
-    SaveData::useBGM = !useBGM;
-    if (useBGM)
-        AudioController::Instance()->BGMPause();
-    else
-        AudioController::Instance()->BGMResume(true);
-    Helper::SoundCommonDown();
-    SaveData::Write();
-    useBGM = !useBGM;
+    useBGM = SettingSwitches::Music(useBGM, true);
+    ShowMarks(musicPause, musicStart, useBGM);
 }
 
 void UIMainSetting::ShakeControl() {
-    ShowMarks(shakePause, shakeStart, !useVibrate);
-    SaveData::useVibrate = !useVibrate;
-    Helper::SoundCommonDown();
-    SaveData::Write();
-    useVibrate = !useVibrate;
+    useVibrate = SettingSwitches::Vibrate(useVibrate);
+    ShowMarks(shakePause, shakeStart, useVibrate);
 }
 
 void UIMainSetting::OnClose() {
