@@ -120,10 +120,10 @@ void UIMainPanel::Awake() {
 }
 
 void UIMainPanel::OnDestroy() {
-    QMsgDispatcher::UnRegisterGlobalMsg(lf::Ref<IMsgReceiver>(this), MsgName::WhenChallengeChanged);
     lf::Ref<IMsgReceiver> self(this);
     for (MsgName name : kHeroAndTalentMessages)
         QMsgDispatcher::UnRegisterGlobalMsg(self, name);
+    QMsgDispatcher::UnRegisterGlobalMsg(self, MsgName::WhenChallengeChanged);
     QMsgDispatcher::UnRegisterGlobalMsg(self, MsgName::WhenFreeDiamondShopAbailable);
     QMsgDispatcher::UnRegisterGlobalMsg(self, MsgName::DaiyTaskRefresh);
 }
