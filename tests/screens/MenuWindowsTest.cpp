@@ -101,51 +101,51 @@ TEST_F(MenuWindowsTest, TheGoldDoubleIsWrittenOnceAfterAWatchedVideoOnly) {
 }
 
 // Accepting more than 3 stars sends the player to the store page; any accepted rating is kept for ever,
-// a closed request postpones the next one.
-TEST_F(MenuWindowsTest, TheRatingStatesAndTheTripToTheStore) {
-    struct Case {
-        const char* what;
-        int stars;  // 0: closed without rating
-        int storeCalls;
-        bool rated;
-    } cases[] = {{"four stars", 4, 1, true}, {"three stars", 3, 0, true}, {"closed", 0, 0, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(SaveData::Load(), SaveData::Load());
-        SaveData::feelbacked = false;
-        SaveData::feelbackStage = false;
-        ASSERT_TRUE(OpenMenu());
-        side->ClearCalls();
-        log.Clear();
-        auto* window = Open<UIFeelbackWindow>(CommonUI::FeelbackWindow);
-        ASSERT_TRUE(window);
-        if (c.stars > 0) {
-            Tap(window->btnStars[static_cast<size_t>(c.stars - 1)].Get());
-            EXPECT_TRUE(window->btnAccept->GetGameObject().ActiveSelf());
-            Tap(window->btnAccept.Get());
-        } else {
-            Tap(window->btnClose.Get());
-        }
-        EXPECT_EQ(Calls("ToAppStore"), c.storeCalls);
-        EXPECT_EQ(log.Contains("ToAppStore"), c.storeCalls > 0);
-        const DateTime now = Global::DateTimeNow();
-        Reload();
-        EXPECT_EQ(SaveData::feelbacked, c.rated);
-        EXPECT_TRUE(SaveData::feelbackStage);
-        if (c.stars == 0) {
-            EXPECT_LE((now - SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag)).TotalSeconds(), 1);
-        }
-        // The next case starts from this profile.
-        auto scripted = std::make_unique<ScriptedNativeSide>();
-        side = scripted.get();
-        Native::Install(std::move(scripted));
-        lanternfield::RegisterMenuScene();
-        UITemplates::RegisterAll();
-        Global::LoginTime = DateTime(kLogin);
-        Global::LoginTimeIsReady = true;
-        Screen::SetSize(1080, 1920);
+// a closed request postpones the next one (its stamp now, the progress trigger used up).
+struct RatingCase {
+    const char* what;
+    int stars;  // 0: closed without rating
+    int storeCalls;
+    bool rated;
+};
+
+class RatingTest : public MenuWindowsTest, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingTest, TheRatingStatesAndTheTripToTheStore) {
+    const RatingCase& c = GetParam();
+    ASSERT_TRUE(OpenMenu());
+    side->ClearCalls();
+    log.Clear();
+    auto* window = Open<UIFeelbackWindow>(CommonUI::FeelbackWindow);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->btnAccept->GetGameObject().ActiveSelf());
+    if (c.stars > 0) {
+        Tap(window->btnStars[static_cast<size_t>(c.stars - 1)].Get());
+        EXPECT_EQ(window->starSeletct, c.stars);
+        EXPECT_TRUE(window->btnAccept->GetGameObject().ActiveSelf());
+        Tap(window->btnAccept.Get());
+    } else {
+        Tap(window->btnClose.Get());
+    }
+    EXPECT_EQ(Calls("ToAppStore"), c.storeCalls);
+    EXPECT_EQ(log.Contains("ToAppStore"), c.storeCalls > 0);
+    const DateTime now = Global::DateTimeNow();
+    Reload();
+    EXPECT_EQ(SaveData::feelbacked, c.rated);
+    EXPECT_TRUE(SaveData::feelbackStage);
+    if (c.stars == 0) {
+        EXPECT_LE((now - SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag)).TotalSeconds(), 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratings, RatingTest,
+                         ::testing::Values(RatingCase{"four stars", 4, 1, true},
+                                           RatingCase{"three stars", 3, 0, true},
+                                           RatingCase{"closed", 0, 0, false}),
+                         [](const ::testing::TestParamInfo<RatingCase>& info) {
+                             return std::string(info.param.stars == 0 ? "Closed" : "Stars") +
+                                    std::to_string(info.param.stars);
+                         });
 
 }  // namespace
 }  // namespace lf::test
