@@ -1,5 +1,6 @@
 // The menu's own windows: the settings switches, the gold-double window's video and the rating request,
 // each with what the saved profile keeps across a reload.
+#include <ostream>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -108,6 +109,10 @@ struct RatingCase {
     int storeCalls;
     bool rated;
 };
+
+void PrintTo(const RatingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RatingTest : public MenuWindowsTest, public ::testing::WithParamInterface<RatingCase> {};
 
