@@ -73,14 +73,11 @@ GameObject* BuildRoot() {
     GameObject* panel = Parts::Stretched(canvasGo, "UIMainPanel");
     Parts::Panel(Parts::Stretched(panel, "imgCommonBg"), {0.16f, 0.24f, 0.2f, 1})->SetRaycastTarget(false);
 
-    // The strip of five pages, each 720 wide, and the swiper in front of it.
+    // The strip of five pages, each 720 wide.
     GameObject* pages = Parts::Child(panel, "pages", {0, -10}, {720, 1060});
     pages->AddComponent<PageControl>();
     for (int i = 0; i < 5; ++i)
         Parts::Child(pages, "page" + std::to_string(i), {0, 0}, {720, 1060});
-    GameObject* swiper = Parts::Child(panel, "InputUIControl", {0, -10}, {720, 1060});
-    Parts::Panel(swiper, {0, 0, 0, 0.01f});
-    swiper->AddComponent<InputUIScene>();
 
     // The top bar: the hero head on the left, the counters on the right.
     GameObject* top = Parts::Child(panel, "topPin", {0, 585}, {720, 110});
@@ -109,6 +106,11 @@ GameObject* BuildRoot() {
         Dot(tab, "objRed", size);
     }
     panel->AddComponent<UIMainPanel>();
+    // The swiper, in front of the whole panel: a tap goes on to the button under it, a drag moves the
+    // strip. The guides find it at "UIRoot(Clone)/Canvas/InputUIControl".
+    GameObject* swiper = Parts::Stretched(canvasGo, "InputUIControl");
+    Parts::Panel(swiper, {0, 0, 0, 0.01f});
+    swiper->AddComponent<InputUIScene>();
 
     Parts::Stretched(canvasGo, "SecondFolder");
     GameObject* above = Parts::Stretched(root, "CanvasAbove");

@@ -80,8 +80,10 @@ void UIMainPanel::FindParts() {
     pageControl = Parts::Find<PageControl>(root, "pages");
     if (PageControl* pages = pageControl.Get())
         pages->rect = static_cast<lf::RectTransform*>(&pages->GetTransform());
-    if (InputUIScene* input = Parts::Find<InputUIScene>(root, "InputUIControl").Get())
-        input->page = pageControl;
+    // The swiper stands beside the panel on the canvas, in front of it.
+    if (lf::Transform* canvas = root.Parent())
+        if (InputUIScene* input = Parts::Find<InputUIScene>(*canvas, "InputUIControl").Get())
+            input->page = pageControl;
     for (std::size_t i = 0; i < 5; ++i) {
         trans[i] = root.Find("pages/page" + std::to_string(i));
         const std::string tab = std::string("tabs/") + kTabNames[i];

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/Dir.h"
+#include "foundation/widgets/InputUIScene.h"
 #include "foundation/widgets/PageControl.h"
 #include "foundation/windows/CommonUI.h"
 #include "tests/screens/MenuTest.h"
@@ -216,6 +217,18 @@ TEST_F(MainPanelTest, TabsFollowTheLoadingAndTheGuides) {
         panel->ClickBtnOne();
         EXPECT_EQ(panel->TargetIndex, -2);
     }
+}
+
+// The guides find the menu's canvases and the panel's swiper by these names; the swiper moves the panel's
+// strip.
+TEST_F(MainPanelTest, TheGuidesFindTheCanvasesAndTheSwiper) {
+    UIMainPanel* panel = OpenMenu();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(GameObject::Find("UIRoot(Clone)/Canvas"));
+    EXPECT_TRUE(GameObject::Find("UIRoot(Clone)/CanvasAbove"));
+    GameObject* swiper = GameObject::Find("UIRoot(Clone)/Canvas/InputUIControl");
+    ASSERT_TRUE(swiper && swiper->GetComponent<InputUIScene>());
+    EXPECT_EQ(swiper->GetComponent<InputUIScene>()->page.Get(), panel->pageControl.Get());
 }
 
 // A defeat window's hero button asks the next menu start for the hero page; the start after that opens
