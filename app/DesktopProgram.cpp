@@ -37,6 +37,7 @@
 #include "monetisation/revive/ReviveTemplates.h"
 #include "monetisation/rewards/PrizeTemplates.h"
 #include "profile/SaveData.h"
+#include "screens/MenuScene.h"
 #include "screens/ScreensHooks.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,7 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
     lanternfield::RegisterFeaturesHooks();
     // The battle scenes first: the foundation's scene list leaves names already registered alone.
     lanternfield::RegisterBattleScenes();
+    lanternfield::RegisterMenuScene();
     // The start scene's launcher brings up the asset services and starts the start-up in the first frame.
     lanternfield::RegisterGameScenes();
     // The battle's templates built in code, for the content folder chosen above.

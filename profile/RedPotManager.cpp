@@ -4,13 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/config/GlobalConfig.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/records/ConsumeType.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/startup/Global.h"
 #include "foundation/startup/HeroState.h"
+#include "profile/AdRelatedContent.h"
 #include "profile/SaveData.h"
+#include "profile/SaveTimeEnum.h"
 
 namespace {
 
@@ -99,4 +102,28 @@ bool RedPotManager::CheckCanUpTalent() {
         return true;
     }
     return false;
+}
+
+bool RedPotManager::CheckShopRed() {
+    const bool pastStageNine =
+        SaveData::maxChapter > 1 || (SaveData::maxChapter == 1 && SaveData::maxStage > 9);
+    if (!pastStageNine) return false;
+    const GlobalConfig* config = Global::GetGlobalConfig();
+    const int coolDown = config ? config->chestDiamondCoolDown : 0;
+    return (Global::DateTimeNow() - SaveData::GetSaveTime(SaveTimeEnum::FreeDiamondBox)).TotalHours() >=
+           coolDown;
+}
+
+int RedPotManager::TotalSeconds() {
+    std::optional<int>& seconds = State().totalSeconds;
+    if (!seconds) {
+        const GlobalConfig* config = Global::GetGlobalConfig();
+        seconds = (config ? config->ADInterval : 0) * 60;
+    }
+    return *seconds;
+}
+
+bool RedPotManager::CheckFortuneRed() {
+    const double since = (Global::DateTimeNow() - SaveData::GetFortuneADTime()).TotalSeconds();
+    return since >= TotalSeconds() && SaveData::GetADRelatedCount(AdRelatedContent::MainADCount) < 5;
 }

@@ -4,6 +4,7 @@
 #include "foundation/events/GameHooks.h"
 #include "foundation/windows/UIMgr.h"
 #include "screens/UIMainPanel.h"
+#include "screens/UIResources.h"
 
 namespace lanternfield {
 
@@ -14,6 +15,15 @@ void RegisterScreensHooks() {
     });
     hooks.ShowShopDiamonds.Register([](UIMgr& manager) {
         if (::UIMainPanel* panel = manager.UIMainPanel.Get()) panel->OnGetDiamondClick();
+    });
+    hooks.RefreshMenuResource.Register([](UIMgr& manager, ResourceType type) {
+        ::UIMainPanel* panel = manager.UIMainPanel.Get();
+        UIResources* counters = panel ? panel->uiResources.Get() : nullptr;
+        if (!counters) return;
+        if (type == ResourceType::Gold)
+            counters->UpdateGold();
+        else
+            counters->UpdateDiamond();
     });
 }
 

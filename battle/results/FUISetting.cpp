@@ -10,7 +10,6 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/audio/AudioController.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/records/BattlePassType.h"
 #include "foundation/records/OpenType.h"
@@ -19,6 +18,7 @@
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/FUIManager.h"
 #include "foundation/windows/Helper.h"
+#include "foundation/windows/SettingSwitches.h"
 #include "foundation/windows/TemplateParts.h"
 #include "profile/SaveData.h"
 
@@ -203,40 +203,18 @@ bool FUISetting::CheckSuperSpeedOpen() const {
 }
 
 void FUISetting::SoundControl() {
-    if (useSound) {
-        ShowMarks(soundPause, soundStart, false);
-        SaveData::useSound = false;
-        AudioController::Instance()->SoundAllStop();
-    } else {
-        ShowMarks(soundPause, soundStart, true);
-        SaveData::useSound = true;
-    }
-    Helper::SoundCommonDown();
-    SaveData::Write();
-    useSound = !useSound;
+    useSound = SettingSwitches::Sound(useSound);
+    ShowMarks(soundPause, soundStart, useSound);
 }
 
 void FUISetting::BGMControl() {
-    if (useBGM) {
-        ShowMarks(musicPause, musicStart, false);
-        SaveData::useBGM = false;
-        AudioController::Instance()->BGMPause();
-    } else {
-        ShowMarks(musicPause, musicStart, true);
-        SaveData::useBGM = true;
-        AudioController::Instance()->BGMResume();
-    }
-    Helper::SoundCommonDown();
-    SaveData::Write();
-    useBGM = !useBGM;
+    useBGM = SettingSwitches::Music(useBGM, false);
+    ShowMarks(musicPause, musicStart, useBGM);
 }
 
 void FUISetting::ShakeControl() {
-    ShowMarks(shakePause, shakeStart, !useVibrate);
-    SaveData::useVibrate = !useVibrate;
-    Helper::SoundCommonDown();
-    SaveData::Write();
-    useVibrate = !useVibrate;
+    useVibrate = SettingSwitches::Vibrate(useVibrate);
+    ShowMarks(shakePause, shakeStart, useVibrate);
 }
 
 void FUISetting::SpeedControl() {

@@ -223,26 +223,16 @@ GameObject* BuildClimbDefeat() {
     return root;
 }
 
-// A switch row of the settings window: its label and a button with an "off" and an "on" mark.
-void SwitchRow(GameObject* parent, const char* name, float y) {
-    GameObject* row = Parts::Child(parent, name, {0, y}, {520, 90});
-    Parts::Label(row, "txt", {-120, 0}, {260, 60}, 32, kInk)->SetAlignment(lf::TextAnchor::MiddleLeft);
-    lf::Button* button = Parts::ButtonWith(row, "btn", {150, 0}, {140, 70}, {0.8f, 0.8f, 0.8f, 1});
-    GameObject* go = &button->GetGameObject();
-    Parts::Picture(go, "off", {-30, 0}, {60, 60}, {0.5f, 0.5f, 0.5f, 1});
-    Parts::Picture(go, "on", {30, 0}, {60, 60}, kGreen);
-}
-
 GameObject* BuildSetting() {
     GameObject* root = Parts::Root("FUISetting");
     Parts::Panel(root, kShade);
     GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {600, 900});
     Parts::Panel(bg, kPanel);
     Parts::Label(bg, "mTxtTitle", {0, 390}, {500, 60}, 40, kInk);
-    SwitchRow(bg, "rowSound", 270);
-    SwitchRow(bg, "rowMusic", 170);
-    SwitchRow(bg, "rowShake", 70);
-    SwitchRow(bg, "objSpeedPin", -30);
+    Parts::SwitchRow(bg, "rowSound", 270);
+    Parts::SwitchRow(bg, "rowMusic", 170);
+    Parts::SwitchRow(bg, "rowShake", 70);
+    Parts::SwitchRow(bg, "objSpeedPin", -30);
     Parts::ButtonWith(bg, "btnRestart", {0, 170 - 330}, {300, 90}, kGreen, "txtRestart", 32);
     lf::Button* leave = Parts::ButtonWith(bg, "btnExitGame", {0, -290}, {300, 90}, kOrange, "txtExit", 32);
     if (lf::Transform* label = leave->GetTransform().Find("txtExit"))

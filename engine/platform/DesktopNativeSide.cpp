@@ -244,7 +244,7 @@ void DesktopNativeSide::Call(const std::string& method, const std::optional<std:
     } else if (method == "LogControl") {
         Answer(0, "LogControl", "True");
     } else if (method == "SimpleEvent" || method == "LevelStart" || method == "LevelEnd" ||
-               method == "LevelFail") {
+               method == "LevelFail" || method == "ToAppStore") {
         AppendEvent(method, argument);
     } else if (method == "AdjustEvent") {
         AppendEvent(method, argument);

@@ -15,8 +15,9 @@ namespace lf {
 // "NativeStore.json" in the data folder keeps what the player owns and what was paid but not consumed:
 // an owned product bought again answers already owned, a restore lists what is owned, and a paid purchase
 // not consumed yet comes again ("OnSupplyAgain") after "InitSDK", as a phone's store does after a crash;
-// "GetTime" answers from the local clock in 14 digits; analytics and attribution events are appended as
-// JSON lines to "NativeEvents.jsonl" in the data folder. Every call that has an answer gets it.
+// "GetTime" answers from the local clock in 14 digits; analytics and attribution events, and the rating's
+// trip to the store page ("ToAppStore"), are appended as JSON lines to "NativeEvents.jsonl" in the data
+// folder. Every call that has an answer gets it.
 //
 // So that a long-used data folder does not grow without end, the events file is rotated when the side
 // starts: once it has passed kRotateBytes it becomes "NativeEvents.jsonl.1" (replacing the one before)

@@ -172,6 +172,10 @@ void SDKInterface::JoinGroup() {
     CallNative("JoinGroup");
 }
 
+void SDKInterface::ToAppStore() {
+    CallNative("ToAppStore");
+}
+
 void SDKInterface::InitLog() {
     CallNative("LogControl", std::nullopt);
 }

@@ -48,7 +48,8 @@ class SDKInterface : public NativeBridge, public lf::NativeReceiver {
     void JoinGroup();
     void InitLog();
     void Vibrate(float time);
-    void ToAppStore() {}
+    // Sends the player to the store page to rate the game (the native call "ToAppStore").
+    void ToAppStore();
 
     // Store.
     void IAPInit();

@@ -65,6 +65,10 @@ struct GameHooks {
     // monetisation (attribution), called by the bridge's count of ad clicks: the new player's day-1 watch
     // milestones, after the click has been counted (ADPoint.WatchTimesInDay1).
     Hook<void()> WatchTimesInDay1{"GameHooks.WatchTimesInDay1"};
+    // features (farm): the main panel's start unlocks the towers that the player's progress has reached and
+    // writes the profile (FarmDataCenter.Recaclute). Optional: the panel calls it only while it is
+    // registered, so a menu without the farm starts quietly.
+    Hook<void()> RecountFarmTowers{"GameHooks.RecountFarmTowers"};
     // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
     // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};

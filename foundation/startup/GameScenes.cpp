@@ -111,8 +111,9 @@ void RegisterGameScenes() {
         lf::SceneManager::Register(kStartScene, [](lf::Scene&) { BuildStartScene(); });
     if (!lf::SceneManager::IsRegistered(kLanguageScene))
         lf::SceneManager::Register(kLanguageScene, [](lf::Scene&) { BuildLanguageScene(); });
-    // The menu so far is empty: it reports itself ready at once, as its main panel will once its pages
-    // are loaded, so the loading bar runs to full and hides.
+    // The menu is the screens layer's (registered before this list); without it, an empty menu reports
+    // itself ready at once, as the main panel does once its pages are loaded, so the loading bar runs to
+    // full and hides.
     if (!lf::SceneManager::IsRegistered("UIScene"))
         lf::SceneManager::Register("UIScene", [](lf::Scene&) { SceneMgr::isLoading = false; });
     for (const char* name : {"NormalStage", "ChallengeStage", "ClimbStage", "DailyStage", "CreateStage"}) {

@@ -65,3 +65,12 @@ lf::Button* TemplateParts::ButtonWith(GameObject* parent, const std::string& nam
     if (!labelName.empty()) Label(go, labelName, {0, 0}, {size.x - 10, size.y - 10}, fontSize);
     return button;
 }
+
+void TemplateParts::SwitchRow(GameObject* parent, const std::string& name, float y) {
+    GameObject* row = Child(parent, name, {0, y}, {520, 90});
+    Label(row, "txt", {-120, 0}, {260, 60}, 32, WindowColors::kInk)->SetAlignment(lf::TextAnchor::MiddleLeft);
+    lf::Button* button = ButtonWith(row, "btn", {150, 0}, {140, 70}, {0.8f, 0.8f, 0.8f, 1});
+    GameObject* go = &button->GetGameObject();
+    Picture(go, "off", {-30, 0}, {60, 60}, {0.5f, 0.5f, 0.5f, 1});
+    Picture(go, "on", {30, 0}, {60, 60}, WindowColors::kGreen);
+}

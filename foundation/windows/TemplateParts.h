@@ -64,4 +64,7 @@ class TemplateParts {
     static lf::Button* ButtonWith(lf::GameObject* parent, const std::string& name, lf::Vector2 position,
                                   lf::Vector2 size, lf::Color color, const std::string& labelName = "",
                                   int fontSize = 30);
+    // A settings window's switch row at height y: its label "txt" on the left, and the button "btn" with
+    // its off and on marks ("btn/off", "btn/on").
+    static void SwitchRow(lf::GameObject* parent, const std::string& name, float y);
 };

@@ -26,6 +26,8 @@ UIMgr* UIMgr::Instance() {
 void UIMgr::Awake() {
     instance = this;
     inUseUI.SetOwner(*this);
+    if (!SecondFolder) SecondFolder = GetTransform().Find(kSecondFolderPath);
+    if (!ThirdFolder) ThirdFolder = GetTransform().Find(kThirdFolderPath);
     ReStore();
     SetScreenSolution();
     InitCurrHero();

@@ -32,6 +32,10 @@ class UIMgr : public lf::Component {
     static constexpr const char* atlasFolder = "ABAtlas/AllAtlas";
     static constexpr double kIdleSeconds = 10;
     static constexpr float kSweepInterval = 5;
+    // Where the menu canvas template keeps the parents of stacked windows and of pop-ups, below the
+    // manager's own object; looked up when the manager wakes without them.
+    static constexpr const char* kSecondFolderPath = "Canvas/SecondFolder";
+    static constexpr const char* kThirdFolderPath = "CanvasAbove/ThirdFolder";
 
     // The manager of the menu scene; none outside it.
     static UIMgr* Instance();
@@ -76,6 +80,11 @@ class UIMgr : public lf::Component {
     void onRequested(const std::string& tag,
                      const std::function<void(std::shared_ptr<lf::SpriteAtlas>)>& callback);
     void UnloadOtherSceneAB() {}
+
+    UIMgr() = default;
+    // A copy made from the menu canvas template starts with nothing of the template's run state: its
+    // folders and main panel are found again in the copy.
+    UIMgr(const UIMgr& other) : lf::Component(other) {}
 
     // Whether the free reward at level index 0 of the first chapter's pass was claimed.
     bool HaveGetBPPrize() const;

@@ -111,6 +111,7 @@ TEST_F(SDKInterfaceTest, EveryNativeCallHasItsNameAndArgument) {
         {"LogControl", std::nullopt, [](SDKInterface& s) { s.InitLog(); }},
         {"KidProtect", "", [](SDKInterface& s) { s.OnKidProtect(); }},
         {"JoinGroup", "", [](SDKInterface& s) { s.JoinGroup(); }},
+        {"ToAppStore", "", [](SDKInterface& s) { s.ToAppStore(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
@@ -122,7 +123,6 @@ TEST_F(SDKInterfaceTest, EveryNativeCallHasItsNameAndArgument) {
     }
     side->ClearCalls();
     Bridge()->TrackTokenLevel("2_15_Normal", 2);  // no such kind
-    Bridge()->ToAppStore();
     EXPECT_TRUE(side->Calls().empty());
 }
 

@@ -1,0 +1,18 @@
+#include "screens/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "foundation/windows/UIEntry.h"
+#include "screens/MenuTemplates.h"
+
+namespace lanternfield {
+
+void RegisterMenuScene() {
+    MenuTemplates::RegisterAll();
+    lf::SceneManager::Register("UIScene", [](lf::Scene&) {
+        // The scene holds only its entry; the window manager and the main panel come with the canvas.
+        lf::GameObject::Create("UIEntry")->AddComponent<UIEntry>();
+    });
+}
+
+}  // namespace lanternfield
