@@ -16,6 +16,9 @@ void RegisterScreensHooks() {
     hooks.ShowShopDiamonds.Register([](UIMgr& manager) {
         if (::UIMainPanel* panel = manager.UIMainPanel.Get()) panel->OnGetDiamondClick();
     });
+    hooks.ShowShopSkinPack.Register([](UIMgr& manager) {
+        if (::UIMainPanel* panel = manager.UIMainPanel.Get()) panel->OnGetSkinPackClick();
+    });
     hooks.RefreshMenuResource.Register([](UIMgr& manager, ResourceType type) {
         ::UIMainPanel* panel = manager.UIMainPanel.Get();
         UIResources* counters = panel ? panel->uiResources.Get() : nullptr;

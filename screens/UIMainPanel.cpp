@@ -317,20 +317,20 @@ lf::Routine UIMainPanel::BackgroundInit() {
 
 // ---- the shop's offers ----
 
-void UIMainPanel::ToShop(const char* offer) {
+void UIMainPanel::ToShop(void (UIShop::*scroll)()) {
     if (pageControl) pageControl->SetPage(-2);
-    // The shop page scrolls to the offer once it has its offers; until then the move is all.
-    lf::Debug::Log(std::string("UIMainPanel: to the shop's ") + offer);
+    // A shop page not loaded yet has nothing to scroll; the move is all.
+    if (UIShop* shop = UIShop::Instance()) (shop->*scroll)();
 }
 
 void UIMainPanel::OnGetDiamondClick() {
-    ToShop("diamond offers");
+    ToShop(&UIShop::OnGetDiamondClick);
 }
 void UIMainPanel::OnGetGoldClick() {
-    ToShop("gold offers");
+    ToShop(&UIShop::OnGetGoldClick);
 }
 void UIMainPanel::OnGetSkinPackClick() {
-    ToShop("skin packs");
+    ToShop(&UIShop::OnGetSkinPackClick);
 }
 
 // ---- red dots ----

@@ -17,6 +17,7 @@ class PageControl;
 class UIBase;
 class UIGame;
 class UIHeadBar;
+class UIShop;
 class UIResources;
 namespace lf {
 class Button;
@@ -107,7 +108,8 @@ class UIMainPanel : public lf::Component, public IMsgReceiver {
     void ShowHighlight();
     lf::Routine BackgroundInit();
     void MoveTab(int key, bool allowed, const char* refusedKey);
-    void ToShop(const char* offer);
+    // Moves the strip to the shop page, then lets the shop scroll to the offer.
+    void ToShop(void (UIShop::*scroll)());
     static void SetDots(const std::vector<lf::Ref<lf::GameObject>>& dots, bool on);
     static bool GuidesOpenAllPages();
 };

@@ -7,11 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Image.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/Dir.h"
 #include "foundation/widgets/InputUIScene.h"
 #include "foundation/widgets/PageControl.h"
 #include "foundation/windows/CommonUI.h"
+#include "monetisation/UIShop.h"
+#include "monetisation/chests/ChestTemplates.h"
 #include "tests/screens/MenuTest.h"
 
 namespace lf::test {
@@ -229,6 +232,29 @@ TEST_F(MainPanelTest, TheGuidesFindTheCanvasesAndTheSwiper) {
     GameObject* swiper = GameObject::Find("UIRoot(Clone)/Canvas/InputUIControl");
     ASSERT_TRUE(swiper && swiper->GetComponent<InputUIScene>());
     EXPECT_EQ(swiper->GetComponent<InputUIScene>()->page.Get(), panel->pageControl.Get());
+}
+
+// The counters, the tip and the skin window send the player to the shop page, which then scrolls: to
+// the currency offers further down, or back to the top for the skin pack.
+TEST_F(MainPanelTest, TheShopJumpsMoveToTheShopPageAndScrollItToTheOffer) {
+    ChestTemplates::RegisterAll();
+    SaveData::SaveGuideInfo("GG11");
+    UIMainPanel* panel = OpenMenu();
+    ASSERT_TRUE(panel);
+    UIShop* shop = UIShop::Instance();
+    ASSERT_TRUE(shop && shop->contentRect);
+    const float offers = shop->GetDiamondEndPos();
+    ASSERT_NE(offers, 0.f);
+
+    GameHooks::Get().ShowShopDiamonds(*UIMgr::Instance());
+    EXPECT_EQ(panel->TargetIndex, -2);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(shop->contentRect->AnchoredPosition().y, offers);
+
+    GameHooks::Get().ShowShopSkinPack(*UIMgr::Instance());
+    StepSeconds(0.5);
+    EXPECT_EQ(panel->TargetIndex, -2);
+    EXPECT_FLOAT_EQ(shop->contentRect->AnchoredPosition().y, 0.f);
 }
 
 // A defeat window's hero button asks the next menu start for the hero page; the start after that opens
