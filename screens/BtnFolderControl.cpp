@@ -134,7 +134,9 @@ lf::Routine BtnFolderControl::Show() {
     if (btnShow) btnShow->SetInteractable(false);
     GrowTo(*this, transFolder.Get(), OpenHeight(), static_cast<float>(btnNum) * kGrowPerButton);
     co_await lf::WaitForSecondsRealtime{kStep};
-    for (const lf::Ref<lf::CanvasGroup>& group : grops) {
+    // The members as the fold began: a recount during the waits changes the list, not this walk.
+    const std::vector<lf::Ref<lf::CanvasGroup>> members = grops;
+    for (const lf::Ref<lf::CanvasGroup>& group : members) {
         if (!group) continue;
         Fade(group.Get(), 1);
         co_await lf::WaitForSecondsRealtime{kStep};
@@ -147,7 +149,8 @@ lf::Routine BtnFolderControl::Show() {
 lf::Routine BtnFolderControl::Hide() {
     if (btnShow) btnShow->SetInteractable(false);
     bool shrinking = false;
-    for (auto it = grops.rbegin(); it != grops.rend(); ++it) {
+    const std::vector<lf::Ref<lf::CanvasGroup>> members = grops;
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
         lf::Ref<lf::CanvasGroup> group = *it;
         if (!group) continue;
         Fade(group.Get(), 0);

@@ -52,16 +52,14 @@ void Dot(GameObject* parent, const char* name, Vector2 size) {
 }
 
 // The counters: an icon, the number and a plus button each.
+// A counter: its number, and its plus button holding the currency's icon on the left (the icon the
+// shop's and the gifts' coins fly to, "<plus>/<icon>").
 void Counter(GameObject* parent, const char* icon, const char* text, const char* plus, float x, Color color) {
-    Parts::Picture(parent, icon, {x - 70, 0}, {50, 50}, color);
     lf::Text* number = Parts::Label(parent, text, {x + 5, 0}, {100, 50}, 30);
     number->SetText("0");
-    Parts::ButtonWith(parent, plus, {x + 85, 0}, {46, 46}, kGreen, "txtPlus", 32)
-        ->GetTransform()
-        .Find("txtPlus")
-        ->GetGameObject()
-        .GetComponent<lf::Text>()
-        ->SetText("+");
+    lf::Button* button = Parts::ButtonWith(parent, plus, {x + 85, 0}, {46, 46}, kGreen, "txtPlus", 32);
+    button->GetTransform().Find("txtPlus")->GetGameObject().GetComponent<lf::Text>()->SetText("+");
+    Parts::Picture(&button->GetGameObject(), icon, {-155, 0}, {50, 50}, color)->SetRaycastTarget(false);
 }
 
 GameObject* BuildRoot() {
@@ -80,15 +78,15 @@ GameObject* BuildRoot() {
         Parts::Child(pages, "page" + std::to_string(i), {0, 0}, {720, 1060});
 
     // The top bar: the hero head on the left, the counters on the right.
-    GameObject* top = Parts::Child(panel, "topPin", {0, 585}, {720, 110});
+    GameObject* top = Parts::Child(panel, "TopPin", {0, 585}, {720, 110});
     Parts::Panel(top, kBar)->SetRaycastTarget(false);
     GameObject* head = Parts::Child(top, "uiHeadBar", {-270, 0}, {160, 100});
     lf::Button* headButton = Parts::ButtonWith(head, "btnHead", {-30, 0}, {96, 96}, kPanel);
     Parts::Picture(&headButton->GetGameObject(), "imgHead", {0, 0}, {86, 86});
     Parts::Label(head, "txtLevel", {50, -30}, {90, 36}, 24, kGold);
     head->AddComponent<UIHeadBar>();
-    GameObject* counters = Parts::Child(top, "uiResources", {120, 0}, {460, 100});
-    Counter(counters, "imgGold", "txtGold", "btnGetGold", -110, kGold);
+    GameObject* counters = Parts::Child(top, "UIResources", {120, 0}, {460, 100});
+    Counter(counters, "imgCoin", "txtGold", "btnGetGold", -110, kGold);
     Counter(counters, "imgDiamond", "txtDiamond", "btnGetDiamond", 120, {0.45f, 0.8f, 0.95f, 1});
     counters->AddComponent<UIResources>();
 
@@ -113,6 +111,8 @@ GameObject* BuildRoot() {
     swiper->AddComponent<InputUIScene>();
 
     Parts::Stretched(canvasGo, "SecondFolder");
+    // Flights of coins and diamonds that outlive the window they left (the new-player gift's).
+    Parts::Stretched(canvasGo, "CommonPanel");
     GameObject* above = Parts::Stretched(root, "CanvasAbove");
     above->AddComponent<lf::Canvas>()->SetSortOrder(10);
     Parts::Stretched(above, "ThirdFolder");

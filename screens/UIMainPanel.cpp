@@ -73,9 +73,9 @@ constexpr MsgName kHeroAndTalentMessages[] = {MsgName::WhenGoldChanged,
 
 void UIMainPanel::FindParts() {
     lf::Transform& root = GetTransform();
-    topPin = root.Find("topPin");
-    uiHeadBar = Parts::Find<UIHeadBar>(root, "topPin/uiHeadBar");
-    uiResources = Parts::Find<UIResources>(root, "topPin/uiResources");
+    topPin = root.Find("TopPin");
+    uiHeadBar = Parts::Find<UIHeadBar>(root, "TopPin/uiHeadBar");
+    uiResources = Parts::Find<UIResources>(root, "TopPin/UIResources");
     imgCommonBg = Parts::Find<lf::Image>(root, "imgCommonBg");
     pageControl = Parts::Find<PageControl>(root, "pages");
     if (PageControl* pages = pageControl.Get())

@@ -84,8 +84,9 @@ GameObject* BuildNewBoyGift() {
     get->GetGameObject().AddComponent<PurchaseButtonNewBoyGift>();
     lf::Button* exit = Parts::ButtonWith(body, "btnExit", {290, 320}, {64, 64}, kRed, "txtExit", 32);
     Parts::Find<lf::Text>(exit->GetTransform(), "txtExit")->SetText("X");
-    Parts::Child(body, "coinAni", {0, 0}, {1, 1})->AddComponent<EnergyAnimControler>();
-    Parts::Child(body, "diaAni", {0, 0}, {1, 1})->AddComponent<EnergyAnimControler>();
+    for (const char* name : {"coinAni", "diaAni"})
+        Parts::Child(body, name, {0, 0}, {1, 1})->AddComponent<EnergyAnimControler>()->CurveList = {
+            lf::AnimationCurve::Linear(0, 0, 1, 1), lf::AnimationCurve::EaseInOut(0, 0, 1, 1)};
     root->AddComponent<UINewBoyGiftPanel>();
     return root;
 }

@@ -135,9 +135,11 @@ lf::Routine UIGiftBuyPanel::PurchaseRoutine() {
     if (UIBase* mask = FUIManager::OpenUI(CommonUI::FUIMaskBuy, false)) mask->Init(nullptr, {});
     while (Global::inPurchase)
         co_await lf::NextFrame{};
-    if (btnGet) btnGet->SetInteractable(true);
     co_await lf::WaitForSecondsRealtime{0.5};
     if (Global::PHResult != 1) {
+        // Only a failed sale can be tried again: after a sold one the window closes, and a second
+        // purchase started in between would lose its energy with the window.
+        if (btnGet) btnGet->SetInteractable(true);
         ShowBattleMessage("UI_UICommonShowText_PURCHASE_FAILED");
         co_return;
     }

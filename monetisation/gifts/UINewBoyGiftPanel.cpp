@@ -109,17 +109,19 @@ void UINewBoyGiftPanel::Bought() {
 }
 
 void UINewBoyGiftPanel::Fly(size_t which, int count, bool gold) {
+    const ResourceType type = gold ? ResourceType::Gold : ResourceType::Diamond;
+    auto refresh = [type] {
+        if (UIMgr* menu = UIMgr::Instance()) GameHooks::Get().RefreshMenuResource(*menu, type);
+    };
     EnergyAnimControler* anim = eneryAnis[which].Get();
     if (!anim || !prefabs[which] || !targetTrans[which] || which >= giftItems.size() || !giftItems[which]) {
+        // Nothing can fly: the counter shows the new total at once.
         lf::Debug::LogWarning("UINewBoyGiftPanel: nothing to fly for item " + std::to_string(which));
+        refresh();
         return;
     }
-    const ResourceType type = gold ? ResourceType::Gold : ResourceType::Diamond;
     anim->Create(
-        [type] {
-            if (UIMgr* menu = UIMgr::Instance()) GameHooks::Get().RefreshMenuResource(*menu, type);
-        },
-        [gold] { gold ? Helper::SoundTriggerGold() : Helper::SoundTriggerDia(); },
+        refresh, [gold] { gold ? Helper::SoundTriggerGold() : Helper::SoundTriggerDia(); },
         &giftItems[which]->GetTransform(), count, prefabs[which].Get(), targetTrans[which].Get(), 1);
 }
 

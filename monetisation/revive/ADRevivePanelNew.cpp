@@ -204,10 +204,13 @@ void ADRevivePanelNew::OnADClick() {
     Helper::PlaySound(AudioName::Common_ButtonDown);
     if (btnClose) btnClose->SetInteractable(false);
     if (btnAD) btnAD->SetInteractable(false);
+    if (btnDiamondRevive) btnDiamondRevive->SetInteractable(false);
     Choose(1);
 }
 
 void ADRevivePanelNew::OnDiamondClick() {
+    // Answered already (the video plays): nothing more to pay for.
+    if (!acChoose) return;
     const int price = PriceAt(revive);
     if (SaveData::GetResourceCount(ResourceType::Diamond) < price) {
         // Nothing spent: the battle's diamond window opens over the offer, which stays.

@@ -176,7 +176,8 @@ GameObject* BuildPage() {
     content->GetTransform().Find("UIShopMoneyToSkin")->GetGameObject().AddComponent<UIShopMoneyToSkin>();
 
     GameObject* flights = Parts::Stretched(root, "eneryAni");
-    flights->AddComponent<EnergyAnimControler>();
+    flights->AddComponent<EnergyAnimControler>()->CurveList = {lf::AnimationCurve::Linear(0, 0, 1, 1),
+                                                               lf::AnimationCurve::EaseInOut(0, 0, 1, 1)};
     GameObject* lock = Parts::Stretched(root, "objLock");
     Parts::Panel(lock, kShade);
     Parts::Label(lock, "txtUnOpen", {0, 0}, {600, 60}, 36);

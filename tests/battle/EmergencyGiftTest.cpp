@@ -114,6 +114,7 @@ TEST_F(EmergencyGiftTest, ASaleGivesThePropsAndTheEnergyOnceARefusalNothing) {
         side->Send(c.answer, text);
         StepSeconds(0.4);
         EXPECT_EQ(stage->Energy(), energy) << c.name << ": nothing before half a second of real time";
+        EXPECT_FALSE(w->btnGet->Interactable()) << c.name << ": no second sale while the first is answered";
         StepSeconds(0.2);
         EXPECT_EQ(Props(PropType::PropOne), c.props) << c.name;
         EXPECT_EQ(Props(PropType::PropThree), c.props) << c.name;

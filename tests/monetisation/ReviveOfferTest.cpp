@@ -204,6 +204,23 @@ TEST_F(ReviveOfferTest, AWatchedVideoRevivesAndClosesTheOffer) {
     EXPECT_EQ(Diamonds(), 0);
 }
 
+// While the video plays the offer waits for its answer: a tap on the diamonds then spends nothing.
+TEST_F(ReviveOfferTest, DiamondsCannotBeSpentWhileTheVideoPlays) {
+    StageManager* s = Battle(0, true, 500);
+    ASSERT_NE(s, nullptr);
+    Fall(*s);
+    StepSeconds(1.05);
+    ADRevivePanelNew* offer = Offer();
+    ASSERT_NE(offer, nullptr);
+    Tap(offer->btnAD.Get());
+    Step(2);
+    ASSERT_EQ(side->CountOf("ShowVideoAd"), 1);
+    EXPECT_FALSE(offer->btnDiamondRevive->Interactable());
+    Tap(offer->btnDiamondRevive.Get());
+    Step(2);
+    EXPECT_EQ(Diamonds(), 500);
+}
+
 TEST_F(ReviveOfferTest, GivingUpIsTheDefeat) {
     StageManager* s = Battle(1, false, 1000);
     ASSERT_NE(s, nullptr);

@@ -7,9 +7,12 @@
 #include "engine/core/Engine.h"
 #include "engine/text/TimeSpan.h"
 #include "foundation/windows/CommonUI.h"
+#include "monetisation/buttons/PurchaseButtonNewBoyGift.h"
+#include "monetisation/gifts/UINewBoyGiftPanel.h"
 #include "screens/UIExpDouble.h"
 #include "screens/UIFeelbackWindow.h"
 #include "screens/UIMainSetting.h"
+#include "screens/UIResources.h"
 #include "tests/screens/MenuTest.h"
 
 namespace lf::test {
@@ -48,6 +51,36 @@ class MenuWindowsTest : public MenuTest {
         Step();
     }
 };
+
+// The new-player gift's coins and diamonds fly to the main panel's counters, which then show the new
+// totals; the flights outlive the window.
+TEST_F(MenuWindowsTest, TheGiftsCoinsAndDiamondsReachTheCounters) {
+    UIMainPanel* panel = OpenMenu();
+    ASSERT_TRUE(panel && panel->uiResources);
+    std::string prices;
+    for (size_t i = 0; i < Global::skuArray.size(); ++i)
+        prices += "$" + std::to_string(i) + ".49|";
+    side->Send("OnGetInfoOK", prices + "USD");
+    Step();
+    UINewBoyGiftPanel* gift = Open<UINewBoyGiftPanel>(CommonUI::UINewBoyGiftPanel);
+    ASSERT_TRUE(gift);
+    Step(2);
+    ASSERT_TRUE(gift->targetTrans[0] && gift->targetTrans[1] && gift->transSecondCanvas);
+    UIResources& counters = *panel->uiResources;
+    const std::string goldBefore = counters.txtGold->GetText();
+    const std::string diamondsBefore = counters.txtDiamond->GetText();
+    gift->btnGet->btnUnlock->OnClick().Invoke();
+    side->Send("PurchaseOK", Global::skuArray[static_cast<size_t>(PurchaseToken::NewBoyGift)] + "|GPA.1");
+    StepSeconds(4);
+    const std::string gold = counters.txtGold->GetText();
+    const std::string diamonds = counters.txtDiamond->GetText();
+    EXPECT_NE(gold, goldBefore);
+    EXPECT_NE(diamonds, diamondsBefore);
+    counters.UpdateGold();
+    counters.UpdateDiamond();
+    EXPECT_EQ(counters.txtGold->GetText(), gold);
+    EXPECT_EQ(counters.txtDiamond->GetText(), diamonds);
+}
 
 TEST_F(MenuWindowsTest, SettingsSwitchAndSurviveAReload) {
     ASSERT_TRUE(OpenMenu());
