@@ -202,20 +202,24 @@ inline void Put(uint8_t* p, int r, int g, int b, int a) {
     p[3] = static_cast<uint8_t>(a + (p[3] * keep + 127) / 255);
 }
 
-// `n` pixels in a row in one ink; opaque ones are copied as a word.
+// `n` pixels set to `word`, two a store.
+void FillWords(uint8_t* p, size_t n, uint32_t word) {
+    const uint64_t pair = (static_cast<uint64_t>(word) << 32) | word;
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2)
+        std::memcpy(p + i * 4, &pair, 8);
+    if (i < n) std::memcpy(p + i * 4, &word, 4);
+}
+
+// `n` pixels in a row in one ink; opaque ones are copied as words.
 void PutRun(uint8_t* p, int n, const Ink& ink) {
     if (n <= 0 || ink.a <= 0) return;
     if (ink.a >= 255) {
-        // Four pixels a store, then the rest one by one.
-        uint8_t bytes[16];
-        for (int k = 0; k < 16; k += 4)
-            bytes[k] = static_cast<uint8_t>(ink.r), bytes[k + 1] = static_cast<uint8_t>(ink.g),
-            bytes[k + 2] = static_cast<uint8_t>(ink.b), bytes[k + 3] = 255;
-        int i = 0;
-        for (; i + 4 <= n; i += 4)
-            std::memcpy(p + i * 4, bytes, 16);
-        for (; i < n; ++i)
-            std::memcpy(p + i * 4, bytes, 4);
+        const uint8_t bytes[4] = {static_cast<uint8_t>(ink.r), static_cast<uint8_t>(ink.g),
+                                  static_cast<uint8_t>(ink.b), 255};
+        uint32_t word;
+        std::memcpy(&word, bytes, 4);
+        FillWords(p, n, word);
         return;
     }
     // The blend is a function of the pixel under it alone (the ink is the run's), and runs mostly cross
@@ -334,8 +338,7 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
                     static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
     uint32_t word;
     std::memcpy(&word, c, 4);
-    for (size_t i = 0; i < pixels_.size(); i += 4)
-        std::memcpy(&pixels_[i], &word, 4);
+    FillWords(pixels_.data(), pixels_.size() / 4, word);
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
@@ -538,7 +541,7 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
         Vector2 d{s.x0 + i + 0.5f - q[0].x, dy0};
         float u = (d.x * ey.y - d.y * ey.x) / s.det;
         // A horizontal fill depends on u alone, a vertical one on v alone (tested by row).
-        bool in = !(u < 0 || u > 1) && (vertical || InFill(item, u, 0.5f));
+        bool in = !(u < 0 || u > 1) && (vertical || item.fillAmount >= 1 || InFill(item, u, 0.5f));
         colLx_[i] = u * s.w;
         if (in) {
             if (first < 0)
