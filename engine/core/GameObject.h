@@ -173,7 +173,7 @@ class GameObject final : public Object {
         uint32_t version = 0;
         int index = -1;
     };
-    static constexpr int kLookupsKept = 4;
+    static constexpr int kLookupsKept = 8;
     mutable Lookup lookups_[kLookupsKept];
     mutable uint8_t nextLookup_ = 0;
 };
