@@ -100,6 +100,7 @@ GameObject* Engine::NewObject(std::string name, Transform* transform) {
     if (!transform->cloner_) transform->cloner_ = &ComponentCloner<Transform>::Clone;
     go->transform_ = transform;
     go->components_.emplace_back(transform);
+    ++go->componentsVersion_;
     go->slot_ = static_cast<int>(w.objects.size());
     w.objects.push_back(std::move(object));
     w.liveObjects++;
@@ -424,6 +425,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
                 copy->cloner_ = c->cloner_;
                 copy->gameObject_ = go;
                 go->components_.emplace_back(copy);
+                ++go->componentsVersion_;
             }
         }
         for (Transform* child : src.transform_->children_) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,8 +45,32 @@ class GameObject final : public Object {
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* cast = dynamic_cast<T*>(c.get()); cast && c->Alive() && !c->destroying_) return cast;
+        // The last few answers are kept by type while no component joins or leaves: a kept component is
+        // still the first of its type unless it has since died (then the list is searched again), and a
+        // type found missing stays missing (a component never comes back to life).
+        const std::type_info* type = &typeid(T);
+        Lookup* slot = nullptr;
+        for (Lookup& kept : lookups_)
+            if (kept.type == type && kept.version == componentsVersion_) {
+                if (kept.index < 0) return nullptr;
+                const Component& c = *components_[static_cast<size_t>(kept.index)];
+                if (c.Alive() && !c.destroying_) return static_cast<T*>(kept.cast);
+                slot = &kept;  // searched again below, into the same place
+                break;
+            }
+        if (!slot) {
+            slot = &lookups_[nextLookup_];
+            nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookupsKept);
+        }
+        *slot = {type, nullptr, componentsVersion_, -1};
+        for (size_t i = 0; i < components_.size(); ++i) {
+            const auto& c = components_[i];
+            if (auto* cast = dynamic_cast<T*>(c.get()); cast && c->Alive() && !c->destroying_) {
+                slot->cast = cast;
+                slot->index = static_cast<int>(i);
+                return cast;
+            }
+        }
         return nullptr;
     }
     template <class T>
@@ -140,6 +165,17 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     int slot_ = -1;  // index in the engine's object table
     static inline uint64_t layerChanges_ = 0;
+    // GetComponent's last answers: the type asked for, the component found (as that type; none when
+    // `index` is -1) and the component list's version they hold for.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* cast = nullptr;
+        uint32_t version = 0;
+        int index = -1;
+    };
+    static constexpr int kLookupsKept = 8;
+    mutable Lookup lookups_[kLookupsKept];
+    mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T>

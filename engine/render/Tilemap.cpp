@@ -53,15 +53,22 @@ std::vector<Vector3Int> Tilemap::UsedCells() const {
 }
 
 bool Tilemap::UsedBounds(Vector3Int& min, Vector3Int& max) const {
-    if (tiles_.empty()) return false;
-    min = {tiles_.begin()->first.second, tiles_.begin()->first.first, 0};
-    max = min;
-    for (const auto& [key, cell] : tiles_) {
-        min.x = std::min(min.x, key.second);
-        max.x = std::max(max.x, key.second);
-        min.y = std::min(min.y, key.first);
-        max.y = std::max(max.y, key.first);
+    if (boundsVersion_ != version_) {
+        boundsVersion_ = version_;
+        boundsAny_ = !tiles_.empty();
+        if (boundsAny_) {
+            Vector3Int lo{tiles_.begin()->first.second, tiles_.begin()->first.first, 0}, hi = lo;
+            for (const auto& [key, cell] : tiles_) {
+                lo.x = std::min(lo.x, key.second);
+                hi.x = std::max(hi.x, key.second);
+                lo.y = std::min(lo.y, key.first);
+                hi.y = std::max(hi.y, key.first);
+            }
+            boundsMin_ = lo, boundsMax_ = hi;
+        }
     }
+    if (!boundsAny_) return false;
+    min = boundsMin_, max = boundsMax_;
     return true;
 }
 

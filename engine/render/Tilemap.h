@@ -69,6 +69,10 @@ class Tilemap : public Component, public Drawable {
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
     uint64_t version_ = 0;
+    // UsedBounds' answer for the version it was read at (the physics step asks for it every step).
+    mutable uint64_t boundsVersion_ = ~uint64_t{0};
+    mutable bool boundsAny_ = false;
+    mutable Vector3Int boundsMin_, boundsMax_;
 };
 
 }  // namespace lf

@@ -53,16 +53,18 @@ RectTransform* Canvas::GetRectTransform() const {
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        for (Canvas* c : t->GetGameObject().GetComponents<Canvas>())
-            if (c->Enabled()) return false;
+        if (t->GetGameObject().GetComponent<Canvas>())  // kept answer: no list for an object without one
+            for (Canvas* c : t->GetGameObject().GetComponents<Canvas>())
+                if (c->Enabled()) return false;
     return true;
 }
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        for (Canvas* c : t->GetGameObject().GetComponents<Canvas>())
-            if (c->Enabled()) root = c;
+        if (t->GetGameObject().GetComponent<Canvas>())  // kept answer: no list for an object without one
+            for (Canvas* c : t->GetGameObject().GetComponents<Canvas>())
+                if (c->Enabled()) root = c;
     return *root;
 }
 

@@ -12,8 +12,9 @@ RectTransform* Graphic::GetRectTransform() const {
 
 Canvas* Graphic::GetCanvas() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
-        for (Canvas* c : t->GetGameObject().GetComponents<Canvas>())
-            if (c->Enabled()) return c;
+        if (t->GetGameObject().GetComponent<Canvas>())  // kept answer: no list for an object without one
+            for (Canvas* c : t->GetGameObject().GetComponents<Canvas>())
+                if (c->Enabled()) return c;
     return nullptr;
 }
 

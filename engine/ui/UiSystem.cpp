@@ -24,6 +24,7 @@ struct WalkState {
 };
 
 void ApplyGroups(const GameObject& go, WalkState& st) {
+    if (!go.GetComponent<CanvasGroup>()) return;  // the object's kept answer: no list made for none
     for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
         if (!g->IsActiveAndEnabled()) continue;
         if (g->IgnoreParentGroups()) {
@@ -59,18 +60,22 @@ template <class F>
 void WalkNode(Transform& t, const Canvas& owner, WalkState st, bool isRoot, F& visit) {
     GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy()) return;
-    if (!isRoot)
+    // Each list is made only where the object's kept GetComponent answer says there is one to list.
+    if (!isRoot && go.GetComponent<Canvas>())
         for (Canvas* c : go.GetComponents<Canvas>())
             if (c->IsActiveAndEnabled() && c->OverrideSorting()) return;  // draws in its own pass
     ApplyGroups(go, st);
     Mask* mask = nullptr;
-    for (Mask* m : go.GetComponents<Mask>())
-        if (m->IsActiveAndEnabled()) mask = m;
+    if (go.GetComponent<Mask>())
+        for (Mask* m : go.GetComponents<Mask>())
+            if (m->IsActiveAndEnabled()) mask = m;
     bool rectMask = false;
-    for (RectMask2D* m : go.GetComponents<RectMask2D>())
-        rectMask |= m->IsActiveAndEnabled();
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) visit(*g, st, !(mask && !mask->ShowMaskGraphic()));
+    if (go.GetComponent<RectMask2D>())
+        for (RectMask2D* m : go.GetComponents<RectMask2D>())
+            rectMask |= m->IsActiveAndEnabled();
+    if (go.GetComponent<Graphic>())
+        for (Graphic* g : go.GetComponents<Graphic>())
+            if (g->IsActiveAndEnabled()) visit(*g, st, !(mask && !mask->ShowMaskGraphic()));
     if (mask || rectMask) {
         if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
             Rect bounds = ScreenBounds(*rt, owner);

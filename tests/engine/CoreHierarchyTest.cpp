@@ -115,6 +115,42 @@ TEST_F(CoreHierarchyTest, GetComponentForms) {
     EXPECT_EQ(root->GetComponent<Transform>(), &root->GetTransform());
 }
 
+struct Third : Component {};
+struct Fourth : Component {};
+struct Fifth : Component {};
+
+// The object keeps its last answers: each change of its components must still show in the next one,
+// however many other types were asked for in between.
+TEST_F(CoreHierarchyTest, GetComponentAnswersFollowEveryChangeOfTheComponents) {
+    GameObject* go = GameObject::Create("go");
+    auto askOthers = [&] {
+        go->GetComponent<Other>(), go->GetComponent<Third>(), go->GetComponent<Fourth>();
+        go->GetComponent<Fifth>(), go->GetComponent<Transform>();
+    };
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    Marker* first = go->AddComponent<Marker>();
+    first->value = 1;
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    Marker* second = go->AddComponent<Marker>();
+    second->value = 2;
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    askOthers();
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    // Destroyed at the end of the frame: found until then, the next one after.
+    Destroy(first);
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    Engine::Step(0.02);
+    EXPECT_EQ(go->GetComponent<Marker>(), second);
+    DestroyImmediate(second);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    askOthers();
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    Marker* third = go->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponent<Marker>(), third);
+    // As the base type: the first component of all, the transform.
+    EXPECT_EQ(go->GetComponent<Component>(), &go->GetTransform());
+}
+
 TEST_F(CoreHierarchyTest, InstantiateCopiesTheTree) {
     GameObject* original = GameObject::Create("Tower");
     original->SetTag("Tower");

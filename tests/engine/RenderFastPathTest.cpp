@@ -256,6 +256,32 @@ const Case kCases[] = {
              Label("A line much wider than its little box", Upright(10, 220, 60, 16), 20, Color::White()));
          items.push_back(Label("Edge", Upright(290, -8, 60, 30), 24, Color::White()));
      }},
+    {"one line drawn again: other widths, inks and alphas, over flat and seeded pixels",
+     [](std::vector<DrawItem>& items) {
+         // A flat panel under half of them, so that blending meets runs of one colour and its edges.
+         items.push_back(Panel(Upright(0, 0, kW / 2.0f, kH), {0.3f, 0.6f, 0.9f, 1}));
+         const float widths[] = {200, 90, 61.5f, 30, 12};
+         const Color inks[] = {Color::White(), {1, 0.2f, 0.1f, 0.6f}, {0, 0, 0, 0.003f}, {0.5f, 1, 0.5f, 1}};
+         int i = 0;
+         for (float w : widths)
+             for (const Color& ink : inks) {
+                 DrawItem text = Label("CommonCritHit 暴击",
+                                       Upright(static_cast<float>(i % 4) * 78 + 0.5f - w / 4,
+                                               static_cast<float>(i / 4) * 44 + 3.25f, w, 30),
+                                       18, ink);
+                 if (i % 3 == 0) {
+                     text.outlineWidth = 1;
+                     text.outlineColor = {0.1f, 0.1f, 0.1f, 0.8f};
+                 }
+                 items.push_back(text);
+                 ++i;
+             }
+         // Labelled shapes of one name, overlapping, opaque and not.
+         for (int k = 0; k < 24; ++k)
+             items.push_back(Shape("CommonCritHit",
+                                   Upright(static_cast<float>(k * 13 % 280), 150.5f + (k % 5) * 9, 40, 40),
+                                   {1, 1, 1, k % 4 == 3 ? 0.5f : 1.0f}));
+     }},
     {"lines and trails",
      [](std::vector<DrawItem>& items) {
          const float widths[] = {0.5f, 1, 3.5f, 9};

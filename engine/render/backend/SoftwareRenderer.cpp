@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/PngWriter.h"
@@ -90,6 +91,37 @@ bool InRow(int shape, ShapeRow row, float x, float w, float h, float inset) {
     }
 }
 
+// The column's half of InRow's test for `shape` shrunk by `inset`, made once per column: the row's test
+// is then `term + row.term <= ColumnLimit(...)`, the very sum and comparison InRow makes. A column outside
+// a rounded rectangle's sides gets infinity, which no row's term brings back under the limit.
+float ColumnTerm(int shape, float x, float w, float h, float inset) {
+    switch (shape) {
+        case 1: {
+            float rx = w / 2 - inset;
+            float dx = (x - w / 2) / rx;
+            return dx * dx;
+        }
+        case 2: {
+            float rx = w / 2 - inset;
+            return std::fabs(x - w / 2) / rx;
+        }
+        default: {
+            float x0 = inset, x1 = w - inset;
+            if (x < x0 || x > x1) return std::numeric_limits<float>::infinity();
+            float rr = std::max(0.0f, CornerRadius(shape, w, h) - inset);
+            float dx = x - std::clamp(x, x0 + rr, x1 - rr);
+            return dx * dx;
+        }
+    }
+}
+
+// What a column's and a row's terms are held under (see ColumnTerm).
+float ColumnLimit(int shape, float w, float h, float inset) {
+    if (shape == 1 || shape == 2) return 1;
+    float rr = std::max(0.0f, CornerRadius(shape, w, h) - inset);
+    return rr * rr;
+}
+
 bool SameRow(ShapeRow a, ShapeRow b) {
     return a.miss == b.miss && a.term == b.term;
 }
@@ -170,7 +202,16 @@ inline void Put(uint8_t* p, int r, int g, int b, int a) {
     p[3] = static_cast<uint8_t>(a + (p[3] * keep + 127) / 255);
 }
 
-// `n` pixels in a row in one ink; opaque ones are copied as a word.
+// `n` pixels set to `word`, two a store.
+void FillWords(uint8_t* p, size_t n, uint32_t word) {
+    const uint64_t pair = (static_cast<uint64_t>(word) << 32) | word;
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2)
+        std::memcpy(p + i * 4, &pair, 8);
+    if (i < n) std::memcpy(p + i * 4, &word, 4);
+}
+
+// `n` pixels in a row in one ink; opaque ones are copied as words.
 void PutRun(uint8_t* p, int n, const Ink& ink) {
     if (n <= 0 || ink.a <= 0) return;
     if (ink.a >= 255) {
@@ -178,12 +219,25 @@ void PutRun(uint8_t* p, int n, const Ink& ink) {
                                   static_cast<uint8_t>(ink.b), 255};
         uint32_t word;
         std::memcpy(&word, bytes, 4);
-        for (int i = 0; i < n; ++i)
-            std::memcpy(p + i * 4, &word, 4);
+        FillWords(p, n, word);
         return;
     }
-    for (int i = 0; i < n; ++i)
-        Put(p + i * 4, ink.r, ink.g, ink.b, ink.a);
+    // The blend is a function of the pixel under it alone (the ink is the run's), and runs mostly cross
+    // pixels of one colour: a pixel like the last one gets the last one's result.
+    uint32_t under = 0, result = 0;
+    bool known = false;
+    for (int i = 0; i < n; ++i) {
+        uint8_t* q = p + i * 4;
+        uint32_t now;
+        std::memcpy(&now, q, 4);
+        if (!known || now != under) {
+            under = now, known = true;
+            Put(q, ink.r, ink.g, ink.b, ink.a);
+            std::memcpy(&result, q, 4);
+        } else {
+            std::memcpy(q, &result, 4);
+        }
+    }
 }
 
 // The first and last index in [a, b] where `in` holds, `in` holding on one run of indices at most; `lo`
@@ -284,8 +338,7 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
                     static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
     uint32_t word;
     std::memcpy(&word, c, 4);
-    for (size_t i = 0; i < pixels_.size(); i += 4)
-        std::memcpy(&pixels_[i], &word, 4);
+    FillWords(pixels_.data(), pixels_.size() / 4, word);
     for (const DrawItem& item : list.Items()) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
@@ -368,6 +421,9 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
         s.base = ColorFromName(name) * item.color;
     }
     if (item.grey) s.base = Greyed(s.base);
+    // A shape whose colour rounds to no alpha leaves every pixel as it was, its border and label too
+    // (they share that alpha): the plain path's blending returns for each of them.
+    if (path_ == Path::Fast && !s.art && To8(s.base.a) <= 0) return;
     s.border = Darker(s.base, 0.7f);
     s.borderWidth = std::clamp(std::min(s.w, s.h) * 0.04f, 1.0f, 3.0f);
 
@@ -485,7 +541,7 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
         Vector2 d{s.x0 + i + 0.5f - q[0].x, dy0};
         float u = (d.x * ey.y - d.y * ey.x) / s.det;
         // A horizontal fill depends on u alone, a vertical one on v alone (tested by row).
-        bool in = !(u < 0 || u > 1) && (vertical || InFill(item, u, 0.5f));
+        bool in = !(u < 0 || u > 1) && (vertical || item.fillAmount >= 1 || InFill(item, u, 0.5f));
         colLx_[i] = u * s.w;
         if (in) {
             if (first < 0)
@@ -509,6 +565,17 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
     }
     const Ink baseInk = InkOf(s.base), borderInk = InkOf(s.border);
     const uint8_t(*tint)[256] = s.art && !item.grey ? TintFor(item.color) : nullptr;
+    // A shape's column halves of the outer and inner tests, for the columns inside the quad.
+    float outerLimit = 0, innerLimit = 0;
+    if (!s.art) {
+        colOuter_.resize(n), colInner_.resize(n);
+        for (int i = first; i <= last; ++i) {
+            colOuter_[i] = ColumnTerm(s.shape, colLx_[i], s.w, s.h, 0);
+            colInner_[i] = ColumnTerm(s.shape, colLx_[i], s.w, s.h, s.borderWidth);
+        }
+        outerLimit = ColumnLimit(s.shape, s.w, s.h, 0);
+        innerLimit = ColumnLimit(s.shape, s.w, s.h, s.borderWidth);
+    }
     const int mid = (first + last) / 2;
     int lo = mid, hi = mid, innerLo = mid, innerHi = mid;
     // The row above's halves of the tests and its runs: a row whose halves are the same (the straight
@@ -546,9 +613,10 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
         ShapeRow outerRow = RowOf(s.shape, ly, s.w, s.h, 0);
         ShapeRow innerRow = RowOf(s.shape, ly, s.w, s.h, s.borderWidth);
         if (!known || !SameRow(outerRow, lastOuter) || !SameRow(innerRow, lastInner)) {
-            auto outer = [&](int i) { return InRow(s.shape, outerRow, colLx_[i], s.w, s.h, 0); };
+            // InRow's test, its column half read from the tables.
+            auto outer = [&](int i) { return !outerRow.miss && colOuter_[i] + outerRow.term <= outerLimit; };
             hasOuter = FindRun(first, last, lo, hi, outer);
-            auto inner = [&](int i) { return InRow(s.shape, innerRow, colLx_[i], s.w, s.h, s.borderWidth); };
+            auto inner = [&](int i) { return !innerRow.miss && colInner_[i] + innerRow.term <= innerLimit; };
             hasInner = hasOuter && FindRun(lo, hi, innerLo, innerHi, inner);
             if (!hasOuter) lo = hi = mid;
             if (hasOuter && !hasInner) innerLo = innerHi = (lo + hi) / 2;
@@ -610,33 +678,69 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
         dh = std::max(1, static_cast<int>(bm->height * scale));
     int dx = alignX == 0 ? box.x0 : alignX == 2 ? box.x1 - dw : box.x0 + (bw - dw) / 2;
     int dy = box.y0 + (bh - dh) / 2;
-    // The bitmap's columns and rows for each drawn pixel, the same for every stamp.
+    const bool plain = path_ == Path::Plain;
+    if (!plain) {
+        // The coverage as drawn (shrunk when the line is), with the runs of inked pixels of each row.
+        const Stamp& st = StampOf(bm, dw, dh, scale);
+        auto stamp = [&](int ox, int oy, Color ink) {
+            const Ink bytes = InkOf(ink);
+            if (bytes.a <= 0) return;
+            // A new ink: no result of the last one is used again.
+            uint32_t under = 0;
+            NextMemo();
+            // Only the columns inside the clip and the screen.
+            const int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
+            const int yFrom = std::max(0, clip.y0 - dy - oy), yTo = std::min(dh, clip.y1 - dy - oy);
+            for (int y = yFrom; y < yTo; ++y) {
+                const uint8_t* cover = &st.cover[static_cast<size_t>(y) * dw];
+                uint8_t* row = PixelPtr(0, dy + y + oy) + static_cast<ptrdiff_t>(dx + ox) * 4;
+                for (int r = st.rowRuns[y]; r < st.rowRuns[y + 1]; ++r) {
+                    const int x0 = std::max(from, st.runs[r].first), x1 = std::min(to, st.runs[r].second);
+                    for (int x = x0; x < x1; ++x) {
+                        // Full ink leaves the coverage as it is: 255 * a / 255 is a.
+                        const int alpha = bytes.a >= 255 ? cover[x] : bytes.a * cover[x] / 255;
+                        if (alpha <= 0) continue;
+                        uint8_t* px = row + x * 4;
+                        uint32_t now;
+                        std::memcpy(&now, px, 4);
+                        // The blend depends on the pixel under it and the alpha alone: over a pixel like the
+                        // last one, an alpha met since gives what it gave then.
+                        if (now != under) under = now, NextMemo();
+                        if (memoSeen_[alpha] == memoGen_) {
+                            std::memcpy(px, &memo_[alpha], 4);
+                        } else {
+                            Put(px, bytes.r, bytes.g, bytes.b, alpha);
+                            std::memcpy(&memo_[alpha], px, 4);
+                            memoSeen_[alpha] = memoGen_;
+                        }
+                    }
+                }
+            }
+        };
+        if (outline && outlineWidth > 0) {
+            static const int dirs[8][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                           {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+            for (const auto& d : dirs)
+                stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
+        }
+        stamp(0, 0, color);
+        return;
+    }
+    // The bitmap's columns for each drawn pixel, the same for every stamp.
     stampCols_.resize(dw);
     for (int x = 0; x < dw; ++x)
         stampCols_[x] = std::min(bm->width - 1, static_cast<int>(x / scale));
-    const bool plain = path_ == Path::Plain;
     auto stamp = [&](int ox, int oy, Color ink) {
         // Only the columns inside the clip and the screen.
         int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
-        const Ink bytes = InkOf(ink);
         for (int y = 0; y < dh; ++y) {
             int py = dy + y + oy;
             if (py < clip.y0 || py >= clip.y1) continue;
             int sy = std::min(bm->height - 1, static_cast<int>(y / scale));
             const uint8_t* cover = &bm->alpha[static_cast<size_t>(sy) * bm->width];
-            int x0 = from, x1 = to;
-            // Unscaled, the row's empty margins are skipped (their coverage is zero, so nothing is lost).
-            if (!plain && scale == 1.0f && static_cast<size_t>(sy) < bm->inked.size())
-                x0 = std::max(from, bm->inked[sy].first), x1 = std::min(to, bm->inked[sy].second);
-            for (int x = x0; x < x1; ++x) {
-                int px = dx + x + ox;
+            for (int x = from; x < to; ++x) {
                 int a = cover[stampCols_[x]];
-                if (!a) continue;
-                if (plain) {
-                    Blend(px, py, ink, a);
-                } else if (int alpha = bytes.a * a / 255; alpha > 0) {
-                    Put(PixelPtr(px, py), bytes.r, bytes.g, bytes.b, alpha);
-                }
+                if (a) Blend(dx + x + ox, py, ink, a);
             }
         }
     };
@@ -646,6 +750,41 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
             stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
     }
     stamp(0, 0, color);
+}
+
+const SoftwareRenderer::Stamp& SoftwareRenderer::StampOf(const std::shared_ptr<const TextBitmap>& bm, int dw,
+                                                         int dh, float scale) {
+    auto found = stamps_.find(bm.get());
+    if (found != stamps_.end() && found->second.dw == dw && found->second.dh == dh) return found->second;
+    // A few hundred lines are drawn again and again; should the texts keep changing, start afresh.
+    if (found == stamps_.end() && stamps_.size() >= kStampsKept) stamps_.clear();
+    Stamp& st = stamps_[bm.get()];
+    st.bitmap = bm;
+    st.dw = dw, st.dh = dh;
+    st.cover.assign(static_cast<size_t>(dw) * dh, 0);
+    st.runs.clear();
+    st.rowRuns.assign(static_cast<size_t>(dh) + 1, 0);
+    std::vector<int> cols(dw);
+    for (int x = 0; x < dw; ++x)
+        cols[x] = std::min(bm->width - 1, static_cast<int>(x / scale));
+    for (int y = 0; y < dh; ++y) {
+        const int sy = std::min(bm->height - 1, static_cast<int>(y / scale));
+        const uint8_t* src = &bm->alpha[static_cast<size_t>(sy) * bm->width];
+        uint8_t* dst = &st.cover[static_cast<size_t>(y) * dw];
+        st.rowRuns[y] = static_cast<int>(st.runs.size());
+        for (int x = 0; x < dw;) {
+            if (!(dst[x] = src[cols[x]])) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (++x < dw && (dst[x] = src[cols[x]]) != 0) {
+            }
+            st.runs.emplace_back(start, x);
+        }
+    }
+    st.rowRuns[dh] = static_cast<int>(st.runs.size());
+    return st;
 }
 
 void SoftwareRenderer::DrawBlur(const DrawItem& item) {

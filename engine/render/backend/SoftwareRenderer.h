@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 
 namespace lf {
+
+struct TextBitmap;
 
 // Draws into an RGBA buffer in memory, one sample a pixel, with integer blending, so that the same list
 // always gives the same bytes. Sprites with art are sampled nearest; sprites without art are shapes in
@@ -65,6 +70,17 @@ class SoftwareRenderer : public Renderer {
     void DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
                     const Color* outline, int outlineWidth);
     void Blend(int x, int y, Color c, int coverage);
+    // A line's coverage as drawn at dw x dh pixels, and each row's runs of inked pixels (first, one past
+    // the last), kept per line so that a line drawn again costs only its inked pixels.
+    struct Stamp {
+        std::shared_ptr<const TextBitmap> bitmap;
+        int dw = 0, dh = 0;
+        std::vector<uint8_t> cover;
+        std::vector<std::pair<int, int>> runs;
+        std::vector<int> rowRuns;  // row y's runs are runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
+    };
+    static constexpr size_t kStampsKept = 1024;
+    const Stamp& StampOf(const std::shared_ptr<const TextBitmap>& bm, int dw, int dh, float scale);
     uint8_t* PixelPtr(int x, int y) { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
     Box ClipBox(const DrawItem& item) const;
 
@@ -75,7 +91,23 @@ class SoftwareRenderer : public Renderer {
     // Per-column tables of the quad drawn by rows, kept to spare an allocation an item.
     std::vector<float> colLx_;
     std::vector<int> colTx_;
+    // Per column, the column's half of a shape's outer and inner tests.
+    std::vector<float> colOuter_, colInner_;
     std::vector<int> stampCols_;
+    std::unordered_map<const TextBitmap*, Stamp> stamps_;
+    // The last results of a text's blending, by alpha, for the pixel under it: memo_[a] holds while
+    // memoSeen_[a] is memoGen_, which moves on when the ink or the pixel under it changes.
+    uint32_t memo_[256] = {};
+    uint32_t memoSeen_[256] = {};
+    uint32_t memoGen_ = 0;
+    void NextMemo() {
+        // At the wrap the marks are cleared, so that none reads as current.
+        if (++memoGen_ == 0) {
+            for (uint32_t& seen : memoSeen_)
+                seen = 0;
+            memoGen_ = 1;
+        }
+    }
     // Texel values 0..255 times the colour of the last tinted item, as the bytes blending takes, per
     // channel; most art is drawn in white, so the table is seldom made again.
     Color tintColor_;
