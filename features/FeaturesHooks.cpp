@@ -1,12 +1,17 @@
 #include "features/FeaturesHooks.h"
 
+#include "features/AchievementKinds.h"
 #include "features/DailyTaskControl.h"
+#include "features/DailyTaskKinds.h"
 #include "features/UIDataFresh.h"
 #include "foundation/events/GameHooks.h"
 
 namespace lanternfield {
 
 void RegisterFeaturesHooks() {
+    DailyTaskKinds::Register();
+    AchievementKinds::Register();
+    GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();
         UIDataFresh::Init();
