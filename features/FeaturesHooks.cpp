@@ -3,6 +3,7 @@
 #include "features/AchievementKinds.h"
 #include "features/DailyTaskControl.h"
 #include "features/DailyTaskKinds.h"
+#include "features/UIDailyTask.h"
 #include "features/UIDataFresh.h"
 #include "foundation/events/GameHooks.h"
 
@@ -11,6 +12,7 @@ namespace lanternfield {
 void RegisterFeaturesHooks() {
     DailyTaskKinds::Register();
     AchievementKinds::Register();
+    DailyTaskTemplates::RegisterAll();
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();
