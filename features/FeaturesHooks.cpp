@@ -3,6 +3,7 @@
 #include "features/AchievementKinds.h"
 #include "features/DailyTaskControl.h"
 #include "features/DailyTaskKinds.h"
+#include "features/UIAchieve.h"
 #include "features/UIDailyTask.h"
 #include "features/UIDataFresh.h"
 #include "foundation/events/GameHooks.h"
@@ -13,6 +14,7 @@ void RegisterFeaturesHooks() {
     DailyTaskKinds::Register();
     AchievementKinds::Register();
     DailyTaskTemplates::RegisterAll();
+    AchieveTemplates::RegisterAll();
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();
