@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "engine/text/DateTime.h"
 
 namespace {
 
@@ -123,6 +126,10 @@ const std::vector<DesktopOptions::Described>& DesktopOptions::Options() {
          "how rewarded videos and interstitials answer: a sheet counting its seconds with a close button, "
          "closed early giving no reward (`ask`, the default in a window), watched to the end (`reward`, "
          "the default headless), closed early (`skip`) or none ready (`none`)"},
+        {"`--clock YYYY-MM-DDTHH:MM:SS`",
+         "the server time the desktop's native side answers the game's time request with (default: the "
+         "local clock), so that a run can start on any day or just before midnight; it runs on from there "
+         "with the frames"},
         {"`--verbose`",
          "every log line on the terminal; without it only warnings and errors, each text once, with a count "
          "at the end for those repeated (the whole log is in \"Log.txt\" either way)"},
@@ -212,6 +219,19 @@ std::optional<DesktopOptions> DesktopOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             (store ? o.store : o.videos) = v;
+        } else if (arg == "--clock") {
+            if (!value()) return std::nullopt;
+            int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+            char tail = 0;
+            if (v.size() != 19 ||
+                std::sscanf(v.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
+                            &second, &tail) != 6 ||
+                !lf::DateTime::TryFromParts(year, month, day, hour, minute, second)) {
+                error = "--clock takes a time as YYYY-MM-DDTHH:MM:SS (not \"" + v + "\")";
+                return std::nullopt;
+            }
+            o.clock = v.substr(0, 4) + v.substr(5, 2) + v.substr(8, 2) + v.substr(11, 2) + v.substr(14, 2) +
+                      v.substr(17, 2);
         } else if (arg == "--test-mode") {
             o.testMode = true;
         } else if (arg == "--verbose") {

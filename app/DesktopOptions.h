@@ -25,7 +25,7 @@ struct DesktopOptions {
         "usage: lanternfield [--headless] [--frames N] [--fixed-dt S] [--seed N] [--data-dir DIR]\n"
         "                    [--assets DIR] [--input-script FILE] [--screenshot FILE [--at-frame N]]\n"
         "                    [--language CNS|EN] [--test-mode] [--verbose] [--store ask|buy|decline|silent]\n"
-        "                    [--videos ask|reward|skip|none] [--help]\n";
+        "                    [--videos ask|reward|skip|none] [--clock YYYY-MM-DDTHH:MM:SS] [--help]\n";
     // The text --help prints: the usage line, every option with its meaning, and the exit status.
     static std::string Usage();
 
@@ -50,6 +50,9 @@ struct DesktopOptions {
     // headless).
     std::string store;
     std::string videos;
+    // --clock as yyyyMMddHHmmss, the form the native side answers the time request in; empty: the local
+    // clock.
+    std::string clock;
 
     // The options of `args` (the arguments after the program's name), or none with `error` set to one
     // line saying what is wrong (the usage line follows an unknown option).

@@ -117,6 +117,7 @@ std::string DesktopProgram::Start(const DesktopOptions& o) {
             consumables.push_back(Global::skuArray[i]);
     side->SetConsumables(std::move(consumables));
     side->SetAnswers(StoreAnswerOf(o), VideoAnswerOf(o));
+    side->SetServerTime(o.clock);
     lf::Native::Install(std::move(side));
     // The layers above the core answer its hooks (foundation/events/GameHooks.h), lowest layer first.
     lanternfield::RegisterBattleHooks();

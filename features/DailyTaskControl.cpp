@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "features/DailyTaskFolder.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/pools/ABOperation.h"
+#include "foundation/records/DailyTaskConfigBase.h"
 #include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 
@@ -18,10 +20,22 @@ bool DailyTaskControl::IsAnotherDay(const lf::DateTime& stamp) {
            lf::DateTime::FromParts(now.Year(), now.Month(), now.Day());
 }
 
+void DailyTaskControl::Subscribe(const std::string& id) {
+    std::shared_ptr<DailyTaskConfigBase> task =
+        ABOperation::Load<DailyTaskConfigBase>(id, DailyTaskConfigBase::kBundle);
+    if (!task) {
+        lf::Debug::LogWarning("DailyTaskControl: no daily task \"" + id + "\"; it counts nothing");
+        return;
+    }
+    task->Init();
+    Global::HoldDailyTask(std::move(task));
+}
+
 void DailyTaskControl::Init() {
     if (!IsAnotherDay(SaveData::GetShopADTime()) && !SaveData::GetTaskIDs().empty()) {
-        // The tasks' own listeners subscribe again when their assets are initialised by the task feature.
         Global::RemoveDailyTaskAction();
+        for (const std::string& id : SaveData::GetTaskIDs())
+            Subscribe(id);
         return;
     }
     CreateDailyTask();
@@ -42,5 +56,6 @@ void DailyTaskControl::CreateDailyTask() {
     for (const std::string& id : ids) {
         SaveData::SaveSingleDailyTask(id, 0);
         SaveData::SaveSingelDailyTaskStatus(id, DailyTaskState::Doing);
+        Subscribe(id);
     }
 }

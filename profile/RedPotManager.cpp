@@ -1,13 +1,17 @@
 #include "profile/RedPotManager.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/log/LogHelper.h"
+#include "foundation/pools/ABOperation.h"
 #include "foundation/records/ConsumeType.h"
+#include "foundation/records/DailyTaskConfigBase.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/startup/Global.h"
 #include "foundation/startup/HeroState.h"
@@ -32,31 +36,71 @@ bool Covers(ResourceType type, int cost) {
 
 }  // namespace
 
-bool RedPotManager::CheckHeroLevelUp(HeroClass heroClass) {
-    if (!SaveData::CheckHeroUnlock(heroClass)) return false;
+namespace {
+
+// The hero's level index for its next level (level 1 and an unset level 0 both read index 0).
+int LevelIndex(HeroClass heroClass) {
     const int level = SaveData::GetHeroLevel(heroClass);
-    if (level >= Global::MaxHeroLevel) return false;
+    return level == 0 ? 0 : level - 1;
+}
+
+}  // namespace
+
+bool RedPotManager::GetCurrConsume(HeroClass heroClass, ConsumeType& type, int& cost) {
+    type = ConsumeType::None;
+    cost = 0;
     const HeroDataCollection* config = HeroState::HeroConfig();
     if (!config) return false;
-    const int index = level == 0 ? 0 : level - 1;
+    const int index = LevelIndex(heroClass);
     const int* costType = At(config->UpCostTypeList, index);
-    const int* cost = At(config->UpCostValueList, index);
-    if (!costType || !cost) {
+    const int* value = At(config->UpCostValueList, index);
+    if (!costType || !value) {
         LogHelper::LogError("HeroDataCollection: no level-up cost at index " + std::to_string(index));
         return false;
     }
-    bool affordable = false;
-    if (*costType == static_cast<int>(ConsumeType::Diamond))
-        affordable = Covers(ResourceType::Diamond, *cost);
-    if (*costType == static_cast<int>(ConsumeType::Gold)) affordable = Covers(ResourceType::Gold, *cost);
-    const int* needStar = At(config->LevelUpNeddStar, index);
-    if (!needStar || *needStar <= SaveData::GetHeroStar(heroClass)) return affordable;
+    type = static_cast<ConsumeType>(*costType);
+    cost = *value;
+    return true;
+}
+
+bool RedPotManager::IsUpStar(HeroClass heroClass) {
+    const HeroDataCollection* config = HeroState::HeroConfig();
+    if (!config) return false;
+    const int* needStar = At(config->LevelUpNeddStar, LevelIndex(heroClass));
+    return needStar && *needStar > SaveData::GetHeroStar(heroClass);
+}
+
+std::optional<UpStarMsg> RedPotManager::GetUpStarMsg(HeroClass heroClass) {
+    const HeroDataCollection* config = HeroState::HeroConfig();
+    if (!config) return std::nullopt;
+    const int* needStar = At(config->LevelUpNeddStar, LevelIndex(heroClass));
+    if (!needStar) return std::nullopt;
     const UpStarMsg* starUp = At(config->upStarMsgList, *needStar - 2);
     if (!starUp) {
         LogHelper::LogError("HeroDataCollection: no star-up for star " + std::to_string(*needStar));
-        return false;
+        return std::nullopt;
     }
-    return affordable && SaveData::GetHeroPiece(heroClass) >= starUp->needPieceCount;
+    return *starUp;
+}
+
+bool RedPotManager::CheckHeroLevelUp(HeroClass heroClass) {
+    if (!SaveData::CheckHeroUnlock(heroClass)) return false;
+    if (SaveData::GetHeroLevel(heroClass) >= Global::MaxHeroLevel) return false;
+    ConsumeType type = ConsumeType::None;
+    int cost = 0;
+    if (!GetCurrConsume(heroClass, type, cost)) return false;
+    bool affordable = false;
+    if (type == ConsumeType::Diamond) affordable = Covers(ResourceType::Diamond, cost);
+    if (type == ConsumeType::Gold) affordable = Covers(ResourceType::Gold, cost);
+    if (!IsUpStar(heroClass)) return affordable;
+    const std::optional<UpStarMsg> starUp = GetUpStarMsg(heroClass);
+    return starUp && affordable && SaveData::GetHeroPiece(heroClass) >= starUp->needPieceCount;
+}
+
+bool RedPotManager::CheckAllHeroUp() {
+    for (HeroClass hero : {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4})
+        if (CheckHeroLevelUp(hero)) return true;
+    return false;
 }
 
 TalentUpCost RedPotManager::GetTalentUpCost(const std::string& talentId) {
@@ -126,4 +170,31 @@ int RedPotManager::TotalSeconds() {
 bool RedPotManager::CheckFortuneRed() {
     const double since = (Global::DateTimeNow() - SaveData::GetFortuneADTime()).TotalSeconds();
     return since >= TotalSeconds() && SaveData::GetADRelatedCount(AdRelatedContent::MainADCount) < 5;
+}
+
+bool RedPotManager::IsUpStar(const std::string& talentId) {
+    return SaveData::GetTalentUpProgress(talentId) == 10;
+}
+
+bool RedPotManager::CheckDailyTaskRed() {
+    for (const std::string& id : SaveData::GetTaskIDs()) {
+        // A task whose asset is missing has no prize to hand out.
+        std::shared_ptr<DailyTaskConfigBase> task =
+            ABOperation::Load<DailyTaskConfigBase>(id, DailyTaskConfigBase::kBundle);
+        if (task && task->CheckCanGetPrize()) return true;
+    }
+    return false;
+}
+
+bool RedPotManager::CheckChapterBp(BattlePassType passType) {
+    const BPGetInfomation* pass = SaveData::GetBPInfo(passType);
+    const int level = SaveData::GetCurrBPLevel(passType);
+    if (!pass || level <= 0) return false;
+    auto missing = [level](const std::vector<int>& claimed) {
+        for (int index = 0; index < level; ++index)
+            if (std::find(claimed.begin(), claimed.end(), index) == claimed.end()) return true;
+        return false;
+    };
+    if (missing(pass->NormalGet)) return true;
+    return pass->havePass && missing(pass->SuperGet);
 }

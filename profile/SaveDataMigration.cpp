@@ -4,6 +4,7 @@
 // special sale's roll) comes through GameHooks; the hero tables through HeroState.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 #include "foundation/events/GameHooks.h"
+#include "foundation/pools/ABOperation.h"
+#include "foundation/records/AchievementConfigHolder.h"
 #include "foundation/records/HeroDataCollection.h"
 #include "foundation/startup/Global.h"
 #include "foundation/startup/HeroState.h"
@@ -19,10 +22,6 @@
 using lf::TextFormat;
 
 namespace {
-
-// The achievement that counts the talent levels: the asset "A007" of "ABConfig/Achievement", whose
-// saved record is kept under its ID, the asset's own name.
-constexpr const char* kTalentAchievement = "A007";
 
 void Log(const std::string& line) {
     lf::Debug::Log(line);
@@ -83,11 +82,18 @@ void SaveData::CheckTowerTalentAchievement(bool force) {
             total += level;
     Log("追溯完毕 , 总等级 : " + std::to_string(total));
     if (totalTTLv < total || force) {
-        // The record keeps its Index; an achievement never saved before gets a new record.
-        int index = 0;
-        int value = 0;
-        GetAchievementData(kTalentAchievement, index, value);
-        SaveAchievement(kTalentAchievement, index, total);
+        // The achievement that counts the talent levels is the content's asset "A007", whose record is
+        // kept under the ID it carries. The record keeps its Index; one never saved before is created.
+        // Without the asset only the total is recounted (logged).
+        if (std::shared_ptr<AchievementConfigHolder> achievement = ABOperation::Load<AchievementConfigHolder>(
+                AchievementConfigHolder::kTalentLevels, AchievementConfigHolder::kBundle)) {
+            int index = 0;
+            int value = 0;
+            GetAchievementData(achievement->ID, index, value);
+            SaveAchievement(achievement->ID, index, total);
+        } else {
+            lf::Debug::LogError("成就A007配置不存在，只追溯总天赋等级");
+        }
         Log(TextFormat::Format("追溯结果 : 从{0}恢复至{1}", totalTTLv, total));
         totalTTLv = total;
     } else {

@@ -240,7 +240,7 @@ void DesktopNativeSide::Call(const std::string& method, const std::optional<std:
         for (const auto& [transaction, product] : unconsumed_)
             Answer(0, "OnSupplyAgain", product + "|" + transaction);
     } else if (method == "GetTime") {
-        Answer(0, "OnGetLoginTimeCompleted", LocalTime14());
+        Answer(0, "OnGetLoginTimeCompleted", serverTime_.empty() ? LocalTime14() : serverTime_);
     } else if (method == "LogControl") {
         Answer(0, "LogControl", "True");
     } else if (method == "SimpleEvent" || method == "LevelStart" || method == "LevelEnd" ||

@@ -48,10 +48,13 @@ class DesktopNativeSide : public NativeSide {
 
     // "0.99" style price for a product id ending in a price code ("....200gems.099").
     static std::string PriceOf(const std::string& productId);
+    // The server time the time request is answered with, as yyyyMMddHHmmss; empty: the local clock.
+    void SetServerTime(std::string time14) { serverTime_ = std::move(time14); }
     // The local clock as yyyyMMddHHmmss.
     static std::string LocalTime14();
 
   private:
+    std::string serverTime_;
     void RotateEvents();
     void Answer(double delay, std::string method, std::string text);
     void AppendEvent(const std::string& method, const std::optional<std::string>& argument);

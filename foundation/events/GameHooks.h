@@ -72,6 +72,9 @@ struct GameHooks {
     // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
     // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};
+    // features: start-up, once the profile is read and migrated: the achievements start counting (once
+    // per run).
+    Hook<void()> StartAchievements{"GameHooks.StartAchievements"};
     // monetisation: what a bought product gives the profile (the caller writes the profile after it).
     Hook<void(PurchaseToken)> GrantProduct{"GameHooks.GrantProduct"};
     // battle (towers): the icon sprite name of the tower talent `id` of the talent catalogue; none when

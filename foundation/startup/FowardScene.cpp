@@ -73,6 +73,9 @@ lf::Routine FowardScene::Init() {
         SaveData::Write();
         LogHelper::Log("ReWriteCompleted");
     }
+    // The achievements count from the profile's totals, so they start once it is read and migrated,
+    // before any game event they hear.
+    GameHooks::Get().StartAchievements();
     if (SaveData::GetSaveTime(SaveTimeEnum::FeelbackTag) == lf::DateTime()) {
         SaveData::SaveTime(SaveTimeEnum::FeelbackTag);
         SaveData::Write();

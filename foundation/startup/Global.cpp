@@ -14,6 +14,7 @@
 #include "foundation/log/LogHelper.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/records/ClimbStageCollection.h"
+#include "foundation/records/DailyTaskConfigBase.h"
 #include "foundation/records/StageConfig.h"
 #include "profile/SaveData.h"
 
@@ -165,13 +166,14 @@ void Global::BoxOpen() {
     OnBoxOpen.Raise();
 }
 
+void Global::HoldDailyTask(std::shared_ptr<DailyTaskConfigBase> task) {
+    if (task) State().DailyTasks.push_back(std::move(task));
+}
+
 void Global::RemoveDailyTaskAction() {
-    OnResourceSpend.Clear();
-    OnUseHeroSkill.Clear();
-    OnTowerBuild.Clear();
-    OnTowerLevelUp.Clear();
-    OnStageThrough.Clear();
-    OnBoxOpen.Clear();
+    for (const std::shared_ptr<DailyTaskConfigBase>& task : State().DailyTasks)
+        task->EndSubscriptions();
+    State().DailyTasks.clear();
 }
 
 float Global::DifficultValue() {

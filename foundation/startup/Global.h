@@ -202,7 +202,11 @@ class Global {
     static void BuildTower();
     static void TowerLevelUp();
     static void BoxOpen();
-    // Drops every listener of the six daily-task events.
+    // Keeps a task of the day (already subscribed by its Init) until the next RemoveDailyTaskAction.
+    static void HoldDailyTask(std::shared_ptr<DailyTaskConfigBase> task);
+    // Ends the subscriptions of the day's tasks, and only those: any other listener of the six daily-task
+    // events (OnResourceSpend, OnUseHeroSkill, OnTowerBuild, OnTowerLevelUp, OnStageThrough, OnBoxOpen)
+    // stays.
     static void RemoveDailyTaskAction();
 
   private:

@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/text/DateTime.h"
@@ -12,6 +13,7 @@
 
 class Barrier;
 class ClimbStageCollection;
+class DailyTaskConfigBase;
 class Enemy;
 class GlobalConfig;
 class StageConfig;
@@ -77,6 +79,8 @@ struct GlobalState {
     GameEvent<> OnTowerBuild{"OnTowerBuild"};
     GameEvent<> OnTowerLevelUp{"OnTowerLevelUp"};
     GameEvent<> OnBoxOpen{"OnBoxOpen"};
+    // The day's task assets, kept while their subscriptions count for the day.
+    std::vector<std::shared_ptr<DailyTaskConfigBase>> DailyTasks;
 
     // Field by field; the events compare by the listeners they hold.
     bool operator==(const GlobalState&) const = default;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Subscription.h"
+#include "foundation/records/DailyTaskConfigBase.h"
 #include "foundation/startup/Global.h"
 #include "tests/support/EngineTest.h"
 
@@ -111,7 +113,21 @@ TEST_F(GameEventTest, ThrowingListenerEndsTheRaise) {
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(GameEventTest, RemoveDailyTaskActionClearsOnlyTheSixDailyEvents) {
+// A daily task that counts built towers, held for the day as the daily tasks are.
+class BuildCounter : public DailyTaskConfigBase {
+  public:
+    int built = 0;
+    void Init() override {
+        Hold(Global::OnTowerBuild.Subscribe([this] { ++built; }));
+    }
+};
+
+// Ending the day's tasks ends their subscriptions only: every other listener of the six daily-task
+// events, and of every other event, stays.
+TEST_F(GameEventTest, RemoveDailyTaskActionEndsOnlyTheDaysTaskSubscriptions) {
+    auto task = std::make_shared<BuildCounter>();
+    task->Init();
+    Global::HoldDailyTask(task);
     int calls = 0;
     auto count = [&calls](auto&&...) { ++calls; };
     Hearer& owner = *Make("owner");
@@ -137,7 +153,9 @@ TEST_F(GameEventTest, RemoveDailyTaskActionClearsOnlyTheSixDailyEvents) {
     Global::TowerLevelUp();
     Global::StageThrough(false, true, true);
     Global::BoxOpen();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(task->built, 0) << "the task's own subscription has ended";
+    EXPECT_FALSE(task->Subscribed());
 
     Global::ActionStageEnd(1, 1, false, false);
     Global::ActionHeroGrowUp(HeroClass::Girl, 2);
@@ -147,7 +165,7 @@ TEST_F(GameEventTest, RemoveDailyTaskActionClearsOnlyTheSixDailyEvents) {
     Global::ActionOnBarrkerBreake(nullptr);
     Global::ActionOnEnemyDead(nullptr);
     Global::TowerGrowUp(nullptr, 2);
-    EXPECT_EQ(calls, 8);
+    EXPECT_EQ(calls, 14);
 }
 
 TEST_F(GameEventTest, ArgumentsArriveInOrder) {

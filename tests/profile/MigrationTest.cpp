@@ -1,10 +1,13 @@
 // The migration of a profile from an older version: which steps run by the file's version, and each
 // step with its edges (the talent levels halved, the hero level and skills derived, the passes, the
 // roll-back of version 2.8), including the profiles and tables the steps meet short.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/records/BattlePassType.h"
 #include "foundation/records/HeroDataCollection.h"
@@ -234,3 +237,35 @@ TEST_F(MigrationTest, WithoutARollOfTheSpecialSaleItsCellsAndStampStay) {
 }
 
 }  // namespace
+
+namespace lf::test {
+namespace {
+
+// The talent achievement is the content's asset "A007": its record is kept under the ID the asset
+// carries, so content that renames the achievement moves the recount with it.
+TEST_F(MigrationTest, TheRecountStoresUnderTheIdOfTheContentsA007) {
+    TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "GameRes/ABConfig/Achievement");
+    {
+        std::ofstream out(assets.Path() / "GameRes/ABConfig/Achievement/A007.json");
+        out << R"({"$type": "AchievementConfigHolder", "ID": "TalentLevels", "descr": "K",
+                   "achievements": [{"goalValue": 5, "awaradType": "1", "awardValue": 100}]})";
+    }
+    AssetStore::SetAssetsDir(assets.Path());
+    ASSERT_EQ(SaveData::Load(), 0);
+    SaveData::SaveTalentWallLevel("TTW301", 3, false);
+    SaveData::CheckTowerTalentAchievement(true);
+    int index = 0, value = 0;
+    SaveData::GetAchievementData("TalentLevels", index, value);
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE(SaveData::GetAchievementData("A007"));
+    // Without the asset the total is still recounted, and no record is made.
+    AssetStore::SetAssetsDir(assets.Path() / "none");
+    SaveData::SaveTalentWallLevel("TTW302", 2, false);
+    SaveData::CheckTowerTalentAchievement(true);
+    EXPECT_EQ(SaveData::totalTTLv, 5);
+    EXPECT_FALSE(SaveData::GetAchievementData("A007"));
+}
+
+}  // namespace
+}  // namespace lf::test

@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "tools/checker/ArtFamily.h"
 #include "tools/checker/AttributionFamily.h"
+#include "tools/checker/DailyFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/PropFamily.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<TalentFamily>());
     families.push_back(std::make_unique<RewardFamily>());
     families.push_back(std::make_unique<AttributionFamily>());
+    families.push_back(std::make_unique<DailyFamily>());
     return families;
 }
 
