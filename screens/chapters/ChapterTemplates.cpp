@@ -10,8 +10,11 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/widgets/PageControl.h"
 #include "foundation/windows/TemplateParts.h"
+#include "screens/chapters/UIChangeChapter.h"
 #include "screens/chapters/UIChangeChapterNew.h"
+#include "screens/chapters/UIChapter.h"
 #include "screens/chapters/uiImgChapter.h"
 
 namespace {
@@ -40,7 +43,51 @@ GameObject* BuildMark() {
     return root;
 }
 
+GameObject* BuildIcon() {
+    GameObject* root = GameObject::CreateTemplate(UIChapter::kIconName, new lf::RectTransform());
+    Parts::Rect(root)->SetSizeDelta({420, 360});
+    root->AddComponent<lf::SkeletonGraphic>();
+    return root;
+}
+
+GameObject* BuildPicker() {
+    GameObject* root = Parts::Root("UIChapter");
+    Parts::Panel(root, kShade);
+    Parts::Picture(root, "imgBg", {0, 0}, {720, 1280});
+    GameObject* body = Parts::Child(root, "aniTrans", {0, 0}, {640, 900});
+    Parts::Panel(body, kPanel);
+    GameObject* pages = Parts::Child(body, "pages", {0, 120}, {600, 420});
+    Parts::Child(pages, "strip", {0, 0}, {500, 420});
+    pages->AddComponent<PageControl>();
+    Parts::Label(body, "txtChapter", {0, 380}, {520, 60}, 38, kInk);
+    Parts::Label(body, "txtProgress", {0, -140}, {300, 40}, 28, kInk);
+    Parts::Label(body, "txtUnlock", {0, -280}, {400, 60}, 30, kRed)->GetGameObject().SetActive(false);
+    lf::Button* enter = Parts::ButtonWith(body, "btnEnterChapter", {0, -280}, {300, 90}, kGreen, "Text", 32);
+    Parts::Picture(&enter->GetGameObject(), "imgDownload", {-120, 0}, {50, 50})
+        ->GetGameObject()
+        .SetActive(false);
+    Parts::ButtonWith(body, "btnExit", {280, 420}, {70, 70}, kRed, "txtClose", 36);
+    Parts::Label(body, "oriten0", {-290, 120}, {40, 80}, 40, kInk)->SetText("<");
+    Parts::Label(body, "oriten1", {290, 120}, {40, 80}, 40, kInk)->SetText(">");
+    root->AddComponent<UIChapter>();
+    return root;
+}
+
+GameObject* BuildBarTemplate() {
+    GameObject* root = GameObject::CreateTemplate("UIChangeChapter", new lf::RectTransform());
+    Parts::Rect(root)->SetSizeDelta({560, 200});
+    ChapterTemplates::BuildBar(root);
+    return root;
+}
+
 }  // namespace
+
+void ChapterTemplates::BuildBar(GameObject* bar) {
+    Parts::ButtonWith(bar, "btnChoseChapter", {-170, 0}, {200, 180}, {1, 1, 1, 0.05f});
+    Parts::Label(bar, "txtChapter", {100, 40}, {320, 50}, 32, kInk);
+    Parts::Label(bar, "txtStage", {100, -30}, {320, 40}, 28, kInk);
+    bar->AddComponent<UIChangeChapter>();
+}
 
 void ChapterTemplates::BuildCarousel(GameObject* chapter) {
     Parts::Label(chapter, "txtChapterName", {0, 230}, {520, 60}, 36, kInk);
@@ -75,4 +122,7 @@ void ChapterTemplates::BuildCarousel(GameObject* chapter) {
 void ChapterTemplates::RegisterAll() {
     lf::AssetStore::RegisterTemplate(UIChangeChapterNew::kMarkBundle, UIChangeChapterNew::kMarkName,
                                      &BuildMark);
+    lf::AssetStore::RegisterTemplate(UIChangeChapterNew::kMarkBundle, "UIChangeChapter", &BuildBarTemplate);
+    lf::AssetStore::RegisterTemplate(UIChapter::kIconBundle, UIChapter::kIconName, &BuildIcon);
+    lf::AssetStore::RegisterTemplate("ABPrefab/UI/UIChapter", "UIChapter", &BuildPicker);
 }
