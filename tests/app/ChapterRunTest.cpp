@@ -10,7 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "profile/SaveData.h"
-#include "tests/app/ProgramRun.h"
+#include "tests/app/MenuRun.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
 
@@ -22,23 +22,7 @@ namespace fs = std::filesystem;
 constexpr const char* kCarousel =
     "UIRoot(Clone)/Canvas/UIMainPanel/pages/page2/UIGame(Clone)/uiChangeChapter";
 
-class ChapterRunTest : public EngineTest {
-  protected:
-    int RunProgram(const std::vector<std::string>& extra, std::string* err) {
-        ProgramRun::Launch launch;
-        launch.args = {"--headless", "--data-dir", data.Str()};
-        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
-        launch.env = {{"LANTERNFIELD_SAVE_SALT", std::nullopt}};
-        return ProgramRun::Run(launch, nullptr, err, 90);
-    }
-    void LoadProfile() {
-        Engine::Reset();
-        Application::SetPersistentDataPath(data.Str());
-        ASSERT_EQ(SaveData::Load(), 1);
-    }
-
-    TempDir data, files;
-};
+using ChapterRunTest = MenuRun;
 
 TEST_F(ChapterRunTest, APlayerPastTheFirstHalfSlidesBackAndSelectsIt) {
     std::string err;
