@@ -26,6 +26,7 @@
 #include "screens/UIMainPanel.h"
 #include "screens/UIMainSetting.h"
 #include "screens/UIResources.h"
+#include "screens/chapters/ChapterTemplates.h"
 
 namespace {
 
@@ -146,11 +147,10 @@ GameObject* BuildGame() {
         Parts::ButtonWith(top, "btnAchievement", {-120, 0}, {130, 110}, kOrange, "txtAchieve", 24);
     Dot(&achievement->GetGameObject(), "objAchieveRed", {130, 110});
 
-    // The chapter carousel's place, with its start button.
+    // The chapter carousel.
     GameObject* chapter = Parts::Child(root, "uiChangeChapter", {0, 60}, {560, 540});
     Parts::Panel(chapter, {0.96f, 0.92f, 0.82f, 0.85f})->SetRaycastTarget(false);
-    Parts::Label(chapter, "txtCurrent", {0, 220}, {500, 60}, 32, kInk);
-    Parts::ButtonWith(chapter, "btnEntry", {0, -200}, {300, 100}, kGreen, "txtGameStart", 36);
+    ChapterTemplates::BuildCarousel(chapter);
 
     lf::Button* doubleCoin =
         Parts::ButtonWith(root, "btnExpDouble", {-250, -330}, {170, 110}, kGold, "txtDoubleCoin", 26);
@@ -243,4 +243,5 @@ void MenuTemplates::RegisterAll() {
     Register("UISetting", &BuildSetting);
     Register("UIExpDouble", &BuildExpDouble);
     Register("UIFeelbackWindow", &BuildFeelback);
+    ChapterTemplates::RegisterAll();
 }

@@ -46,7 +46,6 @@ void Place(const lf::Ref<lf::Button>& button, lf::Vector2 position) {
 
 void UIGame::FindParts() {
     lf::Transform& root = GetTransform();
-    btnEntry = Parts::Find<lf::Button>(root, "uiChangeChapter/btnEntry");
     btnAchievement = Parts::Find<lf::Button>(root, "transTop/btnAchievement");
     objAchieveRed = Parts::FindObject(root, "transTop/btnAchievement/objAchieveRed");
     btnExpDouble = Parts::Find<lf::Button>(root, "btnExpDouble");
@@ -68,8 +67,6 @@ void UIGame::FindParts() {
     btnNewBoyGift = Parts::Find<lf::Button>(root, "btnNewBoyGift");
     txtNewBoyGift = Parts::Find<lf::Text>(root, "btnNewBoyGift/txtNewBoyGift");
     uiChangeChapter = Parts::FindObject(root, "uiChangeChapter");
-    txtCurrent = Parts::Find<lf::Text>(root, "uiChangeChapter/txtCurrent");
-    txtGameStart = Parts::Find<lf::Text>(root, "uiChangeChapter/btnEntry/txtGameStart");
     transTop = root.Find("transTop");
     txtAchieve = Parts::Find<lf::Text>(root, "transTop/btnAchievement/txtAchieve");
 }
@@ -77,8 +74,6 @@ void UIGame::FindParts() {
 void UIGame::OnCreate() {
     FindParts();
     UIBase::OnCreate();
-    RVLocalization::GetText(txtCurrent.Get(), "UI_UIGameText_CURRENT", false, false);
-    RVLocalization::GetText(txtGameStart.Get(), "UI_UIGameText_GAME_START", false, false);
     RVLocalization::GetText(txtArchive.Get(), "UI_UIGameText_ARCHIVE", false, false);
     RVLocalization::GetText(txtAchieve.Get(), "UI_UIGameText_ACHIEVE", false, true);
     RVLocalization::GetText(txtSignIn.Get(), "UI_UIGameText_SIGN_IN", false, false);

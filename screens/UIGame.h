@@ -16,17 +16,17 @@ class Image;
 class Text;
 }  // namespace lf
 
-// The main panel's middle page (key 0), where the menu opens: the chapter carousel's place with its start
-// button, the switch between normal and challenge mode, and the side features' buttons: gold double
-// (with the buff's countdown), fortune wheel, enemy archive, sign-in, climb and the new-player gift (with
-// the gift's countdown), and the folding side buttons. Each entry of the page runs the main panel's
-// start-up pop-up check. Its parts are found by name below its object when it is created (see the page
-// template in MenuTemplates).
+// The main panel's middle page (key 0), where the menu opens: the chapter carousel (`UIChangeChapterNew`),
+// the switch between normal and challenge mode, and the side features' buttons: gold double (with the buff's
+// countdown), fortune wheel, enemy archive, sign-in, climb and the new-player gift (with the gift's
+// countdown), and the folding side buttons. Each entry of the page runs the main panel's start-up pop-up
+// check. Its parts are found by name below its object when it is created (see the page template in
+// MenuTemplates).
 class UIGame : public UIBase, public IMsgReceiver {
   public:
     static constexpr const char* kPlay = "Play";
 
-    lf::Ref<lf::Button> btnEntry, btnAchievement;
+    lf::Ref<lf::Button> btnAchievement;
     lf::Ref<lf::GameObject> objAchieveRed;
     lf::Ref<lf::Button> btnExpDouble;
     lf::Ref<lf::Text> txtDoubleCoin;
@@ -40,8 +40,7 @@ class UIGame : public UIBase, public IMsgReceiver {
     lf::Ref<lf::GameObject> uiChangeChapter;
     lf::Ref<lf::Animator> aniDoubleCoin;
     lf::Ref<lf::Transform> transTop;
-    lf::Ref<lf::Text> txtCurrent, txtGameStart, txtArchive, txtAchieve, txtSignIn, txtFortune, txtClimb,
-        txtNewBoyGift;
+    lf::Ref<lf::Text> txtArchive, txtAchieve, txtSignIn, txtFortune, txtClimb, txtNewBoyGift;
     lf::RoutineHandle doubleCoinCor;
     lf::TimeSpan totalTime = lf::TimeSpan::FromHours(1);
     lf::DateTime dateTime;

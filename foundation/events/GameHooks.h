@@ -69,6 +69,10 @@ struct GameHooks {
     // writes the profile (FarmDataCenter.Recaclute). Optional: the panel calls it only while it is
     // registered, so a menu without the farm starts quietly.
     Hook<void()> RecountFarmTowers{"GameHooks.RecountFarmTowers"};
+    // features (battle pass): the chapter carousel shows the pass entry of a real chapter on its object
+    // "battlePassEntry" (BattlePassEntry.Init), when it is built and after each slide. Optional: the
+    // carousel calls it only while it is registered, so a menu without the pass stays quiet.
+    Hook<void(lf::GameObject&, int)> BattlePassEntryInit{"GameHooks.BattlePassEntryInit"};
     // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
     // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};

@@ -108,6 +108,28 @@ class Helper {
     // Writes the selected chapter's progress "done/total" into txtStage.
     static void SetTxtStageShow(int currSelectChapter, int firstChapterStatus, lf::Text* txtStage);
     static std::string GetShowChapterName(int chapter);
+    // The shown label "chapter-stage" of a real stage ("2-" + (s - F0) for the first chapter's second half).
+    static std::string ShowStageLabel(int realChapter, int realStage);
+    // The shown label of the next stage to play (Global::GetNextStageConfig's stage).
+    static std::string NextStageLabel();
+    // Shown chapter n as the carousel and the picker name it: n, "-", the localised name of its key.
+    static std::string GetChapterName(int showChapter);
+    // Whether the progress is at or past real stage (chapter, stage).
+    static bool ProgressReached(int realChapter, int realStage);
+    // Whether the chapter (and half of the first one) may be stored as the selected chapter: the first
+    // half always, the second once F0 is cleared, chapter c of 2 or more once reached.
+    static bool CheckCanSave(int realChapter, int firstChapterStatus);
+    // Whether the chapter may be entered: what CheckCanSave allows, and also the chapter right after the
+    // furthest one once its stage 50 is cleared; everything in test mode.
+    static bool CheckChapterOpen(int realChapter, int firstChapterStatus);
+    // The chapter to show after the battle loaded last, from the selected one: on past the first half
+    // once F0 is reached, on past stage 50 once that stage is reached; unchanged otherwise (a defeat on
+    // the furthest stage does not move on to a locked chapter).
+    static void ChooseChapterAfterBattle(int& realChapter, int& firstChapterStatus);
+    // An open chapter and half for the picker to store: a chapter beyond the open ones becomes the
+    // furthest open one with its own half (0, or the first chapter's furthest open half); a locked second
+    // half of the first chapter becomes the first half. Test mode keeps everything.
+    static void ClampToOpenChapter(int& realChapter, int& firstChapterStatus);
 
     // ---- small computations (HelperRules.cpp) ----
     static float CacluteRate(float questDuration, const lf::TimeSpan& elapsed);

@@ -377,6 +377,80 @@ std::string Helper::GetShowChapterName(int chapter) {
     return config->ChapterName[static_cast<std::size_t>(chapter - 1)];
 }
 
+std::string Helper::ShowStageLabel(int realChapter, int realStage) {
+    int showChapter = 0, showStage = 0;
+    GetShowChapterAndStage(realChapter, realStage, showChapter, showStage);
+    return std::to_string(showChapter) + "-" + std::to_string(showStage);
+}
+
+std::string Helper::NextStageLabel() {
+    int chapter = 0, stage = 0;
+    Global::GetMaxChapterAndStage(chapter, stage);
+    return ShowStageLabel(chapter, stage);
+}
+
+std::string Helper::GetChapterName(int showChapter) {
+    return std::to_string(showChapter) + "-" + RVLocalization::GetText(GetShowChapterName(showChapter));
+}
+
+bool Helper::ProgressReached(int realChapter, int realStage) {
+    return SaveData::maxChapter > realChapter ||
+           (SaveData::maxChapter == realChapter && SaveData::maxStage >= realStage);
+}
+
+bool Helper::CheckCanSave(int realChapter, int firstChapterStatus) {
+    if (realChapter >= 2) return SaveData::maxChapter >= realChapter;
+    if (realChapter != 1) return false;
+    if (firstChapterStatus == 1) return true;
+    if (firstChapterStatus == 2) return ProgressReached(1, FirstTwoChapterStage(0));
+    return false;
+}
+
+bool Helper::CheckChapterOpen(int realChapter, int firstChapterStatus) {
+    if (Global::testMode) return true;
+    if (CheckCanSave(realChapter, firstChapterStatus)) return true;
+    return realChapter >= 2 && realChapter == SaveData::maxChapter + 1 &&
+           SaveData::maxStage == Global::StageCountEachChapter;
+}
+
+void Helper::ChooseChapterAfterBattle(int& realChapter, int& firstChapterStatus) {
+    constexpr int last = Global::StageCountEachChapter;
+    const int stage = Global::currStage;
+    if (Global::currChapter == 1) {
+        const int f0 = FirstTwoChapterStage(0);
+        if (stage == f0 && ProgressReached(1, f0)) {
+            realChapter = 1;
+            firstChapterStatus = 2;
+        }
+        if (stage == last && ProgressReached(1, last)) {
+            realChapter = 2;
+            firstChapterStatus = 0;
+        }
+        return;
+    }
+    if (Global::currChapter >= 2 && stage == last && ProgressReached(Global::currChapter, last)) {
+        realChapter = std::clamp(realChapter + 1, 1, Global::maxChapterCount);
+        firstChapterStatus = 0;
+    }
+}
+
+void Helper::ClampToOpenChapter(int& realChapter, int& firstChapterStatus) {
+    if (Global::testMode) return;
+    const bool nextOpen =
+        realChapter == SaveData::maxChapter + 1 && SaveData::maxStage == Global::StageCountEachChapter;
+    if (realChapter > SaveData::maxChapter && !nextOpen) {
+        realChapter = std::max(SaveData::maxChapter, 1);
+        firstChapterStatus = realChapter == 1 ? (CheckCanSave(1, 2) ? 2 : 1) : 0;
+    }
+    if (realChapter <= 1) {
+        realChapter = 1;
+        if (firstChapterStatus != 1 && !CheckCanSave(1, 2)) firstChapterStatus = 1;
+        if (firstChapterStatus != 1 && firstChapterStatus != 2) firstChapterStatus = 1;
+    } else {
+        firstChapterStatus = 0;
+    }
+}
+
 // ---- small computations ----
 
 float Helper::CacluteRate(float questDuration, const lf::TimeSpan& elapsed) {

@@ -11,8 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "profile/SaveData.h"
+#include "tests/app/MenuRun.h"
 #include "tests/app/Picture.h"
-#include "tests/app/ProgramRun.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
 
@@ -23,25 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGamePage = "UIRoot(Clone)/Canvas/UIMainPanel/pages/page2/UIGame(Clone)";
 
-class MenuRunTest : public EngineTest {
-  protected:
-    int RunProgram(const std::vector<std::string>& extra, std::string* err) {
-        ProgramRun::Launch launch;
-        launch.args = {"--headless", "--data-dir", data.Str()};
-        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
-        launch.env = {{"LANTERNFIELD_SAVE_SALT", std::nullopt}};
-        return ProgramRun::Run(launch, nullptr, err, 90);
-    }
-
-    // The saved profile of the data folder, read in this process.
-    void LoadProfile() {
-        Engine::Reset();
-        Application::SetPersistentDataPath(data.Str());
-        ASSERT_EQ(SaveData::Load(), 1);
-    }
-
-    TempDir data, files;
-};
+using MenuRunTest = MenuRun;
 
 TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     // A first start makes the profile; the player then counts as past the first battles' guide.
