@@ -12,6 +12,7 @@
 #include "tools/checker/AttributionFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/HeroFamily.h"
+#include "tools/checker/MapFamily.h"
 #include "tools/checker/PropFamily.h"
 #include "tools/checker/RewardFamily.h"
 #include "tools/checker/SoundFamily.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<TalentFamily>());
     families.push_back(std::make_unique<RewardFamily>());
     families.push_back(std::make_unique<AttributionFamily>());
+    families.push_back(std::make_unique<MapFamily>());
     return families;
 }
 
