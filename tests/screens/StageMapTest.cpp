@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/pools/DownloadComponent.h"
+#include "foundation/startup/ComponentMgr.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/CommonUI.h"
 #include "screens/maps/UIChapterMap.h"
@@ -222,6 +224,31 @@ TEST_F(StageMapTest, AStageButtonOpensThePreBattleWindowOnlyWhereTheProgressAllo
             EXPECT_EQ(Toasts().back(), RVLocalization::GetText("UI_UIStageText_LACK_PROGRESS"));
         }
     }
+}
+
+// With the developer's download switch on, a stage past 20 first downloads under the download mask (3904);
+// nothing answers, so after 5 s the mask closes with the failure message and the stage is not entered.
+TEST_F(StageMapTest, AStageToDownloadCoversTheMenuWithTheMaskAndEntersNothing) {
+    SaveData::maxChapter = 2;
+    SaveData::maxStage = 30;
+    Global::chapterOrStageLoad = true;
+    ASSERT_TRUE(OpenMenu());
+    // The service object of the app's components, as the start-up would hold it.
+    ComponentMgr::SetDownloadComponent(GameObject::Create("ComponentMgr")->AddComponent<DownloadComponent>());
+    UIChapterMap* map = OpenChapter(2);
+    ASSERT_TRUE(map);
+    UILevelItem* item = ShownButtons(*map->stageFolder).begin()->second;
+    item->Init(2, 21, item->starsRes);
+    ASSERT_TRUE(item->needDownload);
+    EXPECT_TRUE(item->objDownload->ActiveSelf());
+    Tap(item->btnEnter.Get());
+    EXPECT_EQ(TopWindow(), static_cast<int>(CommonUI::DownloadMask));
+    StepSeconds(4.9);
+    EXPECT_EQ(TopWindow(), static_cast<int>(CommonUI::DownloadMask));
+    StepSeconds(0.2);
+    EXPECT_EQ(TopWindow(), static_cast<int>(CommonUI::Stage));
+    EXPECT_EQ(Toasts().back(), RVLocalization::GetText("UI_DownloadComponentsText_LOADFAILER"));
+    EXPECT_TRUE(item->needDownload);
 }
 
 }  // namespace
