@@ -116,7 +116,8 @@ void UIStageOriginal::Init(Callback callback, std::vector<std::any> args) {
         if (!rect || !item) continue;
         rect->GetGameObject().SetName("levelItem" + std::to_string(a));
         rect->SetAnchoredPosition(tempPosArray[static_cast<size_t>(a - 1)]);
-        item->Init(1, SaveData::firstChapterStatus == 2 ? f1 + a : a, stars);
+        // The half shown decides the real stages, so the map never opens the other half's.
+        item->Init(1, showChapter == 2 ? f1 + a : a, stars);
     }
 }
 
