@@ -4,11 +4,17 @@
 #include "engine/core/Scene.h"
 #include "foundation/windows/UIEntry.h"
 #include "screens/MenuTemplates.h"
+#include "screens/climb/ClimbTemplates.h"
+#include "screens/maps/MapsTemplates.h"
+#include "screens/prepare/PrepareTemplates.h"
 
 namespace lanternfield {
 
 void RegisterMenuScene() {
     MenuTemplates::RegisterAll();
+    PrepareTemplates::RegisterAll();
+    MapsTemplates::RegisterAll();
+    ClimbTemplates::RegisterAll();
     lf::SceneManager::Register("UIScene", [](lf::Scene&) {
         // The scene holds only its entry; the window manager and the main panel come with the canvas.
         lf::GameObject::Create("UIEntry")->AddComponent<UIEntry>();

@@ -4,7 +4,10 @@
 #include "engine/text/TextFormat.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/text/RVLocalization.h"
+#include "foundation/windows/CommonUI.h"
 #include "foundation/windows/Helper.h"
+#include "foundation/windows/UIBase.h"
+#include "foundation/windows/UIMgr.h"
 
 void DownloadComponent::DownLoadResouce(int chapter, int stageIndex, std::function<void()> onEndAction) {
     StartCoroutine(OpenDownload(chapter, stageIndex, std::move(onEndAction)));
@@ -23,6 +26,10 @@ void DownloadComponent::onEnd(bool obj, const std::string& sc) {
 
 lf::Routine DownloadComponent::OpenDownload(int chapterIndex, int stageIndex,
                                             std::function<void()> onEndAction) {
+    // The mask covers the menu while the download runs.
+    UIMgr* menu = UIMgr::Instance();
+    lf::Ref<UIBase> mask = menu ? menu->OpenUI(CommonUI::DownloadMask, true) : nullptr;
+    if (UIBase* shown = mask.Get()) shown->Init(nullptr, {});
     status = kWaiting;
     lf::Ref<DownloadComponent> self(this);
     DownLoadStage(chapterIndex, stageIndex, [self](int result) {
@@ -41,4 +48,5 @@ lf::Routine DownloadComponent::OpenDownload(int chapterIndex, int stageIndex,
     LogHelper::Log(result);
     Helper::ShowCommonMsg(result);
     if (status == kSucceeded && onEndAction) onEndAction();
+    if (UIBase* shown = mask.Get()) shown->OnClose();
 }

@@ -14,6 +14,7 @@
 #include "foundation/windows/UICommonMask.h"
 #include "foundation/windows/UICommonMsg.h"
 #include "foundation/windows/UICommonTips.h"
+#include "foundation/windows/UIDownloadMask.h"
 #include "foundation/windows/UIMaskBattle.h"
 #include "foundation/windows/UIMsgShow.h"
 #include "foundation/windows/UIProgress.h"
@@ -112,4 +113,5 @@ void UITemplates::RegisterAll() {
     Register("UICommonTips", &BuildCommonTips);
     Register("UICommonMask", [] { return BuildMask<UICommonMask>("UICommonMask"); });
     Register("UIMaskBattle", [] { return BuildMask<UIMaskBattle>("UIMaskBattle"); });
+    Register("UIDownloadMask", [] { return BuildMask<UIDownloadMask>("UIDownloadMask"); });
 }

@@ -13,6 +13,7 @@
 #include "tools/checker/DailyFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/HeroFamily.h"
+#include "tools/checker/MapFamily.h"
 #include "tools/checker/PropFamily.h"
 #include "tools/checker/RewardFamily.h"
 #include "tools/checker/SoundFamily.h"
@@ -38,6 +39,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<RewardFamily>());
     families.push_back(std::make_unique<AttributionFamily>());
     families.push_back(std::make_unique<DailyFamily>());
+    families.push_back(std::make_unique<MapFamily>());
     return families;
 }
 
