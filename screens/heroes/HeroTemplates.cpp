@@ -1,0 +1,148 @@
+#include "screens/heroes/HeroTemplates.h"
+
+#include <string>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/widgets/ScrollLoop.h"
+#include "foundation/windows/TemplateParts.h"
+#include "monetisation/buttons/PurchaseButtonPayHero.h"
+#include "monetisation/buy/UIBuyHeroBuyDiamond.h"
+#include "screens/heroes/HeroItem.h"
+#include "screens/heroes/UIHeroDetail.h"
+#include "screens/heroes/UIHeroNew.h"
+#include "screens/heroes/UIHeroUp.h"
+
+namespace {
+
+using lf::Color;
+using lf::GameObject;
+using Parts = TemplateParts;
+using namespace WindowColors;
+
+constexpr Color kCard = {0.28f, 0.36f, 0.46f, 1};
+constexpr Color kStar = {0.96f, 0.8f, 0.3f, 1};
+
+void Register(const std::string& bundle, const char* name, lf::AssetStore::TemplateBuilder builder) {
+    lf::AssetStore::RegisterTemplate(bundle, name, std::move(builder));
+}
+
+lf::Text* ButtonText(lf::Button* button, const char* label) {
+    return Parts::Find<lf::Text>(button->GetTransform(), label).Get();
+}
+
+// The hero page: the list "scrHero", five cells of 680 x 190 one under the other.
+GameObject* BuildHeroPage() {
+    GameObject* root = Parts::Root("UIHero");
+    GameObject* list = Parts::Child(root, "scrHero", {0, 0}, {700, 1040});
+    Parts::Panel(list, {0, 0, 0, 0.01f});
+    GameObject* content = Parts::Child(list, "Content", {0, 0}, {700, 1040});
+    lf::RectTransform* rect = Parts::Rect(content);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    auto* grid = content->AddComponent<lf::GridLayoutGroup>();
+    grid->SetCellSize({680, 190});
+    grid->SetSpacing({0, 12});
+    grid->SetConstraint(lf::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(1);
+    content->AddComponent<lf::ContentSizeFitter>()->SetVerticalFit(
+        lf::ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 1; i <= 5; ++i)
+        Parts::Child(content, "btnHero" + std::to_string(i), {0, 0}, {680, 190});
+    auto* scroll = list->AddComponent<lf::ScrollRect>();
+    scroll->SetContent(rect);
+    scroll->SetHorizontal(false);
+    list->AddComponent<ScrollLoop>();
+    root->AddComponent<UIHeroNew>();
+    return root;
+}
+
+// A hero card: the detail button under the whole card, the figure, the name and level, and the unlock
+// button in front.
+GameObject* BuildHeroItem() {
+    GameObject* root = GameObject::CreateTemplate("HeroItem", new lf::RectTransform());
+    Parts::Rect(root)->SetSizeDelta({680, 190});
+    Parts::ButtonWith(root, "btnDetail", {0, 0}, {680, 190}, kCard);
+    GameObject* figure = Parts::Child(root, "skeleton", {-230, 0}, {180, 180});
+    figure->AddComponent<lf::SkeletonGraphic>();
+    Parts::Label(root, "txtName", {40, 35}, {360, 50}, 34);
+    Parts::Label(root, "txtLevel", {40, -30}, {360, 44}, 28, kGold);
+    Parts::Child(root, "objLock", {0, 0}, {10, 10})->SetActive(false);
+    Parts::ButtonWith(root, "btnUnlock", {220, -40}, {200, 70}, kOrange, "txtUnlock", 26);
+    root->AddComponent<HeroItem>();
+    return root;
+}
+
+GameObject* BuildHeroDetail() {
+    GameObject* root = Parts::Root("UIHeroDetail");
+    Parts::Panel(root, kShade);
+    GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {680, 1160});
+    Parts::Panel(bg, kPanel);
+    Parts::Picture(bg, "mImgHeroBg", {0, 280}, {640, 480}, {0.75f, 0.82f, 0.9f, 1});
+    Parts::Label(bg, "mTxtTitle", {0, 540}, {400, 56}, 38, kInk);
+    Parts::ButtonWith(bg, "btnExit", {280, 540}, {90, 70}, kRed, "txtExit", 30);
+    ButtonText(Parts::Find<lf::Button>(bg->GetTransform(), "btnExit").Get(), "txtExit")->SetText("X");
+    GameObject* figure = Parts::Child(bg, "skeleton", {0, 300}, {360, 400});
+    figure->AddComponent<lf::SkeletonGraphic>();
+    Parts::Label(bg, "txtName", {0, 10}, {600, 56}, 36, kInk)->SetRichText(true);
+    Parts::Label(bg, "txtLevel", {0, 10}, {10, 10}, 10)->GetGameObject().SetActive(false);
+    GameObject* stars = Parts::Child(bg, "stars", {0, -50}, {400, 50});
+    for (int i = 0; i < 5; ++i)
+        Parts::Picture(stars, "star" + std::to_string(i), {-120 + 60.0f * static_cast<float>(i), 0}, {44, 44},
+                       kStar);
+    Parts::Label(bg, "txtPropAdd", {0, -105}, {600, 44}, 28, kInk)->SetRichText(true);
+    Parts::ButtonWith(bg, "btnChangeSuit", {250, 120}, {130, 70}, kOrange, "txtChangeSuit", 24);
+    ButtonText(Parts::Find<lf::Button>(bg->GetTransform(), "btnChangeSuit").Get(), "txtChangeSuit")
+        ->SetText("Skin");
+    Parts::Label(bg, "mTxtSkill", {0, -160}, {400, 40}, 28, kInk);
+    Parts::Child(bg, "transSkillFolder", {0, -270}, {660, 180});
+
+    // The four action buttons, one place.
+    GameObject* dia = Parts::Child(bg, "btnBuyHeroBuyDia", {0, -460}, {300, 100});
+    Parts::ButtonWith(dia, "btnUnlockHero", {0, 0}, {300, 100}, kOrange);
+    Parts::Label(dia, "txtUnlock", {0, 18}, {280, 40}, 28);
+    Parts::Label(dia, "txtPrice", {0, -24}, {280, 36}, 26);
+    dia->AddComponent<UIBuyHeroBuyDiamond>();
+    lf::Button* money = Parts::ButtonWith(bg, "btnBuyHeroBuyMoney", {0, -460}, {300, 100}, kOrange);
+    Parts::Label(&money->GetGameObject(), "txtUnlock", {0, 18}, {280, 40}, 28);
+    Parts::Label(&money->GetGameObject(), "txtPrice", {0, -24}, {280, 36}, 26);
+    money->GetGameObject().AddComponent<lf::CanvasGroup>();
+    money->GetGameObject().AddComponent<PurchaseButtonPayHero>();
+    lf::Button* up = Parts::ButtonWith(bg, "btnUp", {0, -460}, {360, 110}, kGreen);
+    GameObject* upObject = &up->GetGameObject();
+    Parts::Label(upObject, "mTxtUp", {0, 26}, {300, 40}, 30);
+    GameObject* piece = Parts::Child(upObject, "mObjHeroPiece", {-90, -24}, {160, 40});
+    Parts::Picture(piece, "imgHeroPiece", {-55, 0}, {36, 36});
+    Parts::Label(piece, "txtPieceCount", {20, 0}, {110, 36}, 24);
+    Parts::Picture(upObject, "imgResource", {40, -24}, {36, 36}, kGold);
+    Parts::Label(upObject, "txtResCount", {110, -24}, {110, 36}, 26);
+    Parts::Picture(upObject, "mObjRed", {165, 40}, {24, 24}, {0.95f, 0.15f, 0.15f, 1})
+        ->GetGameObject()
+        .SetActive(false);
+    upObject->AddComponent<UIHeroUp>();
+    Parts::ButtonWith(bg, "btnSelectHero", {0, -460}, {300, 100}, kGreen, "mTxtDeploy", 32);
+    GameObject* onWar = Parts::Child(bg, "mObjOnWar", {-230, 120}, {150, 50});
+    Parts::Panel(onWar, kGreen);
+    Parts::Label(onWar, "mTxtOnWar", {0, 0}, {150, 50}, 26);
+    root->AddComponent<UIHeroDetail>();
+    return root;
+}
+
+}  // namespace
+
+void HeroTemplates::RegisterAll() {
+    Register(UIHeroNew::kBundle, "UIHero", &BuildHeroPage);
+    Register(UIHeroNew::kBundle, "HeroItem", &BuildHeroItem);
+    Register("ABPrefab/UI/UIHeroDetail", "UIHeroDetail", &BuildHeroDetail);
+}
