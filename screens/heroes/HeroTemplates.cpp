@@ -19,10 +19,13 @@
 #include "foundation/windows/TemplateParts.h"
 #include "monetisation/buttons/PurchaseButtonPayHero.h"
 #include "monetisation/buy/UIBuyHeroBuyDiamond.h"
+#include "screens/UIBGControl.h"
 #include "screens/heroes/HeroItem.h"
 #include "screens/heroes/UIHeroDetail.h"
 #include "screens/heroes/UIHeroNew.h"
+#include "screens/heroes/UIHeroUnlock.h"
 #include "screens/heroes/UIHeroUp.h"
+#include "screens/heroes/uiSkillOne.h"
 
 namespace {
 
@@ -139,10 +142,46 @@ GameObject* BuildHeroDetail() {
     return root;
 }
 
+// A skill row of the unlock window: icon, name and short description.
+GameObject* SkillRow(GameObject* parent, int k) {
+    GameObject* row =
+        Parts::Child(parent, "skill" + std::to_string(k), {0, -80.0f * static_cast<float>(k)}, {600, 76});
+    Parts::Picture(row, "imgIcon", {-260, 0}, {70, 70});
+    Parts::Label(row, "txtName", {-140, 0}, {160, 40}, 26, kInk);
+    Parts::Label(row, "txtDes", {110, 0}, {340, 70}, 20, kInk);
+    row->AddComponent<uiSkillOne>();
+    return row;
+}
+
+GameObject* BuildHeroUnlock() {
+    GameObject* root = Parts::Root("UIHeroUnlock");
+    Parts::Panel(root, kShade);
+    GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {660, 1100});
+    Parts::Panel(bg, kPanel);
+    GameObject* art = Parts::Child(bg, "bgControl", {0, 250}, {640, 520});
+    Parts::Picture(art, "imgBG", {0, 0}, {640, 520}, {0.7f, 0.8f, 0.92f, 1});
+    Parts::Picture(art, "imgDes1", {-250, 200}, {80, 80}, kGold);
+    Parts::Picture(art, "imgDes2", {250, 200}, {80, 80}, kGold);
+    Parts::Picture(art, "imgDes3", {0, -220}, {200, 40}, kGold);
+    art->AddComponent<UIBGControl>();
+    Parts::Child(bg, "transHeroAni", {0, 230}, {400, 460});
+    Parts::Label(bg, "txtUnlock", {0, 510}, {500, 56}, 38, kInk);
+    Parts::Label(bg, "txtName", {0, -40}, {500, 56}, 38, kInk);
+    Parts::Label(bg, "txtDes", {0, -110}, {600, 80}, 24, kInk);
+    GameObject* rows = Parts::Child(bg, "skills", {0, -200}, {600, 320});
+    for (int k = 0; k < 4; ++k)
+        SkillRow(rows, k);
+    Parts::ButtonWith(bg, "btnExit", {0, -490}, {240, 80}, kGreen, "txtExit", 30);
+    ButtonText(Parts::Find<lf::Button>(bg->GetTransform(), "btnExit").Get(), "txtExit")->SetText("OK");
+    root->AddComponent<UIHeroUnlock>();
+    return root;
+}
+
 }  // namespace
 
 void HeroTemplates::RegisterAll() {
     Register(UIHeroNew::kBundle, "UIHero", &BuildHeroPage);
     Register(UIHeroNew::kBundle, "HeroItem", &BuildHeroItem);
     Register("ABPrefab/UI/UIHeroDetail", "UIHeroDetail", &BuildHeroDetail);
+    Register("ABPrefab/UI/UIHeroUnlock", "UIHeroUnlock", &BuildHeroUnlock);
 }
