@@ -4,13 +4,13 @@
 #include "engine/core/Scene.h"
 #include "foundation/windows/UIEntry.h"
 #include "screens/MenuTemplates.h"
-#include "screens/heroes/HeroTemplates.h"
+#include "screens/heroes/HeroScreenTemplates.h"
 
 namespace lanternfield {
 
 void RegisterMenuScene() {
     MenuTemplates::RegisterAll();
-    HeroTemplates::RegisterAll();
+    HeroScreenTemplates::RegisterAll();
     lf::SceneManager::Register("UIScene", [](lf::Scene&) {
         // The scene holds only its entry; the window manager and the main panel come with the canvas.
         lf::GameObject::Create("UIEntry")->AddComponent<UIEntry>();

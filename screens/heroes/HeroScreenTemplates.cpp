@@ -1,4 +1,4 @@
-#include "screens/heroes/HeroTemplates.h"
+#include "screens/heroes/HeroScreenTemplates.h"
 
 #include <string>
 
@@ -21,10 +21,14 @@
 #include "monetisation/buy/UIBuyHeroBuyDiamond.h"
 #include "screens/UIBGControl.h"
 #include "screens/heroes/HeroItem.h"
+#include "screens/heroes/UIChangeLimit.h"
+#include "screens/heroes/UIEnemy.h"
+#include "screens/heroes/UIEnemyDetail.h"
 #include "screens/heroes/UIHeroDetail.h"
 #include "screens/heroes/UIHeroNew.h"
 #include "screens/heroes/UIHeroUnlock.h"
 #include "screens/heroes/UIHeroUp.h"
+#include "screens/heroes/UISkillDetail.h"
 #include "screens/heroes/uiSkillOne.h"
 
 namespace {
@@ -177,11 +181,109 @@ GameObject* BuildHeroUnlock() {
     return root;
 }
 
+// The skill bubble: a panel over the whole screen that closes on a tap, and the bubble with its arrow.
+GameObject* BuildSkillDetail() {
+    GameObject* root = Parts::Root("UISkillDetail");
+    GameObject* bg = Parts::Stretched(root, "transBg");
+    Parts::Panel(bg, {0, 0, 0, 0.01f});
+    lf::Button* exit = Parts::ButtonWith(bg, "btnExit", {0, 0}, {720, 1280}, {0, 0, 0, 0.01f});
+    (void)exit;
+    GameObject* wind = Parts::Child(bg, "talkWind", {0, -130}, {460, 300});
+    Parts::Panel(wind, kPanel);
+    auto* layout = wind->AddComponent<lf::VerticalLayoutGroup>();
+    layout->SetPadding({20, 20, 20, 65});
+    Parts::Picture(wind, "transImgArrow", {0, 14}, {30, 20}, kPanel);
+    Parts::Label(wind, "txtSkillName", {0, 110}, {420, 44}, 30, kInk);
+    Parts::Label(wind, "txtSkillType", {0, 70}, {420, 34}, 24, kOrange);
+    lf::Text* describe = Parts::Label(wind, "txtSkillDescribe", {0, 0}, {420, 100}, 22, kInk);
+    describe->GetGameObject().AddComponent<lf::LayoutElement>();
+    GameObject* pin = Parts::Child(wind, "upPin", {0, -100}, {200, 40});
+    Parts::Picture(pin, "imgCoin", {-60, 0}, {34, 34}, kGold);
+    Parts::Label(pin, "txtNeedCoin", {20, 0}, {120, 34}, 24, kInk);
+    Parts::Label(wind, "upFull", {0, -100}, {200, 40}, 24, kGreen)->SetText("MAX");
+    Parts::ButtonWith(wind, "btnUp", {150, -100}, {120, 56}, kGreen, "txtUp", 24);
+    root->AddComponent<UISkillDetail>();
+    return root;
+}
+
+GameObject* BuildChangeLimit() {
+    GameObject* root = Parts::Root("UIChangeLimit");
+    Parts::Panel(root, kShade);
+    GameObject* bg = Parts::Child(root, "transBg", {0, 0}, {620, 640});
+    Parts::Panel(bg, kPanel);
+    Parts::Child(bg, "transHeroAni0", {-150, 80}, {250, 320});
+    Parts::Child(bg, "transHeroAni1", {150, 80}, {250, 320});
+    Parts::ButtonWith(bg, "btnSure", {0, -230}, {260, 90}, kGreen, "txtSure", 32);
+    ButtonText(Parts::Find<lf::Button>(bg->GetTransform(), "btnSure").Get(), "txtSure")->SetText("OK");
+    Parts::ButtonWith(bg, "btnExit", {250, 270}, {90, 70}, kRed, "txtExit", 30);
+    ButtonText(Parts::Find<lf::Button>(bg->GetTransform(), "btnExit").Get(), "txtExit")->SetText("X");
+    root->AddComponent<UIChangeLimit>();
+    return root;
+}
+
+// The archive: two columns of five figures.
+GameObject* BuildEnemyArchive() {
+    GameObject* root = Parts::Root("UIEnemy");
+    Parts::Panel(root, kShade);
+    GameObject* panel = Parts::Child(root, "transAni", {0, 0}, {680, 1160});
+    Parts::Panel(panel, kPanel);
+    Parts::Label(panel, "mTxtTitle", {0, 530}, {500, 56}, 38, kInk);
+    Parts::Label(panel, "mTxtBossCount", {0, 470}, {500, 44}, 28, kInk);
+    GameObject* figures = Parts::Child(panel, "transEnemyParent", {0, -30}, {640, 920});
+    auto* grid = figures->AddComponent<lf::GridLayoutGroup>();
+    grid->SetCellSize({300, 170});
+    grid->SetSpacing({20, 12});
+    grid->SetConstraint(lf::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    Parts::ButtonWith(panel, "btnExit", {0, -530}, {240, 80}, kRed, "mTxtBack", 30);
+    root->AddComponent<UIEnemy>();
+    return root;
+}
+
+GameObject* BuildEnemyBoss() {
+    GameObject* root = GameObject::CreateTemplate("EnemyBoss", new lf::RectTransform());
+    Parts::Rect(root)->SetSizeDelta({300, 170});
+    Parts::Panel(root, kCard);
+    root->AddComponent<lf::Button>();
+    GameObject* figure = Parts::Child(root, "Skeleton", {0, 0}, {200, 160});
+    figure->AddComponent<lf::SkeletonGraphic>();
+    Parts::Label(Parts::Child(root, "objLock", {110, 50}, {60, 60}), "txtLock", {0, 0}, {60, 60}, 40, kGold)
+        ->SetText("?");
+    return root;
+}
+
+GameObject* BuildEnemyDetail() {
+    GameObject* root = Parts::Root("UIEnemyDetail");
+    Parts::Panel(root, kShade);
+    lf::Image* bg = Parts::Picture(root, "imgBg", {0, 0}, {414, 557}, kPanel);
+    GameObject* panel = &bg->GetGameObject();
+    Parts::Label(panel, "txtName", {0, 230}, {380, 50}, 34, kInk);
+    Parts::Child(panel, "aniEnemy", {0, 100}, {220, 200})->AddComponent<lf::SkeletonGraphic>();
+    for (const char* bar : {"imgHp", "imgSpd"}) {
+        const float y = std::string(bar) == "imgHp" ? -30.0f : -70.0f;
+        Parts::Picture(panel, std::string(bar) + "Back", {40, y}, {260, 22}, {0.3f, 0.3f, 0.3f, 1});
+        lf::Image* fill =
+            Parts::Picture(panel, bar, {40, y}, {260, 22}, std::string(bar) == "imgHp" ? kRed : kGreen);
+        fill->SetType(lf::Image::Type::Filled);
+        fill->SetFillMethod(lf::Image::FillMethod::Horizontal);
+    }
+    Parts::Label(panel, "txtDescribe", {0, -170}, {380, 160}, 22, kInk);
+    Parts::ButtonWith(root, "btnExit", {0, -380}, {200, 70}, kRed, "txtExit", 28);
+    ButtonText(Parts::Find<lf::Button>(root->GetTransform(), "btnExit").Get(), "txtExit")->SetText("X");
+    root->AddComponent<UIEnemyDetail>();
+    return root;
+}
+
 }  // namespace
 
-void HeroTemplates::RegisterAll() {
+void HeroScreenTemplates::RegisterAll() {
     Register(UIHeroNew::kBundle, "UIHero", &BuildHeroPage);
     Register(UIHeroNew::kBundle, "HeroItem", &BuildHeroItem);
     Register("ABPrefab/UI/UIHeroDetail", "UIHeroDetail", &BuildHeroDetail);
     Register("ABPrefab/UI/UIHeroUnlock", "UIHeroUnlock", &BuildHeroUnlock);
+    Register("ABPrefab/UI/UISkillDetail", "UISkillDetail", &BuildSkillDetail);
+    Register("ABPrefab/UI/UIChangeLimit", "UIChangeLimit", &BuildChangeLimit);
+    Register(UIEnemy::kBundle, "UIEnemy", &BuildEnemyArchive);
+    Register(UIEnemy::kBundle, "EnemyBoss", &BuildEnemyBoss);
+    Register("ABPrefab/UI/UIEnemyDetail", "UIEnemyDetail", &BuildEnemyDetail);
 }
