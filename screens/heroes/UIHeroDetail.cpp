@@ -200,9 +200,7 @@ void UIHeroDetail::ShowSkeleton() {
 }
 
 void UIHeroDetail::ShowSkills() {
-    ConfigComponent* config = ComponentMgr::GetConfigComponent();
-    if (!config) return;
-    const auto& skills = config->LoadHeroConfig(currPageHero);
+    const auto skills = HeroLook::Skills(currPageHero);
     for (size_t k = 0; k < skillBtns.size(); ++k)
         if (UISkillBtn* button = skillBtns[k].Get())
             button->Init(skills[k], static_cast<int>(k), currPageHero, static_cast<int>(k));

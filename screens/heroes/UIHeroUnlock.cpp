@@ -13,6 +13,7 @@
 #include "foundation/windows/TemplateParts.h"
 #include "profile/SaveData.h"
 #include "screens/UIBGControl.h"
+#include "screens/heroes/HeroLook.h"
 #include "screens/heroes/uiSkillOne.h"
 #include "units/hero/Hero.h"
 
@@ -70,12 +71,10 @@ void UIHeroUnlock::SetHeroAni() {
         const HeroClass hero = static_cast<HeroClass>(heroIndex);
         const HeroDataCollection* table = Hero::HeroConfig();
         if (bgControl) bgControl->Init(hero);
-        if (ConfigComponent* config = ComponentMgr::GetConfigComponent()) {
-            const auto& heroSkills = config->LoadHeroConfig(hero);
-            for (size_t k = 0; k < skills.size() && k < heroSkills.size(); ++k)
-                if (uiSkillOne* row = skills[k].Get())
-                    row->SetBaseMsg(heroSkills[k], hero, static_cast<int>(k), table);
-        }
+        const auto heroSkills = HeroLook::Skills(hero);
+        for (size_t k = 0; k < skills.size() && k < heroSkills.size(); ++k)
+            if (uiSkillOne* row = skills[k].Get())
+                row->SetBaseMsg(heroSkills[k], hero, static_cast<int>(k), table);
         if (txtName) RVLocalization::SetText(txtName.Get(), table ? table->GetHeroName(heroIndex - 1) : "");
         if (txtDes) RVLocalization::SetText(txtDes.Get(), SetHeroUnlockDescribe(hero));
         if (skeHeroAni) {
