@@ -58,6 +58,8 @@ GameObject* BuildHeroPage() {
     lf::RectTransform* rect = Parts::Rect(content);
     rect->SetAnchors({0, 1}, {1, 1});
     rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 1040});
+    rect->SetAnchoredPosition({0, 0});
     auto* grid = content->AddComponent<lf::GridLayoutGroup>();
     grid->SetCellSize({680, 190});
     grid->SetSpacing({0, 12});
