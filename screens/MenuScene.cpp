@@ -5,6 +5,7 @@
 #include "foundation/windows/UIEntry.h"
 #include "screens/MenuTemplates.h"
 #include "screens/climb/ClimbTemplates.h"
+#include "screens/heroes/HeroScreenTemplates.h"
 #include "screens/maps/MapsTemplates.h"
 #include "screens/prepare/PrepareTemplates.h"
 
@@ -15,6 +16,7 @@ void RegisterMenuScene() {
     PrepareTemplates::RegisterAll();
     MapsTemplates::RegisterAll();
     ClimbTemplates::RegisterAll();
+    HeroScreenTemplates::RegisterAll();
     lf::SceneManager::Register("UIScene", [](lf::Scene&) {
         // The scene holds only its entry; the window manager and the main panel come with the canvas.
         lf::GameObject::Create("UIEntry")->AddComponent<UIEntry>();

@@ -365,8 +365,12 @@ void UIMainPanel::RefreshDailyRed(const QMsgDispatcher::ParamList&) {
 void UIMainPanel::CheckOperation() {
     UIMgr* manager = UIMgr::Instance();
     if (!manager || manager->haveGuide) return;
+    // A hero waiting to be presented comes first. The unlock window consumes the record itself, so a
+    // show recorded without that window (a pack's grant, a restored purchase) is presented here once
+    // instead of holding back every later pop-up.
     if (SaveData::GetHeroShow() != -1) {
         lf::Debug::Log("检查是否有英雄解锁");
+        if (UIBase* window = manager->OpenUI(CommonUI::UIHeroUnlock, true)) window->Init(nullptr, {});
         return;
     }
     auto open = [manager](CommonUI id) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -64,6 +65,19 @@ GameObject* BuildSkillButton() {
     Parts::Picture(root, "imgSelected", {0, 25}, {110, 110});
     Parts::Label(root, "txtName", {0, -50}, {140, 30}, 22);
     Parts::Label(root, "txtLevel", {0, -78}, {140, 28}, 20);
+    // The level effect: a short burst of gold sparks, played when the skill's level changes.
+    GameObject* fx = Parts::Child(root, "levelUpFx", {0, 25}, {110, 110});
+    auto* sparks = fx->AddComponent<lf::ParticleSystem>();
+    sparks->main.duration = 0.6f;
+    sparks->main.loop = false;
+    sparks->main.startLifetime = 0.6f;
+    sparks->main.startSpeed = 80;
+    sparks->main.startSize = 8;
+    sparks->main.startColor = kGold;
+    sparks->main.useUnscaledTime = true;
+    sparks->emission.rateOverTime = 0;
+    sparks->emission.bursts = {{0, 12}};
+    fx->SetActive(false);
     root->AddComponent<UISkillBtn>();
     return root;
 }

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,15 @@ void UISkillBtn::FindParts() {
     if (!imgSelected) imgSelected = TemplateParts::Find<lf::Image>(root, "imgSelected");
     if (!txtName) txtName = TemplateParts::Find<lf::Text>(root, "txtName");
     if (!txtLevel) txtLevel = TemplateParts::Find<lf::Text>(root, "txtLevel");
+    if (!levelUpFx) levelUpFx = TemplateParts::Find<lf::ParticleSystem>(root, "levelUpFx");
+}
+
+void UISkillBtn::OnDestroy() {
+    levelChanged_ = {};
+    btnSelf = nullptr;
+    imgSelected = nullptr;
+    txtName = nullptr;
+    txtLevel = nullptr;
 }
 
 void UISkillBtn::Awake() {
@@ -76,6 +86,10 @@ void UISkillBtn::ShowLevel() {
 void UISkillBtn::OnLevelChange(const std::string& skillId) {
     if (!heroSkill || heroSkill->Id.empty() || skillId.empty() || heroSkill->Id.back() != skillId.back())
         return;
+    if (lf::ParticleSystem* fx = levelUpFx.Get()) {
+        fx->GetGameObject().SetActive(true);
+        fx->Play();
+    }
     skillLevel = SaveData::GetHeroSkillLevel(heroClass, heroSkill->Id);
     ShowLevel();
 }

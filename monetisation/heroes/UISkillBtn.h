@@ -12,18 +12,22 @@ class HeroSkill;
 namespace lf {
 class Button;
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace lf
 
 // One skill button of a hero window: the skill's icon (greyed while the skill is locked), its name and its
-// level, or the hero level that unlocks it; a tap opens the skill bubble (3101). The level is read again
-// when WhenSkillLevelChange names a skill of the same place.
+// level, or the hero level that unlocks it; a tap opens the skill bubble (3101). The level is read again,
+// and the level effect played, when WhenSkillLevelChange names a skill of the same place (its last digit;
+// the hero part of the ids is not compared). Its parts are found below it when it wakes: "imgSelected",
+// "txtName", "txtLevel", "levelUpFx"; the button is its own object's.
 class UISkillBtn : public lf::Component {
   public:
     lf::Ref<lf::Button> btnSelf;
     lf::Ref<lf::Image> imgSelected;
     lf::Ref<lf::Text> txtName;
     lf::Ref<lf::Text> txtLevel;
+    lf::Ref<lf::ParticleSystem> levelUpFx;
     std::shared_ptr<HeroSkill> heroSkill;
     int skillLevel = 0;
     HeroClass heroClass = HeroClass::None;
@@ -41,10 +45,12 @@ class UISkillBtn : public lf::Component {
           btnSelf(other.btnSelf),
           imgSelected(other.imgSelected),
           txtName(other.txtName),
-          txtLevel(other.txtLevel) {}
+          txtLevel(other.txtLevel),
+          levelUpFx(other.levelUpFx) {}
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     void FindParts();

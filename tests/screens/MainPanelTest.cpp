@@ -63,7 +63,8 @@ TEST_F(MainPanelTest, TheStartUpPopUpsComeOneAtATimeInTheirOrder) {
         int opens;
     } cases[] = {
         {"a running guide holds everything back", [] { UIMgr::Instance()->haveGuide = true; }, -1},
-        {"a pending hero show only logs", [] { SaveData::SaveHeroShow(2); }, -1},
+        {"a pending hero show opens the unlock window", [] { SaveData::SaveHeroShow(2); },
+         static_cast<int>(CommonUI::UIHeroUnlock)},
         {"the sign-in comes first", [] {}, static_cast<int>(CommonUI::SignIn)},
         {"five sign-ins: the gift", [] { SaveData::signInIndex = 5; },
          static_cast<int>(CommonUI::UINewBoyGiftPanel)},
@@ -154,8 +155,9 @@ TEST_F(MainPanelTest, TheStartUpPopUpsComeOneAtATimeInTheirOrder) {
         panel->CheckOperation();
         EXPECT_EQ(TopWindow(), c.opens);
         EXPECT_EQ(UIMgr::Instance()->inUseUI.size(), c.opens == -1 ? 0u : 1u);
-        if (std::string(c.what) == "a pending hero show only logs") {
+        if (std::string(c.what) == "a pending hero show opens the unlock window") {
             EXPECT_TRUE(log.Contains("检查是否有英雄解锁"));
+            EXPECT_EQ(SaveData::GetHeroShow(), -1);
         }
     }
 }
