@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 constexpr const char* kGamePage = "UIRoot(Clone)/Canvas/UIMainPanel/pages/page2/UIGame(Clone)";
 constexpr const char* kAchieve = "UIRoot(Clone)/Canvas/SecondFolder/UIAchieve(Clone)";
 constexpr const char* kDailyTab = "UIRoot(Clone)/Canvas/UIMainPanel/tabs/btnFive";
+// The green of lit buttons and filled bars, in screenshot bytes.
+constexpr int kGreen[3] = {77, 179, 89};
 
 class DailyRunTest : public EngineTest {
   protected:
@@ -157,6 +159,18 @@ TEST_F(DailyRunTest, TheNextMorningDrawsTheDaysTasksAndTheStarCollectorPaysThenM
     }
     std::optional<Picture> window = Shot(windowShot), page = Shot(pageShot);
     ASSERT_TRUE(window && page);
+    ASSERT_EQ(window->width, 540);
+    ASSERT_EQ(page->width, 540);
+    // The window opens at the top of its list: the star collector first, its claim lit, its bar full; the
+    // next one's claim grey and its bar empty.
+    EXPECT_TRUE(Near(*window, 445, 220, kGreen[0], kGreen[1], kGreen[2])) << "the star collector's claim";
+    EXPECT_TRUE(Near(*window, 240, 225, kGreen[0], kGreen[1], kGreen[2])) << "its bar, full";
+    EXPECT_FALSE(Near(*window, 445, 349, kGreen[0], kGreen[1], kGreen[2])) << "the next claim, grey";
+    EXPECT_FALSE(Near(*window, 240, 354, kGreen[0], kGreen[1], kGreen[2])) << "its bar, empty";
+    // The daily page behind its highlighted tab, the day's tasks at nothing done.
+    EXPECT_TRUE(Near(*page, 485, 945, 230, 140, 51)) << "the daily tab's highlight";
+    EXPECT_FALSE(Near(*page, 230, 945, 230, 140, 51)) << "the game tab";
+    EXPECT_FALSE(Near(*page, 250, 397, kGreen[0], kGreen[1], kGreen[2])) << "the first task's bar, empty";
 }
 
 }  // namespace
