@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -242,13 +243,18 @@ using namespace WindowColors;
 
 GameObject* BuildItem() {
     GameObject* root = GameObject::CreateTemplate("AchieveItem", new lf::RectTransform());
+    // The list places its items from the top of its content.
+    Parts::Rect(root)->SetAnchors({0.5f, 1}, {0.5f, 1});
     Parts::Rect(root)->SetSizeDelta({640, 160});
     Parts::Panel(root, kPanel);
     Parts::Picture(root, "imgIcon", {-260, 0}, {90, 90});
     Parts::Label(root, "txtDescribe", {-30, 40}, {340, 50}, 26, kInk);
     GameObject* bar = Parts::Child(root, "bar", {-30, -10}, {340, 26});
     Parts::Panel(bar, kShade);
-    Parts::Picture(bar, "imgfg", {0, 0}, {340, 26}, kGreen)->SetFillAmount(0);
+    lf::Image* fill = Parts::Picture(bar, "imgfg", {0, 0}, {340, 26}, kGreen);
+    fill->SetType(lf::Image::Type::Filled);
+    fill->SetFillMethod(lf::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
     Parts::Label(root, "txtProgress", {-30, -50}, {340, 34}, 24, kInk);
     Parts::Picture(root, "imgReward", {150, 10}, {70, 70});
     Parts::Label(root, "txtReward", {150, -45}, {100, 30}, 24, kInk);
@@ -271,6 +277,8 @@ GameObject* BuildWindow() {
     GameObject* list = Parts::Child(bg, "scrAchieve", {0, -50}, {660, 960});
     GameObject* viewport = Parts::Stretched(list, "Viewport");
     viewport->AddComponent<lf::Image>();
+    // Items scrolled out of the viewport are cut off at its edges, not drawn over the title.
+    viewport->AddComponent<lf::Mask>();
     GameObject* content = Parts::Child(viewport, "Content", {0, 0}, {660, 0});
     lf::RectTransform* rect = Parts::Rect(content);
     rect->SetAnchors({0, 1}, {1, 1});

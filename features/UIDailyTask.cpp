@@ -204,6 +204,9 @@ GameObject* BuildRow() {
     GameObject* bar = Parts::Child(root, "bar", {10, -10}, {360, 28});
     Parts::Panel(bar, kShade);
     lf::Image* fg = Parts::Picture(bar, "imgFg", {0, 0}, {360, 28}, kGreen);
+    // The bar shows the task's share done, filled from the left.
+    fg->SetType(lf::Image::Type::Filled);
+    fg->SetFillMethod(lf::Image::FillMethod::Horizontal);
     fg->SetFillAmount(0);
     Parts::Label(root, "txtProgress", {10, -55}, {360, 36}, 24, kInk);
     Parts::ButtonWith(root, "btnGetPrize", {230, 0}, {150, 80}, kGreen, "txtGetPrize", 28);

@@ -130,6 +130,8 @@ void UIGame::RegisterClickEvents() {
     bind(btnChallenge, [this] { OnChallengeClick(); });
     bind(btnClimb, opener(CommonUI::Climp));
     bind(btnNewBoyGift, opener(CommonUI::UINewBoyGiftPanel));
+    // The achievement window, opened through the menu's window manager like the side buttons.
+    bind(btnAchievement, opener(CommonUI::Achieve));
 }
 
 void UIGame::RegisterMsgEvents() {

@@ -356,8 +356,8 @@ void UIMainPanel::RefreshHeroAndTalentRed(const QMsgDispatcher::ParamList&) {
 }
 
 void UIMainPanel::RefreshDailyRed(const QMsgDispatcher::ParamList&) {
-    // The daily-task rule comes with the daily tasks' page; until then the dot stays hidden.
-    SetDots(objUI5Red, false);
+    // A task done and not claimed shows the dot, once the guides have opened the daily page.
+    SetDots(objUI5Red, GuidesOpenAllPages() && RedPotManager::CheckDailyTaskRed());
 }
 
 // ---- start-up pop-ups ----

@@ -182,6 +182,16 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content_.Get();
     if (!c) return;
+    // A view scaled to nothing (a window growing from zero) has no bounds to keep the content in: the
+    // content stays where it is until the view has a size again.
+    if (RectTransform* v = Viewport()) {
+        const Vector3 scale = v->LossyScale();
+        if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) {
+            velocity_ = {};
+            hasPrev_ = false;
+            return;
+        }
+    }
     float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity_ != Vector2{})) {

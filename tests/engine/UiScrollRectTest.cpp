@@ -122,5 +122,19 @@ TEST_F(UiScrollRectTest, NormalizedPositionSetsTheContent) {
     EXPECT_NEAR(changes.back().y, 0.5f, 1e-4f);
 }
 
+// A window that grows from nothing scales its list to zero for a frame: the list has no size to keep the
+// content in, so the content stays where it is, at the top, while the window grows back.
+TEST_F(UiScrollRectTest, AListScaledToNothingKeepsItsContentWhereItIs) {
+    Step();
+    Transform& list = scroll->GetTransform();
+    for (float scale : {0.0f, 0.0f, 0.25f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        list.SetLocalScale({scale, scale, scale});
+        Step();
+        EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.5f);
+    }
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-4f);
+}
+
 }  // namespace
 }  // namespace lf

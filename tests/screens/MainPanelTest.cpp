@@ -8,6 +8,7 @@
 #include "engine/text/TimeSpan.h"
 #include "engine/ui/Image.h"
 #include "foundation/events/GameHooks.h"
+#include "foundation/events/QMsgDispatcher.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/Dir.h"
 #include "foundation/widgets/InputUIScene.h"
@@ -15,6 +16,8 @@
 #include "foundation/windows/CommonUI.h"
 #include "monetisation/UIShop.h"
 #include "monetisation/chests/ChestTemplates.h"
+#include "profile/DailyTaskState.h"
+#include "profile/SaveData.h"
 #include "tests/screens/MenuTest.h"
 
 namespace lf::test {
@@ -274,6 +277,41 @@ TEST_F(MainPanelTest, TheStartPageIsHonouredOnce) {
     EXPECT_EQ(panel->TargetIndex, 0);
     StepSeconds(1);
     EXPECT_EQ(panel->pageControl->currIndex, 0);
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The daily tab's dot: a task done and not yet claimed shows it, once the guides have opened the page.
+TEST_F(MainPanelTest, TheDailyDotShowsATaskToClaimOnceTheGuidesOpenedThePage) {
+    struct Case {
+        const char* what;
+        bool guided;
+        int done;  // the first task's count; its goal is 2000
+        DailyTaskState state;
+        bool shown;
+    };
+    // The guide, once saved, stays: the unguided case comes first.
+    const Case cases[] = {
+        {"a task reached, no guide", false, 2000, DailyTaskState::Doing, false},
+        {"a task reached, guided", true, 2000, DailyTaskState::Doing, true},
+        {"a task short of its goal", true, 1999, DailyTaskState::Doing, false},
+        {"a task claimed", true, 2000, DailyTaskState::Done, false},
+    };
+    UIMainPanel* panel = OpenMenu();
+    ASSERT_TRUE(panel && !panel->objUI5Red.empty() && panel->objUI5Red[0]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.guided) SaveData::SaveGuideInfo("GG11");
+        SaveData::ClearDailyTasks();
+        SaveData::SaveSingleDailyTask("D101", c.done);
+        SaveData::SaveSingelDailyTaskStatus("D101", c.state);
+        QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::DaiyTaskRefresh, {});
+        EXPECT_EQ(panel->objUI5Red[0]->ActiveSelf(), c.shown);
+    }
 }
 
 }  // namespace
