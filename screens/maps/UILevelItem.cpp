@@ -63,12 +63,10 @@ bool UILevelItem::IsNextStage(int chapter, int stage) {
 
 bool UILevelItem::IsOpen(int chapter, int stage) {
     if (Global::testMode) return true;
-    const int maxChapter = SaveData::maxChapter;
-    const int maxStage = SaveData::maxStage;
-    if (chapter > maxChapter + 1) return false;
-    if (chapter == maxChapter && stage > maxStage + 1) return false;
-    if (chapter == maxChapter + 1 && (maxStage != Global::StageCountEachChapter || stage > 1)) return false;
-    return true;
+    // A chapter's first stage opens with the chapter (the first one's first half always); any later stage
+    // once the one before it is cleared.
+    if (stage <= 1) return Helper::CheckChapterOpen(chapter, chapter == 1 ? 1 : 0);
+    return Helper::ProgressReached(chapter, stage - 1);
 }
 
 void UILevelItem::SetBaseShow() {

@@ -200,9 +200,16 @@ TEST_F(StageMapTest, AStageButtonOpensThePreBattleWindowOnlyWhereTheProgressAllo
         int chapter, stage;
         bool opens;
     } cases[] = {
-        {"2-50 cleared: 3-1", 2, 50, false, 3, 1, true},   {"2-50 cleared: 3-2", 2, 50, false, 3, 2, false},
-        {"2-17 cleared: 2-18", 2, 17, false, 2, 18, true}, {"2-17 cleared: 2-19", 2, 17, false, 2, 19, false},
-        {"2-17 cleared: 1-40", 2, 17, false, 1, 40, true}, {"2-17 cleared: 3-1", 2, 17, false, 3, 1, false},
+        {"2-50 cleared: 3-1", 2, 50, false, 3, 1, true},
+        {"2-50 cleared: 3-2", 2, 50, false, 3, 2, false},
+        {"2-17 cleared: 2-18", 2, 17, false, 2, 18, true},
+        {"2-17 cleared: 2-19", 2, 17, false, 2, 19, false},
+        {"2-17 cleared: 1-40", 2, 17, false, 1, 40, true},
+        {"2-17 cleared: 3-1", 2, 17, false, 3, 1, false},
+        {"2-17 cleared: 2-1", 2, 17, false, 2, 1, true},
+        {"1-33 cleared: 1-34", 1, 33, false, 1, 34, true},
+        {"1-33 cleared: 1-35", 1, 33, false, 1, 35, false},
+        {"1-33 cleared: 2-1", 1, 33, false, 2, 1, false},
         {"test mode: 4-30", 1, 3, true, 4, 30, true},
     };
     UIChapterMap* map = OpenChapter(2);
