@@ -52,7 +52,6 @@ void Dot(GameObject* parent, const char* name, Vector2 size) {
         .SetActive(false);
 }
 
-// The counters: an icon, the number and a plus button each.
 // A counter: its number, and its plus button holding the currency's icon on the left (the icon the
 // shop's and the gifts' coins fly to, "<plus>/<icon>").
 void Counter(GameObject* parent, const char* icon, const char* text, const char* plus, float x, Color color) {
