@@ -51,7 +51,7 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
               0)
         << err;
     // Every tap found its object.
-    EXPECT_EQ(err.find("tap-object"), std::string::npos) << err;
+    EXPECT_EQ(err.find("no active object"), std::string::npos) << err;
 
     LoadProfile();
     EXPECT_FALSE(SaveData::useSound);
