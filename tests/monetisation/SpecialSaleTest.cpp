@@ -1,7 +1,6 @@
-// The shop's special sale on the manual clock: drawn on the first visit and again at exactly 8 hours of
-// the server clock, renewed by a video (the goods at the next tick, the countdown's pop one tick later),
-// sold marks kept across a restart until the next draw, each cell's code as an award, the tip of the
-// currency that is short, and a video cell closed early usable again.
+// The shop's six-cell sale, driven frame by frame on the manual clock: when its goods are drawn, what a
+// video does to them, which sold cells a restart keeps, what each cell's code grants, and how a cell
+// answers a short balance or a video that ends before its reward.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -194,7 +193,7 @@ TEST_F(SpecialSaleTest, ACellsCodeBecomesItsAward) {
     }
 }
 
-TEST_F(SpecialSaleTest, TooLittleOfACellsCurrencyShowsTheTipOfThatCurrency) {
+TEST_F(SpecialSaleTest, AShortBalanceSellsNothingAndNamesTheCurrencyItLacks) {
     struct Case {
         const char* name;
         size_t cell;
@@ -220,7 +219,7 @@ TEST_F(SpecialSaleTest, TooLittleOfACellsCurrencyShowsTheTipOfThatCurrency) {
     EXPECT_EQ(SaveData::GetPropCount(PropType::PropOne) + SaveData::GetPropCount(PropType::PropThree), 0);
 }
 
-TEST_F(SpecialSaleTest, AVideoCellClosedEarlyGetsItsIconButtonBackAndAWatchedOneSellsIt) {
+TEST_F(SpecialSaleTest, AVideoCellWorksAgainAfterAnUnfinishedVideoAndSellsAfterAFinishedOne) {
     KnownGoods();
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
