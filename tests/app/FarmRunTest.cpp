@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "app/sim/SimProgram.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "foundation/records/ResourceType.h"
@@ -121,6 +123,19 @@ TEST_F(FarmRunTest, ADispatchOneMorningIsClaimedTheNextDayAndItsRowDrawsTheNextT
     std::optional<Picture> board = Picture::ReadPng(boardShot, problem);
     ASSERT_TRUE(board) << problem;
     EXPECT_EQ(board->width, 540);
+}
+
+// A won battle recounts the towers its progress unlocks through the farm (the battle's step is wired to
+// the farm's hook), so no victory logs the step as unregistered.
+TEST(FarmVictoryTest, AVictoryRecountsTheFarmsTowersThroughItsWiredStep) {
+    std::ostringstream out, err;
+    const std::string assets = (ProgramRun::Source() / "assets").string();
+    EXPECT_EQ(
+        SimProgram::Run({"--stage", "1-1", "--plan", "auto", "--log", "--assets", assets}, ".", out, err), 0);
+    EXPECT_NE(err.str().find("1 won"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("FarmDataCenter.Recaclute: nothing is registered"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("RecountFarmTowers: nothing is registered"), std::string::npos) << err.str();
 }
 
 }  // namespace
