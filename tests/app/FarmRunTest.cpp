@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "foundation/records/ResourceType.h"
 #include "profile/SaveData.h"
+#include "tests/app/MenuRun.h"
 #include "tests/app/Picture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/EngineTest.h"
@@ -28,20 +29,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFolder = "UIRoot(Clone)/Canvas/UIMainPanel/pages/page2/UIGame(Clone)/btnOther";
 constexpr const char* kBoard = "UIRoot(Clone)/Canvas/SecondFolder/UIFarm(Clone)/bgTrans";
 
-class FarmRunTest : public EngineTest {
+class FarmRunTest : public MenuRun {
   protected:
-    int RunProgram(const std::vector<std::string>& extra, std::string* err) {
-        ProgramRun::Launch launch;
-        launch.args = {"--headless", "--data-dir", data.Str()};
-        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
-        launch.env = {{"LANTERNFIELD_SAVE_SALT", std::nullopt}};
-        return ProgramRun::Run(launch, nullptr, err, 90);
-    }
-    void LoadProfile() {
-        Engine::Reset();
-        Application::SetPersistentDataPath(data.Str());
-        ASSERT_EQ(SaveData::Load(), 1);
-    }
     fs::path Script(const std::string& name, const std::string& lines) {
         const fs::path path = files.Path() / name;
         std::ofstream(path) << lines;
@@ -52,8 +41,6 @@ class FarmRunTest : public EngineTest {
         return std::string("frame 60 tap 360 640\n") + "frame 150 tap-object " + kFolder + "/btnShow\n" +
                "frame 200 tap-object " + kFolder + "/transFolder/btnFarm\n" + then;
     }
-
-    TempDir data, files;
 };
 
 TEST_F(FarmRunTest, ADispatchOneMorningIsClaimedTheNextDayAndItsRowDrawsTheNextTask) {
