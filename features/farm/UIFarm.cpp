@@ -88,8 +88,14 @@ void UIFarm::Init(Callback callback, std::vector<std::any> args) {
     FarmDataCenter::InitOccupiedTower();
     FarmDataCenter::SetData(questCollection, questUnlockConfig);
     openNum = FarmDataCenter::GetCurrOpenNum();
-    if (openNum <= 0 && btnAutoTask)
-        if (OtherComponent* other = OtherComponent::Instance()) other->SetGray(&btnAutoTask->GetTransform());
+    if (btnAutoTask)
+        if (OtherComponent* other = OtherComponent::Instance()) {
+            // Greyed while no slot is open; a board opened again after progress shows it live.
+            if (openNum <= 0)
+                other->SetGray(&btnAutoTask->GetTransform());
+            else
+                other->SetNormal(&btnAutoTask->GetTransform());
+        }
     InitTask();
     // The left count runs while the window is shown; closing (or hiding) the window ends it.
     if (!leftCount_.IsRunning()) leftCount_ = StartCoroutine(LeftCount());

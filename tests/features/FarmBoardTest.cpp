@@ -20,7 +20,9 @@
 #include "features/farm/UIFarmTower.h"
 #include "foundation/records/ResourceType.h"
 #include "foundation/startup/Global.h"
+#include "foundation/text/RVLocalization.h"
 #include "foundation/windows/CommonUI.h"
+#include "foundation/windows/Helper.h"
 #include "foundation/windows/UIMgr.h"
 #include "profile/SaveData.h"
 #include "tests/screens/MenuTest.h"
@@ -81,6 +83,41 @@ class FarmBoardTest : public MenuTest {
             "ShowVideoAd", [answer](const std::optional<std::string>&) { return answer; }, 1);
     }
 };
+
+TEST_F(FarmBoardTest, TheGamePagesFoldedFarmButtonOpensTheBoardOnceASlotIsOpen) {
+    UIGame* game = Game();
+    ASSERT_TRUE(game && game->btnFarm);
+    EXPECT_TRUE(game->btnFarm->GetGameObject().ActiveSelf()) << "past 1-10";
+    Tap(game->btnFarm.Get());
+    EXPECT_EQ(TopWindow(), static_cast<int>(CommonUI::Farm));
+    // Before 1-10 the next menu shows no farm button.
+    SaveData::maxStage = 9;
+    OpenMenu();
+    ASSERT_TRUE(Game() && Game()->btnFarm);
+    EXPECT_FALSE(Game()->btnFarm->GetGameObject().ActiveSelf());
+}
+
+TEST_F(FarmBoardTest, ARefusedDispatchNamesTheShortClassOrSaysPlainlyThatTheAnySlotsAreShort) {
+    const std::vector<QuestRequire> twoFruitAndAny = {{QuestRequireType::TowerClass, "3"},
+                                                      {QuestRequireType::TowerClass, "3"},
+                                                      {QuestRequireType::Anything, "0"}};
+    const std::string lack = RVLocalization::GetText("UI_UIFarmText_LACK_TOWER_CLASS");
+    SaveData::TowerUnlockHS.reset();
+    SaveData::SaveTowerUnlock("T301");
+    SaveData::SaveTowerUnlock("T302");
+    EXPECT_FALSE(FarmDataCenter::CheckTaskCanDo(twoFruitAndAny));
+    Step();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{lack}) << "two Fruit fill the Fruit slots; nothing is left";
+    StepSeconds(3);
+    SaveData::TowerUnlockHS.reset();
+    SaveData::SaveTowerUnlock("T301");
+    SaveData::SaveTowerUnlock("T101");
+    SaveData::SaveTowerUnlock("T201");
+    EXPECT_FALSE(FarmDataCenter::CheckTaskCanDo(twoFruitAndAny));
+    Step();
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), Helper::GetTowerClassName(TowerClass::Fruit) + lack);
+}
 
 TEST_F(FarmBoardTest, RunningTimesReadAsHoursAndMinutesOfTwoDigits) {
     struct Case {
