@@ -129,6 +129,8 @@ void UIFarmItem::Init(const QuestInfo& info) {
     StopAllCoroutines();
     GetGameObject().SetActive(true);
     if (objLock) objLock->SetActive(false);
+    // A finish-now video cut off by the board's close left its button waiting; the row starts afresh.
+    if (btnAD) btnAD->SetInteractable(true);
     SDKInterface* sdk = SDKInterface::Instance();
     if (sdk && !sdk->HasVideoAD()) sdk->CheckSDKIsHasAD();
     taskQf = QuestConfig::Load(info.Id);
