@@ -177,6 +177,7 @@ GameObject* BuildGame() {
     GameObject* fortune = SideButton(folder, "btnFortune", "txtFortune");
     Dot(fortune, "objFortuneRed", {100, 100});
     SideButton(folder, "btnEnemy", "txtArchive");
+    SideButton(folder, "btnFarm", "txtFarm");
     other->AddComponent<BtnFolderControl>();
 
     root->AddComponent<UIGame>();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/config/GlobalConfig.h"
+#include "foundation/events/GameHooks.h"
 #include "foundation/events/TimerComponent.h"
 #include "foundation/records/GameSystem.h"
 #include "foundation/startup/ComponentMgr.h"
@@ -57,6 +58,8 @@ void UIGame::FindParts() {
     txtFortune = Parts::Find<lf::Text>(root, "btnOther/transFolder/btnFortune/txtFortune");
     btnEnemy = Parts::Find<lf::Button>(root, "btnOther/transFolder/btnEnemy");
     txtArchive = Parts::Find<lf::Text>(root, "btnOther/transFolder/btnEnemy/txtArchive");
+    btnFarm = Parts::Find<lf::Button>(root, "btnOther/transFolder/btnFarm");
+    txtFarm = Parts::Find<lf::Text>(root, "btnOther/transFolder/btnFarm/txtFarm");
     btnSignIn = Parts::Find<lf::Button>(root, "transTop/btnSignIn");
     txtSignIn = Parts::Find<lf::Text>(root, "transTop/btnSignIn/txtSignIn");
     btnChallenge = Parts::Find<lf::Button>(root, "btnChallenge");
@@ -75,6 +78,7 @@ void UIGame::OnCreate() {
     FindParts();
     UIBase::OnCreate();
     RVLocalization::GetText(txtArchive.Get(), "UI_UIGameText_ARCHIVE", false, false);
+    RVLocalization::GetText(txtFarm.Get(), "UI_UIGameText_FARM", false, true);
     RVLocalization::GetText(txtAchieve.Get(), "UI_UIGameText_ACHIEVE", false, true);
     RVLocalization::GetText(txtSignIn.Get(), "UI_UIGameText_SIGN_IN", false, false);
     RVLocalization::GetText(txtFortune.Get(), "UI_UIGameText_FORTUNE", false, true);
@@ -91,6 +95,13 @@ void UIGame::OnCreate() {
             if (uiChangeChapter) uiChangeChapter->GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
         }
         fit->TopFit(transTop.Get());
+    }
+    // The farm's button, decided once for the page's life (before the folder counts its buttons): shown
+    // once the player's progress has opened a farm slot.
+    if (btnFarm) {
+        const bool farmOpen =
+            GameHooks::Get().FarmOpenSlots.IsRegistered() && GameHooks::Get().FarmOpenSlots() > 0;
+        btnFarm->GetGameObject().SetActive(farmOpen);
     }
     NewBoyBtnControl();
     if (btnOther) btnOther->Init();
@@ -126,6 +137,7 @@ void UIGame::RegisterClickEvents() {
     };
     bind(btnFortune, opener(CommonUI::FortuneAD));
     bind(btnEnemy, opener(CommonUI::UIEnemy));
+    bind(btnFarm, opener(CommonUI::Farm));
     bind(btnSignIn, opener(CommonUI::SignIn));
     bind(btnChallenge, [this] { OnChallengeClick(); });
     bind(btnClimb, opener(CommonUI::Climp));

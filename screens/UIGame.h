@@ -41,6 +41,9 @@ class UIGame : public UIBase, public IMsgReceiver {
     lf::Ref<lf::Animator> aniDoubleCoin;
     lf::Ref<lf::Transform> transTop;
     lf::Ref<lf::Text> txtArchive, txtAchieve, txtSignIn, txtFortune, txtClimb, txtNewBoyGift;
+    // The farm board's folded button, shown once a farm slot is open.
+    lf::Ref<lf::Button> btnFarm;
+    lf::Ref<lf::Text> txtFarm;
     lf::RoutineHandle doubleCoinCor;
     lf::TimeSpan totalTime = lf::TimeSpan::FromHours(1);
     lf::DateTime dateTime;

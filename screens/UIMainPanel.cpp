@@ -143,7 +143,7 @@ void UIMainPanel::Start() {
     for (std::size_t i = 0; i < 5; ++i)
         if (btns[i]) btns[i]->OnClick().AddListener(*this, [this, click = clicks[i]] { (this->*click)(); });
     // The towers that the player's progress has reached are unlocked by the farm, when it is there.
-    if (GameHooks::Get().RecountFarmTowers.IsRegistered()) GameHooks::Get().RecountFarmTowers();
+    if (GameHooks::Get().RecountFarmTowers.IsRegistered()) GameHooks::Get().RecountFarmTowers(true);
     originalIndex = Global::UIInitScene;
     Global::UIInitScene = kNoPage;
     if (originalIndex != kNoPage && pageControl) pageControl->originalIndex = originalIndex;

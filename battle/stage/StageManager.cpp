@@ -239,6 +239,8 @@ void StageManager::WireSteps() {
         if (choose) choose(0);
     });
     steps.ReviveOfferClose.Register([] { GameHooks::Get().ReviveOfferClose(); });
+    // The towers the victory's progress unlocks, by the farm above the battle.
+    steps.FarmRecaclute.Register([](bool write) { GameHooks::Get().RecountFarmTowers(write); });
     steps.StageThroughReward.Register([](const StageConfig& config) {
         return GameHooks::Get().StageThroughReward(config).value_or(std::array<Award, 4>{});
     });

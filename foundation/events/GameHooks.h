@@ -65,10 +65,15 @@ struct GameHooks {
     // monetisation (attribution), called by the bridge's count of ad clicks: the new player's day-1 watch
     // milestones, after the click has been counted (ADPoint.WatchTimesInDay1).
     Hook<void()> WatchTimesInDay1{"GameHooks.WatchTimesInDay1"};
-    // features (farm): the main panel's start unlocks the towers that the player's progress has reached and
-    // writes the profile (FarmDataCenter.Recaclute). Optional: the panel calls it only while it is
-    // registered, so a menu without the farm starts quietly.
-    Hook<void()> RecountFarmTowers{"GameHooks.RecountFarmTowers"};
+    // features (farm): unlocks the towers that the player's progress has reached (FarmDataCenter.Recaclute),
+    // writing the profile when asked: the main panel's start (writing) and, through the battle's step, every
+    // victory save (not writing: the battle writes later). Optional for the panel: it calls it only while it
+    // is registered, so a menu without the farm starts quietly.
+    Hook<void(bool write)> RecountFarmTowers{"GameHooks.RecountFarmTowers"};
+    // features (farm): the number of the farm's task slots open to the player's progress
+    // (FarmDataCenter.GetCurrOpenNum over "QuestUnLockConfig"); the game page shows its farm button once it
+    // is above 0. Optional: without it the button stays hidden.
+    Hook<int()> FarmOpenSlots{"GameHooks.FarmOpenSlots"};
     // features (battle pass): the chapter carousel shows the pass entry of a real chapter on its object
     // "battlePassEntry" (BattlePassEntry.Init), when it is built and after each slide. Optional: the
     // carousel calls it only while it is registered, so a menu without the pass stays quiet.

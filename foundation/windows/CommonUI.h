@@ -25,6 +25,7 @@ enum class CommonUI {
     UIPrepareFightMain = 2311,
     UIBuyProp = 2312,
     FarmTower = 2401,
+    Farm = 2402,
     SkillDetail = 3101,
     CheseExpTip = 3102,
     TalentDetail = 3201,
@@ -65,7 +66,7 @@ enum class CommonUI {
 };
 
 // Every member, in declaration order.
-inline constexpr std::array<CommonUI, 57> kAllCommonUI = {CommonUI::ChangeSuit,
+inline constexpr std::array<CommonUI, 58> kAllCommonUI = {CommonUI::ChangeSuit,
                                                           CommonUI::ChangeHero,
                                                           CommonUI::CheseExp,
                                                           CommonUI::LevelUpShow,
@@ -85,6 +86,7 @@ inline constexpr std::array<CommonUI, 57> kAllCommonUI = {CommonUI::ChangeSuit,
                                                           CommonUI::UIPrepareFightMain,
                                                           CommonUI::UIBuyProp,
                                                           CommonUI::FarmTower,
+                                                          CommonUI::Farm,
                                                           CommonUI::SkillDetail,
                                                           CommonUI::CheseExpTip,
                                                           CommonUI::TalentDetail,
@@ -166,6 +168,8 @@ constexpr std::string_view CommonUIName(CommonUI id) {
             return "UIBuyProp";
         case CommonUI::FarmTower:
             return "FarmTower";
+        case CommonUI::Farm:
+            return "Farm";
         case CommonUI::SkillDetail:
             return "SkillDetail";
         case CommonUI::CheseExpTip:

@@ -26,7 +26,7 @@ TEST_F(UIConfigTest, TheRegistryHoldsEveryWindowOfTheGameOnceWithATemplateName) 
         ids.push_back(static_cast<int>(id));
     for (int page = 1; page <= 5; ++page)
         ids.push_back(page);
-    EXPECT_EQ(kAllCommonUI.size(), 57u);
+    EXPECT_EQ(kAllCommonUI.size(), 58u);
     for (int id : ids) {
         WindBaseMsg msg = (*config)[id];
         EXPECT_EQ(msg.winID, id);
