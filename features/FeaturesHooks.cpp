@@ -6,6 +6,9 @@
 #include "features/UIAchieve.h"
 #include "features/UIDailyTask.h"
 #include "features/UIDataFresh.h"
+#include "features/UIFortune.h"
+#include "features/UIFortuneControl.h"
+#include "features/UISingIn.h"
 #include "foundation/events/GameHooks.h"
 
 namespace lanternfield {
@@ -15,6 +18,9 @@ void RegisterFeaturesHooks() {
     AchievementKinds::Register();
     DailyTaskTemplates::RegisterAll();
     AchieveTemplates::RegisterAll();
+    FortuneTemplates::RegisterAll();
+    SignInTemplates::RegisterAll();
+    GameHooks::Get().AttachFortuneControl.Register([](lf::GameObject& panel) { UIFortuneControl::Attach(panel); });
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();
