@@ -40,6 +40,7 @@
 #include "monetisation/rewards/PrizeHelper.h"
 #include "profile/AdRelatedContent.h"
 #include "profile/SaveData.h"
+#include "units/props/ItemSkill03.h"
 #include "units/props/ItemSkillData.h"
 
 using Parts = TemplateParts;
@@ -246,7 +247,8 @@ void UIFortune::GetReward() {
     switch (index) {
         case 1: {
             Helper::SaveProp(PropType::PropThree, n, kMethod);
-            auto prop = ABOperation::Load<ItemSkillData>("ItemSkill0" + std::to_string(3), ItemSkillData::kBundle);
+            // The prop's asset is of its own kind ("$type" "ItemSkill03"), read as that prop reads it.
+            auto prop = ABOperation::Load<ItemSkill03::Data>("ItemSkill0" + std::to_string(3), ItemSkillData::kBundle);
             sb = prop ? RVLocalization::GetText(prop->Name) : std::string();
             RVLocalization::SetText(txtDes.Get(), sb);
             icon = Award(AwardType::Prop, 0, "3");

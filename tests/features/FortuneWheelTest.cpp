@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/UICommonProp.h"
 #include "foundation/windows/CommonUI.h"
+#include "monetisation/rewards/PrizeTemplates.h"
 #include "profile/AdRelatedContent.h"
 #include "tests/screens/MenuTest.h"
 
@@ -47,6 +49,9 @@ class FortuneWheelTest : public MenuTest {
 
     void SetUp() override {
         MenuTest::SetUp();
+        PrizeTemplates::RegisterAll();
+        // A new player's profile: the first tower's talents are there to be drawn.
+        SaveData::SeedNewPlayer();
         Global::LoginTime = DateTime::FromParts(2027, 3, 1, 10, 0, 0);
         Tune([](GlobalConfig& g) {
             g.ADInterval = 5;
@@ -309,17 +314,20 @@ TEST_F(FortuneWheelTest, TheWheelOpensItselfOnlyWhileASpinIsLeft) {
         SCOPED_TRACE(c.what);
         StampFortune(TimeSpan::FromMinutes(c.minutesAgo));
         SaveData::SaveADRelatedCount(AdRelatedContent::MainADCount, c.used);
-        OpenMenu();
-        Step();
-        EXPECT_EQ(TopWindow() == static_cast<int>(CommonUI::FortuneAD), c.opens);
+        // The menu's start, noting when the wheel opened.
+        SceneManager::LoadSceneImmediate("UIScene");
+        double opened = -1;
+        for (int i = 0; i < 100; ++i) {
+            Step();
+            if (opened < 0 && TopWindow() == static_cast<int>(CommonUI::FortuneAD))
+                opened = Time::UnscaledTimeAsDouble();
+        }
+        EXPECT_EQ(opened >= 0, c.opens);
         if (!c.opens) continue;
-        UIBase* wheel = UIMgr::Instance()->inUseUI.back()->uiScript.Get();
-        wheel->OnClose();
-        StepSeconds(1.0);
-        ASSERT_NE(TopWindow(), static_cast<int>(CommonUI::FortuneAD));
-        StepSeconds(57.5);
+        UIMgr::Instance()->inUseUI.back()->uiScript->OnClose();
+        StepSeconds(opened + 59.8 - Time::UnscaledTimeAsDouble());
         EXPECT_NE(TopWindow(), static_cast<int>(CommonUI::FortuneAD)) << "not before the minute";
-        StepSeconds(1.0);
+        StepSeconds(0.4);
         EXPECT_EQ(TopWindow(), static_cast<int>(CommonUI::FortuneAD)) << "again a minute later";
     }
 }

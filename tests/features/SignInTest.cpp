@@ -16,6 +16,8 @@
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/PermanentUI.h"
+#include "monetisation/chests/ChestTemplates.h"
+#include "monetisation/rewards/PrizeTemplates.h"
 #include "monetisation/rewards/UICommonPrize.h"
 #include "monetisation/rewards/UICommonPrizeNormal.h"
 #include "tests/screens/MenuTest.h"
@@ -31,6 +33,10 @@ class SignInTest : public MenuTest {
 
     void SetUp() override {
         MenuTest::SetUp();
+        // The prize and chest windows, as the program registers them.
+        PrizeTemplates::RegisterAll();
+        ChestTemplates::RegisterAll();
+        SaveData::SeedNewPlayer();
         // Monday.
         Global::LoginTime = DateTime::FromParts(2027, 3, 1, 10, 0, 0);
         SaveData::SaveShopADTime(Global::DateTimeNow());
@@ -179,8 +185,11 @@ TEST_F(SignInTest, EachKindOfDaysAwardIsGrantedItsOwnWay) {
              EXPECT_NE(std::find(toasts.begin(), toasts.end(), Text("UI_UISignInText_PRIZE_CHANGE")), toasts.end());
          }},
         {"the Girl, owned", "Girl", 1, [] { Hero::UnlockNewHero(HeroClass::Girl, false); },
-         [](UISingIn&, int gold, int, int) {
-             EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold) - gold, 500) << "read by name";
+         [this](UISingIn&, int gold, int, int) {
+             EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold) - gold, 500);
+             const std::vector<std::string> toasts = Toasts();
+             EXPECT_NE(std::find(toasts.begin(), toasts.end(), Text("UI_UISignInText_PRIZE_CHANGE")), toasts.end())
+                 << "the hero is read by its name";
          }},
         {"a talent pool", "TTW2", 1, [] {},
          [](UISingIn&, int, int, int talents) {
