@@ -20,7 +20,8 @@ void RegisterFeaturesHooks() {
     AchieveTemplates::RegisterAll();
     FortuneTemplates::RegisterAll();
     SignInTemplates::RegisterAll();
-    GameHooks::Get().AttachFortuneControl.Register([](lf::GameObject& panel) { UIFortuneControl::Attach(panel); });
+    GameHooks::Get().AttachFortuneControl.Register(
+        [](lf::GameObject& panel) { UIFortuneControl::Attach(panel); });
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();

@@ -139,8 +139,9 @@ void UIFortune::ADReady() {
 
 void UIFortune::ADBtnInit() {
     const int left = GetLeftTime();
-    RVLocalization::SetText(txtLeftTime.Get(),
-                            lf::TextFormat::Format(RVLocalization::GetText("UI_UIFortuneText_LEFT_TIME"), left));
+    RVLocalization::SetText(
+        txtLeftTime.Get(),
+        lf::TextFormat::Format(RVLocalization::GetText("UI_UIFortuneText_LEFT_TIME"), left));
     StopCountDown();
     lf::Button* button = btnADVideo.Get();
     if (left <= 0) {
@@ -202,14 +203,13 @@ lf::Routine UIFortune::ADStart() {
     sdk->ShowRewardAd();
     while (Global::inAD)
         co_await lf::NextFrame{};
-    // Only a video watched to the end spins the wheel; either way the menu's red dots look again.
+    // Only a video watched to the end spins the wheel (one closed early leaves the button off until the
+    // window opens again); either way the menu's red dots look again.
     if (Global::ADResult == 1) {
         SaveData::SaveFortuneADTime();
         GetReward();
         StartCoroutine(LotterySoundPlay());
         StartCoroutine(Close());
-    } else {
-        ADBtnInit();
     }
     QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WatchFortuneADOver, {});
 }
@@ -234,8 +234,9 @@ void UIFortune::ShowGoldText(int amount) {
 
 void UIFortune::GetReward() {
     static constexpr int kWithoutTalents[] = {1, 5, 6};
-    const int index = Helper::CheckSystemUnlock(GameSystem::Talent) ? lf::Random::Range(1, 7)
-                                                                     : kWithoutTalents[lf::Random::Range(0, 3)];
+    const int index = Helper::CheckSystemUnlock(GameSystem::Talent)
+                          ? lf::Random::Range(1, 7)
+                          : kWithoutTalents[lf::Random::Range(0, 3)];
     if (lf::Animator* wheel = ani.Get()) wheel->SetTrigger("Roll" + std::to_string(index));
     const GlobalConfig* tuning = Global::GetGlobalConfig();
     int n = 0;
@@ -248,7 +249,8 @@ void UIFortune::GetReward() {
         case 1: {
             Helper::SaveProp(PropType::PropThree, n, kMethod);
             // The prop's asset is of its own kind ("$type" "ItemSkill03"), read as that prop reads it.
-            auto prop = ABOperation::Load<ItemSkill03::Data>("ItemSkill0" + std::to_string(3), ItemSkillData::kBundle);
+            auto prop = ABOperation::Load<ItemSkill03::Data>("ItemSkill0" + std::to_string(3),
+                                                             ItemSkillData::kBundle);
             sb = prop ? RVLocalization::GetText(prop->Name) : std::string();
             RVLocalization::SetText(txtDes.Get(), sb);
             icon = Award(AwardType::Prop, 0, "3");
@@ -298,7 +300,8 @@ Award UIFortune::RandomTalent(int rarity, int count) {
 
 Award UIFortune::RandomHeroPiece(int count) {
     std::vector<HeroClass> heroes;
-    for (HeroClass hero : {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
+    for (HeroClass hero :
+         {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4, HeroClass::Hero5})
         if (SaveData::GetHeroStar(hero) < Global::MaxHeroStar) heroes.push_back(hero);
     if (heroes.empty()) {
         const Award replacement = PrizeHelper::AllFullReplaceAward(true);
@@ -306,7 +309,8 @@ Award UIFortune::RandomHeroPiece(int count) {
         ShowGoldText(replacement.Amount());
         return Award(AwardType::Gold, 0, "");
     }
-    const HeroClass hero = heroes[static_cast<std::size_t>(lf::Random::Range(0, static_cast<int>(heroes.size())))];
+    const HeroClass hero =
+        heroes[static_cast<std::size_t>(lf::Random::Range(0, static_cast<int>(heroes.size())))];
     Helper::SaveHeroPiece(hero, count);
     const std::string name(lf::EnumNames::NameOf(hero).value_or(""));
     std::shared_ptr<const AllPropDes> table = PrizeHelper::PropDesTable();

@@ -21,6 +21,8 @@ void UIFortuneControl::Start() {
 bool UIFortuneControl::ShouldOpen() {
     const GlobalConfig* tuning = Global::GetGlobalConfig();
     if (!tuning) return false;
+    // A menu guide steers the player's taps; a window opening by itself would cover what it points at.
+    if (UIMgr* manager = UIMgr::Instance(); manager && manager->haveGuide) return false;
     const double minutes = (Global::DateTimeNow() - SaveData::GetFortuneADTime()).TotalMinutes();
     const bool spinLeft = SaveData::GetADRelatedCount(AdRelatedContent::MainADCount) < UIFortune::kSpinsADay;
     return minutes >= tuning->RandomAdBetween && spinLeft;
@@ -37,7 +39,9 @@ lf::Routine UIFortuneControl::CheckADStart() {
 }
 
 lf::Vector2 UIFortuneControl::CreateAppearPos() {
-    const float x = static_cast<float>(lf::Random::Range(500, 600)) * (lf::Random::Range(0, 2) == 0 ? -1.f : 1.f);
-    const float y = static_cast<float>(lf::Random::Range(800, 900)) * (lf::Random::Range(0, 2) == 0 ? -1.f : 1.f);
+    const float x =
+        static_cast<float>(lf::Random::Range(500, 600)) * (lf::Random::Range(0, 2) == 0 ? -1.f : 1.f);
+    const float y =
+        static_cast<float>(lf::Random::Range(800, 900)) * (lf::Random::Range(0, 2) == 0 ? -1.f : 1.f);
     return {x, y};
 }

@@ -13,7 +13,8 @@ class Transform;
 
 // The fortune wheel's self-opening, on the main panel: from its start and every 60 seconds of real time
 // after, it opens the wheel (3304) when RandomAdBetween minutes have passed since the last video spin and
-// a spin is left today (with none left the wheel would only show its greyed button, every minute).
+// a spin is left today (with none left the wheel would only show its greyed button, every minute), and
+// no menu guide runs (the guide's pointed button would be covered).
 class UIFortuneControl : public lf::Component {
   public:
     static constexpr double kCheckSeconds = 60;

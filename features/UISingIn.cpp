@@ -193,8 +193,9 @@ void UISingIn::SetSignBtn() {
     lf::Button* button = btnSignIn.Get();
     if (!button) return;
     button->SetInteractable(canSignIn);
-    RVLocalization::GetText(txtSignIn.Get(), canSignIn ? "UI_UISignInText_GET_PRIZE" : "UI_UISignInText_GET_ALREADY",
-                            false, false);
+    RVLocalization::GetText(txtSignIn.Get(),
+                            canSignIn ? "UI_UISignInText_GET_PRIZE" : "UI_UISignInText_GET_ALREADY", false,
+                            false);
     if (OtherComponent* other = OtherComponent::Instance()) {
         if (canSignIn)
             other->SetNormal(&button->GetTransform());
@@ -249,17 +250,20 @@ void UISingIn::Grant(const Award& award) {
                 Helper::SaveResource(drawn, kMethod, true);
                 return;
             }
-            const HeroClass hero = lf::EnumNames::FromName<HeroClass>(drawn.rewardThingType).value_or(HeroClass::None);
+            const HeroClass hero =
+                lf::EnumNames::FromName<HeroClass>(drawn.rewardThingType).value_or(HeroClass::None);
             Helper::SaveHeroPiece(hero, award.Amount());
-            Helper::ShowCommonPrize({Award(AwardType::HeroPiece, award.addValue, drawn.rewardThingType)}, kMethod,
-                                    BoxFrom::None);
+            Helper::ShowCommonPrize({Award(AwardType::HeroPiece, award.addValue, drawn.rewardThingType)},
+                                    kMethod, BoxFrom::None);
             return;
         }
         case AwardType::Hero: {
             // The hero is named by its code ("Girl", "Hero3"), not by a digit at a fixed place.
-            const HeroClass hero = lf::EnumNames::FromName<HeroClass>(award.rewardThingType).value_or(HeroClass::None);
+            const HeroClass hero =
+                lf::EnumNames::FromName<HeroClass>(award.rewardThingType).value_or(HeroClass::None);
             if (hero == HeroClass::None || hero == HeroClass::End) {
-                lf::Debug::LogError("UISingIn: \"" + award.rewardThingType + "\" names no hero; the replacement is given");
+                lf::Debug::LogError("UISingIn: \"" + award.rewardThingType +
+                                    "\" names no hero; the replacement is given");
                 Helper::SaveResource(PrizeHelper::AllFullReplaceAward(false), kMethod, true);
                 return;
             }

@@ -145,7 +145,8 @@ void UIMainPanel::Start() {
     // The towers that the player's progress has reached are unlocked by the farm, when it is there.
     if (GameHooks::Get().RecountFarmTowers.IsRegistered()) GameHooks::Get().RecountFarmTowers();
     // The fortune wheel opens itself from the panel, when the wheel is there.
-    if (GameHooks::Get().AttachFortuneControl.IsRegistered()) GameHooks::Get().AttachFortuneControl(GetGameObject());
+    if (GameHooks::Get().AttachFortuneControl.IsRegistered())
+        GameHooks::Get().AttachFortuneControl(GetGameObject());
     originalIndex = Global::UIInitScene;
     Global::UIInitScene = kNoPage;
     if (originalIndex != kNoPage && pageControl) pageControl->originalIndex = originalIndex;

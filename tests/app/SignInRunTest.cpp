@@ -71,17 +71,18 @@ TEST_F(SignInRunTest, TwoMorningsClaimTwoDaysAndTheFirstSpinsTheWheelByVideo) {
     Engine::Reset();
 
     // The first morning: the start, the claim, the calendar closed, the wheel's video.
-    const std::string claim = std::string("frame 60 tap 360 640\n") + "frame 170 tap-object " + kSignIn + "btnSignIn\n";
-    const std::string spin = claim + "frame 260 tap-object " + kSignIn + "btnClose\n" + "frame 300 tap-object " + kWheel +
-                             "btnADVideo\n";
+    const std::string claim =
+        std::string("frame 60 tap 360 640\n") + "frame 170 tap-object " + kSignIn + "btnSignIn\n";
+    const std::string spin = claim + "frame 260 tap-object " + kSignIn + "btnClose\n" +
+                             "frame 300 tap-object " + kWheel + "btnADVideo\n";
     const std::string first = "2027-03-01T10:00:00";
     // Screenshots on copies of the folder: the calendar after the claim, the wheel after its spin.
     const fs::path calendarShot = files.Path() / "signin.png";
     const fs::path wheelShot = files.Path() / "wheel.png";
     fs::copy(data.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     ASSERT_EQ(RunOn(copy,
-                    {"--clock", first, "--frames", "200", "--input-script", Script("claim.script", claim).string(),
-                     "--screenshot", calendarShot.string()},
+                    {"--clock", first, "--frames", "200", "--input-script",
+                     Script("claim.script", claim).string(), "--screenshot", calendarShot.string()},
                     &err),
               0)
         << err;
@@ -89,16 +90,18 @@ TEST_F(SignInRunTest, TwoMorningsClaimTwoDaysAndTheFirstSpinsTheWheelByVideo) {
     fs::remove_all(copy.Path() / "Data");
     fs::copy(data.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     ASSERT_EQ(RunOn(copy,
-                    {"--clock", first, "--frames", "400", "--input-script", Script("spin.script", spin).string(),
-                     "--screenshot", wheelShot.string()},
+                    {"--clock", first, "--frames", "400", "--input-script",
+                     Script("spin.script", spin).string(), "--screenshot", wheelShot.string()},
                     &err),
               0)
         << err;
     EXPECT_EQ(err.find("no active object"), std::string::npos) << err;
 
-    ASSERT_EQ(RunOn(data, {"--clock", first, "--frames", "700", "--input-script", Script("first.script", spin).string()},
-                    &err),
-              0)
+    ASSERT_EQ(
+        RunOn(data,
+              {"--clock", first, "--frames", "700", "--input-script", Script("first.script", spin).string()},
+              &err),
+        0)
         << err;
     EXPECT_EQ(err.find("no active object"), std::string::npos) << err;
     LoadProfile();

@@ -44,8 +44,8 @@ class FortuneEar : public Component, public IMsgReceiver {
 
 class FortuneWheelTest : public MenuTest {
   protected:
-    static constexpr HeroClass kHeroes[] = {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4,
-                                            HeroClass::Hero5};
+    static constexpr HeroClass kHeroes[] = {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3,
+                                            HeroClass::Hero4, HeroClass::Hero5};
 
     void SetUp() override {
         MenuTest::SetUp();
@@ -324,6 +324,11 @@ TEST_F(FortuneWheelTest, TheWheelOpensItselfOnlyWhileASpinIsLeft) {
         }
         EXPECT_EQ(opened >= 0, c.opens);
         if (!c.opens) continue;
+        // A menu guide holds the opening back.
+        UIMgr::Instance()->haveGuide = true;
+        EXPECT_FALSE(UIFortuneControl::ShouldOpen());
+        UIMgr::Instance()->haveGuide = false;
+        EXPECT_TRUE(UIFortuneControl::ShouldOpen());
         UIMgr::Instance()->inUseUI.back()->uiScript->OnClose();
         StepSeconds(opened + 59.8 - Time::UnscaledTimeAsDouble());
         EXPECT_NE(TopWindow(), static_cast<int>(CommonUI::FortuneAD)) << "not before the minute";

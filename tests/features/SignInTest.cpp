@@ -28,8 +28,8 @@ namespace {
 
 class SignInTest : public MenuTest {
   protected:
-    static constexpr HeroClass kHeroes[] = {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3, HeroClass::Hero4,
-                                            HeroClass::Hero5};
+    static constexpr HeroClass kHeroes[] = {HeroClass::Girl, HeroClass::Hero2, HeroClass::Hero3,
+                                            HeroClass::Hero4, HeroClass::Hero5};
 
     void SetUp() override {
         MenuTest::SetUp();
@@ -182,13 +182,15 @@ TEST_F(SignInTest, EachKindOfDaysAwardIsGrantedItsOwnWay) {
          [this](UISingIn&, int gold, int, int) {
              EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold) - gold, 500);
              const std::vector<std::string> toasts = Toasts();
-             EXPECT_NE(std::find(toasts.begin(), toasts.end(), Text("UI_UISignInText_PRIZE_CHANGE")), toasts.end());
+             EXPECT_NE(std::find(toasts.begin(), toasts.end(), Text("UI_UISignInText_PRIZE_CHANGE")),
+                       toasts.end());
          }},
         {"the Girl, owned", "Girl", 1, [] { Hero::UnlockNewHero(HeroClass::Girl, false); },
          [this](UISingIn&, int gold, int, int) {
              EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Gold) - gold, 500);
              const std::vector<std::string> toasts = Toasts();
-             EXPECT_NE(std::find(toasts.begin(), toasts.end(), Text("UI_UISignInText_PRIZE_CHANGE")), toasts.end())
+             EXPECT_NE(std::find(toasts.begin(), toasts.end(), Text("UI_UISignInText_PRIZE_CHANGE")),
+                       toasts.end())
                  << "the hero is read by its name";
          }},
         {"a talent pool", "TTW2", 1, [] {},

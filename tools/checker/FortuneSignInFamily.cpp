@@ -59,7 +59,8 @@ void FortuneSignInFamily::Check(const ContentIndex& index, ContentProblems& prob
     for (std::size_t i = 0; i < signIn_->awardKeyList.size(); ++i) {
         const std::string& code = signIn_->awardKeyList[i];
         if (!Grantable(PrizeHelper::CheckGoodsType(code)))
-            problems.Add(kSignIn, content::Index("awardKeyList", i), "\"" + code + "\" is no code a claim grants");
+            problems.Add(kSignIn, content::Index("awardKeyList", i),
+                         "\"" + code + "\" is no code a claim grants");
     }
     for (std::size_t i = 0; i < signIn_->awardValueList.size(); ++i)
         if (signIn_->awardValueList[i] <= 0)
