@@ -220,7 +220,7 @@ TEST_F(FortuneWheelTest, AFiveMinuteCoolDownCountsFrom0459ToReadyAtItsLastTick) 
     EXPECT_FALSE(wheel->btnADVideo->IsInteractable()) << "one tick before the last";
     StepSeconds(1.0);
     EXPECT_EQ(wheel->txtTime->GetText(), Text("UI_UIFortuneText_ADREADY"));
-    EXPECT_TRUE(wheel->btnADVideo->IsInteractable()) << "at the last tick";
+    EXPECT_TRUE(wheel->btnADVideo->IsInteractable()) << "at the tick of its last second";
 }
 
 // A video closed early grants and stamps nothing, counts no spin, and still tells the menu it is over;
