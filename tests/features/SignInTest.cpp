@@ -85,6 +85,8 @@ class SignInTest : public MenuTest {
 // A new player sees day 1 to claim and the rest locked; the claim marks it and greys the button. Three
 // days later the next claim gives day 2: a gap does not reset the calendar.
 TEST_F(SignInTest, AClaimOnMondayThenOneOnThursdayGivesDayTwo) {
+    // A tuning asset asking for more days than the calendar has lays out its five all the same.
+    Tune([](GlobalConfig& g) { g.SignInTotalDay = 7; });
     OpenMenu();
     UISingIn* window = Window();
     ASSERT_TRUE(window) << "the calendar opens itself on a new day";
