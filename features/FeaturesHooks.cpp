@@ -9,6 +9,9 @@
 #include "features/UIDataFresh.h"
 #include "features/farm/FarmDataCenter.h"
 #include "features/farm/FarmTemplates.h"
+#include "features/UIFortune.h"
+#include "features/UIFortuneControl.h"
+#include "features/UISingIn.h"
 #include "foundation/events/GameHooks.h"
 
 namespace lanternfield {
@@ -27,6 +30,10 @@ void RegisterFeaturesHooks() {
             lf::AssetStore::Load<QuestUnLockConfig>(QuestUnLockConfig::kBundle, QuestUnLockConfig::kName));
         return FarmDataCenter::GetCurrOpenNum();
     });
+    FortuneTemplates::RegisterAll();
+    SignInTemplates::RegisterAll();
+    GameHooks::Get().AttachFortuneControl.Register(
+        [](lf::GameObject& panel) { UIFortuneControl::Attach(panel); });
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();

@@ -144,6 +144,9 @@ void UIMainPanel::Start() {
         if (btns[i]) btns[i]->OnClick().AddListener(*this, [this, click = clicks[i]] { (this->*click)(); });
     // The towers that the player's progress has reached are unlocked by the farm, when it is there.
     if (GameHooks::Get().RecountFarmTowers.IsRegistered()) GameHooks::Get().RecountFarmTowers(true);
+    // The fortune wheel opens itself from the panel, when the wheel is there.
+    if (GameHooks::Get().AttachFortuneControl.IsRegistered())
+        GameHooks::Get().AttachFortuneControl(GetGameObject());
     originalIndex = Global::UIInitScene;
     Global::UIInitScene = kNoPage;
     if (originalIndex != kNoPage && pageControl) pageControl->originalIndex = originalIndex;

@@ -78,6 +78,9 @@ struct GameHooks {
     // "battlePassEntry" (BattlePassEntry.Init), when it is built and after each slide. Optional: the
     // carousel calls it only while it is registered, so a menu without the pass stays quiet.
     Hook<void(lf::GameObject&, int)> BattlePassEntryInit{"GameHooks.BattlePassEntryInit"};
+    // features (fortune wheel): the main panel's start puts the wheel's self-opening controller
+    // (UIFortuneControl) on the panel's object. Optional: the panel calls it only while it is registered.
+    Hook<void(lf::GameObject&)> AttachFortuneControl{"GameHooks.AttachFortuneControl"};
     // features: start-up's stage 1 and the menu scene's entry, the day's tasks and the daily reset of the
     // counters.
     Hook<void()> DailyStartUp{"GameHooks.DailyStartUp"};

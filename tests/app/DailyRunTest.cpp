@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "foundation/records/ResourceType.h"
+#include "foundation/startup/Global.h"
 #include "profile/DailyTaskState.h"
 #include "profile/SaveData.h"
 #include "tests/app/Picture.h"
@@ -87,6 +88,10 @@ TEST_F(DailyRunTest, TheNextMorningDrawsTheDaysTasksAndTheStarCollectorPaysThenM
     }
     SaveData::SaveShopADTime(DateTime::FromParts(2027, 3, 1, 18, 30, 0));
     SaveData::SaveAchievement("A002", 0, 30);
+    // Nothing else due on the menu that morning: signed in that day, the wheel spun just before.
+    Global::LoginTime = DateTime::FromParts(2027, 3, 2, 9, 59, 0);
+    SaveData::SaveTime(SaveTimeEnum::SignIn);
+    SaveData::SaveFortuneADTime();
     const int diamonds = SaveData::GetResourceCount(ResourceType::Diamond);
     SaveData::Write();
     Engine::Reset();
@@ -135,6 +140,10 @@ TEST_F(DailyRunTest, TheNextMorningDrawsTheDaysTasksAndTheStarCollectorPaysThenM
     EXPECT_EQ(index, 1);
     EXPECT_EQ(value, 30);
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), diamonds + 20) << "the first tier's 20";
+    // The wheel spun again just before the night.
+    Global::LoginTime = DateTime::FromParts(2027, 3, 2, 23, 59, 0);
+    SaveData::SaveFortuneADTime();
+    SaveData::Write();
     Engine::Reset();
 
     // Just before midnight on the same folder: the day is the same, so the tasks stay; the player waits on

@@ -32,6 +32,9 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     LoadProfile();
     ASSERT_TRUE(SaveData::useSound);
     SaveData::SaveGuideInfo("GG04");
+    // Nothing else due on the menu: signed in today, the wheel spun just now.
+    SaveData::SaveTime(SaveTimeEnum::SignIn);
+    SaveData::SaveFortuneADTime();
     SaveData::Write();
     Engine::Reset();
 

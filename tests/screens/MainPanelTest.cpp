@@ -27,8 +27,8 @@ class MainPanelTest : public MenuTest {
   protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // The sign-in and the new-player gift are other screens; stand-ins record their openings here.
-        TestTemplate("UISignIn");
+        // The new-player gift is another screen; a stand-in records its openings here. The sign-in is the
+        // calendar itself.
         TestTemplate("UINewBoyGiftPanel");
     }
 };

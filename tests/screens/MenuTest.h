@@ -38,6 +38,8 @@ class MenuTest : public WindowTest {
         // Start-up stamps the rating request's time once; a quiet profile has nothing due.
         SaveData::SaveTime(SaveTimeEnum::FeelbackTag, DateTime::Now());
         SaveData::SaveTime(SaveTimeEnum::SignIn, Global::DateTimeNow());
+        // The fortune wheel opens itself only a while after its last video spin.
+        SaveData::SaveFortuneADTime();
         SDKInterface::Instance();
     }
 

@@ -13,6 +13,7 @@
 #include "tools/checker/DailyFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/FarmFamily.h"
+#include "tools/checker/FortuneSignInFamily.h"
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/MapFamily.h"
 #include "tools/checker/PropFamily.h"
@@ -42,6 +43,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<DailyFamily>());
     families.push_back(std::make_unique<FarmFamily>());
     families.push_back(std::make_unique<MapFamily>());
+    families.push_back(std::make_unique<FortuneSignInFamily>());
     return families;
 }
 
