@@ -35,10 +35,7 @@ class ChapterRunTest : public MenuRun {
     void SeedPastTheFirstHalf() {
         LoadProfile();
         SaveData::SaveGuideInfo("GG04");
-        // Nothing else due on the menu: signed in today, the wheel spun just now, the gift shown.
-        SaveData::SaveTime(SaveTimeEnum::SignIn);
-        SaveData::SaveFortuneADTime();
-        SaveData::SaveTime(SaveTimeEnum::NewBoyGift);
+        NothingDue();
         SaveData::maxChapter = 1;
         SaveData::maxStage = 33;
         SaveData::currSelectChapter = 1;
@@ -63,10 +60,7 @@ TEST_F(ChapterRunTest, APlayerPastTheFirstHalfSlidesBackAndSelectsIt) {
     ASSERT_EQ(RunProgram({"--frames", "30"}, &err), 0) << err;
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
-    // Nothing else due on the menu: signed in today, the wheel spun just now, the gift shown.
-    SaveData::SaveTime(SaveTimeEnum::SignIn);
-    SaveData::SaveFortuneADTime();
-    SaveData::SaveTime(SaveTimeEnum::NewBoyGift);
+    NothingDue();
     SaveData::maxChapter = 1;
     SaveData::maxStage = 33;
     SaveData::currSelectChapter = 1;

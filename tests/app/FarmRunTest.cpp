@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "foundation/records/ResourceType.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/app/MenuRun.h"
 #include "tests/app/Picture.h"
@@ -51,6 +52,8 @@ TEST_F(FarmRunTest, ADispatchOneMorningIsClaimedTheNextDayAndItsRowDrawsTheNextT
     SaveData::SaveGuideInfo("GG11");
     for (int stage = 1; stage <= 12; ++stage)
         SaveData::SaveStageStage(1, stage, 3, false, false);
+    Global::LoginTime = DateTime::FromParts(2027, 3, 1, 9, 59, 0);
+    NothingDue();
     SaveData::Write();
     Engine::Reset();
 
@@ -80,6 +83,10 @@ TEST_F(FarmRunTest, ADispatchOneMorningIsClaimedTheNextDayAndItsRowDrawsTheNextT
     const int gold = SaveData::GetResourceCount(ResourceType::Gold);
     const int diamonds = SaveData::GetResourceCount(ResourceType::Diamond);
     EXPECT_EQ(SaveData::totalQuestCompleted, 0);
+    // The next day, too, the sign-in and the wheel are done before the farm.
+    Global::LoginTime = DateTime::FromParts(2027, 3, 2, 11, 59, 0);
+    NothingDue();
+    SaveData::Write();
     Engine::Reset();
 
     // The next day at noon: the task is done; its claim.

@@ -32,6 +32,14 @@ class MenuRun : public EngineTest {
         ASSERT_EQ(SaveData::Load(), 1);
     }
 
+    // Nothing due on the menu at the profile's login time: signed in that day, the wheel spun just then,
+    // the new player's gift shown, so a script's taps reach the page they aim at.
+    static void NothingDue() {
+        SaveData::SaveTime(SaveTimeEnum::SignIn);
+        SaveData::SaveFortuneADTime();
+        SaveData::SaveTime(SaveTimeEnum::NewBoyGift);
+    }
+
     TempDir data, files;
 };
 
