@@ -6,6 +6,7 @@
 #include "features/UIAchieve.h"
 #include "features/UIDailyTask.h"
 #include "features/UIDataFresh.h"
+#include "features/battlepass/BattlePassHooks.h"
 #include "foundation/events/GameHooks.h"
 
 namespace lanternfield {
@@ -15,6 +16,7 @@ void RegisterFeaturesHooks() {
     AchievementKinds::Register();
     DailyTaskTemplates::RegisterAll();
     AchieveTemplates::RegisterAll();
+    BattlePassHooks::Register();
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();
