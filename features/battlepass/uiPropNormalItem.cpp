@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -139,9 +140,14 @@ void uiPropNormalItem::LockedClick() {
     ShowDescription(&condition);
 }
 
+std::optional<std::string> uiPropNormalItem::CanNotGetCondition() const {
+    return lf::TextFormat::Format(RVLocalization::GetText("UICommonShow_StarCanGet"), starNeed);
+}
+
 void uiPropNormalItem::CanNotGetClick() {
     Helper::SoundCommonDown();
-    ShowDescription(nullptr);
+    const std::optional<std::string> condition = CanNotGetCondition();
+    ShowDescription(condition ? &*condition : nullptr);
 }
 
 void uiPropNormalItem::NormalClick() {

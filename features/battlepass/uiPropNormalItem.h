@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -69,6 +70,9 @@ class uiPropNormalItem : public UICommonProp {
     virtual const Award& RowAward(const BattlePassReward& reward) const { return reward.normalAward; }
     // Stores the claim in the profile; false when the profile already holds it.
     virtual bool StoreClaim();
+    // The condition text of a tap on a cell not reached yet: in the older star pass the stars the row
+    // needs; none in the chapter passes, whose rows are reached by points.
+    virtual std::optional<std::string> CanNotGetCondition() const;
     // Whether the claim logs the state object (all but the older paid cell).
     virtual bool LogsClaim() const { return true; }
     void SetFrame(const char* spriteName);
@@ -103,6 +107,7 @@ class uiPropNormalItemChapter : public uiPropNormalItem {
 
   protected:
     bool StoreClaim() override;
+    std::optional<std::string> CanNotGetCondition() const override { return std::nullopt; }
 };
 
 // The paid cell of a chapter pass: locked while the row's pass is not owned.
@@ -113,4 +118,5 @@ class uiPropSuperItemChapter : public uiPropSuperItem {
   protected:
     bool StoreClaim() override;
     bool LogsClaim() const override { return true; }
+    std::optional<std::string> CanNotGetCondition() const override { return std::nullopt; }
 };
