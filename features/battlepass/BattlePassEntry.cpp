@@ -30,10 +30,12 @@ std::string TypeText(BattlePassType pass) {
     return std::string(lf::EnumNames::NameOf(pass).value_or("none"));
 }
 
-// The entry's parts over the carousel's 100 x 100 button: its art, the level in a badge, the bar with its
+// The entry's parts over the carousel's 100 x 100 object: its button, its art, the level in a badge, the bar with its
 // progress text below, the red dot and the claim marker at the top right, and the "new" label.
 void BuildParts(lf::GameObject& object) {
     lf::GameObject* root = &object;
+    // The button first, under the art: the menu's page swiper hands taps to buttons named "btn...".
+    Parts::ButtonWith(root, "btnChapterBP", {0, 0}, {100, 100}, {1, 1, 1, 0.01f});
     Parts::Picture(root, "imgBg", {0, 0}, {100, 100});
     Parts::Picture(root, "imgPass", {0, 8}, {70, 70});
     Parts::Label(root, "txtPass", {0, 62}, {160, 28}, 20, kInk);
@@ -76,7 +78,7 @@ void BattlePassEntry::FindParts() {
     if (!imgRed) imgRed = Parts::FindObject(root, "imgRed");
     if (!objCanGet) objCanGet = Parts::FindObject(root, "objCanGet");
     if (!txtNes) txtNes = Parts::Find<lf::Text>(root, "txtNes");
-    if (!btnChapterBP) btnChapterBP = GetGameObject().GetComponent<lf::Button>();
+    if (!btnChapterBP) btnChapterBP = Parts::Find<lf::Button>(root, "btnChapterBP");
 }
 
 void BattlePassEntry::Awake() {
@@ -94,6 +96,7 @@ void BattlePassEntry::OnDestroy() {
 }
 
 void BattlePassEntry::Init(int currentChapter) {
+    FindParts();
     currChapter = currentChapter;
     currentConfig = BPCCenter::GetBPC(currChapter);
     ChangeBG();

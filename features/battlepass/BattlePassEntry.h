@@ -19,7 +19,7 @@ class BattlePassConfig;
 // The pass button of the chapter carousel: the shown chapter's pass with its level, its progress bar
 // towards the next level, its red dot, and a tap that opens the pass window 2310 when the chapter is open.
 // Showing it turns the pass's points into levels (UpLevel); the carousel shows it through the hook
-// GameHooks::BattlePassEntryInit on its object "battlePassEntry", whose own button is btnChapterBP.
+// GameHooks::BattlePassEntryInit on its object "battlePassEntry", under which it builds its parts.
 class BattlePassEntry : public lf::Component, public IMsgReceiver {
   public:
     lf::Ref<lf::Image> imgBg;

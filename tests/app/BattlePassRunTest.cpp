@@ -86,13 +86,14 @@ TEST_F(BattlePassRunTest, TheEntryRaisesTheLevelThenAClaimAndABoughtLevelAreSave
     Engine::Reset();
     const int eventsBefore = ProgressEvents();
 
-    // Row 1, the current level's row, holds the level-up button: its centre in reference pixels (the list's
-    // top at 250, rows of 150 with 10 between, the button 35 below the row's centre).
+    // The claim's reward pop-up is closed with its claim button (at 813 in reference pixels). Row 1, the
+    // current level's row, holds the level-up button: its centre in reference pixels (the list's top at
+    // 250, rows of 150 with 10 between, the button 35 below the row's centre).
     const fs::path shot = files.Path() / "pass.png";
     const std::string firstDay = std::string("frame 60 tap 360 640\n") + "frame 150 tap-object " + kEntry +
                                  "\n" + "frame 210 tap-object " + kRows + "/Guide/propRight\n" +
-                                 "frame 300 tap 360 520\n";
-    ASSERT_EQ(RunProgram({"--clock", "2027-03-01T10:00:00", "--frames", "360", "--input-script",
+                                 "frame 270 tap 360 813\n" + "frame 330 tap 360 520\n";
+    ASSERT_EQ(RunProgram({"--clock", "2027-03-01T10:00:00", "--frames", "400", "--input-script",
                           Script("first.script", firstDay).string(), "--screenshot", shot.string()},
                          &err),
               0)

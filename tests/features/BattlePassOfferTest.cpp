@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "battle/stage/TimeScaler.h"
+#include "engine/core/Time.h"
+#include "engine/text/TextFormat.h"
 #include "engine/ui/Text.h"
 #include "features/battlepass/UIBattleBuyPass.h"
 #include "features/battlepass/UIBattlePassForsee.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/text/RVLocalization.h"
 #include "monetisation/buttons/PurchaseButtonBattlePass.h"
+#include "monetisation/rewards/PrizeTemplates.h"
+#include "profile/SaveData.h"
 #include "tests/battle/ResultWindowTest.h"
 
 namespace lf::test {
@@ -19,6 +23,7 @@ class BattlePassOfferTest : public ResultWindowTest {
   protected:
     void SetUp() override {
         ResultWindowTest::SetUp();
+        PrizeTemplates::RegisterAll();  // the award icons, as the program registers them
         TimeScaler::ClearTimeScale();
         Global::currChapter = 3;
         SaveData::Load();
