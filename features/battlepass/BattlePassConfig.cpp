@@ -34,7 +34,8 @@ BattlePassReward BattlePassReward::Read(const lf::JsonReader& r) {
 
 bool BattlePassReward::operator==(const BattlePassReward& o) const {
     auto same = [](const Award& a, const Award& b) {
-        return a.awardType == b.awardType && a.addValue == b.addValue && a.rewardThingType == b.rewardThingType;
+        return a.awardType == b.awardType && a.addValue == b.addValue &&
+               a.rewardThingType == b.rewardThingType;
     };
     return same(superAward, o.superAward) && same(normalAward, o.normalAward) &&
            bpr.resourceType == o.bpr.resourceType && bpr.addValue == o.bpr.addValue &&

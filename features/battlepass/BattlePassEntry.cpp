@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/text/EnumNames.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/battlepass/BattlePassConfig.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/startup/Global.h"
 #include "foundation/text/RVLocalization.h"
@@ -26,12 +26,8 @@ namespace {
 using Parts = TemplateParts;
 using namespace WindowColors;
 
-std::string TypeText(BattlePassType pass) {
-    return std::string(lf::EnumNames::NameOf(pass).value_or("none"));
-}
-
-// The entry's parts over the carousel's 100 x 100 object: its button, its art, the level in a badge, the bar with its
-// progress text below, the red dot and the claim marker at the top right, and the "new" label.
+// The entry's parts over the carousel's 100 x 100 object: its button, its art, the level in a badge, the bar
+// with its progress text below, the red dot and the claim marker at the top right, and the "new" label.
 void BuildParts(lf::GameObject& object) {
     lf::GameObject* root = &object;
     // The button first, under the art: the menu's page swiper hands taps to buttons named "btn...".
@@ -83,8 +79,10 @@ void BattlePassEntry::FindParts() {
 
 void BattlePassEntry::Awake() {
     FindParts();
-    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenGetBattlePassReward, {this, &BattlePassEntry::ShowBPRed});
-    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassLevelUp, {this, &BattlePassEntry::SetBaseShow});
+    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenGetBattlePassReward,
+                                      {this, &BattlePassEntry::ShowBPRed});
+    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassLevelUp,
+                                      {this, &BattlePassEntry::SetBaseShow});
     RVLocalization::GetText(txtNes.Get(), "UICommon_New", false, false);
     if (lf::Button* button = btnChapterBP.Get()) button->OnClick().AddListener(*this, [this] { OnClick(); });
 }
@@ -111,8 +109,9 @@ void BattlePassEntry::CaculateBPLevel() {
 }
 
 void BattlePassEntry::ChangeBG() {
-    const std::string type = TypeText(Pass());
-    if (lf::Image* image = imgBg.Get()) image->SetSprite(Helper::GetBattlePassIcon("bp_5" + std::to_string(currChapter)));
+    const std::string type = BattlePassViews::TypeText(Pass());
+    if (lf::Image* image = imgBg.Get())
+        image->SetSprite(Helper::GetBattlePassIcon("bp_5" + std::to_string(currChapter)));
     if (lf::Image* image = imgLevelBg.Get()) image->SetSprite(Helper::GetBattlePassIcon(type + "Resource"));
     if (lf::Image* image = imgPass.Get()) image->SetSprite(Helper::GetBattlePassIcon(type + "Bp"));
     if (lf::Text* text = txtPass.Get())
@@ -166,7 +165,8 @@ void BattlePassEntry::SetBaseShow(const QMsgDispatcher::ParamList&) {
     }
     const int points = SaveData::GetChapterPassResource(Pass());
     const int need = currentConfig->rewardList[static_cast<size_t>(level)].bpr.addValue;
-    if (lf::Text* text = txtProgress.Get()) text->SetText(std::to_string(points) + "/" + std::to_string(need));
+    if (lf::Text* text = txtProgress.Get())
+        text->SetText(std::to_string(points) + "/" + std::to_string(need));
     // An empty bar shows one tenth.
     const float share = need > 0 ? static_cast<float>(points) / static_cast<float>(need) : 1.f;
     if (lf::Image* bar = imgFg.Get()) bar->SetFillAmount(share * 0.9f + 0.1f);
@@ -181,7 +181,8 @@ bool BattlePassEntry::GetChapterLimit(int realChapter) {
 void BattlePassEntry::OnClick() {
     if (GetChapterLimit(currChapter)) {
         if (UIMgr* menu = UIMgr::Instance())
-            if (UIBase* window = menu->OpenUI(CommonUI::UIChapterBP, false)) window->Init(nullptr, {currChapter});
+            if (UIBase* window = menu->OpenUI(CommonUI::UIChapterBP, false))
+                window->Init(nullptr, {currChapter});
         Helper::SoundCommonDown();
         return;
     }

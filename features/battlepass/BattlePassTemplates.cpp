@@ -162,8 +162,12 @@ GameObject* BuildChapterRow() {
     Parts::Rect(root)->SetSizeDelta(kRowSize);
     Parts::Picture(root, "imgBg", {0, 0}, kRowSize, {1, 1, 1, 0.8f});
     Parts::Picture(root, "imgLine", {0, -72}, {620, 6});
-    Parts::Picture(root, "objDes01", {-160, 0}, {300, 140}, {1, 1, 1, 0.15f})->GetGameObject().SetActive(false);
-    Parts::Picture(root, "objDes02", {160, 0}, {300, 140}, {1, 1, 1, 0.15f})->GetGameObject().SetActive(false);
+    Parts::Picture(root, "objDes01", {-160, 0}, {300, 140}, {1, 1, 1, 0.15f})
+        ->GetGameObject()
+        .SetActive(false);
+    Parts::Picture(root, "objDes02", {160, 0}, {300, 140}, {1, 1, 1, 0.15f})
+        ->GetGameObject()
+        .SetActive(false);
     lf::Image* teng = Parts::Picture(root, "imgTeng", {0, 30}, {80, 60});
     Parts::Label(&teng->GetGameObject(), "txtLevel", {0, 0}, {80, 60}, 34, kInk)
         ->GetGameObject()
@@ -277,8 +281,12 @@ GameObject* BuildOlderRow() {
     Parts::Rect(root)->SetAnchors({0.5f, 1}, {0.5f, 1});
     Parts::Rect(root)->SetSizeDelta(kRowSize);
     Parts::Picture(root, "imgBg", {0, 0}, kRowSize, {1, 1, 1, 0.8f});
-    Parts::Picture(root, "objDes01", {-160, 0}, {300, 140}, {1, 1, 1, 0.15f})->GetGameObject().SetActive(false);
-    Parts::Picture(root, "objDes02", {160, 0}, {300, 140}, {1, 1, 1, 0.15f})->GetGameObject().SetActive(false);
+    Parts::Picture(root, "objDes01", {-160, 0}, {300, 140}, {1, 1, 1, 0.15f})
+        ->GetGameObject()
+        .SetActive(false);
+    Parts::Picture(root, "objDes02", {160, 0}, {300, 140}, {1, 1, 1, 0.15f})
+        ->GetGameObject()
+        .SetActive(false);
     Parts::Label(root, "txtLevel", {0, 30}, {80, 60}, 34, kInk);
     AddCell<uiPropSuperItem>(root, "propLeft", {-200, 0});
     AddCell<uiPropNormalItem>(root, "propRight", {200, 0});
@@ -295,7 +303,8 @@ GameObject* BuildOlderRow() {
 void BattlePassTemplates::RegisterAll() {
     using lf::AssetStore;
     AssetStore::RegisterTemplate(UIChapterBP::kBundle, UIChapterBP::kTemplate, &BuildChapterWindow);
-    AssetStore::RegisterTemplate("ABPrefab/UI/UIBattlePassChapter", "uiBattlePassItemChapter", &BuildChapterRow);
+    AssetStore::RegisterTemplate("ABPrefab/UI/UIBattlePassChapter", "uiBattlePassItemChapter",
+                                 &BuildChapterRow);
     AssetStore::RegisterTemplate(UIBPDetail::kBundle, UIBPDetail::kTemplate, &BuildDetail);
     AssetStore::RegisterTemplate(UIBattlePassForsee::kBundle, UIBattlePassForsee::kTemplate,
                                  &BuildPreview<UIBattlePassForsee>);

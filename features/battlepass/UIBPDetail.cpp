@@ -3,17 +3,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/text/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/QMsgDispatcher.h"
-#include "foundation/startup/ComponentMgr.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/windows/CommonUI.h"
 #include "foundation/windows/Helper.h"
-#include "foundation/windows/ScreenFitComponent.h"
 #include "foundation/windows/TemplateParts.h"
 #include "foundation/windows/UIMgr.h"
 #include "monetisation/buttons/PurchaseButtonPayChapterBattlePass.h"
@@ -22,11 +21,6 @@
 namespace {
 
 using Parts = TemplateParts;
-
-bool IsPad() {
-    const ScreenFitComponent* fit = ComponentMgr::GetScreenFitComponent();
-    return fit && fit->IsIpad();
-}
 
 }  // namespace
 
@@ -56,7 +50,8 @@ void UIBPDetail::OnCreate() {
     FindParts();
     UIBase::OnCreate();
     for (size_t i = 0; i < txtPrivilege.size(); ++i)
-        RVLocalization::GetText(txtPrivilege[i].Get(), "UIBPDetail_Privelege_" + std::to_string(i), false, false);
+        RVLocalization::GetText(txtPrivilege[i].Get(), "UIBPDetail_Privelege_" + std::to_string(i), false,
+                                false);
 }
 
 void UIBPDetail::RegisterClickEvents() {
@@ -67,10 +62,10 @@ void UIBPDetail::RegisterClickEvents() {
 
 void UIBPDetail::Init(Callback callback, std::vector<std::any> args) {
     UIBase::Init(std::move(callback), args);
-    Helper::UIOpenAni(transAni.Get(), UIOpenOrCloseEnum::CenterBorn, IsPad());
+    Helper::UIOpenAni(transAni.Get(), UIOpenOrCloseEnum::CenterBorn, BattlePassViews::IsPad());
     currChapter = Arg<int>(args, 0).value_or(1);
     const BattlePassType pass = static_cast<BattlePassType>(currChapter);
-    const std::string type(lf::EnumNames::NameOf(pass).value_or("none"));
+    const std::string type = BattlePassViews::TypeText(pass);
     if (lf::Image* image = imgBg.Get()) image->SetSprite(Helper::GetBattlePassIcon(type + "Detail_Bg"));
     if (lf::Image* image = imgTopFg.Get()) {
         image->SetSprite(Helper::GetBattlePassIcon(type + "Detail_TopFg"));
@@ -81,16 +76,21 @@ void UIBPDetail::Init(Callback callback, std::vector<std::any> args) {
     if (lf::Text* t = txtGetBP.Get())
         t->SetText(RVLocalization::GetText("UIBPDetail_GetBP") + std::to_string(currChapter));
     const bool owned = SaveData::CheckHaveChapterBP(pass);
-    if (PurchaseButtonPayChapterBattlePass* button = chapterBP.Get()) button->GetGameObject().SetActive(!owned);
+    if (PurchaseButtonPayChapterBattlePass* button = chapterBP.Get())
+        button->GetGameObject().SetActive(!owned);
     if (lf::Button* b = btnContentForsee.Get()) b->GetGameObject().SetActive(!owned);
     if (lf::Text* t = txtGetBP.Get()) t->GetGameObject().SetActive(!owned);
     lf::Ref<UIBPDetail> self = this;
-    if (PurchaseButtonPayChapterBattlePass* button = chapterBP.Get())
-        button->Init(static_cast<PurchaseToken>(static_cast<int>(PurchaseToken::ChapterBP_1) + currChapter - 1),
-                     [self] {
-                         QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenBattlePassUnlock, {});
-                         if (self) self->OnClose();
-                     });
+    // Only a chapter's own product: a chapter outside 1 to 5 binds none.
+    if (currChapter < 1 || currChapter > 5)
+        lf::Debug::LogError("UIBPDetail: chapter " + std::to_string(currChapter) + " has no pass");
+    else if (PurchaseButtonPayChapterBattlePass* button = chapterBP.Get())
+        button->Init(
+            static_cast<PurchaseToken>(static_cast<int>(PurchaseToken::ChapterBP_1) + currChapter - 1),
+            [self] {
+                QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenBattlePassUnlock, {});
+                if (self) self->OnClose();
+            });
 }
 
 void UIBPDetail::OnClose() {
@@ -104,5 +104,6 @@ void UIBPDetail::OnClose() {
 void UIBPDetail::OnForseeClick() {
     Helper::SoundCommonDown();
     if (UIMgr* menu = UIMgr::Instance())
-        if (UIBase* window = menu->OpenUI(CommonUI::BattlePassForsee, false)) window->Init(nullptr, {currChapter});
+        if (UIBase* window = menu->OpenUI(CommonUI::BattlePassForsee, false))
+            window->Init(nullptr, {currChapter});
 }

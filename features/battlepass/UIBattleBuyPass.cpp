@@ -4,11 +4,12 @@
 
 #include "battle/stage/TimeScaler.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "foundation/bridge/PurchaseToken.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/startup/Global.h"
@@ -48,8 +49,13 @@ void UIBattleBuyPass::OnCreate() {
     FindParts();
     UIBase::OnCreate();
     lf::Ref<UIBattleBuyPass> self = this;
-    if (PurchaseButtonBattlePass* button = battlePassBuy.Get())
-        button->Init(static_cast<PurchaseToken>(static_cast<int>(PurchaseToken::ChapterBP_1) + Global::currChapter - 1),
+    // Only a chapter's own product: a battle outside chapters 1 to 5 binds none.
+    if (Global::currChapter < 1 || Global::currChapter > 5)
+        lf::Debug::LogError("UIBattleBuyPass: chapter " + std::to_string(Global::currChapter) +
+                            " has no pass");
+    else if (PurchaseButtonBattlePass* button = battlePassBuy.Get())
+        button->Init(static_cast<PurchaseToken>(static_cast<int>(PurchaseToken::ChapterBP_1) +
+                                                Global::currChapter - 1),
                      [self] {
                          if (self) self->OnPurchaseClick();
                      });
@@ -64,17 +70,19 @@ void UIBattleBuyPass::Init(Callback callback, std::vector<std::any> args) {
     Helper::UIOpenAni(aniTrans.Get(), UIOpenOrCloseEnum::CenterBorn);
     GetTransform().SetAsLastSibling();
     const int chapter = Global::currChapter;
-    const std::string type(lf::EnumNames::NameOf(static_cast<BattlePassType>(chapter)).value_or("none"));
+    const std::string type = BattlePassViews::TypeText(static_cast<BattlePassType>(chapter));
     if (lf::Image* image = imgBp.Get()) image->SetSprite(Helper::GetBattlePassIcon(type + "Bp"));
     const std::string title = RVLocalization::GetText("UIBattlePass_Name") + std::to_string(chapter);
     if (lf::Text* t = txtTitle.Get()) t->SetText(title);
-    if (lf::Text* t = txtGetBp.Get()) t->SetText(RVLocalization::GetText("UIBPDetail_GetBP") + std::to_string(chapter));
+    if (lf::Text* t = txtGetBp.Get())
+        t->SetText(RVLocalization::GetText("UIBPDetail_GetBP") + std::to_string(chapter));
     const std::optional<OpenType> kind = Arg<OpenType>(args, 0);
     if (lf::Text* t = txtDescribe.Get(); t && kind) {
         if (*kind == OpenType::AutoCruit)
             t->SetText(lf::TextFormat::Format(RVLocalization::GetText("UIBattleBuyPass_GetPass"), title));
         else if (*kind == OpenType::Speed)
-            t->SetText(lf::TextFormat::Format(RVLocalization::GetText("UIBattleBuyPass_GetPass_4Speed"), title));
+            t->SetText(
+                lf::TextFormat::Format(RVLocalization::GetText("UIBattleBuyPass_GetPass_4Speed"), title));
     }
 }
 

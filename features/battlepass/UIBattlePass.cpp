@@ -1,16 +1,14 @@
 #include "features/battlepass/UIBattlePass.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/TextFormat.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "features/battlepass/uiPropNormalItem.h"
 #include "foundation/config/GlobalConfig.h"
 #include "foundation/events/QMsgDispatcher.h"
@@ -103,21 +101,7 @@ void UIBattlePass::BattlePassFresh() {
 }
 
 void UIBattlePass::SkipToTarget(int index) {
-    MyScrowView* list = listRend.Get();
-    if (!list || !list->transContent || !list->transViewPort || !list->layOutGroup) return;
-    lf::RectTransform* content = list->transContent.Get();
-    const float step = list->layOutGroup->CellSize().y + list->layOutGroup->Spacing().y;
-    const float most = std::max(0.f, content->SizeDelta().y - list->transViewPort->Size().y);
-    const float target = std::clamp(step * static_cast<float>(std::max(index, 0)), 0.f, most);
-    lf::Ref<lf::RectTransform> ref = content;
-    lf::Tweens::Kill(content);
-    lf::Tweens::Float(
-        content->AnchoredPosition().y, target, 0.5f,
-        [ref](float y) {
-            if (ref) ref->SetAnchoredPosition({ref->AnchoredPosition().x, y});
-        },
-        content)
-        .SetUpdate(true);
+    BattlePassViews::ScrollListTo(listRend.Get(), index, 0.5f);
 }
 
 void UIBattlePass::FreshShow(int showIndex) {
@@ -208,7 +192,8 @@ void uiBattlePassShow::Show(const BattlePassReward& reward) {
     index = reward.index;
     if (UICommonProp* icon = commonProp.Get()) icon->Init(reward.superAward, false);
     if (lf::Text* t = txtShow.Get())
-        t->SetText(lf::TextFormat::Format(RVLocalization::GetText("UIBattlePass_StarReward"), reward.levelUpNeed));
+        t->SetText(
+            lf::TextFormat::Format(RVLocalization::GetText("UIBattlePass_StarReward"), reward.levelUpNeed));
 }
 
 void uiBattlePassShow::ContentDisppear() {

@@ -7,23 +7,17 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "features/battlepass/BattlePassConfig.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "foundation/pools/ObjectPoolManager.h"
-#include "foundation/startup/ComponentMgr.h"
 #include "foundation/startup/Global.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/UICommonProp.h"
 #include "foundation/windows/Helper.h"
-#include "foundation/windows/ScreenFitComponent.h"
 #include "foundation/windows/TemplateParts.h"
 
 namespace {
 
 using Parts = TemplateParts;
-
-bool IsPad() {
-    const ScreenFitComponent* fit = ComponentMgr::GetScreenFitComponent();
-    return fit && fit->IsIpad();
-}
 
 }  // namespace
 
@@ -42,7 +36,8 @@ void UIBattlePassForsee::FindParts() {
 
 void UIBattlePassForsee::SetPrivilegeTexts() {
     for (size_t i = 0; i < txtPrivilege.size(); ++i)
-        RVLocalization::GetText(txtPrivilege[i].Get(), "UIBPDetail_Privelege_" + std::to_string(i), false, false);
+        RVLocalization::GetText(txtPrivilege[i].Get(), "UIBPDetail_Privelege_" + std::to_string(i), false,
+                                false);
 }
 
 void UIBattlePassForsee::OnCreate() {
@@ -63,7 +58,7 @@ int UIBattlePassForsee::ChapterOf(const std::vector<std::any>& args) const {
 void UIBattlePassForsee::Init(Callback callback, std::vector<std::any> args) {
     UIBase::Init(std::move(callback), args);
     GetTransform().SetAsLastSibling();
-    Helper::UIOpenAni(transAni.Get(), OpenKind(), IsPad());
+    Helper::UIOpenAni(transAni.Get(), OpenKind(), BattlePassViews::IsPad());
     currentChapter = ChapterOf(args);
     if (lf::Text* t = txtTitle.Get())
         t->SetText(RVLocalization::GetText("UIBattlePass_Name") + std::to_string(currentChapter) + "Content");

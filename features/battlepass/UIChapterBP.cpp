@@ -1,21 +1,19 @@
 #include "features/battlepass/UIChapterBP.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/text/EnumNames.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "features/battlepass/uiBattlePassShowChapter.h"
+#include "foundation/startup/ComponentMgr.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/MyScrowView.h"
 #include "foundation/widgets/PageControl.h"
 #include "foundation/windows/CommonUI.h"
-#include "foundation/startup/ComponentMgr.h"
 #include "foundation/windows/Helper.h"
 #include "foundation/windows/ScreenFitComponent.h"
 #include "foundation/windows/TemplateParts.h"
@@ -26,10 +24,6 @@
 namespace {
 
 using Parts = TemplateParts;
-
-std::string TypeText(BattlePassType pass) {
-    return std::string(lf::EnumNames::NameOf(pass).value_or("none"));
-}
 
 }  // namespace
 
@@ -76,7 +70,8 @@ void UIChapterBP::RegisterClickEvents() {
 }
 
 void UIChapterBP::RegisterMsgEvents() {
-    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassUnlock, {this, &UIChapterBP::BattlePassFresh});
+    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassUnlock,
+                                      {this, &UIChapterBP::BattlePassFresh});
 }
 
 void UIChapterBP::OnBeforeDestroy() {
@@ -121,21 +116,7 @@ void UIChapterBP::BattlePassFresh(const QMsgDispatcher::ParamList&) {
 }
 
 void UIChapterBP::ScrollTo(int index, float seconds) {
-    MyScrowView* list = listRend.Get();
-    if (!list || !list->transContent || !list->transViewPort || !list->layOutGroup) return;
-    lf::RectTransform* content = list->transContent.Get();
-    const float step = list->layOutGroup->CellSize().y + list->layOutGroup->Spacing().y;
-    const float most = std::max(0.f, content->SizeDelta().y - list->transViewPort->Size().y);
-    const float target = std::clamp(step * static_cast<float>(std::max(index, 0)), 0.f, most);
-    lf::Ref<lf::RectTransform> ref = content;
-    lf::Tweens::Kill(content);
-    lf::Tweens::Float(
-        content->AnchoredPosition().y, target, seconds,
-        [ref](float y) {
-            if (ref) ref->SetAnchoredPosition({ref->AnchoredPosition().x, y});
-        },
-        content)
-        .SetUpdate(true);
+    BattlePassViews::ScrollListTo(listRend.Get(), index, seconds);
 }
 
 void UIChapterBP::SkipToTarget(int index) {
@@ -154,7 +135,7 @@ void UIChapterBP::ContentDisppear() {
 }
 
 void UIChapterBP::SetChapterShow(BattlePassType bpt) {
-    const std::string type = TypeText(bpt);
+    const std::string type = BattlePassViews::TypeText(bpt);
     auto set = [&type](lf::Image* image, const char* suffix) {
         if (image) image->SetSprite(Helper::GetBattlePassIcon(type + suffix));
     };
@@ -168,5 +149,6 @@ void UIChapterBP::SetChapterShow(BattlePassType bpt) {
 void UIChapterBP::OnDetailClick() {
     Helper::SoundCommonDown();
     if (UIMgr* menu = UIMgr::Instance())
-        if (UIBase* window = menu->OpenUI(CommonUI::BattlePassDetail, false)) window->Init(nullptr, {currChapter});
+        if (UIBase* window = menu->OpenUI(CommonUI::BattlePassDetail, false))
+            window->Init(nullptr, {currChapter});
 }

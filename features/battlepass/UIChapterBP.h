@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/ModuleState.h"
+#include "engine/core/Ref.h"
 #include "features/battlepass/BattlePassConfig.h"
 #include "foundation/events/IMsgReceiver.h"
 #include "foundation/events/QMsgDispatcher.h"

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "features/battlepass/UIChapterBP.h"
 #include "features/battlepass/uiPropNormalItem.h"
 #include "foundation/bridge/SDKInterface.h"
@@ -23,14 +23,11 @@ namespace {
 
 using Parts = TemplateParts;
 
-std::string TypeText(BattlePassType pass) {
-    return std::string(lf::EnumNames::NameOf(pass).value_or("none"));
-}
-
 }  // namespace
 
 lf::Color uiBattlePassItemChapter::OutLineColor(int passIndex) {
-    static constexpr float kColors[5][3] = {{31, 86, 55}, {31, 59, 103}, {90, 34, 36}, {68, 46, 35}, {31, 86, 55}};
+    static constexpr float kColors[5][3] = {
+        {31, 86, 55}, {31, 59, 103}, {90, 34, 36}, {68, 46, 35}, {31, 86, 55}};
     const int i = passIndex < 0 || passIndex > 4 ? 0 : passIndex;
     return {kColors[i][0] / 255.f, kColors[i][1] / 255.f, kColors[i][2] / 255.f, 1};
 }
@@ -51,14 +48,16 @@ void uiBattlePassItemChapter::FindParts() {
     if (!imgBg) imgBg = Parts::Find<lf::Image>(root, "imgBg");
     if (outLines.empty())
         for (const char* path : {"imgTeng/txtLevel", "objLimit/btnCurrentStar/txtStar"})
-            if (lf::Ref<lf::Outline> outline = Parts::Find<lf::Outline>(root, path)) outLines.push_back(outline);
+            if (lf::Ref<lf::Outline> outline = Parts::Find<lf::Outline>(root, path))
+                outLines.push_back(outline);
 }
 
 void uiBattlePassItemChapter::Awake() {
     FindParts();
     QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassLevelUp,
                                       {this, &uiBattlePassItemChapter::WhenBattlePassLevelUp});
-    if (lf::Button* b = btnCurrentStar.Get()) b->OnClick().AddListener(*this, [this] { OnCurrentStarClick(); });
+    if (lf::Button* b = btnCurrentStar.Get())
+        b->OnClick().AddListener(*this, [this] { OnCurrentStarClick(); });
 }
 
 void uiBattlePassItemChapter::OnDestroy() {
@@ -118,7 +117,7 @@ void uiBattlePassItemChapter::BaseShow(const BattlePassReward& reward) {
 
 void uiBattlePassItemChapter::SetBgShow(const BattlePassReward& reward) {
     const BattlePassType pass = reward.bpr.resourceType;
-    const std::string type = TypeText(pass);
+    const std::string type = BattlePassViews::TypeText(pass);
     auto set = [&type](lf::Image* image, const char* suffix, bool native) {
         if (!image) return;
         image->SetSprite(Helper::GetBattlePassIcon(type + suffix));

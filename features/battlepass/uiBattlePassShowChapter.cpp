@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/battlepass/BattlePassViews.h"
 #include "features/battlepass/UIChapterBP.h"
 #include "foundation/text/RVLocalization.h"
 #include "foundation/widgets/UICommonProp.h"
@@ -37,7 +37,8 @@ void uiBattlePassShowChapter::FindParts() {
 
 void uiBattlePassShowChapter::Awake() {
     FindParts();
-    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassLevelUp, {this, &uiBattlePassShowChapter::ShowLv});
+    QMsgDispatcher::RegisterGlobalMsg(this, MsgName::WhenBattlePassLevelUp,
+                                      {this, &uiBattlePassShowChapter::ShowLv});
     if (lf::Button* b = btnSkipTo.Get()) b->OnClick().AddListener(*this, [this] { OnSkipClick(); });
 }
 
@@ -49,7 +50,7 @@ void uiBattlePassShowChapter::Init(BattlePassType bpt) {
     FindParts();
     tempBpt = bpt;
     battlePassConfig = BPCCenter::GetBPC(bpt);
-    const std::string type(lf::EnumNames::NameOf(bpt).value_or("none"));
+    const std::string type = BattlePassViews::TypeText(bpt);
     if (lf::Image* image = imgCollect.Get()) image->SetSprite(Helper::GetBattlePassIcon(type + "Collect"));
     if (lf::Image* image = imgResource.Get()) image->SetSprite(Helper::GetBattlePassIcon(type + "Resource"));
     GetSlideShow(bpt);

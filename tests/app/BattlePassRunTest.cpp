@@ -12,15 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/text/DateTime.h"
 #include "features/battlepass/BattlePassConfig.h"
 #include "foundation/records/ResourceType.h"
 #include "profile/SaveData.h"
-#include "tests/app/ProgramRun.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/MenuRun.h"
 
 namespace lf::test {
 namespace {
@@ -30,22 +26,11 @@ using Json = nlohmann::json;
 
 constexpr const char* kEntry =
     "UIRoot(Clone)/Canvas/UIMainPanel/pages/page2/UIGame(Clone)/uiChangeChapter/battlePassEntry";
-constexpr const char* kRows = "UIRoot(Clone)/Canvas/SecondFolder/UIChapterBP(Clone)/bg/scrPass/Viewport/Content";
+constexpr const char* kRows =
+    "UIRoot(Clone)/Canvas/SecondFolder/UIChapterBP(Clone)/bg/scrPass/Viewport/Content";
 
-class BattlePassRunTest : public EngineTest {
+class BattlePassRunTest : public MenuRun {
   protected:
-    int RunProgram(const std::vector<std::string>& extra, std::string* err) {
-        ProgramRun::Launch launch;
-        launch.args = {"--headless", "--data-dir", data.Str()};
-        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
-        launch.env = {{"LANTERNFIELD_SAVE_SALT", std::nullopt}};
-        return ProgramRun::Run(launch, nullptr, err, 90);
-    }
-    void LoadProfile() {
-        Engine::Reset();
-        Application::SetPersistentDataPath(data.Str());
-        ASSERT_EQ(SaveData::Load(), 1);
-    }
     fs::path Script(const std::string& name, const std::string& lines) {
         const fs::path path = files.Path() / name;
         std::ofstream(path) << lines;
@@ -63,8 +48,6 @@ class BattlePassRunTest : public EngineTest {
         }
         return n;
     }
-
-    TempDir data, files;
 };
 
 TEST_F(BattlePassRunTest, TheEntryRaisesTheLevelThenAClaimAndABoughtLevelAreSavedAndTheNextDayAnotherClaim) {

@@ -63,7 +63,8 @@ TEST_F(BattlePassOfferTest, TheOfferNamesTheBattlesChapterAndWhatItUnlocks) {
     struct Case {
         OpenType kind;
         const char* key;
-    } cases[] = {{OpenType::AutoCruit, "UIBattleBuyPass_GetPass"}, {OpenType::Speed, "UIBattleBuyPass_GetPass_4Speed"}};
+    } cases[] = {{OpenType::AutoCruit, "UIBattleBuyPass_GetPass"},
+                 {OpenType::Speed, "UIBattleBuyPass_GetPass_4Speed"}};
     const std::string title = RVLocalization::GetText("UIBattlePass_Name") + "3";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -62,7 +62,8 @@ class BattlePassTest : public ProfileTest {
         return made ? made->GetComponent<uiBattlePassItemChapter>() : nullptr;
     }
     uiBattlePassItem* OlderRow() {
-        Ref<GameObject> source = ABOperation::Load<GameObject>("uiBattlePassItem", "ABPrefab/UI/UIBattlePass");
+        Ref<GameObject> source =
+            ABOperation::Load<GameObject>("uiBattlePassItem", "ABPrefab/UI/UIBattlePass");
         GameObject* made = source ? Instantiate(source.Get()) : nullptr;
         return made ? made->GetComponent<uiBattlePassItem>() : nullptr;
     }

@@ -106,7 +106,8 @@ TEST_F(BattlePassWindowTest, TheEntryOpensTheWindowOfAnOpenChapterAndRefusesALoc
     Tap(entry->btnChapterBP.Get());
     EXPECT_NE(TopWindow(), 2310);
     ASSERT_FALSE(Toasts().empty());
-    EXPECT_NE(Toasts().back().find(RVLocalization::GetText(Helper::GetShowChapterName(4))), std::string::npos);
+    EXPECT_NE(Toasts().back().find(RVLocalization::GetText(Helper::GetShowChapterName(4))),
+              std::string::npos);
 }
 
 // The level-up button sits on the row of the current level while the pass is not full.

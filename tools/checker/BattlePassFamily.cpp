@@ -50,8 +50,9 @@ std::vector<std::string> NamedSprites() {
         names.push_back("bp_550" + std::to_string(frame));
     for (int chapter = 1; chapter <= 5; ++chapter) {
         const std::string type(lf::EnumNames::NameOf(static_cast<BattlePassType>(chapter)).value_or(""));
-        for (const char* suffix : {"Bp", "Resource", "Collect", "CollectShow", "TopBg", "Free", "Bg_01", "Bg_02",
-                                   "Des", "Des_01", "Des_02", "Line", "Teng", "Detail_Bg", "Detail_TopFg"})
+        for (const char* suffix :
+             {"Bp", "Resource", "Collect", "CollectShow", "TopBg", "Free", "Bg_01", "Bg_02", "Des", "Des_01",
+              "Des_02", "Line", "Teng", "Detail_Bg", "Detail_TopFg"})
             names.push_back(type + suffix);
     }
     return names;
@@ -79,9 +80,12 @@ void BattlePassFamily::CheckRows(const std::string& asset, const BattlePassConfi
     for (int i = 0; i < count; ++i) {
         const BattlePassReward& row = table.rewardList[static_cast<size_t>(i)];
         const std::string at = content::Index("rewardList", static_cast<size_t>(i));
-        if (row.index != i) problems.Add(asset, at + ".index", "is not the row's position " + std::to_string(i));
-        if (!Grantable(row.normalAward)) problems.Add(asset, at + ".normalAward", "is no reward the claim grants");
-        if (!Grantable(row.superAward)) problems.Add(asset, at + ".superAward", "is no reward the claim grants");
+        if (row.index != i)
+            problems.Add(asset, at + ".index", "is not the row's position " + std::to_string(i));
+        if (!Grantable(row.normalAward))
+            problems.Add(asset, at + ".normalAward", "is no reward the claim grants");
+        if (!Grantable(row.superAward))
+            problems.Add(asset, at + ".superAward", "is no reward the claim grants");
         if (row.normalAward.addValue < 1 || row.superAward.addValue < 1)
             problems.Add(asset, at, "a reward's amount is below 1");
         if (row.showIndex >= count) problems.Add(asset, at + ".showIndex", "names no row of the table");
@@ -101,15 +105,29 @@ void BattlePassFamily::Check(const ContentIndex& index, ContentProblems& problem
         const int chapter = name == BattlePassConfig::kOlderName ? 0 : name.back() - '0';
         CheckRows(kBundle + "/" + name, *table, chapter, problems);
     }
-    for (const char* key :
-         {"UIBattlePass_Name", "UICommon_New", "UIBattlePass_NeedsUnlock", "UIBattlePass_Free",
-          "UIBattlePass_NextReward", "UIBattlePass_BattlePass", "UIBattlePass_StarReward",
-          "UIBattlePass_CurrentStar", "UIBattlePass_CurrentStarDes", "UIBPDetail_Privelege_0",
-          "UIBPDetail_Privelege_1", "UIBPDetail_Privelege_2", "UIBPDetail_GetBP", "UIBPDetail_Describe",
-          "UIBattleBuyPass_GetPass", "UIBattleBuyPass_GetPass_4Speed", "UICommonShow_BattlePassUnlockCanGet",
-          "UICommonShow_StarCanGet", "UI_UIGameText_ALREADYGET", "UI_UIAchieveText_GET_PRIZE",
-          "UI_UICommonTipsText_DIAMOND_TITLE"})
-        if (!index.HasTextKey(key)) problems.Add("ABLanguage/Common/KEY", key, "the pass screens show this text");
+    for (const char* key : {"UIBattlePass_Name",
+                            "UICommon_New",
+                            "UIBattlePass_NeedsUnlock",
+                            "UIBattlePass_Free",
+                            "UIBattlePass_NextReward",
+                            "UIBattlePass_BattlePass",
+                            "UIBattlePass_StarReward",
+                            "UIBattlePass_CurrentStar",
+                            "UIBattlePass_CurrentStarDes",
+                            "UIBPDetail_Privelege_0",
+                            "UIBPDetail_Privelege_1",
+                            "UIBPDetail_Privelege_2",
+                            "UIBPDetail_GetBP",
+                            "UIBPDetail_Describe",
+                            "UIBattleBuyPass_GetPass",
+                            "UIBattleBuyPass_GetPass_4Speed",
+                            "UICommonShow_BattlePassUnlockCanGet",
+                            "UICommonShow_StarCanGet",
+                            "UI_UIGameText_ALREADYGET",
+                            "UI_UIAchieveText_GET_PRIZE",
+                            "UI_UICommonTipsText_DIAMOND_TITLE"})
+        if (!index.HasTextKey(key))
+            problems.Add("ABLanguage/Common/KEY", key, "the pass screens show this text");
     for (const std::string& sprite : NamedSprites())
         if (!index.HasSprite(kAtlas, sprite))
             problems.Add(kAtlas, sprite, "the pass screens name this sprite; the atlas does not list it");
