@@ -1,6 +1,7 @@
 #include "features/battlepass/BattlePassTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
@@ -93,6 +94,28 @@ void PrivilegeTexts(GameObject* parent, float top) {
                      {520, 48}, 26, kInk);
 }
 
+// A level row's common parts: its background and the two marks of a reached row (hidden).
+GameObject* RowBase(const char* name) {
+    GameObject* root = GameObject::CreateTemplate(name, new lf::RectTransform());
+    Parts::Rect(root)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Parts::Rect(root)->SetSizeDelta(kRowSize);
+    Parts::Picture(root, "imgBg", {0, 0}, kRowSize, {1, 1, 1, 0.8f});
+    for (const auto& [mark, x] : {std::pair{"objDes01", -160.f}, std::pair{"objDes02", 160.f}})
+        Parts::Picture(root, mark, {x, 0}, {300, 140}, {1, 1, 1, 0.15f})->GetGameObject().SetActive(false);
+    return root;
+}
+
+// The next-reward panel's award icon of 100 x 100.
+void PreviewIcon(GameObject* parent, lf::Vector2 position) {
+    GameObject* icon = Parts::Child(parent, "uiCommonProp", position, {100, 100});
+    Parts::Panel(icon, {1, 1, 1, 0.01f});
+    icon->AddComponent<lf::Button>();
+    Parts::Picture(icon, "imgOutLine", {0, 0}, {100, 100});
+    Parts::Picture(icon, "imgIcon", {0, 0}, {76, 76});
+    Parts::Label(icon, "txtCount", {24, -34}, {60, 28}, 22)->SetAlignment(lf::TextAnchor::MiddleRight);
+    icon->AddComponent<UICommonProp>();
+}
+
 // The chapter pass window: the top bar (head bar, title, detail and close), the track heads, the rows and
 // the next-reward panel at the bottom.
 GameObject* BuildChapterWindow() {
@@ -135,13 +158,7 @@ GameObject* BuildChapterWindow() {
     Parts::Label(show, "txtProgress", {-80, -20}, {180, 30}, 22, kInk);
     GameObject* content = Parts::Child(show, "objContent", {180, 0}, {300, 160});
     Parts::Label(content, "txtShow", {-60, 50}, {180, 40}, 24, kInk);
-    GameObject* icon = Parts::Child(content, "uiCommonProp", {-60, -20}, {100, 100});
-    Parts::Panel(icon, {1, 1, 1, 0.01f});
-    icon->AddComponent<lf::Button>();
-    Parts::Picture(icon, "imgOutLine", {0, 0}, {100, 100});
-    Parts::Picture(icon, "imgIcon", {0, 0}, {76, 76});
-    Parts::Label(icon, "txtCount", {24, -34}, {60, 28}, 22)->SetAlignment(lf::TextAnchor::MiddleRight);
-    icon->AddComponent<UICommonProp>();
+    PreviewIcon(content, {-60, -20});
     Parts::ButtonWith(content, "btnSkipTo", {90, -20}, {100, 70}, kGreen, "txtSkip", 26)
         ->GetTransform()
         .Find("txtSkip")
@@ -157,17 +174,8 @@ GameObject* BuildChapterWindow() {
 // One level row: paid cell left, level in the middle, free cell right; the level-up group below the
 // level; the two marks of a reached row.
 GameObject* BuildChapterRow() {
-    GameObject* root = GameObject::CreateTemplate("uiBattlePassItemChapter", new lf::RectTransform());
-    Parts::Rect(root)->SetAnchors({0.5f, 1}, {0.5f, 1});
-    Parts::Rect(root)->SetSizeDelta(kRowSize);
-    Parts::Picture(root, "imgBg", {0, 0}, kRowSize, {1, 1, 1, 0.8f});
+    GameObject* root = RowBase("uiBattlePassItemChapter");
     Parts::Picture(root, "imgLine", {0, -72}, {620, 6});
-    Parts::Picture(root, "objDes01", {-160, 0}, {300, 140}, {1, 1, 1, 0.15f})
-        ->GetGameObject()
-        .SetActive(false);
-    Parts::Picture(root, "objDes02", {160, 0}, {300, 140}, {1, 1, 1, 0.15f})
-        ->GetGameObject()
-        .SetActive(false);
     lf::Image* teng = Parts::Picture(root, "imgTeng", {0, 30}, {80, 60});
     Parts::Label(&teng->GetGameObject(), "txtLevel", {0, 0}, {80, 60}, 34, kInk)
         ->GetGameObject()
@@ -263,12 +271,7 @@ GameObject* BuildOlderWindow() {
     GameObject* show = Parts::Child(bg, "battlePassShow", {0, -530}, {660, 130});
     GameObject* content = Parts::Child(show, "objContent", {0, 0}, {660, 130});
     Parts::Label(content, "txtShow", {-120, 0}, {300, 40}, 24, kInk);
-    GameObject* icon = Parts::Child(content, "uiCommonProp", {80, 0}, {100, 100});
-    icon->AddComponent<lf::Button>();
-    Parts::Picture(icon, "imgOutLine", {0, 0}, {100, 100});
-    Parts::Picture(icon, "imgIcon", {0, 0}, {76, 76});
-    Parts::Label(icon, "txtCount", {24, -34}, {60, 28}, 22);
-    icon->AddComponent<UICommonProp>();
+    PreviewIcon(content, {80, 0});
     Parts::ButtonWith(content, "btnSkipTo", {220, 0}, {100, 70}, kGreen);
     content->SetActive(false);
     show->AddComponent<uiBattlePassShow>();
@@ -277,16 +280,7 @@ GameObject* BuildOlderWindow() {
 }
 
 GameObject* BuildOlderRow() {
-    GameObject* root = GameObject::CreateTemplate("uiBattlePassItem", new lf::RectTransform());
-    Parts::Rect(root)->SetAnchors({0.5f, 1}, {0.5f, 1});
-    Parts::Rect(root)->SetSizeDelta(kRowSize);
-    Parts::Picture(root, "imgBg", {0, 0}, kRowSize, {1, 1, 1, 0.8f});
-    Parts::Picture(root, "objDes01", {-160, 0}, {300, 140}, {1, 1, 1, 0.15f})
-        ->GetGameObject()
-        .SetActive(false);
-    Parts::Picture(root, "objDes02", {160, 0}, {300, 140}, {1, 1, 1, 0.15f})
-        ->GetGameObject()
-        .SetActive(false);
+    GameObject* root = RowBase("uiBattlePassItem");
     Parts::Label(root, "txtLevel", {0, 30}, {80, 60}, 34, kInk);
     AddCell<uiPropSuperItem>(root, "propLeft", {-200, 0});
     AddCell<uiPropNormalItem>(root, "propRight", {200, 0});
