@@ -12,6 +12,7 @@
 #include "features/UIFortune.h"
 #include "features/UIFortuneControl.h"
 #include "features/UISingIn.h"
+#include "features/battlepass/BattlePassHooks.h"
 #include "foundation/events/GameHooks.h"
 
 namespace lanternfield {
@@ -34,6 +35,7 @@ void RegisterFeaturesHooks() {
     SignInTemplates::RegisterAll();
     GameHooks::Get().AttachFortuneControl.Register(
         [](lf::GameObject& panel) { UIFortuneControl::Attach(panel); });
+    BattlePassHooks::Register();
     GameHooks::Get().StartAchievements.Register([] { AchievementKinds::StartAll(); });
     GameHooks::Get().DailyStartUp.Register([] {
         DailyTaskControl::Init();

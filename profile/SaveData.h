@@ -513,9 +513,9 @@ class SaveData {
     static void SaveChapterPassResource(BattlePassType passType, int points);
     // Refuses (with an error) a level that is not higher than the stored one.
     static void SavePassLevel(BattlePassType passType, int level);
-    // Refuse (with an error) an index already claimed.
-    static void SaveNormalGetInfo(BattlePassType passType, int index);
-    static void SaveSuperGetInfo(BattlePassType passType, int index);
+    // Refuse (with an error) an index already claimed; true when the claim was stored.
+    static bool SaveNormalGetInfo(BattlePassType passType, int index);
+    static bool SaveSuperGetInfo(BattlePassType passType, int index);
     static BPGetInfomation NewBPInfo();
     // "_" list texts: an empty text is an empty list; a piece that is not an integer is logged and skipped.
     static std::vector<int> strToList(std::string_view text);

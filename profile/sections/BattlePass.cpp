@@ -21,12 +21,13 @@ bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void Claim(std::vector<int>& list, int index) {
+bool Claim(std::vector<int>& list, int index) {
     if (Contains(list, index)) {
         Debug::LogError("此奖励已获取，存储出错");
-        return;
+        return false;
     }
     list.push_back(index);
+    return true;
 }
 
 }  // namespace
@@ -77,12 +78,12 @@ void SaveData::SavePassLevel(BattlePassType passType, int level) {
     record.currentLv = level;
 }
 
-void SaveData::SaveNormalGetInfo(BattlePassType passType, int index) {
-    Claim(PassEntry(passType).NormalGet, index);
+bool SaveData::SaveNormalGetInfo(BattlePassType passType, int index) {
+    return Claim(PassEntry(passType).NormalGet, index);
 }
 
-void SaveData::SaveSuperGetInfo(BattlePassType passType, int index) {
-    Claim(PassEntry(passType).SuperGet, index);
+bool SaveData::SaveSuperGetInfo(BattlePassType passType, int index) {
+    return Claim(PassEntry(passType).SuperGet, index);
 }
 
 BPGetInfomation SaveData::NewBPInfo() {

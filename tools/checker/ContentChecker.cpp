@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "tools/checker/ArtFamily.h"
 #include "tools/checker/AttributionFamily.h"
+#include "tools/checker/BattlePassFamily.h"
 #include "tools/checker/DailyFamily.h"
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/FarmFamily.h"
@@ -44,6 +45,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<FarmFamily>());
     families.push_back(std::make_unique<MapFamily>());
     families.push_back(std::make_unique<FortuneSignInFamily>());
+    families.push_back(std::make_unique<BattlePassFamily>());
     return families;
 }
 
