@@ -15,6 +15,7 @@
 #include "engine/text/DateTime.h"
 #include "features/battlepass/BattlePassConfig.h"
 #include "foundation/records/ResourceType.h"
+#include "foundation/startup/Global.h"
 #include "profile/SaveData.h"
 #include "tests/app/MenuRun.h"
 
@@ -65,6 +66,8 @@ TEST_F(BattlePassRunTest, TheEntryRaisesTheLevelThenAClaimAndABoughtLevelAreSave
     ASSERT_LE(price, 200);
     SaveData::SaveChapterPassResource(BattlePassType::bp01, twoLevels);
     SaveData::SaveResourceCount(ResourceType::Diamond, 200, 0, false);
+    Global::LoginTime = DateTime::FromParts(2027, 3, 1, 9, 59, 0);
+    NothingDue();
     SaveData::Write();
     Engine::Reset();
     const int eventsBefore = ProgressEvents();
@@ -89,6 +92,10 @@ TEST_F(BattlePassRunTest, TheEntryRaisesTheLevelThenAClaimAndABoughtLevelAreSave
     EXPECT_TRUE(SaveData::CheckChapterNormalGet(BattlePassType::bp01, 0));
     EXPECT_FALSE(SaveData::CheckChapterNormalGet(BattlePassType::bp01, 1));
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), 200 - price);
+    // The next morning, too, nothing else is due before the pass.
+    Global::LoginTime = DateTime::FromParts(2027, 3, 2, 9, 59, 0);
+    NothingDue();
+    SaveData::Write();
     Engine::Reset();
     const int eventsFirstDay = ProgressEvents();
     EXPECT_GT(eventsFirstDay, eventsBefore);
