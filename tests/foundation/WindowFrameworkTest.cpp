@@ -102,12 +102,12 @@ TEST_F(WindowFrameworkTest, AnUnknownIdOrAWindowWithoutTemplateOpensNothing) {
     UIMgr* m = Menu();
     UIBase* below = m->OpenUI(CommonUI::Chapter, true);
     log.Clear();
-    // Registered, but its template is not built.
-    EXPECT_EQ(m->OpenUI(CommonUI::Talent, true), nullptr);
-    EXPECT_TRUE(log.Contains("UITalent"));
+    // Registered, but its template is not built here (the features layer builds it).
+    EXPECT_EQ(m->OpenUI(CommonUI::Achieve, true), nullptr);
+    EXPECT_TRUE(log.Contains("UIAchieve"));
     EXPECT_EQ(m->inUseUI.size(), 1u);
     EXPECT_TRUE(below->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(m->CommonWinDict.contains(CommonUI::Talent));
+    EXPECT_FALSE(m->CommonWinDict.contains(CommonUI::Achieve));
     // Not in the registry at all.
     m->uiConfig = std::make_shared<UIConfig>();
     EXPECT_EQ(m->OpenUI(CommonUI::Achieve, true), nullptr);
