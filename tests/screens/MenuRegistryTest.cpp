@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "battle/board/BattleTemplates.h"
+#include "battle/modes/DailyBattleResult.h"
+#include "battle/results/ClimbBattleResult.h"
+#include "battle/results/NormalBattleResult.h"
+#include "battle/results/UnlockTowerShowData.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/ScriptedNativeSide.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/records/Award.h"
@@ -18,6 +23,8 @@
 #include "foundation/records/ChestInfo.h"
 #include "foundation/records/EnemyData.h"
 #include "foundation/records/HeroClass.h"
+#include "foundation/records/PropType.h"
+#include "foundation/windows/FUIManager.h"
 #include "foundation/windows/PermanentUI.h"
 #include "foundation/windows/TipsEnum.h"
 #include "foundation/windows/UIConfig.h"
@@ -26,6 +33,7 @@
 #include "monetisation/revive/ReviveTemplates.h"
 #include "monetisation/rewards/PrizeTemplates.h"
 #include "screens/heroes/HeroLook.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/screens/MenuTest.h"
 
 namespace lf::test {
@@ -201,6 +209,98 @@ TEST_F(MenuRegistryTest, TheIdsNoWindowIsBuiltForAreNotInTheRegistry) {
         EXPECT_EQ((*menu->uiConfig)[id].winID, -1);
         EXPECT_FALSE(menu->OpenUI(static_cast<CommonUI>(id), true));
         EXPECT_EQ(log.Count("信息错误", LogType::Error), 1);
+    }
+}
+
+// The battle's windows, opened in the fixture's battle the way their openers open them.
+class BattleRegistryTest : public BattleFixture {
+  protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        Native::Install(std::make_unique<ScriptedNativeSide>());
+        BattleTemplates::RegisterAll();
+        PrizeTemplates::RegisterAll();
+        ChestTemplates::RegisterAll();
+        ReviveTemplates::RegisterAll();
+        BuyTemplates::RegisterAll();
+    }
+    static std::vector<std::any> OpenerArgs(int id) {
+        switch (id) {
+            case 5001:
+            case 5002:
+                return {NormalBattleResult{}};
+            case 5003:
+            case 5004:
+                return {ClimbBattleResult{}};
+            case 5005:
+                return {false};
+            case 5007:
+                return {std::function<void(int)>([](int) {}), 1};
+            case 5008:
+                return {std::string("test")};
+            case 5011:
+                return {PropType::PropOne};
+            case 5012: {
+                auto data = std::make_shared<UnlockTowerShowData>();
+                data->CallBackAction = [] {};
+                return {data};
+            }
+            case 5013:
+                return {std::make_shared<DailyBattleResult>()};
+            default:
+                return {};
+        }
+    }
+};
+
+TEST_F(BattleRegistryTest, EveryBattleWindowOpensWithItsOpenersArgumentsAndClosesOnce) {
+    ASSERT_TRUE(Load());
+    Step(3);
+    auto config = ABOperation::Load<UIConfig>(UIConfig::kAssetName, UIConfig::kBundle);
+    ASSERT_TRUE(config);
+    std::vector<int> ids;
+    for (const WindBaseMsg& msg : config->SecondLevelMsg)
+        if (msg.winID >= 5000) ids.push_back(msg.winID);
+    ASSERT_FALSE(ids.empty());
+    for (int id : ids) {
+        SCOPED_TRACE("window " + std::to_string(id));
+        log.Clear();
+        UIBase* window = FUIManager::OpenUI(static_cast<CommonUI>(id), false);
+        if (kStillToCome.contains(id)) {
+            EXPECT_FALSE(window);
+            int errors = 0;
+            for (const LogCapture::Line& line : log.Lines())
+                if (line.type == LogType::Error) {
+                    ++errors;
+                    EXPECT_NE(line.message.find("has no template"), std::string::npos) << line.message;
+                }
+            EXPECT_EQ(errors, 1);
+            continue;
+        }
+        ASSERT_TRUE(window);
+        window->Init(nullptr, OpenerArgs(id));
+        StepSeconds(0.5);
+        FUIManager* battle = FUIManager::Instance();
+        ASSERT_TRUE(battle);
+        const size_t depth = battle->inUseUI.size();
+        if (!battle->inUseUI.empty() && battle->inUseUI.back()->uiScript.Get() == window) {
+            window->OnClose();
+            EXPECT_EQ(battle->inUseUI.size(), depth - 1);
+            window->OnClose();  // a second close pops nothing more
+            EXPECT_EQ(battle->inUseUI.size(), depth - 1);
+        }
+        while (!battle->inUseUI.empty())
+            battle->PopUI();
+        StepSeconds(0.5);
+        // The fixture's battle holds only the content a battle needs, so its reward texts and art are
+        // missing; what is held here is the window framework's side: arguments read as their opener
+        // boxed them, no template missing, no window left on the stack.
+        for (const LogCapture::Line& line : log.Lines()) {
+            if (line.type != LogType::Error && line.type != LogType::Exception) continue;
+            EXPECT_EQ(line.message.find("Window " + std::to_string(id)), std::string::npos) << line.message;
+            EXPECT_EQ(line.message.find("has no template"), std::string::npos) << line.message;
+            EXPECT_EQ(line.message.find("stayed on the stack"), std::string::npos) << line.message;
+        }
     }
 }
 
