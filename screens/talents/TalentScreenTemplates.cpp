@@ -47,10 +47,14 @@ void Register(const std::string& bundle, const char* name, lf::AssetStore::Templ
     lf::AssetStore::RegisterTemplate(bundle, name, std::move(builder));
 }
 
-// A child placed by its parent's layout in name only: it keeps its own place.
+// A child that the folder's grid leaves alone, kept at the top of the folder (the title line).
 template <class T>
-T* Free(T* part) {
+T* Free(T* part, float x) {
     part->GetGameObject().template AddComponent<lf::LayoutElement>()->SetIgnoreLayout(true);
+    if (auto* rect = dynamic_cast<lf::RectTransform*>(&part->GetTransform())) {
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetAnchoredPosition({x, -30});
+    }
     return part;
 }
 
@@ -74,13 +78,13 @@ GameObject* Folder(GameObject* content, int place) {
     grid->SetConstraint(lf::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(4);
     Parts::Rect(folder)->SetPivot({0.5f, 1});
-    Free(Parts::Label(folder, "txtLock", {0, 0}, {600, 60}, 30, kGold))->GetGameObject().SetActive(false);
+    Free(Parts::Label(folder, "txtLock", {0, 0}, {600, 60}, 30, kGold), 0)->GetGameObject().SetActive(false);
     if constexpr (std::is_base_of_v<UnLockTalent, Kind>) {
-        Free(Parts::Label(folder, "txtUnlockCount", {-160, 100}, {340, 44}, 26));
-        lf::Button* sort = Free(Parts::ButtonWith(folder, "btnSort", {240, 100}, {180, 50}, kOrange));
+        Free(Parts::Label(folder, "txtUnlockCount", {0, 0}, {340, 44}, 26), -160);
+        lf::Button* sort = Free(Parts::ButtonWith(folder, "btnSort", {0, 0}, {180, 50}, kOrange), 240);
         Parts::Label(&sort->GetGameObject(), "txtSortType", {0, 0}, {170, 44}, 22);
     } else {
-        Free(Parts::Label(folder, "txtTitle", {0, 100}, {600, 44}, 26));
+        Free(Parts::Label(folder, "txtTitle", {0, 0}, {600, 44}, 26), 0);
     }
     folder->AddComponent<Kind>();
     return folder;
