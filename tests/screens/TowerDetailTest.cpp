@@ -72,12 +72,13 @@ TEST_F(TowerDetailTest, ACycleOfStepsAndAStarUpPiecesBeforeCurrencyNothingTakenS
         SCOPED_TRACE(c.name);
         UIMgr::Instance()->CloseAllUI();
         d = Detail("T201");
+        ASSERT_TRUE(d);
         SaveData::SaveTowerTalentPieceCount("TTW305", c.pieces);
         SetGold(c.gold);
         const size_t toasts = Toasts().size();
         Tap(d->btnUpStar.Get());
         EXPECT_EQ(Toasts().size(), toasts + (c.toast ? 1 : 0));
-        if (c.toast)
+        if (c.toast && !Toasts().empty())
             EXPECT_EQ(Toasts().back(), RVLocalization::GetText("UITowerDetail_lackPiece"));
         else
             EXPECT_EQ(TopWindow(), static_cast<int>(CommonUI::CommonTips));
@@ -89,6 +90,7 @@ TEST_F(TowerDetailTest, ACycleOfStepsAndAStarUpPiecesBeforeCurrencyNothingTakenS
 
     UIMgr::Instance()->CloseAllUI();
     d = Detail("T201");
+    ASSERT_TRUE(d);
     SaveData::SaveTowerTalentPieceCount("TTW305", 12);
     SetGold(1000);
     const int before = SaveData::WriteCount();
