@@ -57,9 +57,9 @@ const std::set<int> kStillToCome = {
 const std::set<int> kPagesStillToCome = {};
 // The atlases that the art has not drawn yet: asking for one logs "图集<name>不存在" (and its sprite is drawn
 // as a shape). The change that adds an atlas takes it off.
-const std::set<std::string> kAtlasesStillToCome = {"HeroDetailAtlas",    "SkillIconAtlas",  "TowerIconAtlas",
-                                                   "UISceneCommonAtlas", "BattlePassAtlas", "UIProgressAtlas",
-                                                   "TowerDetailAtlas",   "HeroIconAtlas"};
+const std::set<std::string> kAtlasesStillToCome = {"BattlePassAtlas",   "HeroDetailAtlas", "SkillIconAtlas",
+                                                   "TowerDetailAtlas",  "TowerIconAtlas",  "UIProgressAtlas",
+                                                   "UISceneCommonAtlas"};
 // ========================================
 
 class MenuRegistryTest : public MenuTest {
