@@ -76,6 +76,9 @@ void UINewTalent::Init(Callback callback, std::vector<std::any> args) {
 }
 
 void UINewTalent::GetAllTalent(const QMsgDispatcher::ParamList&) {
+    // A closed wall stays empty, and a page out of sight is filled when it is shown (its tiles' routines
+    // could not run on it): only a shown, open wall refreshes.
+    if (!WallOpen() || !GetGameObject().ActiveInHierarchy()) return;
     std::shared_ptr<const TowerTalentCollection> catalogue = TowerTalentCollection::TCol();
     if (!catalogue) return;
     std::array<std::vector<std::string>, 3> lists;

@@ -40,7 +40,8 @@ class UINewTalent : public UIBase, public IMsgReceiver {
 
     // The page shown (arguments ignored): open, filled, or locked with the three lock texts.
     void Init(Callback callback, std::vector<std::any> args) override;
-    // Splits the talents, fills each folder with a non-empty list, lays the page out.
+    // Splits the talents, fills each folder with a non-empty list, lays the page out; nothing while the
+    // wall is closed by the guides or the page is out of sight.
     void GetAllTalent(const QMsgDispatcher::ParamList& = {});
     // Folder heights by count (an empty folder hidden), then the content's height.
     void SetContent(int unlockCount, int collectCount, int lockedCount);

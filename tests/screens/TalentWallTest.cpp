@@ -149,6 +149,16 @@ TEST_F(TalentWallTest, BeforeTheGuidesTheWallShowsItsLockTextsAndNoTiles) {
         EXPECT_EQ(folder->txtLock->GetText(), RVLocalization::GetText("UI_UINewTalentText_UNOPEN"));
         EXPECT_TRUE(folder->scriptSingleTalent.empty());
     }
+    // A change of gold or talents while the wall is closed (its page put out of sight by the main panel)
+    // leaves it empty and quiet.
+    wall->GetGameObject().SetActive(false);
+    log.Clear();
+    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::WhenGoldChanged, {});
+    QMsgDispatcher::SendGlobalMsg(nullptr, MsgName::OnADTalentUpSuccess, {});
+    Step(2);
+    for (const Ref<TalentClassFolder>& folder : wall->allTalents)
+        EXPECT_TRUE(folder->scriptSingleTalent.empty());
+    EXPECT_FALSE(log.Contains("inactive"));
 }
 
 struct LevelCase {
