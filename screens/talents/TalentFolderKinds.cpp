@@ -31,7 +31,9 @@ void UnLockTalent::Awake() {
 
 void UnLockTalent::InitLock(bool isLock) {
     TalentClassFolder::InitLock(isLock);
-    if (isLock && btnSort) btnSort->OnClick().RemoveAllListeners();
+    // A closed wall's sort button does nothing; opened again (the guides done since), it sorts again.
+    if (btnSort) btnSort->OnClick().RemoveAllListeners();
+    if (!isLock) RegisterClickEvents();
     SetTitle(txtUnlockCount.Get(), CountKey());
     SetTitle(txtSortType.Get(), "UI_UINewTalentText_LEVEL_UP_SORT");
 }

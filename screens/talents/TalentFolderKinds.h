@@ -25,7 +25,7 @@ class UnLockTalent : public TalentClassFolder {
     TalentAssets sortByCanLevelUp;
     bool isSortByQuality = false;
 
-    // With true, also drops every listener of the sort button.
+    // With true, also drops every listener of the sort button; with false, hooks it again.
     void InitLock(bool isLock) override;
     void RegisterClickEvents() override;
     // Logs "天赋列表为空" for a missing or empty list; otherwise fills the folder in its current order.

@@ -159,6 +159,19 @@ TEST_F(TalentWallTest, BeforeTheGuidesTheWallShowsItsLockTextsAndNoTiles) {
     for (const Ref<TalentClassFolder>& folder : wall->allTalents)
         EXPECT_TRUE(folder->scriptSingleTalent.empty());
     EXPECT_FALSE(log.Contains("inactive"));
+
+    // Once the guide is done, the wall shown again fills and its sort button works.
+    SaveData::SaveGuideInfo("GG10");
+    wall->GetGameObject().SetActive(true);
+    wall->Init(nullptr, {});
+    Step(2);
+    auto* unlocked = dynamic_cast<UnLockTalent*>(wall->allTalents[0].Get());
+    ASSERT_TRUE(unlocked);
+    EXPECT_FALSE(unlocked->txtLock->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Tiles(*unlocked), (std::vector<std::string>{"TTW305"}));
+    EXPECT_FALSE(unlocked->isSortByQuality);
+    Tap(unlocked->btnSort.Get());
+    EXPECT_TRUE(unlocked->isSortByQuality);
 }
 
 struct LevelCase {
