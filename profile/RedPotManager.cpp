@@ -21,8 +21,8 @@
 
 namespace {
 
-// The talent cost table's rarity of the wall's special talents (lv2).
-constexpr int kWallRarity = 2;
+// The rarity asked for while the cost table's presence alone is tested (any rarity answers that).
+constexpr int kAnyRarity = 2;
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
@@ -103,21 +103,25 @@ bool RedPotManager::CheckAllHeroUp() {
     return false;
 }
 
-TalentUpCost RedPotManager::GetTalentUpCost(const std::string& talentId) {
+std::optional<TalentUpCost> RedPotManager::GetTalentUpCost(const std::string& talentId) {
+    // One price for a talent's next level everywhere (the wall, the detail, the chests' cards): the row of
+    // its own rarity for wall level + 1. No row, no step: a price that cannot be read is never free.
     const int level = SaveData::GetTalentWallLevel(talentId);
-    std::optional<TalentUpCost> cost = GameHooks::Get().TalentUpCostOf(kWallRarity, level == 0 ? 1 : level);
-    return cost.value_or(TalentUpCost{});
+    if (level >= Global::MaxTalentWallLevel) return std::nullopt;
+    const std::optional<int> rarity = GameHooks::Get().TalentRarity(talentId);
+    if (!rarity) return std::nullopt;
+    return GameHooks::Get().TalentUpCostOf(*rarity, level + 1);
 }
 
 bool RedPotManager::CheckTalentCanUpStar(const std::string& talentId) {
-    const TalentUpCost cost = GetTalentUpCost(talentId);
-    return SaveData::GetTowerTalentPieceCount(talentId) >= cost.upStarCostPiece &&
-           Covers(cost.upStarCostType, cost.upStarCostNum);
+    const std::optional<TalentUpCost> cost = GetTalentUpCost(talentId);
+    return cost && SaveData::GetTowerTalentPieceCount(talentId) >= cost->upStarCostPiece &&
+           Covers(cost->upStarCostType, cost->upStarCostNum);
 }
 
 bool RedPotManager::CheckCanUpProgress(const std::string& talentId) {
-    const TalentUpCost cost = GetTalentUpCost(talentId);
-    return Covers(cost.upLevelCostType, cost.upLevelCostNum);
+    const std::optional<TalentUpCost> cost = GetTalentUpCost(talentId);
+    return cost && Covers(cost->upLevelCostType, cost->upLevelCostNum);
 }
 
 bool RedPotManager::CheckSingleTalentUp(const std::string& talentId) {
@@ -128,7 +132,7 @@ bool RedPotManager::CheckSingleTalentUp(const std::string& talentId) {
 bool RedPotManager::CheckCanUpTalent() {
     // Without the cost table no step can be priced: no tower's talent is marked (the call logs it once).
     if (!GameHooks::Get().TalentUpCostOf.IsRegistered()) {
-        (void)GameHooks::Get().TalentUpCostOf(kWallRarity, 1);
+        (void)GameHooks::Get().TalentUpCostOf(kAnyRarity, 1);
         return false;
     }
     for (const std::string& tower : SaveData::GetUnlockTower()) {

@@ -35,9 +35,10 @@ class RedPotManager {
     static bool CheckSingleTalentUp(const std::string& talentId);
     static bool CheckTalentCanUpStar(const std::string& talentId);
     static bool CheckCanUpProgress(const std::string& talentId);
-    // The cost record of rarity lv2 at the talent's wall level (level 1 when 0); all zero while the cost
-    // table is missing.
-    static TalentUpCost GetTalentUpCost(const std::string& talentId);
+    // The price of the talent's next level: its own rarity's row for wall level + 1 (GameHooks::TalentRarity,
+    // GameHooks::TalentUpCostOf); none at the cap, without the talent or without that row, so that such a
+    // step is refused, never free.
+    static std::optional<TalentUpCost> GetTalentUpCost(const std::string& talentId);
     // The talent's progress is exactly 10: its next step is a star-up.
     static bool IsUpStar(const std::string& talentId);
 

@@ -8,6 +8,7 @@
 #include "screens/heroes/HeroScreenTemplates.h"
 #include "screens/maps/MapsTemplates.h"
 #include "screens/prepare/PrepareTemplates.h"
+#include "screens/talents/TalentScreenTemplates.h"
 
 namespace lanternfield {
 
@@ -17,6 +18,7 @@ void RegisterMenuScene() {
     MapsTemplates::RegisterAll();
     ClimbTemplates::RegisterAll();
     HeroScreenTemplates::RegisterAll();
+    TalentScreenTemplates::RegisterAll();
     lf::SceneManager::Register("UIScene", [](lf::Scene&) {
         // The scene holds only its entry; the window manager and the main panel come with the canvas.
         lf::GameObject::Create("UIEntry")->AddComponent<UIEntry>();

@@ -67,36 +67,6 @@ void FloorBar(GameObject* parent) {
     Parts::Label(parent, "txtStageDes", {0, -50}, {500, 40}, 26);
 }
 
-// The cards' looks behind their triggers: shown, idle, opened by the player, opened by the reveal, and
-// the enter pulse; every state reachable from any other by its trigger.
-std::shared_ptr<const lf::AnimatorController> CardController() {
-    auto controller = std::make_shared<lf::AnimatorController>();
-    controller->name = "Card";
-    controller->defaultState = "show";
-    for (const char* trigger : {"idle", "selectOpen", "unSelectOpen", "enter"})
-        controller->parameters.push_back({trigger, lf::AnimatorParameter::Type::Trigger});
-    controller->states = {{"show", 0.5f, false},
-                          {"idle", 1, true},
-                          {"selectOpen", 0.5f, false},
-                          {"unSelectOpen", 0.5f, false},
-                          {"enter", 0.3f, false}};
-    for (const char* trigger : {"idle", "selectOpen", "unSelectOpen", "enter"}) {
-        lf::AnimatorTransitionData t;
-        t.from = "any";
-        t.to = trigger;
-        t.conditions.push_back({trigger, lf::AnimatorCondition::Mode::If});
-        controller->transitions.push_back(t);
-    }
-    return controller;
-}
-
-void AddAnimator(GameObject* go, std::shared_ptr<const lf::AnimatorController> controller) {
-    auto* animator = go->AddComponent<lf::Animator>();
-    animator->SetController(std::move(controller));
-    animator->SetUpdateMode(lf::Animator::UpdateMode::UnscaledTime);
-    animator->SetEnabled(false);
-}
-
 GameObject* Card(GameObject* parent, int index, std::shared_ptr<const lf::AnimatorController> controller) {
     GameObject* card =
         Parts::Child(parent, "card" + std::to_string(index), {-225.0f + 150 * index, 0}, {130, 180});
@@ -111,7 +81,7 @@ GameObject* Card(GameObject* parent, int index, std::shared_ptr<const lf::Animat
         ->GetGameObject()
         .SetActive(false);
     Parts::Picture(card, "objBack", {0, 0}, {130, 180}, {0.35f, 0.45f, 0.7f, 1});
-    AddAnimator(card, std::move(controller));
+    ResultTemplates::AddAnimator(card, std::move(controller));
     card->AddComponent<UICardProp>();
     return card;
 }
@@ -153,7 +123,7 @@ GameObject* BuildVictory() {
     Parts::Label(draw, "txtLeftCount", {0, 125}, {500, 40}, 26);
     Parts::Label(draw, "txtFirstPass", {0, -140}, {500, 40}, 26, kGold);
     GameObject* cards = Parts::Child(draw, "Cards", {0, 0}, {680, 200});
-    std::shared_ptr<const lf::AnimatorController> controller = CardController();
+    std::shared_ptr<const lf::AnimatorController> controller = ResultTemplates::CardController();
     for (int i = 0; i < 4; ++i)
         Card(cards, i, controller);
     lf::Button* all = Parts::ButtonWith(draw, "btnGetAll", {0, -190}, {300, 80}, kOrange);
@@ -161,7 +131,7 @@ GameObject* BuildVictory() {
     auto shuffle = std::make_shared<lf::AnimatorController>();
     shuffle->name = "Shuffle";
     shuffle->states = {{"shuffle", 1.5f, false}};
-    AddAnimator(draw, shuffle);
+    ResultTemplates::AddAnimator(draw, shuffle);
     draw->AddComponent<UICardControl>();
 
     GameObject* folder = Parts::Child(panel, "objButtonFolder", {0, -500}, {680, 120});
@@ -268,6 +238,36 @@ GameObject* BuildUnlockTower() {
 }
 
 }  // namespace
+
+// The cards' looks behind their triggers: shown, idle, opened by the player, opened by the reveal, and
+// the enter pulse; every state reachable from any other by its trigger.
+std::shared_ptr<const lf::AnimatorController> ResultTemplates::CardController() {
+    auto controller = std::make_shared<lf::AnimatorController>();
+    controller->name = "Card";
+    controller->defaultState = "show";
+    for (const char* trigger : {"idle", "selectOpen", "unSelectOpen", "enter"})
+        controller->parameters.push_back({trigger, lf::AnimatorParameter::Type::Trigger});
+    controller->states = {{"show", 0.5f, false},
+                          {"idle", 1, true},
+                          {"selectOpen", 0.5f, false},
+                          {"unSelectOpen", 0.5f, false},
+                          {"enter", 0.3f, false}};
+    for (const char* trigger : {"idle", "selectOpen", "unSelectOpen", "enter"}) {
+        lf::AnimatorTransitionData t;
+        t.from = "any";
+        t.to = trigger;
+        t.conditions.push_back({trigger, lf::AnimatorCondition::Mode::If});
+        controller->transitions.push_back(t);
+    }
+    return controller;
+}
+
+void ResultTemplates::AddAnimator(GameObject* go, std::shared_ptr<const lf::AnimatorController> controller) {
+    auto* animator = go->AddComponent<lf::Animator>();
+    animator->SetController(std::move(controller));
+    animator->SetUpdateMode(lf::Animator::UpdateMode::UnscaledTime);
+    animator->SetEnabled(false);
+}
 
 void ResultTemplates::RegisterAll() {
     Register("FUIVictory_Normal", &BuildVictory);

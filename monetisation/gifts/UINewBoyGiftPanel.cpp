@@ -67,11 +67,6 @@ void UINewBoyGiftPanel::FindCounters() {
 
 void UINewBoyGiftPanel::RegisterClickEvents() {
     if (btnExit) btnExit->OnClick().AddListener(*this, [this] { OnClose(); });
-    lf::Ref<UINewBoyGiftPanel> self = this;
-    if (btnGet)
-        btnGet->Init(PurchaseToken::NewBoyGift, [self] {
-            if (self) self->Bought();
-        });
 }
 
 void UINewBoyGiftPanel::LoadAndInstantiate() {
@@ -94,6 +89,13 @@ void UINewBoyGiftPanel::Init(Callback callback, std::vector<std::any> args) {
     UIBase::Init(std::move(callback), std::move(args));
     const ScreenFitComponent* fit = ComponentMgr::GetScreenFitComponent();
     Helper::UIOpenAni(tranAni.Get(), UIOpenOrCloseEnum::CenterBorn, fit && fit->IsIpad());
+    // The purchase button is set up once the open animation has shown its panel: while the store's prices
+    // are not in yet it waits for them in a routine, which an inactive button could not run.
+    lf::Ref<UINewBoyGiftPanel> self = this;
+    if (btnGet)
+        btnGet->Init(PurchaseToken::NewBoyGift, [self] {
+            if (self) self->Bought();
+        });
 }
 
 // The store's grant has given the contents and marked the gift bought, in the profile and on disk.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "engine/assets/AssetStore.h"
@@ -16,12 +18,19 @@ namespace {
 
 class UIConfigTest : public EngineTest {};
 
+// Window ids the game names but builds no window for: they are not in the registry, so opening one logs
+// "信息错误" and opens nothing.
+constexpr int kUnbuilt[] = {2104, 2201, 3102, 3201, 3306, 3401, 3502};
+
 TEST_F(UIConfigTest, TheRegistryHoldsEveryWindowOfTheGameOnceWithATemplateName) {
     auto config = ABOperation::Load<UIConfig>(UIConfig::kAssetName, UIConfig::kBundle);
     ASSERT_TRUE(config);
     std::vector<int> ids;
     for (CommonUI id : kAllCommonUI)
-        ids.push_back(static_cast<int>(id));
+        if (std::find(std::begin(kUnbuilt), std::end(kUnbuilt), static_cast<int>(id)) == std::end(kUnbuilt))
+            ids.push_back(static_cast<int>(id));
+    for (int id : kUnbuilt)
+        EXPECT_EQ((*config)[id].winID, -1) << id;
     for (PermanentUI id : kAllPermanentUI)
         ids.push_back(static_cast<int>(id));
     for (int page = 1; page <= 5; ++page)

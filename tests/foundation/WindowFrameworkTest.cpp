@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/json/JsonReader.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/windows/UIConfig.h"
 #include "foundation/windows/UIEntry.h"
@@ -102,7 +103,12 @@ TEST_F(WindowFrameworkTest, AnUnknownIdOrAWindowWithoutTemplateOpensNothing) {
     UIMgr* m = Menu();
     UIBase* below = m->OpenUI(CommonUI::Chapter, true);
     log.Clear();
-    // Registered, but its template is not built.
+    // Registered, but with a template that nothing builds.
+    auto json = JsonReader::Parse(R"({"FirstLevelbaseMsg": [], "ThirdLevelMsg": [],
+        "SecondLevelMsg": [{"winID": 2201, "winName": "Talent", "prefabName": "UITalent", "prefabPath": "UI/UITalent"}]})",
+                                  "test");
+    ASSERT_TRUE(json);
+    m->uiConfig = std::make_shared<UIConfig>(UIConfig::Read(JsonReader(*json, "test")));
     EXPECT_EQ(m->OpenUI(CommonUI::Talent, true), nullptr);
     EXPECT_TRUE(log.Contains("UITalent"));
     EXPECT_EQ(m->inUseUI.size(), 1u);

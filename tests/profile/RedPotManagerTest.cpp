@@ -71,8 +71,10 @@ TEST_F(RedPotManagerTest, TheTalentRuleSkipsTowersThatCannotStepAndStopsAtTheFir
     EXPECT_FALSE(RedPotManager::CheckCanUpTalent());
     EXPECT_TRUE(log.Contains("GameHooks.TalentUpCostOf: nothing is registered"));
 
+    // Each step is priced by the talent's own rarity, at the level it leads to.
+    GameHooks::Get().TalentRarity.Register([](std::string_view) -> std::optional<int> { return 3; });
     GameHooks::Get().TalentUpCostOf.Register([](int rarity, int level) -> std::optional<TalentUpCost> {
-        EXPECT_EQ(rarity, 2);
+        EXPECT_EQ(rarity, 3);
         TalentUpCost cost;
         cost.upStarCostPiece = 5;
         cost.upStarCostType = ResourceType::Gold;
@@ -91,10 +93,10 @@ TEST_F(RedPotManagerTest, TheTalentRuleSkipsTowersThatCannotStepAndStopsAtTheFir
     EXPECT_TRUE(RedPotManager::CheckCanUpTalent());
     EXPECT_TRUE(log.Contains("升星TTW201"));
 
-    SaveData::SaveTalentUpProgress("TTW201", 3);  // a progress step at level 1 costs 10 gold
-    Gold(9);
+    SaveData::SaveTalentUpProgress("TTW201", 3);  // a progress step at level 1 is priced at level 2: 20 gold
+    Gold(19);
     EXPECT_FALSE(RedPotManager::CheckCanUpTalent());
-    Gold(10);
+    Gold(20);
     EXPECT_TRUE(RedPotManager::CheckCanUpTalent());
     EXPECT_TRUE(log.Contains("升进度TTW201"));
 }

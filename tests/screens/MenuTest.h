@@ -88,6 +88,19 @@ class MenuTest : public WindowTest {
         return top ? top->WindowId() : -1;
     }
     std::vector<std::string> Toasts() const { return MenuToasts(*UIMgr::Instance()); }
+    // The new player as the start scene seeds one: tower T201 unlocked, its talent TTW305 at level 1.
+    static void SeedNewPlayer() {
+        SaveData::LoadSaveData();
+        SaveData::SaveTowerUnlock("T201");
+        SaveData::SaveTalentWallLevel("TTW305", 1, false);
+    }
+    // The error lines logged so far, one a line, for a failure's message.
+    std::string ErrorLines() const {
+        std::string all;
+        for (const LogCapture::Line& line : log.Lines())
+            if (line.type == LogType::Error || line.type == LogType::Exception) all += line.message + "\n";
+        return all;
+    }
 
     ScriptedNativeSide* side = nullptr;
 };
