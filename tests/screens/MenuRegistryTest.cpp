@@ -23,6 +23,7 @@
 #include "foundation/records/ChestInfo.h"
 #include "foundation/records/EnemyData.h"
 #include "foundation/records/HeroClass.h"
+#include "foundation/records/OpenType.h"
 #include "foundation/records/PropType.h"
 #include "foundation/windows/FUIManager.h"
 #include "foundation/windows/PermanentUI.h"
@@ -43,16 +44,7 @@ namespace {
 // The side features' windows and page whose templates are not built yet. Each opens nothing and logs only
 // its "no template" line; the change that builds one takes its id off this table (and the test then
 // holds it to the rules of every other window).
-const std::set<int> kStillToCome = {
-    2308,  // sign-in
-    2310,  // chapter battle pass
-    2401,  // farm tower picker
-    3304,  // fortune wheel
-    3308,  // battle-pass detail
-    3309,  // battle-pass preview
-    5006,  // in-battle pass purchase
-    5010,  // in-battle pass detail
-};
+const std::set<int> kStillToCome = {};
 // The main panel's pages still to come (first-level ids); every page is built.
 const std::set<int> kPagesStillToCome = {};
 // The atlases that the art has not drawn yet: asking for one logs "图集<name>不存在" (and its sprite is drawn
@@ -95,7 +87,10 @@ class MenuRegistryTest : public MenuTest {
                 return {std::any(std::shared_ptr<const EnemyData>(
                             ABOperation::Load<EnemyData>("101", EnemyData::kBundle))),
                         std::any(std::shared_ptr<const SkeletonData>())};
+            case 2310:
             case 3302:
+            case 3308:
+            case 3309:
                 return {std::any(2)};
             case 3305:
                 return {std::string("1"), std::string("1")};
@@ -238,6 +233,8 @@ class BattleRegistryTest : public BattleFixture {
                 return {std::function<void(int)>([](int) {}), 1};
             case 5008:
                 return {std::string("test")};
+            case 5006:
+                return {OpenType::AutoCruit};
             case 5011:
                 return {PropType::PropOne};
             case 5012: {
