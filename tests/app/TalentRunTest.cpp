@@ -28,7 +28,7 @@ constexpr const char* kTile =
 
 class TalentRunTest : public MenuRun {
   protected:
-    // Past every guide, in the first chapter's second half on stage 33, with gold and pieces to spend.
+    // Past every guide and nothing due on the menu, in the first chapter's second half on stage 33, with gold and pieces to spend.
     void SeedPastTheGuides() {
         LoadProfile();
         SaveData::SaveGuideInfo("GuidePass1.7");
@@ -38,6 +38,7 @@ class TalentRunTest : public MenuRun {
         SaveData::firstChapterStatus = 2;
         SaveData::SaveResourceCount(ResourceType::Gold, 5000, 0, false);
         SaveData::SaveTowerTalentPieceCount("TTW305", 3);
+        NothingDue();
         SaveData::Write();
         Engine::Reset();
     }
