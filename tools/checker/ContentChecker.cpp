@@ -12,6 +12,7 @@
 #include "tools/checker/AttributionFamily.h"
 #include "tools/checker/DailyFamily.h"
 #include "tools/checker/EnemyFamily.h"
+#include "tools/checker/GuideFamily.h"
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/MapFamily.h"
 #include "tools/checker/PropFamily.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<AttributionFamily>());
     families.push_back(std::make_unique<DailyFamily>());
     families.push_back(std::make_unique<MapFamily>());
+    families.push_back(std::make_unique<GuideFamily>());
     return families;
 }
 
