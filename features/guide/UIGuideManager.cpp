@@ -66,7 +66,10 @@ void UIGuideManager::NeedGuide(UIMgr& mgr) {
         SaveData::SaveGuideInfo("GG11");
         return;
     }
-    if (done("GG04") && done("GG05") && !done("GG18") && !mgr.HaveGetBPPrize() &&
+    // The battle pass's guide comes with the pass window: while its asset is not in the content, the rule
+    // holds nothing (and logs nothing at every menu start).
+    if (done("GG04") && done("GG05") && !done("GG18") && lf::AssetStore::Exists(GuideAssets::kBundle, "GG18") &&
+        !mgr.HaveGetBPPrize() &&
         (Global::UIInitScene == 0 || Global::UIInitScene == INT_MAX)) {
         mgr.haveGuide = true;
         StartGuide(mgr, "GG18");

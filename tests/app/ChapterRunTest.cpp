@@ -35,6 +35,7 @@ class ChapterRunTest : public MenuRun {
     void SeedPastTheFirstHalf() {
         LoadProfile();
         SaveData::SaveGuideInfo("GG04");
+        SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
         SaveData::maxChapter = 1;
         SaveData::maxStage = 33;
         SaveData::currSelectChapter = 1;
@@ -59,6 +60,7 @@ TEST_F(ChapterRunTest, APlayerPastTheFirstHalfSlidesBackAndSelectsIt) {
     ASSERT_EQ(RunProgram({"--frames", "30"}, &err), 0) << err;
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
+    SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
     SaveData::maxChapter = 1;
     SaveData::maxStage = 33;
     SaveData::currSelectChapter = 1;

@@ -32,6 +32,7 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     LoadProfile();
     ASSERT_TRUE(SaveData::useSound);
     SaveData::SaveGuideInfo("GG04");
+    SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
     SaveData::Write();
     Engine::Reset();
 

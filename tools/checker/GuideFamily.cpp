@@ -80,7 +80,8 @@ void GuideFamily::Check(const ContentIndex& index, ContentProblems& problems) co
     for (const auto& [stage, names] : stageGuides_) {
         for (const auto& [field, name] : {std::pair<const char*, const std::string*>{"gDataName", &names.first},
                                           {"gEndDataName", &names.second}}) {
-            if (name->empty()) continue;
+            // A guide that is not there at all is the stages' own problem; here one that cannot run.
+            if (name->empty() || !lf::AssetStore::Exists(bundle, *name)) continue;
             const auto it = battle_.find(*name);
             if (it == battle_.end() || !it->second)
                 problems.Add(stage, field, "guide \"" + *name + "\" is not a battle guide that can run");
