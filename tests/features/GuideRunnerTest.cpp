@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonReader.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuidePlugin.h"
 #include "features/guide/UIGuideManager.h"
+#include "foundation/windows/UIMgr.h"
 #include "foundation/records/ResourceType.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTest.h"
@@ -216,6 +218,60 @@ TEST_F(GuideRunnerTest, ARunnerGoneWithAListenerStepEndsTheListener) {
     listener->Fire();  // an event after the runner's end reaches nothing
 }
 
+
+TEST_F(GuideRunnerTest, AGuideThatCannotBeLoadedHoldsNoRoundsAndLeavesTheBattleUnguided) {
+    EXPECT_FALSE(GuideManager::ControlStarRound("GG99"));
+    GuideManager::Create(&canvas->GetTransform());
+    ASSERT_NE(GameObject::Find("GuideManager"), nullptr);
+    bool started = false;
+    GuideManager::Start("GG99", [&] { started = true; });
+    Step(1);
+    EXPECT_EQ(GameObject::Find("GuideManager"), nullptr) << "the runner is gone";
+    EXPECT_FALSE(started) << "the battle prepared its rounds itself, since the guide held none";
+    EXPECT_TRUE(log.Contains("The guide GG99 cannot run"));
+}
+
+// ---- The menu's start rule ----
+
+TEST_F(GuideRunnerTest, TheMenuStartRuleTable) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> done;
+        const char* runs;  // the menu guide running a frame later, or empty
+        std::vector<const char*> markedAfter;
+    };
+    const Case cases[] = {
+        {"a new player", {}, "", {}},
+        {"past the first end guide", {"GG04"}, "GG05", {"GG05"}},
+        {"past the talent end guide", {"GG10"}, "", {"GG11"}},
+        {"past the menu guide", {"GG04", "GG05"}, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        UIGuideManager::RegisterTemplate();
+        SaveData::Load();
+        for (const char* key : c.done)
+            SaveData::SaveGuideInfo(key);
+        GameObject* root = GameObject::Create("UIMgrRoot");
+        UIMgr* mgr = root->AddComponent<UIMgr>();
+        EXPECT_EQ(mgr->haveGuide, *c.runs != 0);
+        for (const char* key : c.markedAfter)
+            EXPECT_TRUE(SaveData::GetGuideInfo(key)) << key;
+        Step(2);
+        UIGuideManager* runner = UIGuideManager::Kept();
+        if (*c.runs) {
+            ASSERT_TRUE(runner && runner->gData);
+            EXPECT_EQ(runner->gData->name, c.runs);
+        } else {
+            EXPECT_EQ(runner, nullptr);
+        }
+        Destroy(root);
+        if (runner) Destroy(&runner->GetGameObject());
+        Step(1);
+    }
+}
+
 // ---- The menu runner ----
 
 class MenuGuideTest : public GuideRunnerTest {
@@ -281,22 +337,24 @@ TEST_F(MenuGuideTest, ADragTheOtherWayOrATapRunsTheStepBeforeAgain) {
     }
 }
 
-TEST_F(MenuGuideTest, AStepWithoutFocusIsNotShownTheFocusOfTheStepBefore) {
+TEST_F(MenuGuideTest, AStepWithoutFocusIsNotShownTheFocusOfAnEarlierStep) {
     GameObject* target = GameObject::CreateWith<RectTransform>("Target", &canvas->GetTransform());
     target->AddComponent<Button>();
-    UIGuideStep first = MStep(UIStepOperationType::ClickUI);
-    first.targetName = "";
-    first.isFocus = true;
-    UIGuideStep second = MStep(UIStepOperationType::ClickUI);
-    second.targetName = "Target";
-    second.isFocus = false;
-    UIGuideManager* runner = RunMenu({first, second, MStep(UIStepOperationType::WatchTo)});
-    // The first step's focus routine has begun following; its step ends at a tap.
-    StepSeconds(0.1);
+    // Two focused steps answered at once, so that the first one's focus routine is still under way when
+    // the second starts its own; then a step that hides the focus.
+    UIGuideStep focused = MStep(UIStepOperationType::ClickUI);
+    focused.isFocus = true;
+    UIGuideStep hidden = MStep(UIStepOperationType::ClickUI);
+    hidden.targetName = "Target";
+    UIGuideManager* runner = RunMenu({focused, focused, hidden, MStep(UIStepOperationType::WatchTo)});
     PointerEventData tap;
     tap.pressPosition = tap.position = {5, 5};
+    Step(1);
     runner->OnPointerClick(tap);
-    ASSERT_EQ(runner->index, 1);
+    Step(1);
+    runner->OnPointerClick(tap);
+    ASSERT_EQ(runner->index, 2);
+    // Long after every routine's half second: the frame and the hole stay hidden.
     StepSeconds(1.0);
     ASSERT_TRUE(runner->focus && runner->hole);
     EXPECT_FALSE(runner->focus->GetGameObject().ActiveSelf());
