@@ -19,12 +19,12 @@
 #include "app/AssetsFolder.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "features/guide/GuideData.h"
+#include "features/guide/GuidePlugin.h"
 #include "foundation/records/StageConfig.h"
 #include "tools/checker/ContentChecker.h"
 #include "tools/common/BoardDrawing.h"
 #include "tools/common/GuideScript.h"
-#include "features/guide/GuideData.h"
-#include "features/guide/GuidePlugin.h"
 #include "tools/generator/GeneratorKnobs.h"
 #include "tools/generator/StageGenerator.h"
 
@@ -125,7 +125,8 @@ int WriteGuideScript(const std::string& name, const std::string& assets) {
     GuideAssets::RegisterLoaders();
     auto guide = lf::AssetStore::Load<GuideData>(GuideAssets::kBundle, name);
     if (!guide) {
-        std::cerr << "guide-script: no battle guide " << GuideAssets::kBundle << "/" << name << " that can run\n";
+        std::cerr << "guide-script: no battle guide " << GuideAssets::kBundle << "/" << name
+                  << " that can run\n";
         return 1;
     }
     std::cout << GuideScript::Write(*guide);

@@ -40,7 +40,8 @@ void AutoComic::Awake() {
         }
     } else if (r < 1.7f) {
         if (lf::GameObject* canvasObject = lf::GameObject::Find("Canvas"))
-            if (lf::Canvas* canvas = canvasObject->GetComponent<lf::Canvas>()) canvas->SetMatchWidthOrHeight(0);
+            if (lf::Canvas* canvas = canvasObject->GetComponent<lf::Canvas>())
+                canvas->SetMatchWidthOrHeight(0);
     }
 }
 
@@ -55,12 +56,14 @@ void AutoComic::Start() {
         display_ = StartCoroutine(DisplayComic(currParent));
     }
     lf::Ref<AutoComic> self(this);
-    if (lf::Button* skip = skipButton.Get()) skip->OnClick().AddListener(*this, [self] {
-        if (AutoComic* c = self.Get()) c->OnNext();
-    });
-    if (lf::Button* exit = exitButton.Get()) exit->OnClick().AddListener(*this, [self] {
-        if (AutoComic* c = self.Get()) c->OnExit();
-    });
+    if (lf::Button* skip = skipButton.Get())
+        skip->OnClick().AddListener(*this, [self] {
+            if (AutoComic* c = self.Get()) c->OnNext();
+        });
+    if (lf::Button* exit = exitButton.Get())
+        exit->OnClick().AddListener(*this, [self] {
+            if (AutoComic* c = self.Get()) c->OnExit();
+        });
     if (lf::Text* text = exitText.Get()) text->SetFont("GenSenMaruGothicTW-Heavy");
 }
 
@@ -143,8 +146,8 @@ void BuildComicScene() {
     lf::GameObject* group = Parts::Stretched(comic, "panels");
     const lf::Vector2 places[] = {{0, 380}, {0, 60}, {-170, -300}, {170, -300}};
     const lf::Vector2 sizes[] = {{660, 300}, {660, 300}, {320, 360}, {320, 360}};
-    const lf::Color tints[] = {{0.55f, 0.75f, 0.95f, 0}, {0.95f, 0.8f, 0.5f, 0}, {0.6f, 0.9f, 0.6f, 0},
-                               {0.95f, 0.6f, 0.6f, 0}};
+    const lf::Color tints[] = {
+        {0.55f, 0.75f, 0.95f, 0}, {0.95f, 0.8f, 0.5f, 0}, {0.6f, 0.9f, 0.6f, 0}, {0.95f, 0.6f, 0.6f, 0}};
     lf::Text* lines[3] = {};
     for (int i = 0; i < 4; ++i) {
         lf::GameObject* panel = Parts::Child(group, "panel" + std::to_string(i + 1), places[i], sizes[i]);

@@ -27,13 +27,20 @@ std::span<const lf::EnumMember<GuideName>> EnumMembers(GuideName) {
 std::span<const lf::EnumMember<StepOperationType>> EnumMembers(StepOperationType) {
     using T = StepOperationType;
     static constexpr lf::EnumMember<T> kMembers[] = {
-        {T::None, "None"},           {T::ClickUI, "ClickUI"},
-        {T::ClickSeat, "ClickSeat"}, {T::ClickBarrier, "ClickBarrier"},
-        {T::EventListener, "EventListener"}, {T::EventReady, "EventReady"},
-        {T::ClickToucher, "ClickToucher"},   {T::Wait, "Wait"},
-        {T::WatchTo, "WatchTo"},             {T::EventPremise, "EventPremise"},
-        {T::WatchRange, "WatchRange"},       {T::BubbleForSeat, "BubbleForSeat"},
-        {T::BubbleForUI, "BubbleForUI"},     {T::AutoNext, "AutoNext"},
+        {T::None, "None"},
+        {T::ClickUI, "ClickUI"},
+        {T::ClickSeat, "ClickSeat"},
+        {T::ClickBarrier, "ClickBarrier"},
+        {T::EventListener, "EventListener"},
+        {T::EventReady, "EventReady"},
+        {T::ClickToucher, "ClickToucher"},
+        {T::Wait, "Wait"},
+        {T::WatchTo, "WatchTo"},
+        {T::EventPremise, "EventPremise"},
+        {T::WatchRange, "WatchRange"},
+        {T::BubbleForSeat, "BubbleForSeat"},
+        {T::BubbleForUI, "BubbleForUI"},
+        {T::AutoNext, "AutoNext"},
     };
     return kMembers;
 }
@@ -41,13 +48,20 @@ std::span<const lf::EnumMember<StepOperationType>> EnumMembers(StepOperationType
 std::span<const lf::EnumMember<UIStepOperationType>> EnumMembers(UIStepOperationType) {
     using T = UIStepOperationType;
     static constexpr lf::EnumMember<T> kMembers[] = {
-        {T::None, "None"},         {T::ClickUI, "ClickUI"},
-        {T::SetGold, "SetGold"},   {T::SetDiamond, "SetDiamond"},
-        {T::EventListener, "EventListener"}, {T::EventReady, "EventReady"},
-        {T::DragForm, "DragForm"},           {T::DragToLeft, "DragToLeft"},
-        {T::DragToRight, "DragToRight"},     {T::Wait, "Wait"},
-        {T::EventPremise, "EventPremise"},   {T::WatchTo, "WatchTo"},
-        {T::WatchRange, "WatchRange"},       {T::AutoNext, "AutoNext"},
+        {T::None, "None"},
+        {T::ClickUI, "ClickUI"},
+        {T::SetGold, "SetGold"},
+        {T::SetDiamond, "SetDiamond"},
+        {T::EventListener, "EventListener"},
+        {T::EventReady, "EventReady"},
+        {T::DragForm, "DragForm"},
+        {T::DragToLeft, "DragToLeft"},
+        {T::DragToRight, "DragToRight"},
+        {T::Wait, "Wait"},
+        {T::EventPremise, "EventPremise"},
+        {T::WatchTo, "WatchTo"},
+        {T::WatchRange, "WatchRange"},
+        {T::AutoNext, "AutoNext"},
     };
     return kMembers;
 }
@@ -79,7 +93,8 @@ E ReadRaw(const lf::JsonReader& r, std::string_view key) {
 
 // The three plug-in fields of a step: each present one is made by the factory.
 template <class Step>
-void ReadPlugins(const lf::JsonReader& r, Step& step, const std::string& where, std::vector<std::string>& problems) {
+void ReadPlugins(const lf::JsonReader& r, Step& step, const std::string& where,
+                 std::vector<std::string>& problems) {
     auto one = [&](const char* key, GuidePlugin::Family family) -> std::shared_ptr<GuidePlugin> {
         if (!r.Has(key)) return nullptr;
         const lf::JsonReader sub = r.Child(key);
@@ -89,9 +104,11 @@ void ReadPlugins(const lf::JsonReader& r, Step& step, const std::string& where, 
         if (!plugin) problems.push_back(where + " " + key + ": " + problem);
         return plugin;
     };
-    step.gListener = std::dynamic_pointer_cast<GuideEventListenr>(one("gListener", GuidePlugin::Family::Listener));
+    step.gListener =
+        std::dynamic_pointer_cast<GuideEventListenr>(one("gListener", GuidePlugin::Family::Listener));
     step.gReady = std::dynamic_pointer_cast<GuideEventReady>(one("gReady", GuidePlugin::Family::Ready));
-    step.gPremise = std::dynamic_pointer_cast<GuideEventPremise>(one("gPremise", GuidePlugin::Family::Premise));
+    step.gPremise =
+        std::dynamic_pointer_cast<GuideEventPremise>(one("gPremise", GuidePlugin::Family::Premise));
 }
 
 lf::Vector3Int ReadCell(const lf::JsonReader& r, std::string_view key) {
@@ -116,7 +133,8 @@ GuideStep ReadStep(const lf::JsonReader& r, const std::string& where, std::vecto
     return s;
 }
 
-UIGuideStep ReadUIStep(const lf::JsonReader& r, const std::string& where, std::vector<std::string>& problems) {
+UIGuideStep ReadUIStep(const lf::JsonReader& r, const std::string& where,
+                       std::vector<std::string>& problems) {
     UIGuideStep s;
     s.type = ReadRaw<UIStepOperationType>(r, "type");
     s.targetName = r.String("targetName");
@@ -225,7 +243,8 @@ std::vector<std::string> GuideAssets::Problems(const GuideData& guide) {
     std::vector<std::string> out;
     using T = StepOperationType;
     for (std::size_t i = 0; i < guide.StepList.size(); ++i)
-        CheckStep(guide.StepList[i], static_cast<int>(i), T::EventListener, T::EventReady, T::EventPremise, out);
+        CheckStep(guide.StepList[i], static_cast<int>(i), T::EventListener, T::EventReady, T::EventPremise,
+                  out);
     return out;
 }
 
@@ -243,11 +262,14 @@ std::vector<std::string> GuideAssets::Problems(const UIGuideData& guide) {
 }
 
 void GuideAssets::RegisterLoaders() {
-    lf::AssetStore::RegisterLoader<GuideData>([](lf::AssetRequest& r) { return LoadGuide<GuideData>(r, false); });
-    lf::AssetStore::RegisterLoader<UIGuideData>([](lf::AssetRequest& r) { return LoadGuide<UIGuideData>(r, true); });
+    lf::AssetStore::RegisterLoader<GuideData>(
+        [](lf::AssetRequest& r) { return LoadGuide<GuideData>(r, false); });
+    lf::AssetStore::RegisterLoader<UIGuideData>(
+        [](lf::AssetRequest& r) { return LoadGuide<UIGuideData>(r, true); });
     // The catalogue's asset adds nothing to the labels its constructor gives; it must only be there.
-    lf::AssetStore::RegisterLoader<GuideCollection>([](lf::AssetRequest& r) -> std::shared_ptr<GuideCollection> {
-        if (!r.FindFile({".json"})) return nullptr;
-        return std::make_shared<GuideCollection>();
-    });
+    lf::AssetStore::RegisterLoader<GuideCollection>(
+        [](lf::AssetRequest& r) -> std::shared_ptr<GuideCollection> {
+            if (!r.FindFile({".json"})) return nullptr;
+            return std::make_shared<GuideCollection>();
+        });
 }

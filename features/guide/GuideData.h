@@ -19,8 +19,27 @@ class GuideEventPremise;
 
 // The guide keys: a member's name is both the guide asset's name in "ABConfig/Guide" and its saved
 // completion flag.
-enum class GuideName { None = 0, GG01, GG02, GG03, GG04, GG05, GG06, GG07, GG08, GG09, GG10, GG11, GG12, GG13,
-    GG14, GG15, GG16, GG17, GG18 };
+enum class GuideName {
+    None = 0,
+    GG01,
+    GG02,
+    GG03,
+    GG04,
+    GG05,
+    GG06,
+    GG07,
+    GG08,
+    GG09,
+    GG10,
+    GG11,
+    GG12,
+    GG13,
+    GG14,
+    GG15,
+    GG16,
+    GG17,
+    GG18
+};
 std::span<const lf::EnumMember<GuideName>> EnumMembers(GuideName);
 
 // What a battle step waits for or does (there is no member 7).
@@ -138,8 +157,9 @@ class GuideAssets {
 
     // Reads a guide of either family into `battle` or `menu` (the other stays empty); the problems that
     // stop it from running are added to `problems`, one line each.
-    static void Read(const lf::JsonReader& reader, const std::string& name, std::shared_ptr<GuideData>& battle,
-                     std::shared_ptr<UIGuideData>& menu, std::vector<std::string>& problems);
+    static void Read(const lf::JsonReader& reader, const std::string& name,
+                     std::shared_ptr<GuideData>& battle, std::shared_ptr<UIGuideData>& menu,
+                     std::vector<std::string>& problems);
     // The rules a guide must hold to run: every step of a known type other than None, a plug-in on every
     // plug-in step of the family the step needs, an analytics point of the catalogue on every step that
     // sends one, and (menu) no drag step at index 0, which would go back before the first step.

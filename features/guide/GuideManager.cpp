@@ -184,16 +184,20 @@ void GuideManager::NextStep() {
     }
     if (currStep.PointGuide) {
         lf::Debug::Log("PointGuide");
-        SDKInterface::Instance()->PointGuide(currStep.PointIndex, GuideCollection::Label(currStep.PointIndex));
+        SDKInterface::Instance()->PointGuide(currStep.PointIndex,
+                                             GuideCollection::Label(currStep.PointIndex));
     }
     // The runner's own handle: a step that ends the guide or the scene inside this call leaves it none.
     lf::Ref<GuideManager> self(this);
     switch (currStep.type) {
         case StepOperationType::EventListener:
             pluginLive_ = true;
-            currStep.gListener->Init(currStep, [self] {
-                if (GuideManager* runner = self.Get()) runner->NextStep();
-            }, tempString);
+            currStep.gListener->Init(
+                currStep,
+                [self] {
+                    if (GuideManager* runner = self.Get()) runner->NextStep();
+                },
+                tempString);
             break;
         case StepOperationType::EventReady:
             pluginLive_ = true;

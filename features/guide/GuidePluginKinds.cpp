@@ -46,7 +46,8 @@ bool SetActiveAt(lf::Transform& root, const std::string& path, bool active) {
 }
 
 const char* CanvasPath(UIGuideData::CanvasLayout layout) {
-    return layout == UIGuideData::CanvasLayout::canvasAbove ? "UIRoot(Clone)/CanvasAbove" : "UIRoot(Clone)/Canvas";
+    return layout == UIGuideData::CanvasLayout::canvasAbove ? "UIRoot(Clone)/CanvasAbove"
+                                                            : "UIRoot(Clone)/Canvas";
 }
 
 template <class Kind>
@@ -58,7 +59,8 @@ std::shared_ptr<GuidePlugin> Make() {
 
 // ---- Listeners ----
 
-void OnRoundChangeEventListenr::Init(const GuideStep& step, std::function<void()> callback, std::string& tempStr) {
+void OnRoundChangeEventListenr::Init(const GuideStep& step, std::function<void()> callback,
+                                     std::string& tempStr) {
     GuideEventListenr::Init(step, std::move(callback), tempStr);
     StageManager* stage = StageManager::Instance();
     if (!stage) return;
@@ -79,7 +81,8 @@ void EnemyDeadEventListener::Read(const lf::JsonReader& reader) {
     targetName = reader.String("targetName");
 }
 
-void EnemyDeadEventListener::Init(const GuideStep& step, std::function<void()> callback, std::string& tempStr) {
+void EnemyDeadEventListener::Init(const GuideStep& step, std::function<void()> callback,
+                                  std::string& tempStr) {
     GuideEventListenr::Init(step, std::move(callback), tempStr);
     targetName = step.targetName;
     sub_ = Global::OnEnemyDead.Subscribe([this](Enemy* enemy) { Listenr(enemy); });
@@ -304,8 +307,8 @@ void MaxStageCheckReady::Read(const lf::JsonReader& reader) {
 }
 
 void MaxStageCheckReady::Init(const UIGuideStep&, std::string& tempStr) {
-    const bool reached =
-        SaveData::maxChapter > checkChapter || (SaveData::maxChapter == checkChapter && SaveData::maxStage >= checkStage);
+    const bool reached = SaveData::maxChapter > checkChapter ||
+                         (SaveData::maxChapter == checkChapter && SaveData::maxStage >= checkStage);
     tempStr = reached ? resultTrue : resultFalse;
 }
 
@@ -317,9 +320,10 @@ void HeroUnlockTypeReady::Read(const lf::JsonReader& reader) {
 }
 
 void HeroUnlockTypeReady::Init(const UIGuideStep&, std::string& tempStr) {
-    const std::pair<HeroClass, const std::string*> heroes[] = {
-        {HeroClass::Hero2, &HeroName2}, {HeroClass::Hero3, &HeroName3},
-        {HeroClass::Hero4, &HeroName4}, {HeroClass::Hero5, &HeroName5}};
+    const std::pair<HeroClass, const std::string*> heroes[] = {{HeroClass::Hero2, &HeroName2},
+                                                               {HeroClass::Hero3, &HeroName3},
+                                                               {HeroClass::Hero4, &HeroName4},
+                                                               {HeroClass::Hero5, &HeroName5}};
     for (const auto& [hero, name] : heroes) {
         if (SaveData::CheckHeroUnlock(hero)) {
             tempStr = *name;

@@ -64,11 +64,11 @@ class FirstPauseListenr : public GuideEventListenr {
 };
 
 // ---- Ready plug-ins ----
-#define LF_GUIDE_BATTLE_READY(Name)                                        \
-    class Name : public GuideEventReady {                                  \
-      public:                                                              \
-        using GuideEventReady::Init;                                       \
-        void Init(const GuideStep& step, std::string& tempStr) override;   \
+#define LF_GUIDE_BATTLE_READY(Name)                                      \
+    class Name : public GuideEventReady {                                \
+      public:                                                            \
+        using GuideEventReady::Init;                                     \
+        void Init(const GuideStep& step, std::string& tempStr) override; \
     };
 LF_GUIDE_BATTLE_READY(PauseGameReady)
 LF_GUIDE_BATTLE_READY(ResumeGameReady)

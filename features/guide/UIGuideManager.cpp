@@ -68,8 +68,8 @@ void UIGuideManager::NeedGuide(UIMgr& mgr) {
     }
     // The battle pass's guide comes with the pass window: while its asset is not in the content, the rule
     // holds nothing (and logs nothing at every menu start).
-    if (done("GG04") && done("GG05") && !done("GG18") && lf::AssetStore::Exists(GuideAssets::kBundle, "GG18") &&
-        !mgr.HaveGetBPPrize() &&
+    if (done("GG04") && done("GG05") && !done("GG18") &&
+        lf::AssetStore::Exists(GuideAssets::kBundle, "GG18") && !mgr.HaveGetBPPrize() &&
         (Global::UIInitScene == 0 || Global::UIInitScene == INT_MAX)) {
         mgr.haveGuide = true;
         StartGuide(mgr, "GG18");
@@ -201,7 +201,8 @@ void UIGuideManager::NextStep() {
     SetFocus(currStep.isFocus);
     SetDescr(currStep.displayDescr);
     if (currStep.PointGuide)
-        SDKInterface::Instance()->PointGuide(currStep.PointIndex, GuideCollection::Label(currStep.PointIndex));
+        SDKInterface::Instance()->PointGuide(currStep.PointIndex,
+                                             GuideCollection::Label(currStep.PointIndex));
     lf::Ref<UIGuideManager> self(this);
     switch (currStep.type) {
         case UIStepOperationType::SetGold:
@@ -219,9 +220,12 @@ void UIGuideManager::NextStep() {
         }
         case UIStepOperationType::EventListener:
             pluginLive_ = true;
-            currStep.gListener->Init(currStep, [self] {
-                if (UIGuideManager* runner = self.Get()) runner->NextStep();
-            }, tempString);
+            currStep.gListener->Init(
+                currStep,
+                [self] {
+                    if (UIGuideManager* runner = self.Get()) runner->NextStep();
+                },
+                tempString);
             break;
         case UIStepOperationType::EventReady:
             pluginLive_ = true;
@@ -298,7 +302,8 @@ lf::Routine UIGuideManager::FocusRoutine() {
 
 void UIGuideManager::AlwaysFocus(bool end) {
     const UIStepOperationType t = currStep.type;
-    if (t != UIStepOperationType::ClickUI && t != UIStepOperationType::WatchTo && t != UIStepOperationType::WatchRange)
+    if (t != UIStepOperationType::ClickUI && t != UIStepOperationType::WatchTo &&
+        t != UIStepOperationType::WatchRange)
         return;
     lf::Vector2 at;
     if (!LocalOfObject(currTargetName, at)) return;

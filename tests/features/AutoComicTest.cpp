@@ -28,7 +28,8 @@ TEST_F(AutoComicTest, WithoutATapTheBattleFollowsAboutNineSecondsAfterTheStart) 
     ASSERT_NE(comic, nullptr);
     StepSeconds(8.9);
     EXPECT_FALSE(SaveData::comicEnd);
-    EXPECT_TRUE(comic->skipButton->GetGameObject().ActiveSelf()) << "the skip button shows after the last panel";
+    EXPECT_TRUE(comic->skipButton->GetGameObject().ActiveSelf())
+        << "the skip button shows after the last panel";
     StepSeconds(0.2);
     EXPECT_TRUE(SaveData::comicEnd);
 }

@@ -16,8 +16,8 @@
 #include "features/guide/GuideManager.h"
 #include "features/guide/GuidePlugin.h"
 #include "features/guide/UIGuideManager.h"
-#include "foundation/windows/UIMgr.h"
 #include "foundation/records/ResourceType.h"
+#include "foundation/windows/UIMgr.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTest.h"
 
@@ -101,8 +101,8 @@ TEST_F(GuideRunnerTest, AFailedPremiseSkipsItsTruncatedCount) {
         float skip;
         std::vector<int> ran;
     };
-    for (const Case& c : {Case{"two", 2.0f, {3}}, Case{"one point nine", 1.9f, {2, 3}},
-                          Case{"zero", 0.0f, {1, 2, 3}}}) {
+    for (const Case& c :
+         {Case{"two", 2.0f, {3}}, Case{"one point nine", 1.9f, {2, 3}}, Case{"zero", 0.0f, {1, 2, 3}}}) {
         SCOPED_TRACE(c.name);
         ran.clear();
         GuideStep premise = Make(StepOperationType::EventPremise);
@@ -148,8 +148,9 @@ TEST_F(GuideRunnerTest, TheEndPointSavesTheGuideWhenItsStepStarts) {
 
 TEST_F(GuideRunnerTest, AnEndPointOnAnImmediateStepSavesWhenThatStepStarts) {
     // Step 1 goes on at once into the waiting step 2: the test is against the step the call started.
-    GuideManager* runner =
-        Run({Make(StepOperationType::WatchTo), Make(StepOperationType::AutoNext), Make(StepOperationType::WatchTo)}, 1);
+    GuideManager* runner = Run({Make(StepOperationType::WatchTo), Make(StepOperationType::AutoNext),
+                                Make(StepOperationType::WatchTo)},
+                               1);
     ASSERT_NE(runner, nullptr);
     Tap(*runner, 0);
     EXPECT_EQ(runner->index, 2);
@@ -218,7 +219,6 @@ TEST_F(GuideRunnerTest, ARunnerGoneWithAListenerStepEndsTheListener) {
     listener->Fire();  // an event after the runner's end reaches nothing
 }
 
-
 TEST_F(GuideRunnerTest, AGuideThatCannotBeLoadedHoldsNoRoundsAndLeavesTheBattleUnguided) {
     EXPECT_FALSE(GuideManager::ControlStarRound("GG99"));
     GuideManager::Create(&canvas->GetTransform());
@@ -280,7 +280,8 @@ class MenuGuideTest : public GuideRunnerTest {
         auto data = std::make_shared<UIGuideData>();
         data->name = "GGM";
         data->StepList = std::move(steps);
-        Ref<GameObject> prefab = AssetStore::LoadTemplate<GameObject>(UIGuideManager::kBundle, UIGuideManager::kTemplate);
+        Ref<GameObject> prefab =
+            AssetStore::LoadTemplate<GameObject>(UIGuideManager::kBundle, UIGuideManager::kTemplate);
         GameObject* go = Instantiate(prefab.Get(), &canvas->GetTransform());
         UIGuideManager* runner = go->GetComponent<UIGuideManager>();
         runner->Init(data, nullptr);
@@ -321,8 +322,9 @@ TEST_F(MenuGuideTest, ADragTheOtherWayOrATapRunsTheStepBeforeAgain) {
     };
     for (const Case& c : {Case{"left drag", 40, 2}, Case{"right drag", 160, 0}, Case{"tap", 102, 0}}) {
         SCOPED_TRACE(c.name);
-        UIGuideManager* runner = RunMenu({MStep(UIStepOperationType::WatchTo), MStep(UIStepOperationType::DragToLeft),
-                                          MStep(UIStepOperationType::WatchTo)});
+        UIGuideManager* runner =
+            RunMenu({MStep(UIStepOperationType::WatchTo), MStep(UIStepOperationType::DragToLeft),
+                     MStep(UIStepOperationType::WatchTo)});
         PointerEventData tap;
         tap.pressPosition = tap.position = {100, 100};
         runner->OnPointerClick(tap);
@@ -379,7 +381,8 @@ TEST(GuideRulesTest, AGuideThatCannotRunIsRefusedWithItsStep) {
         {"an unknown plug-in kind",
          R"({"family":"battle","StepList":[{"type":5,"gReady":{"kind":"NoSuchReady"}}]})",
          "no plug-in kind \"NoSuchReady\""},
-        {"a None step", R"({"family":"battle","StepList":[{"type":0}]})", "a None step has nothing that ends it"},
+        {"a None step", R"({"family":"battle","StepList":[{"type":0}]})",
+         "a None step has nothing that ends it"},
         {"a drag step first", R"({"family":"menu","StepList":[{"type":7},{"type":9}]})",
          "a drag step needs a step before it"},
     };

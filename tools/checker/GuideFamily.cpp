@@ -25,7 +25,8 @@ std::string FamilyOf(const std::filesystem::path& file) {
 }
 
 template <class Guide>
-void CheckTexts(const Guide& guide, const std::string& asset, const ContentIndex& index, ContentProblems& problems) {
+void CheckTexts(const Guide& guide, const std::string& asset, const ContentIndex& index,
+                ContentProblems& problems) {
     for (std::size_t i = 0; i < guide.StepList.size(); ++i) {
         const auto& step = guide.StepList[i];
         if (!step.displayDescr || step.PointIndex == GuidePoint::None) continue;
@@ -78,8 +79,9 @@ void GuideFamily::Check(const ContentIndex& index, ContentProblems& problems) co
     for (const auto& [name, guide] : menu_)
         if (guide) CheckTexts(*guide, bundle + "/" + name, index, problems);
     for (const auto& [stage, names] : stageGuides_) {
-        for (const auto& [field, name] : {std::pair<const char*, const std::string*>{"gDataName", &names.first},
-                                          {"gEndDataName", &names.second}}) {
+        for (const auto& [field, name] :
+             {std::pair<const char*, const std::string*>{"gDataName", &names.first},
+              {"gEndDataName", &names.second}}) {
             // A guide that is not there at all is the stages' own problem; here one that cannot run.
             if (name->empty() || !lf::AssetStore::Exists(bundle, *name)) continue;
             const auto it = battle_.find(*name);

@@ -47,7 +47,8 @@ std::string GuideScript::Write(const GuideData& guide) {
             case StepOperationType::ClickToucher:
                 time += kTapGap;
                 // A step without a target goes on at any tap.
-                at(time, step.targetName.empty() ? std::string("tap 360 1100") : "tap-object " + step.targetName);
+                at(time,
+                   step.targetName.empty() ? std::string("tap 360 1100") : "tap-object " + step.targetName);
                 break;
             default:
                 break;

@@ -122,8 +122,8 @@ struct GeneratorKnobs {
     // The guides of the first chapter's stages, by stage: the start guide that the battle runs as it sets
     // up, and the end guide over its result window (guide keys of "ABConfig/Guide"). The battle's own
     // rules add the rest: GG06 waits for the menu guide GG05, GG04 and GG10 end with their result window.
-    std::vector<std::pair<int, std::string>> startGuides = {{1, "GG01"}, {2, "GG02"}, {3, "GG03"},
-                                                            {4, "GG06"}, {6, "GG07"}, {7, "GG08"},
+    std::vector<std::pair<int, std::string>> startGuides = {{1, "GG01"}, {2, "GG02"},  {3, "GG03"},
+                                                            {4, "GG06"}, {6, "GG07"},  {7, "GG08"},
                                                             {8, "GG09"}, {11, "GG12"}, {14, "GG14"}};
     std::vector<std::pair<int, std::string>> endGuides = {{3, "GG04"}, {10, "GG10"}, {12, "GG13"}};
     // The battle camera's background colour of each theme 1 to 20 ("#RRGGBB").
