@@ -24,6 +24,7 @@
 #include "engine/ui/UiSystem.h"
 #include "features/guide/GuideCollection.h"
 #include "features/guide/GuidePlugin.h"
+#include "features/guide/GuideRunnerParts.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/text/RVLocalization.h"
@@ -34,15 +35,8 @@
 namespace {
 
 using Parts = TemplateParts;
-
-lf::RectTransform* RectOf(lf::Transform& root, std::string_view path) {
-    lf::Transform* t = root.Find(path);
-    return t ? dynamic_cast<lf::RectTransform*>(t) : nullptr;
-}
-
-void Show(const lf::Ref<lf::RectTransform>& part, bool show) {
-    if (lf::RectTransform* r = part.Get()) r->GetGameObject().SetActive(show);
-}
+using GuideRunnerParts::RectOf;
+using GuideRunnerParts::Show;
 
 lf::Vector2 Local2(const lf::Ref<lf::RectTransform>& part) {
     if (lf::RectTransform* r = part.Get()) return r->AnchoredPosition();
@@ -120,39 +114,23 @@ void GuideManager::Init(std::shared_ptr<const GuideData> data, std::function<voi
         DescrAreaHeight = area->GetRect().height;
     }
     // The guide's element is centred on the screen: the screen's lower-left corner gives every edge.
-    lf::Vector2 corner;
-    lf::Canvas::ForceUpdateCanvases();
-    if (LocalOfScreen({0, static_cast<float>(lf::Screen::Height())}, corner)) {
-        screenLeftLimit = corner.x;
-        screenRightLimit = -corner.x;
-        screenTopLimit = -corner.y;
-        screenBottomLimit = corner.y;
-    }
+    const GuideRunnerParts::Limits limits = GuideRunnerParts::MeasureLimits(GetTransform(), canvas.Get());
+    screenLeftLimit = limits.left;
+    screenRightLimit = limits.right;
+    screenTopLimit = limits.top;
+    screenBottomLimit = limits.bottom;
     NextStep();
 }
 
 void GuideManager::DisposeCurrent() {
     if (!pluginLive_) return;
     pluginLive_ = false;
-    switch (currStep.type) {
-        case StepOperationType::EventListener:
-            if (currStep.gListener) currStep.gListener->Dispose();
-            break;
-        case StepOperationType::EventReady:
-            if (currStep.gReady) currStep.gReady->Dispose();
-            break;
-        case StepOperationType::EventPremise:
-            if (currStep.gPremise) currStep.gPremise->Dispose();
-            break;
-        default:
-            break;
-    }
+    using T = StepOperationType;
+    GuideRunnerParts::DisposePlugin(currStep, T::EventListener, T::EventReady, T::EventPremise);
 }
 
 void GuideManager::SaveDone() const {
-    if (!gData) return;
-    SaveData::SaveGuideInfo(gData->name);
-    SaveData::Write();
+    if (gData) GuideRunnerParts::SaveDone(gData->name);
 }
 
 // ---- Steps ----
@@ -265,21 +243,12 @@ lf::Routine GuideManager::WaitFor(float seconds, bool flag) {
 // ---- Placement ----
 
 bool GuideManager::LocalOfScreen(lf::Vector2 screen, lf::Vector2& local) const {
-    auto* rect = dynamic_cast<const lf::RectTransform*>(&GetGameObject().GetTransform());
-    if (!rect) return false;
-    const lf::Canvas* c = canvas.Get();
-    if (c && c->GetRenderMode() == lf::Canvas::RenderMode::ScreenSpaceCamera) {
-        const lf::View view = c->CameraView();
-        return lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, &view, local);
-    }
-    return lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, nullptr, local);
+    return GuideRunnerParts::LocalOfScreen(GetTransform(), canvas.Get(), screen, local);
 }
 
 bool GuideManager::LocalOfObject(const std::string& name, lf::Vector2& local) const {
     lf::GameObject* go = name.empty() ? nullptr : lf::GameObject::Find(name);
-    if (!go) return false;
-    const std::optional<lf::Vector2> screen = lf::RectTransformUtility::ScreenCenterOf(*go);
-    return screen && LocalOfScreen(*screen, local);
+    return GuideRunnerParts::LocalOfObject(GetTransform(), canvas.Get(), go, local);
 }
 
 lf::Camera* GuideManager::BoardCamera() const {
@@ -345,11 +314,10 @@ void GuideManager::PlaceDescrPanel() {
         Place(descrPanel, {0, -150});
         return;
     }
-    lf::Vector2 at = Local2(focus);
-    at.y += at.y > 0 ? -150.f : 150.f;
-    const float w = DescrAreaWidth / 2, h = DescrAreaHeight / 2;
-    at.x = std::clamp(at.x, screenLeftLimit + w, std::max(screenLeftLimit + w, screenRightLimit - w));
-    at.y = std::clamp(at.y, screenBottomLimit + h, std::max(screenBottomLimit + h, screenTopLimit - h));
+    const GuideRunnerParts::Limits limits{screenLeftLimit, screenRightLimit, screenTopLimit,
+                                          screenBottomLimit};
+    const lf::Vector2 at =
+        GuideRunnerParts::DescrPlace(Local2(focus), limits, DescrAreaWidth, DescrAreaHeight);
     Place(descrPanel, at);
 }
 
@@ -512,20 +480,7 @@ namespace {
 using namespace WindowColors;
 
 lf::GameObject* BuildGuide() {
-    lf::GameObject* root = Parts::Root(GuideManager::kTemplate);
-    // The full-screen catcher: clear, but it takes every tap.
-    Parts::Panel(root, {0, 0, 0, 0});
-    lf::GameObject* hole = Parts::Child(root, "hole", {0, 0}, {250, 250});
-    Parts::Panel(hole, {1, 1, 1, 0.12f})->SetRaycastTarget(false);
-    hole->SetActive(false);
-    lf::GameObject* focus = Parts::Child(root, "focus", {0, 0}, {180, 180});
-    Parts::Panel(focus, {1, 0.85f, 0.2f, 0.45f})->SetRaycastTarget(false);
-    focus->SetActive(false);
-    lf::GameObject* descr = Parts::Child(root, "descrPanel", {0, -150}, {560, 150});
-    Parts::Panel(descr, kPanel)->SetRaycastTarget(false);
-    lf::GameObject* descrText = Parts::Child(descr, "descrText", {0, 0}, {520, 130});
-    Parts::Label(descrText, "txtDescr", {0, 0}, {520, 130}, 28, kInk);
-    descr->SetActive(false);
+    lf::GameObject* root = GuideRunnerParts::BuildRoot(GuideManager::kTemplate);
     lf::GameObject* marker = Parts::Child(root, "bubbleFocus", {0, 0}, {60, 60});
     Parts::Panel(marker, kOrange)->SetRaycastTarget(false);
     marker->SetActive(false);

@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "features/guide/GuideCollection.h"
 #include "features/guide/GuidePlugin.h"
+#include "features/guide/GuideRunnerParts.h"
 #include "foundation/bridge/SDKInterface.h"
 #include "foundation/pools/ABOperation.h"
 #include "foundation/records/ResourceType.h"
@@ -33,16 +34,9 @@
 namespace {
 
 using Parts = TemplateParts;
+using GuideRunnerParts::RectOf;
+using GuideRunnerParts::Show;
 constexpr const char* kCanvasMain = "UIRoot(Clone)/Canvas";
-
-lf::RectTransform* RectOf(lf::Transform& root, std::string_view path) {
-    lf::Transform* t = root.Find(path);
-    return t ? dynamic_cast<lf::RectTransform*>(t) : nullptr;
-}
-
-void Show(const lf::Ref<lf::RectTransform>& part, bool show) {
-    if (lf::RectTransform* r = part.Get()) r->GetGameObject().SetActive(show);
-}
 
 float Distance(lf::Vector2 a, lf::Vector2 b) {
     const lf::Vector2 d = a - b;
@@ -139,39 +133,23 @@ void UIGuideManager::Init(std::shared_ptr<const UIGuideData> data, std::function
         DescrAreaWidth = area->GetRect().width;
         DescrAreaHeight = area->GetRect().height;
     }
-    lf::Canvas::ForceUpdateCanvases();
-    lf::Vector2 corner;
-    if (LocalOfScreen({0, static_cast<float>(lf::Screen::Height())}, corner)) {
-        screenLeftLimit = corner.x;
-        screenRightLimit = -corner.x;
-        screenTopLimit = -corner.y;
-        screenBottomLimit = corner.y;
-    }
+    const GuideRunnerParts::Limits limits = GuideRunnerParts::MeasureLimits(GetTransform(), canvas.Get());
+    screenLeftLimit = limits.left;
+    screenRightLimit = limits.right;
+    screenTopLimit = limits.top;
+    screenBottomLimit = limits.bottom;
     NextStep();
 }
 
 void UIGuideManager::DisposeCurrent() {
     if (!pluginLive_) return;
     pluginLive_ = false;
-    switch (currStep.type) {
-        case UIStepOperationType::EventListener:
-            if (currStep.gListener) currStep.gListener->Dispose();
-            break;
-        case UIStepOperationType::EventReady:
-            if (currStep.gReady) currStep.gReady->Dispose();
-            break;
-        case UIStepOperationType::EventPremise:
-            if (currStep.gPremise) currStep.gPremise->Dispose();
-            break;
-        default:
-            break;
-    }
+    using T = UIStepOperationType;
+    GuideRunnerParts::DisposePlugin(currStep, T::EventListener, T::EventReady, T::EventPremise);
 }
 
 void UIGuideManager::SaveDone() const {
-    if (!gData) return;
-    SaveData::SaveGuideInfo(gData->name);
-    SaveData::Write();
+    if (gData) GuideRunnerParts::SaveDone(gData->name);
 }
 
 // ---- Steps ----
@@ -364,11 +342,10 @@ void UIGuideManager::PlaceDescrPanel() {
     lf::RectTransform* f = focus.Get();
     lf::RectTransform* panel = descrPanel.Get();
     if (!f || !panel) return;
-    lf::Vector2 at = f->AnchoredPosition();
-    at.y += at.y > 0 ? -150.f : 150.f;
-    const float w = DescrAreaWidth / 2, h = DescrAreaHeight / 2;
-    at.x = std::clamp(at.x, screenLeftLimit + w, std::max(screenLeftLimit + w, screenRightLimit - w));
-    at.y = std::clamp(at.y, screenBottomLimit + h, std::max(screenBottomLimit + h, screenTopLimit - h));
+    const GuideRunnerParts::Limits limits{screenLeftLimit, screenRightLimit, screenTopLimit,
+                                          screenBottomLimit};
+    const lf::Vector2 at =
+        GuideRunnerParts::DescrPlace(f->AnchoredPosition(), limits, DescrAreaWidth, DescrAreaHeight);
     panel->SetAnchoredPosition(at);
 }
 
@@ -385,21 +362,11 @@ lf::GameObject* UIGuideManager::FindTarget(const std::string& nameOrPath) {
 }
 
 bool UIGuideManager::LocalOfScreen(lf::Vector2 screen, lf::Vector2& local) const {
-    auto* rect = dynamic_cast<const lf::RectTransform*>(&GetGameObject().GetTransform());
-    if (!rect) return false;
-    const lf::Canvas* c = canvas.Get();
-    if (c && c->GetRenderMode() == lf::Canvas::RenderMode::ScreenSpaceCamera) {
-        const lf::View view = c->CameraView();
-        return lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, &view, local);
-    }
-    return lf::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, nullptr, local);
+    return GuideRunnerParts::LocalOfScreen(GetTransform(), canvas.Get(), screen, local);
 }
 
 bool UIGuideManager::LocalOfObject(const std::string& nameOrPath, lf::Vector2& local) const {
-    lf::GameObject* go = FindTarget(nameOrPath);
-    if (!go) return false;
-    const std::optional<lf::Vector2> screen = lf::RectTransformUtility::ScreenCenterOf(*go);
-    return screen && LocalOfScreen(*screen, local);
+    return GuideRunnerParts::LocalOfObject(GetTransform(), canvas.Get(), FindTarget(nameOrPath), local);
 }
 
 // ---- Pointer ----
@@ -477,19 +444,7 @@ namespace {
 using namespace WindowColors;
 
 lf::GameObject* BuildMenuGuide() {
-    lf::GameObject* root = Parts::Root(UIGuideManager::kTemplate);
-    Parts::Panel(root, {0, 0, 0, 0});
-    lf::GameObject* hole = Parts::Child(root, "hole", {0, 0}, {250, 250});
-    Parts::Panel(hole, {1, 1, 1, 0.12f})->SetRaycastTarget(false);
-    hole->SetActive(false);
-    lf::GameObject* focus = Parts::Child(root, "focus", {0, 0}, {180, 180});
-    Parts::Panel(focus, {1, 0.85f, 0.2f, 0.45f})->SetRaycastTarget(false);
-    focus->SetActive(false);
-    lf::GameObject* descr = Parts::Child(root, "descrPanel", {0, -150}, {560, 150});
-    Parts::Panel(descr, kPanel)->SetRaycastTarget(false);
-    lf::GameObject* descrText = Parts::Child(descr, "descrText", {0, 0}, {520, 130});
-    Parts::Label(descrText, "txtDescr", {0, 0}, {520, 130}, 28, kInk);
-    descr->SetActive(false);
+    lf::GameObject* root = GuideRunnerParts::BuildRoot(UIGuideManager::kTemplate);
     root->AddComponent<UIGuideManager>();
     return root;
 }
