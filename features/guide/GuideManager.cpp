@@ -167,6 +167,15 @@ void GuideManager::NextStep() {
     }
     // The runner's own handle: a step that ends the guide or the scene inside this call leaves it none.
     lf::Ref<GuideManager> self(this);
+    // A plug-in step without its plug-in (a guide made in code; the loaders refuse such assets) goes on.
+    const bool missing = (currStep.type == StepOperationType::EventListener && !currStep.gListener) ||
+                         (currStep.type == StepOperationType::EventReady && !currStep.gReady) ||
+                         (currStep.type == StepOperationType::EventPremise && !currStep.gPremise);
+    if (missing) {
+        lf::Debug::LogWarning("A guide step without its plug-in goes on at once");
+        NextStep();
+        return;
+    }
     switch (currStep.type) {
         case StepOperationType::EventListener:
             pluginLive_ = true;

@@ -182,6 +182,15 @@ void UIGuideManager::NextStep() {
         SDKInterface::Instance()->PointGuide(currStep.PointIndex,
                                              GuideCollection::Label(currStep.PointIndex));
     lf::Ref<UIGuideManager> self(this);
+    // A plug-in step without its plug-in (a guide made in code; the loaders refuse such assets) goes on.
+    const bool missing = (currStep.type == UIStepOperationType::EventListener && !currStep.gListener) ||
+                         (currStep.type == UIStepOperationType::EventReady && !currStep.gReady) ||
+                         (currStep.type == UIStepOperationType::EventPremise && !currStep.gPremise);
+    if (missing) {
+        lf::Debug::LogWarning("A guide step without its plug-in goes on at once");
+        NextStep();
+        return;
+    }
     switch (currStep.type) {
         case UIStepOperationType::SetGold:
         case UIStepOperationType::SetDiamond: {

@@ -96,7 +96,8 @@ TEST_F(GuidePluginTest, TheEnemyListenerFiresOnlyForItsEnemyAndOnce) {
     int advanced = 0;
     EnemyDeadEventListener listener;
     battleStep.targetName = "w1_1";
-    listener.Init(battleStep, [&] { ++advanced; }, temp);
+    listener.Init(
+        battleStep, [&] { ++advanced; }, temp);
     GameObject* other = GameObject::Create("w1_2");
     Enemy* otherEnemy = other->AddComponent<Enemy>();
     Global::OnEnemyDead.Raise(nullptr);
