@@ -71,11 +71,13 @@ void GuideManager::Start(const std::string& guideName, std::function<void()> rou
         runner->Init(std::move(data), std::move(roundStart));
         return;
     }
-    // Nothing to run: board input back, the runner gone, the battle unguided (its rounds were not held,
-    // since the hold asks the same asset).
+    // Nothing to run: board input back, the runner gone, the battle unguided (a guide that cannot be
+    // loaded held no rounds, since the hold asks the same asset).
     lf::Debug::LogWarning("The guide " + guideName + " cannot run; the battle goes on without it");
     if (InputManager* input = InputManager::Instance()) input->SetStop(false);
     if (runner) lf::Destroy(&runner->GetGameObject());
+    // A guide that loads but has no runner to run it held the rounds: they are prepared here instead.
+    if (data && data->ControlStarRound && roundStart) roundStart();
 }
 
 // ---- Life ----
