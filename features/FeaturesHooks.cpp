@@ -13,7 +13,13 @@
 #include "features/UIFortuneControl.h"
 #include "features/UISingIn.h"
 #include "features/battlepass/BattlePassHooks.h"
+#include "features/guide/AutoComic.h"
+#include "features/guide/GuideData.h"
+#include "features/guide/GuideManager.h"
+#include "features/guide/GuidePlugin.h"
+#include "features/guide/UIGuideManager.h"
 #include "foundation/events/GameHooks.h"
+#include "foundation/windows/UIMgr.h"
 
 namespace lanternfield {
 
@@ -41,6 +47,20 @@ void RegisterFeaturesHooks() {
         DailyTaskControl::Init();
         UIDataFresh::Init();
     });
+    // The guide: its assets, plug-ins and runners, the battle's guide steps, the menu's start rule and
+    // the intro comic's scene.
+    GuidePlugins::Register();
+    GuideAssets::RegisterLoaders();
+    GuideManager::RegisterTemplate();
+    UIGuideManager::RegisterTemplate();
+    AutoComic::RegisterScene();
+    GameHooks::Get().GuideControlStarRound.Register(
+        [](const std::string& name) { return GuideManager::ControlStarRound(name); });
+    GameHooks::Get().CreateBattleGuide.Register([](lf::Transform* parent) { GuideManager::Create(parent); });
+    GameHooks::Get().StartBattleGuide.Register([](const std::string& name, std::function<void()> roundStart) {
+        GuideManager::Start(name, std::move(roundStart));
+    });
+    GameHooks::Get().NeedGuide.Register([](UIMgr& mgr) { UIGuideManager::NeedGuide(mgr); });
 }
 
 }  // namespace lanternfield

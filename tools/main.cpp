@@ -3,6 +3,8 @@
 //                                                else one line saying what was checked
 //   lanternfield-content generate [TARGET]       regenerates the 250 stages and their art declarations
 //   lanternfield-content draw C-S [ASSETS]       prints the board of stage S of chapter C and its first waves
+//   lanternfield-content guide-script GGnn [ASSETS]  prints the input script that plays a new player's start
+//                                                through the battle guide GGnn, from the guide's own steps
 // ASSETS is the content folder holding GameRes/; without it, the one the game finds beside the program.
 // A folder that is no content folder is refused with exit status 2, as the game refuses it. TARGET may be
 // new or empty: the stages go below TARGET/GameRes, made as needed, from the tuning asset of TARGET when
@@ -17,9 +19,12 @@
 #include "app/AssetsFolder.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
+#include "features/guide/GuideData.h"
+#include "features/guide/GuidePlugin.h"
 #include "foundation/records/StageConfig.h"
 #include "tools/checker/ContentChecker.h"
 #include "tools/common/BoardDrawing.h"
+#include "tools/common/GuideScript.h"
 #include "tools/generator/GeneratorKnobs.h"
 #include "tools/generator/StageGenerator.h"
 
@@ -50,7 +55,8 @@ std::string ContentFolder(int argc, char** argv, int at) {
 int Usage() {
     std::cerr << "usage: lanternfield-content check [ASSETS]\n"
                  "       lanternfield-content generate [ASSETS]\n"
-                 "       lanternfield-content draw CHAPTER-STAGE [ASSETS]\n";
+                 "       lanternfield-content draw CHAPTER-STAGE [ASSETS]\n"
+                 "       lanternfield-content guide-script GUIDE [ASSETS]\n";
     return 2;
 }
 
@@ -113,18 +119,34 @@ int Draw(const std::string& which, const std::string& assets) {
     return 0;
 }
 
+int WriteGuideScript(const std::string& name, const std::string& assets) {
+    lf::AssetStore::SetAssetsDir(assets);
+    GuidePlugins::Register();
+    GuideAssets::RegisterLoaders();
+    auto guide = lf::AssetStore::Load<GuideData>(GuideAssets::kBundle, name);
+    if (!guide) {
+        std::cerr << "guide-script: no battle guide " << GuideAssets::kBundle << "/" << name
+                  << " that can run\n";
+        return 1;
+    }
+    std::cout << GuideScript::Write(*guide);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
-    const int folderAt = command == "draw" ? 3 : 2;
-    if (command != "check" && command != "generate" && !(command == "draw" && argc > 2)) return Usage();
+    const bool named = command == "draw" || command == "guide-script";
+    const int folderAt = named ? 3 : 2;
+    if (command != "check" && command != "generate" && !(named && argc > 2)) return Usage();
     if (argc > folderAt + 1) return Usage();
     lf::Engine::Reset();
     if (command == "generate") return Generate(argc, argv);
     const std::string assets = ContentFolder(argc, argv, folderAt);
     if (assets.empty()) return 2;
     if (command == "check") return Check(assets);
+    if (command == "guide-script") return WriteGuideScript(argv[2], assets);
     return Draw(argv[2], assets);
 }

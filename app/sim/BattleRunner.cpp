@@ -168,6 +168,8 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
     // starting state and all four skills at level 1 at least; the level asked when it is above that.
     SaveData::Load();
     SaveData::SeedNewPlayer();
+    // Every guide reads as done: the runner's battles are played by their plans, never held by a guide.
+    SaveData::SaveGuideInfo("GuidePass1.7");
     if (battle.hero != HeroClass::Girl) {
         Hero::UnlockNewHero(battle.hero, false);
         const std::string digit = std::to_string(static_cast<int>(battle.hero));

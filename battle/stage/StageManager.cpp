@@ -121,6 +121,13 @@ void StageManager::WireSteps() {
     });
     steps.OnAdjustADClick.Register(
         [](AdjustPoint point) { SDKInterface::Instance()->OnAdjustADClick(point); });
+    // The guide's steps go to the guide runner of the features layer above the battle.
+    steps.GuideControlStarRound.Register(
+        [](const std::string& name) { return GameHooks::Get().GuideControlStarRound(name); });
+    steps.CreateGuide.Register([](lf::Transform* parent) { GameHooks::Get().CreateBattleGuide(parent); });
+    steps.StartGuide.Register([](const std::string& name, std::function<void()> roundStart) {
+        GameHooks::Get().StartBattleGuide(name, std::move(roundStart));
+    });
     // The roster of the scene; each call logs when the scene has none.
     auto roster = [](const char* call) -> TowerManager* {
         TowerManager* manager = TowerManager::Instance();

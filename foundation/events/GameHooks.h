@@ -29,6 +29,7 @@ class VirtualTower;
 class UIMgr;
 namespace lf {
 class GameObject;
+class Transform;
 }
 
 // Every call that a lower layer (the core: foundation, profile; or the battle layer) makes into a layer
@@ -168,6 +169,14 @@ struct GameHooks {
     // monetisation (SkinManager.GetHeroSkinObj), called by battle (the hero's creation): the figure
     // template of the current hero's worn skin; none when the skin has none.
     Hook<lf::Ref<lf::GameObject>()> GetHeroSkinObj{"GameHooks.GetHeroSkinObj"};
+
+    // The battle guide (features), called by battle (StageManager's guide steps): whether the guide asset
+    // holds the rounds (false when it cannot be loaded), its runner made under a parent, and its start with
+    // the round-start callback (a guide that cannot run gives board input back).
+    Hook<bool(const std::string& guideName)> GuideControlStarRound{"GameHooks.GuideControlStarRound"};
+    Hook<void(lf::Transform* parent)> CreateBattleGuide{"GameHooks.CreateBattleGuide"};
+    Hook<void(const std::string& guideName, std::function<void()> roundStart)> StartBattleGuide{
+        "GameHooks.StartBattleGuide"};
 
     // The program's hooks.
     static GameHooks& Get();

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "foundation/log/Debuger.h"
 #include "foundation/log/LogHelper.h"
 #include "foundation/log/LogManager.h"
+#include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
 #include "foundation/startup/HeroState.h"
 #include "foundation/startup/SceneMgr.h"
@@ -117,6 +119,14 @@ void FowardScene::SetSelectChapter() {
 void FowardScene::LoadScene() {
     HeroState::Get().currHero = HeroClass::Girl;
     if (!SaveData::GetGuideInfo("GG04")) {
+        // A new player sees the intro comic first (a scene of the features layer, when it is there); the
+        // comic loads the battle that Global now names.
+        if (!SaveData::comicEnd && lf::SceneManager::IsRegistered(lanternfield::kComicScene)) {
+            Global::GetNextSceneMsg(SaveData::challengeOn, true);
+            LogHelper::Log(std::string("LoadScene : ") + lanternfield::kComicScene);
+            lf::SceneManager::LoadScene(lanternfield::kComicScene);
+            return;
+        }
         SceneMgr::LoadNextScene(SaveData::challengeOn, true);
         return;
     }

@@ -10,5 +10,8 @@ void RegisterGameScenes();
 inline constexpr const char* kStartScene = "FowardScene";
 // The optional language pick that may come before it.
 inline constexpr const char* kLanguageScene = "BeforceFowardScene";
+// The intro comic's scene (registered by the features layer), which a new player's first battle passes
+// through.
+inline constexpr const char* kComicScene = "ComicScene";
 
 }  // namespace lanternfield

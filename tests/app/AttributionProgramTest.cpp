@@ -61,8 +61,8 @@ class AttributionProgramTest : public EngineTest {
     TempDir data, files;
 };
 
-// The first start on an empty folder goes straight into stage 1-1: the start-up step, the stage start and
-// its level call are recorded.
+// The first start on an empty folder goes through the intro comic into stage 1-1: the start-up step, the
+// stage start and its level call are recorded.
 TEST_F(AttributionProgramTest, AFirstStartRecordsTheStartUpAndTheFirstStage) {
     ASSERT_EQ(RunProgram(900), 0);
     bool startUp = false;
@@ -85,6 +85,9 @@ TEST_F(AttributionProgramTest, TheDayTwoMilestoneIsSentOnceOverTwoStarts) {
     ASSERT_EQ(SaveData::Load(), 1);
     ASSERT_TRUE(SaveData::IsNewBoy());
     SaveData::firstEntryTime = SaveData::firstEntryTime - TimeSpan::FromSeconds(30 * 3600.0);
+    // Past the intro comic and 1-1's guide, so that each start reaches the battle at once.
+    SaveData::comicEnd = true;
+    SaveData::SaveGuideInfo("GG01");
     SaveData::Write();
     Engine::Reset();
 

@@ -14,10 +14,12 @@
 #include "battle/hud/UIManager.h"
 #include "battle/hud/UIOperation.h"
 #include "battle/input/InputManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "profile/SaveData.h"
 #include "tests/app/Picture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/support/EngineTest.h"
@@ -89,9 +91,23 @@ class BuildByTapsRunTest : public EngineTest {
 TEST_F(BuildByTapsRunTest, ASeatTapAndTheRingsTowerButtonBuildTheTowerForItsPrice) {
     {
         std::ofstream out(script);
+        // The start screen's tap (a returning player's start waits for it), then the battle's taps.
+        out << "frame 60 tap 360 640\n";
         out << "frame " << kSeatFrame << ' ' << kSeatTap << "\nframe " << kButtonFrame << " tap-object "
             << kTowerButton << '\n';
     }
+    // A first start makes the profile; it is taken past the intro comic and 1-1's guide, so that the
+    // next start's tap leads straight into 1-1 and its board takes the script's own taps.
+    Engine::Reset();
+    const DesktopOptions first = Options(30);
+    ASSERT_EQ(DesktopProgram::Start(first), "");
+    ASSERT_EQ(HeadlessRun(first).Run(), 0);
+    Engine::Reset();
+    Application::SetPersistentDataPath(data.Str());
+    ASSERT_EQ(SaveData::Load(), 1);
+    SaveData::comicEnd = true;
+    SaveData::SaveGuideInfo("GG01");
+    SaveData::Write();
     // The run as the program starts it, stopped before the first tap: the battle takes taps.
     Engine::Reset();
     const DesktopOptions before = Options(kSeatFrame - 1);

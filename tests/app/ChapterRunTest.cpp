@@ -36,6 +36,7 @@ class ChapterRunTest : public MenuRun {
         LoadProfile();
         SaveData::SaveGuideInfo("GG04");
         NothingDue();
+        SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
         SaveData::maxChapter = 1;
         SaveData::maxStage = 33;
         SaveData::currSelectChapter = 1;
@@ -61,6 +62,7 @@ TEST_F(ChapterRunTest, APlayerPastTheFirstHalfSlidesBackAndSelectsIt) {
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
     NothingDue();
+    SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
     SaveData::maxChapter = 1;
     SaveData::maxStage = 33;
     SaveData::currSelectChapter = 1;

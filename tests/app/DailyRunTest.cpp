@@ -80,6 +80,7 @@ TEST_F(DailyRunTest, TheNextMorningDrawsTheDaysTasksAndTheStarCollectorPaysThenM
     ASSERT_EQ(RunProgram(data, {"--frames", "30"}, &err), 0) << err;
     LoadProfile(data);
     SaveData::SaveGuideInfo("GG04");
+    SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
     SaveData::SaveGuideInfo("GG11");
     SaveData::ClearDailyTasks();
     for (const char* id : {"D101", "D104", "D201"}) {

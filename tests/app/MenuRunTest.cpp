@@ -35,6 +35,7 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     // Nothing else due on the menu: signed in today, the wheel spun just now.
     SaveData::SaveTime(SaveTimeEnum::SignIn);
     SaveData::SaveFortuneADTime();
+    SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
     SaveData::Write();
     Engine::Reset();
 

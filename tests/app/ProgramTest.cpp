@@ -238,7 +238,8 @@ TEST_F(ProgramTest, ANewPlayersRunKeepsTheTerminalQuiet) {
     // The whole log is still in the file, messages and repeats too.
     std::ifstream in(data.Path() / "Log.txt");
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(log.find(" : LoadScene : NormalStage\n"), std::string::npos) << log;
+    // A new player's first scene change leads into the intro comic.
+    EXPECT_NE(log.find(" : LoadScene : ComicScene\n"), std::string::npos) << log;
     // Verbose: every message on the standard output.
     launch.args.push_back("--verbose");
     ASSERT_EQ(ProgramRun::Run(launch, &out, &err), 0) << err;

@@ -97,6 +97,10 @@ class ReviveRunTest : public EngineTest {
         Application::SetPersistentDataPath(data.Str());
         ASSERT_EQ(SaveData::Load(), 1);
         SaveData::SaveResourceCount(ResourceType::Diamond, diamonds, 0, false);
+        // Past the intro comic and the guides of 1-1 and 1-2: these battles are played by their own taps.
+        SaveData::comicEnd = true;
+        SaveData::SaveGuideInfo("GG01");
+        SaveData::SaveGuideInfo("GG02");
         defeatsBefore = SaveData::GetProcessInfo(SectionMap::Section01);
         SaveData::Write();
         Engine::Reset();

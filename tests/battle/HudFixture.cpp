@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/startup/GameScenes.h"
 #include "foundation/startup/Global.h"
+#include "profile/SaveData.h"
 
 namespace lf::test {
 
@@ -29,6 +30,8 @@ void HudFixture::SetUp() {
     lanternfield::RegisterGameScenes();
     Global::currChapter = 1;
     Global::currStage = 1;
+    // Stage 1-1 runs its guide for a new player; these battles are played past it.
+    SaveData::SaveGuideInfo("GG01");
 }
 
 StageManager* HudFixture::StartBattle() {

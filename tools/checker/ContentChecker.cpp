@@ -15,6 +15,7 @@
 #include "tools/checker/EnemyFamily.h"
 #include "tools/checker/FarmFamily.h"
 #include "tools/checker/FortuneSignInFamily.h"
+#include "tools/checker/GuideFamily.h"
 #include "tools/checker/HeroFamily.h"
 #include "tools/checker/MapFamily.h"
 #include "tools/checker/PropFamily.h"
@@ -46,6 +47,7 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     families.push_back(std::make_unique<MapFamily>());
     families.push_back(std::make_unique<FortuneSignInFamily>());
     families.push_back(std::make_unique<BattlePassFamily>());
+    families.push_back(std::make_unique<GuideFamily>());
     return families;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One enemy kind as the waves use it: base numbers before the stage's growth, the skills it carries
@@ -118,6 +119,13 @@ struct GeneratorKnobs {
     std::array<std::vector<std::string>, 5> bossOrder;
     // Stages of chapter 1 that pay the guide's fixed first-clear rewards.
     int guideRewardStages = 3;
+    // The guides of the first chapter's stages, by stage: the start guide that the battle runs as it sets
+    // up, and the end guide over its result window (guide keys of "ABConfig/Guide"). The battle's own
+    // rules add the rest: GG06 waits for the menu guide GG05, GG04 and GG10 end with their result window.
+    std::vector<std::pair<int, std::string>> startGuides = {{1, "GG01"}, {2, "GG02"},  {3, "GG03"},
+                                                            {4, "GG06"}, {6, "GG07"},  {7, "GG08"},
+                                                            {8, "GG09"}, {11, "GG12"}, {14, "GG14"}};
+    std::vector<std::pair<int, std::string>> endGuides = {{3, "GG04"}, {10, "GG10"}, {12, "GG13"}};
     // The battle camera's background colour of each theme 1 to 20 ("#RRGGBB").
     std::array<const char*, 20> themeColours{};
 

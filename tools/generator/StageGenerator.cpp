@@ -187,8 +187,13 @@ StageGenerator::Stage StageGenerator::BuildStage(int c, int s, const GlobalConfi
     const bool guide = c == 1 && s <= knobs.guideRewardStages;
     lf::Json j = lf::Json::object();
     j["HiddenFighting"] = knobs.hiddenBase + static_cast<int>(knobs.hiddenPerStage * static_cast<float>(n));
-    j["gDataName"] = "";
-    j["gEndDataName"] = "";
+    auto guideOf = [c, s](const std::vector<std::pair<int, std::string>>& list) {
+        for (const auto& [stage, key] : list)
+            if (c == 1 && stage == s) return key;
+        return std::string();
+    };
+    j["gDataName"] = guideOf(knobs.startGuides);
+    j["gEndDataName"] = guideOf(knobs.endGuides);
     j["towerShow"] = out.towerShow;
     j["InitEnergy"] = knobs.initEnergyBase +
                       static_cast<int>(knobs.initEnergyPerStage * static_cast<float>(s - 1)) +
