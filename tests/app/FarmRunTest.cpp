@@ -49,6 +49,7 @@ TEST_F(FarmRunTest, ADispatchOneMorningIsClaimedTheNextDayAndItsRowDrawsTheNextT
     ASSERT_EQ(RunProgram({"--frames", "30"}, &err), 0) << err;
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
+    SaveData::SaveGuideInfo("GG05");
     SaveData::SaveGuideInfo("GG11");
     for (int stage = 1; stage <= 12; ++stage)
         SaveData::SaveStageStage(1, stage, 3, false, false);

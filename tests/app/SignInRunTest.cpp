@@ -63,6 +63,7 @@ TEST_F(SignInRunTest, TwoMorningsClaimTwoDaysAndTheFirstSpinsTheWheelByVideo) {
     ASSERT_EQ(RunProgram({"--frames", "30"}, &err), 0) << err;
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
+    SaveData::SaveGuideInfo("GG05");
     SaveData::SaveGuideInfo("GG11");
     SaveData::Write();
     const int gold = SaveData::GetResourceCount(ResourceType::Gold);
