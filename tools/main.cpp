@@ -3,6 +3,7 @@
 //                                                else one line saying what was checked
 //   lanternfield-content generate [TARGET]       regenerates the 250 stages and their art declarations
 //   lanternfield-content draw C-S [ASSETS]       prints the board of stage S of chapter C and its first waves
+//   lanternfield-content art-names [ASSETS]      prints every sprite and figure name the code asks for
 // ASSETS is the content folder holding GameRes/; without it, the one the game finds beside the program.
 // A folder that is no content folder is refused with exit status 2, as the game refuses it. TARGET may be
 // new or empty: the stages go below TARGET/GameRes, made as needed, from the tuning asset of TARGET when
@@ -50,7 +51,8 @@ std::string ContentFolder(int argc, char** argv, int at) {
 int Usage() {
     std::cerr << "usage: lanternfield-content check [ASSETS]\n"
                  "       lanternfield-content generate [ASSETS]\n"
-                 "       lanternfield-content draw CHAPTER-STAGE [ASSETS]\n";
+                 "       lanternfield-content draw CHAPTER-STAGE [ASSETS]\n"
+                 "       lanternfield-content art-names [ASSETS]\n";
     return 2;
 }
 
@@ -119,12 +121,19 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const int folderAt = command == "draw" ? 3 : 2;
-    if (command != "check" && command != "generate" && !(command == "draw" && argc > 2)) return Usage();
+    if (command != "check" && command != "generate" && command != "art-names" &&
+        !(command == "draw" && argc > 2))
+        return Usage();
     if (argc > folderAt + 1) return Usage();
     lf::Engine::Reset();
     if (command == "generate") return Generate(argc, argv);
     const std::string assets = ContentFolder(argc, argv, folderAt);
     if (assets.empty()) return 2;
     if (command == "check") return Check(assets);
+    if (command == "art-names") {
+        for (const std::string& name : ContentChecker::ArtNameList(assets))
+            std::cout << name << "\n";
+        return 0;
+    }
     return Draw(argv[2], assets);
 }

@@ -1,4 +1,5 @@
 #include "tools/checker/ContentChecker.h"
+#include "tools/checker/ArtNames.h"
 
 #include <system_error>
 
@@ -87,4 +88,23 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
     lf::Engine::Reset();
     if (checked) *checked = seen;
     return problems.Lines();
+}
+
+std::vector<std::string> ContentChecker::ArtNameList(const std::filesystem::path& assetsDir) {
+    lf::Engine::Reset();
+    lf::AssetStore::SetAssetsDir(assetsDir);
+    lf::SkeletonDataLoader::Register();
+    lf::AudioClipLoader::Register();
+    BattleTemplates::RegisterAll();
+    ContentIndex index;
+    index.root = lf::AssetStore::RootDir();
+    index.quiet = true;
+    ContentProblems problems;
+    for (auto& family : Families())
+        family->Load(index, problems);
+    std::vector<std::string> names;
+    for (const ArtNames::Resolved& n : ArtNames::Expand(index))
+        names.push_back(n.bundle + "/" + n.name);
+    lf::Engine::Reset();
+    return names;
 }
