@@ -34,8 +34,10 @@ export class Look {
         return `<svg x="${x}" y="${y}" width="${w}" height="${h}" viewBox="0 0 ${icon.width} ${icon.height}" color="${tint}">${icon.body}</svg>`;
     }
 
-    Plate(kind, color, x, y, w, h) {
+    Plate(kind, color, x, y, w, h, opacity = 1) {
         const line = this.look.outline.color;
+        if (kind === "ellipse")  // a shadow: no outline
+            return `<ellipse cx="${x + w / 2}" cy="${y + h / 2}" rx="${w / 2 - 1}" ry="${h / 2 - 1}" fill="${color}" fill-opacity="${opacity}"/>`;
         if (kind === "circle")
             return `<circle cx="${x + w / 2}" cy="${y + h / 2}" r="${Math.min(w, h) / 2 - 2}" fill="${color}" stroke="${line}" stroke-width="2"/>`;
         if (kind === "round" || kind === "panel") {
@@ -75,7 +77,8 @@ export class Look {
         const parts = [];
         const klass = spec.towerClass ? this.look.towerClasses[spec.towerClass] : null;
         const plateColor = spec.plateColor ?? (klass ? klass.plate : this.look.plates[spec.plate] ?? this.look.plates.default);
-        if (spec.plate) parts.push(this.Plate(spec.plate === "bar" ? "bar" : spec.plateShape ?? "round", plateColor, x, y, w, h));
+        if (spec.plate)
+            parts.push(this.Plate(spec.plate === "bar" ? "bar" : spec.plateShape ?? "round", plateColor, x, y, w, h, spec.plateOpacity));
         if (spec.icon) {
             // The icon's share of the cell: towers grow with their level, bosses fill their figure.
             const level = spec.level ?? 0;

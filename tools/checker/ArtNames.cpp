@@ -1,5 +1,7 @@
 #include "tools/checker/ArtNames.h"
 
+#include "battle/board/EffectTemplates.h"
+
 #include <algorithm>
 #include <set>
 
@@ -49,6 +51,9 @@ const std::vector<ArtName>& ArtNames::Table() {
         {K::Sprite, kSkill, "I01", "Helper::SetRewardImg: prop reward 1"},
         {K::Sprite, kSkill, "I02", "Helper::SetRewardImg: prop reward 2"},
         {K::Sprite, kSkill, "I03", "Helper::SetRewardImg: prop reward 3"},
+        {K::Sprite, "ABPrefab/Tower/Parts", "Shadow", "towers/core/TowerTemplates: a tower's shadow"},
+        {K::Sprite, "ABPrefab/Tower/Parts", "Tips", "towers/core/TowerTemplates: a tower's upgrade hint"},
+        {K::Sprite, "ABPrefab/Effect/Common", "{effect}", "battle/board/EffectTemplates: the shared effects"},
         // The results: banners in both languages, cards, the hero's figures.
         {K::Sprite, kGeneral, "Victory_EN", "battle/results/BattleResultWindow::ShowBanner"},
         {K::Sprite, kGeneral, "Victory_SC", "battle/results/BattleResultWindow::ShowBanner"},
@@ -58,7 +63,7 @@ const std::vector<ArtName>& ArtNames::Table() {
         {K::Sprite, kGeneral, "card_02", "battle/results/UICardProp: the card frames"},
         {K::Sprite, kGeneral, "card_03", "battle/results/UICardProp: the card frames"},
         {K::Sprite, kGeneral, "card_04", "battle/results/UICardProp: the card frames"},
-        {K::Sprite, kGeneral, "gg_04", "Helper::SetRewardImg: gold"},
+        {K::Sprite, kGeneral, "gg_04", "Helper::SetRewardImg, UIBattleCardVictory: gold"},
         {K::Sprite, kGeneral, "gg_05", "Helper::SetRewardImg: diamonds"},
         {K::Sprite, "ABAtlas/BattlePassAtlas", "{pass}Collect", "battle/results/UIBattleCardVictory"},
         {K::Sprite, "ABAtlas/BattlePassAtlas", "{pass}CollectShow", "Helper::SetRewardImg: pass points"},
@@ -141,7 +146,7 @@ const std::vector<ArtName>& ArtNames::Table() {
         {K::Sprite, kMain, "hero_46", "screens/UIBGControl"},
         {K::Sprite, kMain, "hero_47", "screens/UIBGControl"},
         {K::Sprite, kGeneral, "gg_09", "screens/maps: the star, empty"},
-        {K::Sprite, kGeneral, "gg_10", "screens/maps: the star, won"},
+        {K::Sprite, kGeneral, "gg_10", "screens/maps, UIBattleCardVictory: the star, won"},
         {K::Sprite, "ABAtlas/UISceneCommonAtlas", "iconBtnGold", "Helper::GetResourceIcon"},
         {K::Sprite, "ABAtlas/UISceneCommonAtlas", "iconBtnDiamond", "Helper::GetResourceIcon"},
         {K::Sprite, "ABAtlas/HeroDetailAtlas", "starGray", "screens/heroes/UIHeroDetail"},
@@ -194,6 +199,9 @@ std::vector<ArtNames::Resolved> ArtNames::Expand(const ContentIndex& index) {
         fill("{skill}", skills);
         fill("{prop}", props);
         fill("{talent}", talents);
+        std::vector<std::string> effects(std::begin(EffectTemplates::kNames),
+                                         std::end(EffectTemplates::kNames));
+        fill("{effect}", effects);
         fill("{pass}", {"bp01", "bp02", "bp03", "bp04", "bp05"});
         fill("{heroName}", ContentIndex::HeroNames());
         // {hero} with {skin}: each hero's own skins.

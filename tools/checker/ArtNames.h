@@ -12,6 +12,7 @@
 //   {prop}    every battle prop's skill id                    {pass}   bp01 to bp05
 //   {hero}    the hero classes' numbers 1 to 5                {skin}   with {hero}: each of its skins
 //   {heroName} Girl, Hero2 to Hero5                           {talent} every talent's icon name
+//   {effect}  the shared battle effects (EffectTemplates::kNames)
 // A window that lands adds its names here (one line each) and their pictures to tools/art/manifest.json.
 struct ArtName {
     enum class Kind { Sprite, Figure };
