@@ -3,6 +3,7 @@
 #include "battle/board/EffectTemplates.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -167,59 +168,53 @@ const std::vector<std::string>& ArtNames::Atlases() {
 }
 
 std::vector<ArtNames::Resolved> ArtNames::Expand(const ContentIndex& index) {
+    // A placeholder's choices, each a set of replacements ({hero} and {skin} go in pairs).
+    using Choice = std::vector<std::pair<std::string, std::string>>;
+    std::map<std::string, std::vector<Choice>> choices;
+    auto add = [&choices](const std::string& key, const std::string& value) {
+        choices[key].push_back({{key, value}});
+    };
+    for (const auto& [id, data] : index.towers)
+        if (id.rfind("T", 0) == 0) add("{tower}", id);
+    for (const auto& [id, skill] : index.heroSkills)
+        add("{skill}", id);
+    for (const auto& [name, prop] : index.props)
+        if (prop) add("{prop}", prop->Id);
+    for (const auto& [id, talent] : index.talents)
+        if (talent) add("{talent}", talent->GetScrName());
+    for (std::string_view effect : EffectTemplates::kNames)
+        add("{effect}", std::string(effect));
+    for (const char* pass : {"bp01", "bp02", "bp03", "bp04", "bp05"})
+        add("{pass}", pass);
+    for (const std::string& hero : ContentIndex::HeroNames())
+        add("{heroName}", hero);
+    for (std::size_t h = 0; h < ContentIndex::HeroNames().size(); ++h)
+        for (int s = 0; s < std::max(SkinCount(index, ContentIndex::HeroNames()[h]), 1); ++s)
+            choices["{hero}"].push_back({{"{hero}", std::to_string(h + 1)}, {"{skin}", std::to_string(s)}});
+
     std::vector<Resolved> out;
     std::set<std::string> seen;  // a name asked for in several places is listed once
-    std::vector<std::string> heroes;
-    for (int c = 1; c <= 5; ++c)
-        heroes.push_back(std::to_string(c));
     for (const ArtName& entry : Table()) {
         std::vector<std::pair<std::string, std::string>> names{{entry.bundle, entry.name}};
-        auto fill = [&](const std::string& key, const std::vector<std::string>& values) {
+        for (const auto& [key, options] : choices) {
             std::vector<std::pair<std::string, std::string>> next;
             for (const auto& [bundle, name] : names) {
                 if (bundle.find(key) == std::string::npos && name.find(key) == std::string::npos) {
                     next.emplace_back(bundle, name);
                     continue;
                 }
-                for (const std::string& value : values)
-                    next.emplace_back(Replace(bundle, key, value), Replace(name, key, value));
+                for (const Choice& choice : options) {
+                    std::string b = bundle, n = name;
+                    for (const auto& [from, to] : choice) {
+                        b = Replace(b, from, to);
+                        n = Replace(n, from, to);
+                    }
+                    next.emplace_back(std::move(b), std::move(n));
+                }
             }
             names = std::move(next);
-        };
-        std::vector<std::string> towers, skills, props, talents;
-        for (const auto& [id, data] : index.towers)
-            if (id.rfind("T", 0) == 0) towers.push_back(id);
-        for (const auto& [id, skill] : index.heroSkills)
-            skills.push_back(id);
-        for (const auto& [name, prop] : index.props)
-            if (prop) props.push_back(prop->Id);
-        for (const auto& [id, talent] : index.talents)
-            if (talent) talents.push_back(talent->GetScrName());
-        fill("{tower}", towers);
-        fill("{skill}", skills);
-        fill("{prop}", props);
-        fill("{talent}", talents);
-        std::vector<std::string> effects(std::begin(EffectTemplates::kNames),
-                                         std::end(EffectTemplates::kNames));
-        fill("{effect}", effects);
-        fill("{pass}", {"bp01", "bp02", "bp03", "bp04", "bp05"});
-        fill("{heroName}", ContentIndex::HeroNames());
-        // {hero} with {skin}: each hero's own skins.
-        std::vector<std::pair<std::string, std::string>> expanded;
-        for (const auto& [bundle, name] : names) {
-            if (bundle.find("{hero}") == std::string::npos && name.find("{hero}") == std::string::npos) {
-                expanded.emplace_back(bundle, name);
-                continue;
-            }
-            for (std::size_t h = 0; h < heroes.size(); ++h) {
-                const int skins = SkinCount(index, ContentIndex::HeroNames()[h]);
-                for (int s = 0; s < std::max(skins, 1); ++s)
-                    expanded.emplace_back(
-                        Replace(Replace(bundle, "{hero}", heroes[h]), "{skin}", std::to_string(s)),
-                        Replace(Replace(name, "{hero}", heroes[h]), "{skin}", std::to_string(s)));
-            }
         }
-        for (auto& [bundle, name] : expanded)
+        for (const auto& [bundle, name] : names)
             if (seen.insert(bundle + "/" + name).second)
                 out.push_back({entry.kind, bundle, name, entry.askedBy});
     }

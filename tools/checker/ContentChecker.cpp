@@ -44,14 +44,23 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     return families;
 }
 
-std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir, Checked* checked) {
-    Checked seen;
+namespace {
+
+// A clean engine reading the content of `assetsDir` with every loader and template the families use.
+void PrepareEngine(const std::filesystem::path& assetsDir, bool strict) {
     lf::Engine::Reset();
     lf::AssetStore::SetAssetsDir(assetsDir);
-    lf::AssetStore::SetStrict(true);
+    lf::AssetStore::SetStrict(strict);
     lf::SkeletonDataLoader::Register();
     lf::AudioClipLoader::Register();
     BattleTemplates::RegisterAll();
+}
+
+}  // namespace
+
+std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir, Checked* checked) {
+    Checked seen;
+    PrepareEngine(assetsDir, true);
 
     ContentIndex index;
     index.root = lf::AssetStore::RootDir();
@@ -91,11 +100,7 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
 }
 
 std::vector<std::string> ContentChecker::ArtNameList(const std::filesystem::path& assetsDir) {
-    lf::Engine::Reset();
-    lf::AssetStore::SetAssetsDir(assetsDir);
-    lf::SkeletonDataLoader::Register();
-    lf::AudioClipLoader::Register();
-    BattleTemplates::RegisterAll();
+    PrepareEngine(assetsDir, false);
     ContentIndex index;
     index.root = lf::AssetStore::RootDir();
     index.quiet = true;
