@@ -5,6 +5,7 @@
 //   lanternfield-content draw C-S [ASSETS]       prints the board of stage S of chapter C and its first waves
 //   lanternfield-content guide-script GGnn [ASSETS]  prints the input script that plays a new player's start
 //                                                through the battle guide GGnn, from the guide's own steps
+//   lanternfield-content art-names [ASSETS]      prints every sprite and figure name the code asks for
 // ASSETS is the content folder holding GameRes/; without it, the one the game finds beside the program.
 // A folder that is no content folder is refused with exit status 2, as the game refuses it. TARGET may be
 // new or empty: the stages go below TARGET/GameRes, made as needed, from the tuning asset of TARGET when
@@ -56,7 +57,8 @@ int Usage() {
     std::cerr << "usage: lanternfield-content check [ASSETS]\n"
                  "       lanternfield-content generate [ASSETS]\n"
                  "       lanternfield-content draw CHAPTER-STAGE [ASSETS]\n"
-                 "       lanternfield-content guide-script GUIDE [ASSETS]\n";
+                 "       lanternfield-content guide-script GUIDE [ASSETS]\n"
+                 "       lanternfield-content art-names [ASSETS]\n";
     return 2;
 }
 
@@ -140,7 +142,8 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     const bool named = command == "draw" || command == "guide-script";
     const int folderAt = named ? 3 : 2;
-    if (command != "check" && command != "generate" && !(named && argc > 2)) return Usage();
+    if (command != "check" && command != "generate" && command != "art-names" && !(named && argc > 2))
+        return Usage();
     if (argc > folderAt + 1) return Usage();
     lf::Engine::Reset();
     if (command == "generate") return Generate(argc, argv);
@@ -148,5 +151,10 @@ int main(int argc, char** argv) {
     if (assets.empty()) return 2;
     if (command == "check") return Check(assets);
     if (command == "guide-script") return WriteGuideScript(argv[2], assets);
+    if (command == "art-names") {
+        for (const std::string& name : ContentChecker::ArtNameList(assets))
+            std::cout << name << "\n";
+        return 0;
+    }
     return Draw(argv[2], assets);
 }

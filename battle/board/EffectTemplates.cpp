@@ -1,5 +1,6 @@
 #include "battle/board/EffectTemplates.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,11 +12,16 @@ namespace {
 
 lf::GameObject* BuildEffect(const std::string& name) {
     lf::GameObject* root = lf::GameObject::CreateTemplate(name);
-    auto sprite = std::make_shared<lf::Sprite>();
-    sprite->name = name;
-    sprite->size = {64, 64};
     auto* renderer = root->AddComponent<lf::SpriteRenderer>();
-    renderer->SetSprite(sprite);
+    // The effect's picture beside the templates when the art has one, else a shape of its name.
+    if (std::filesystem::exists(lf::AssetStore::BundleDir(EffectTemplates::kBundle) / (name + ".png"))) {
+        renderer->SetSprite(lf::AssetStore::Load<lf::Sprite>(EffectTemplates::kBundle, name, true));
+    } else {
+        auto sprite = std::make_shared<lf::Sprite>();
+        sprite->name = name;
+        sprite->size = {64, 64};
+        renderer->SetSprite(sprite);
+    }
     renderer->SetSortingOrder(30);
     return root;
 }

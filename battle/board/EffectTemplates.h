@@ -3,7 +3,8 @@
 #include <string_view>
 
 // The shared battle effects, built in code and registered with the asset store under their names in
-// "ABPrefab/Effect/Common" (kNames): a shape of the effect's name that the caller shows and hides. Their
+// "ABPrefab/Effect/Common" (kNames): the effect's picture of that bundle ("<name>.png"), or without art
+// a shape of the effect's name, that the caller shows and hides. Their
 // particles and animation come with the code that plays them.
 class EffectTemplates {
   public:

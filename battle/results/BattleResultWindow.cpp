@@ -51,6 +51,9 @@ void BattleResultWindow::ShowHeroEnd(lf::SkeletonGraphic* view, EndAni endAni) {
 void BattleResultWindow::ShowBanner(lf::Image* image, const char* english, const char* chinese) {
     if (!image) return;
     const bool isEnglish = RVLocalization::GetCurrentLangauage() == RVLocalization::LANGUAGE_ENGLISH;
-    image->SetSprite(Helper::GetGeneralIcon(isEnglish ? english : chinese));
+    std::shared_ptr<const lf::Sprite> banner = Helper::GetGeneralIcon(isEnglish ? english : chinese);
+    image->SetSprite(banner);
+    // The banner's picture carries its own colours; only the shape without art keeps the template's.
+    if (banner && banner->texture) image->SetColor(lf::Color::White());
     image->SetNativeSize();
 }

@@ -1,6 +1,7 @@
 #include "battle/results/UIBattleCardVictory.h"
 
 #include "battle/results/UICardControl.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -63,6 +64,20 @@ void UIBattleCardVictory::FindParts() {
     for (int i = 0; i < 3; ++i)
         if (lf::Ref<lf::Image> star = Parts::Find<lf::Image>(*panel, "Stars/imgStar" + std::to_string(i)))
             imgStars.push_back(star);
+    // The stars won and the gold mark, in the general atlas's pictures (a shape of the template's colour
+    // stays where the art has none).
+    if (lf::AssetStore::Exists("ABAtlas/GeneralAtlas", "GeneralAtlas")) {
+        const std::pair<const char*, const char*> pictures[] = {{"Stars/imgStar0", "gg_10"},
+                                                                {"Stars/imgStar1", "gg_10"},
+                                                                {"Stars/imgStar2", "gg_10"},
+                                                                {"transGoldPin/imgGold", "gg_04"}};
+        for (const auto& [path, sprite] : pictures)
+            if (lf::Ref<lf::Image> image = Parts::Find<lf::Image>(*panel, path))
+                if (auto picture = Helper::GetGeneralIcon(sprite)) {
+                    image->SetSprite(picture);
+                    image->SetColor(lf::Color::White());
+                }
+    }
     transGoldPin = panel->Find("transGoldPin");
     txtGold = Parts::Find<lf::Text>(*panel, "transGoldPin/txtGold");
     tranDoubleGold = panel->Find("transGoldPin/tranDoubleGold");

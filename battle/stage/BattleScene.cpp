@@ -45,12 +45,13 @@ using lf::RectTransform;
 using lf::Vector2;
 using lf::Vector3;
 
-// Sorting orders of the board, back to front.
-constexpr int kOrderBackground = -20;
-constexpr int kOrderRoad = -19;
-constexpr int kOrderRoadCells = -8;
-constexpr int kOrderGround = -6;
-constexpr int kOrderSeats = -5;
+// Sorting orders of the board, back to front. The ground, the road and the seats lie under everything
+// that stands on the board, the towers' plinths and art included (drawn at -301 and -300).
+constexpr int kOrderBackground = -420;
+constexpr int kOrderRoad = -419;
+constexpr int kOrderRoadCells = -408;
+constexpr int kOrderGround = -406;
+constexpr int kOrderSeats = -405;
 constexpr int kOrderEntry = 8;
 constexpr int kOrderBarrier = 2;
 constexpr int kOrderMarker = 3;

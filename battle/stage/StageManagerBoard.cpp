@@ -278,10 +278,12 @@ void StageManager::DecorateEntry(lf::SpriteRenderer* entry, const std::string& t
 std::shared_ptr<const lf::Tile> StageManager::RoadCellTile(int sub) {
     // The road's start, its end (the base) and every other road cell.
     const char* name = sub == 1 ? "Start" : sub == 2 ? "Base" : "Road";
-    const std::string key = std::string("road/") + name;
+    const std::string key = std::string("road/") + (ThemeAtlas ? ThemeAtlas->Name() + "/" : "") + name;
     if (auto it = tiles_.find(key); it != tiles_.end()) return it->second;
     auto tile = std::make_shared<lf::Tile>();
     tile->name = name;
+    // The theme's picture of the cell when its atlas has one; else the cell is drawn as a named shape.
+    if (ThemeAtlas) tile->sprite = ThemeAtlas->GetSprite(name);
     tiles_[key] = tile;
     return tile;
 }

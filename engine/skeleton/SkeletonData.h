@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/render/Sprite.h"
+
 namespace lf {
 
 // A timed event inside an animation.
@@ -31,13 +33,16 @@ struct SkeletonAnimationData {
 //    "animations": {"idle": {"duration": 1.0}, "attack": {"duration": 0.5,
 //                   "events": [{"name": "hit", "time": 0.3, "int": 0, "float": 0, "string": ""}]}}}
 // ("animations" may also be an array of {"name", "duration", "events"}). A skin "default" always exists.
-// The asset store registers loaded assets by name with Register; Find looks them up.
+// The asset store registers loaded assets by name with Register; Find looks them up. A picture of the
+// figure (`<name>.png` beside the file) is optional: with it the figure is drawn as that picture, kept in
+// its proportions and standing on the figure's base; without it, as a shape carrying the figure's label.
 class SkeletonData {
   public:
     std::string name;
     std::vector<SkeletonAnimationData> animations;
     std::vector<std::string> skins{"default"};
     std::string defaultSkin = "default";
+    std::shared_ptr<const Sprite> picture;  // none without an art file
 
     const SkeletonAnimationData* FindAnimation(std::string_view animation) const;
     bool HasSkin(std::string_view skin) const;

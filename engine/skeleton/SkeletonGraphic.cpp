@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -25,11 +26,20 @@ void SkeletonGraphic::Populate(const GraphicDrawContext& context) {
     DrawItem item = BaseItem(context, DrawItem::Kind::Sprite);
     item.color = item.color * core_.color;
     if (item.color.a <= 0) return;
-    item.quad = QuadOf(rt->GetRect(), *context.canvas);
+    Rect rect = rt->GetRect();
+    // A picture keeps its proportions inside the rectangle, centred across and standing on its bottom.
+    if (const Sprite* picture = core_.data->picture.get();
+        picture && picture->size.x > 0 && picture->size.y > 0) {
+        const float scale = std::min(rect.width / picture->size.x, rect.height / picture->size.y);
+        const float width = picture->size.x * scale, height = picture->size.y * scale;
+        rect = {rect.x + (rect.width - width) / 2, rect.y, width, height};
+    }
+    item.quad = QuadOf(rect, *context.canvas);
     if (core_.FlipX()) {
         std::swap(item.quad.corners[0], item.quad.corners[1]);
         std::swap(item.quad.corners[2], item.quad.corners[3]);
     }
+    item.sprite = core_.data->picture;
     item.label = core_.Label();
     item.grey = grey;
     context.list->Add(std::move(item));

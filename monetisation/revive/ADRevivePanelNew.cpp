@@ -105,6 +105,8 @@ void ADRevivePanelNew::OnCreate() {
                                                                              : nullptr;
     if (help && imgSaveMe)
         if (std::shared_ptr<const lf::Sprite> sprite = Helper::GetGeneralIcon(help)) {
+            // A picture carries its own colours; only the shape without art keeps the template's.
+            if (sprite->texture) imgSaveMe->SetColor(lf::Color::White());
             imgSaveMe->SetSprite(std::move(sprite));
             imgSaveMe->SetNativeSize();
         }

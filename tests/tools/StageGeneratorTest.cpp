@@ -59,7 +59,10 @@ TEST_F(StageGeneratorTest, RegeneratingGivesTheCommittedFilesByteForByte) {
     for (const std::string& folder : StageGenerator::OwnedFolders()) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(committed / folder, ec)) {
-            if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;
+            // Pictures beside the declarations are the art tool's (tools/art).
+            if (!entry.is_regular_file() || entry.path().filename() == "README.md" ||
+                entry.path().extension() == ".png")
+                continue;
             const std::string relative = std::filesystem::relative(entry.path(), committed).generic_string();
             EXPECT_TRUE(written.count(relative)) << relative << " is not the generator's";
         }

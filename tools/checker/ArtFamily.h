@@ -3,11 +3,12 @@
 #include "tools/checker/ContentFamily.h"
 
 // Art: every sprite declaration ("<name>.sprite.json"), atlas listing ("<name>.atlas.json") and picture
-// (".png") below GameRes loads strictly. Until art exists the generator declares the board's pictures as
-// shapes; the families that name sprites check that they resolve.
+// (".png") below GameRes loads strictly. Every atlas, sprite and figure that the code asks for (the table
+// of ArtNames) resolves, and no atlas the code loads holds a sprite that nothing names; the families that
+// name sprites in content check those.
 class ArtFamily : public ContentFamily {
   public:
     const char* Name() const override { return "art"; }
     void Load(ContentIndex& index, ContentProblems& problems) override;
-    void Check(const ContentIndex&, ContentProblems&) const override {}
+    void Check(const ContentIndex& index, ContentProblems& problems) const override;
 };

@@ -1,4 +1,5 @@
 #include "tools/checker/ContentChecker.h"
+#include "tools/checker/ArtNames.h"
 
 #include <system_error>
 
@@ -51,14 +52,23 @@ std::vector<std::unique_ptr<ContentFamily>> ContentChecker::Families() {
     return families;
 }
 
-std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir, Checked* checked) {
-    Checked seen;
+namespace {
+
+// A clean engine reading the content of `assetsDir` with every loader and template the families use.
+void PrepareEngine(const std::filesystem::path& assetsDir, bool strict) {
     lf::Engine::Reset();
     lf::AssetStore::SetAssetsDir(assetsDir);
-    lf::AssetStore::SetStrict(true);
+    lf::AssetStore::SetStrict(strict);
     lf::SkeletonDataLoader::Register();
     lf::AudioClipLoader::Register();
     BattleTemplates::RegisterAll();
+}
+
+}  // namespace
+
+std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assetsDir, Checked* checked) {
+    Checked seen;
+    PrepareEngine(assetsDir, true);
 
     ContentIndex index;
     index.root = lf::AssetStore::RootDir();
@@ -95,4 +105,19 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
     lf::Engine::Reset();
     if (checked) *checked = seen;
     return problems.Lines();
+}
+
+std::vector<std::string> ContentChecker::ArtNameList(const std::filesystem::path& assetsDir) {
+    PrepareEngine(assetsDir, false);
+    ContentIndex index;
+    index.root = lf::AssetStore::RootDir();
+    index.quiet = true;
+    ContentProblems problems;
+    for (auto& family : Families())
+        family->Load(index, problems);
+    std::vector<std::string> names;
+    for (const ArtNames::Resolved& n : ArtNames::Expand(index))
+        names.push_back(n.bundle + "/" + n.name);
+    lf::Engine::Reset();
+    return names;
 }

@@ -24,4 +24,8 @@ class ContentChecker {
     static std::vector<std::string> Run(const std::filesystem::path& assetsDir, Checked* checked = nullptr);
 
     static std::vector<std::unique_ptr<ContentFamily>> Families();
+
+    // Every sprite and figure name the code asks for ("bundle/name", placeholders filled from the
+    // content), as the art family checks them: what the art tool's manifest covers.
+    static std::vector<std::string> ArtNameList(const std::filesystem::path& assetsDir);
 };

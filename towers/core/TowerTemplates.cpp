@@ -1,5 +1,6 @@
 #include "towers/core/TowerTemplates.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "battle/board/BattleLayers.h"
@@ -292,7 +293,12 @@ GameObject* Child(GameObject* parent, const char* name, lf::Vector3 position) {
 
 lf::SpriteRenderer* Picture(GameObject* go, const std::string& spriteName, lf::Vector2 size, int order) {
     auto* renderer = go->AddComponent<lf::SpriteRenderer>();
-    renderer->SetSprite(Shape(spriteName, size));
+    // The part's picture when the art has one (the shadow, the upgrade hint), else a shape of its name.
+    std::shared_ptr<const lf::Sprite> picture;
+    if (std::filesystem::exists(lf::AssetStore::BundleDir(TowerTemplates::kPartsBundle) /
+                                (spriteName + ".png")))
+        picture = lf::AssetStore::Load<lf::Sprite>(TowerTemplates::kPartsBundle, spriteName, true);
+    renderer->SetSprite(picture ? picture : Shape(spriteName, size));
     renderer->SetSortingOrder(order);
     return renderer;
 }

@@ -23,6 +23,8 @@ class TowerPrefabData;
 class TowerTemplates {
   public:
     static constexpr const char* kBundlePrefix = "ABPrefab/Tower/";
+    // The pictures of the towers' common parts ("Shadow", "Tips"), when the art has them.
+    static constexpr const char* kPartsBundle = "ABPrefab/Tower/Parts";
     static constexpr const char* kProjectiles[] = {"Bullet", "BulletOther1", "BulletOther2"};
     static constexpr const char* kEffects[] = {"BulletHit", "BulletHead"};
 
