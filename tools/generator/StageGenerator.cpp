@@ -8,6 +8,7 @@
 #include "engine/assets/AssetStore.h"
 #include "foundation/records/StageConfig.h"
 #include "tools/common/ContentJson.h"
+#include "tools/generator/ProgressModel.h"
 
 namespace {
 
@@ -244,6 +245,8 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
         written.push_back(relative);
     };
 
+    std::vector<std::pair<int, int>> order;
+    std::vector<ProgressModel::Income> incomes;
     for (int c = 1; c <= 5; ++c) {
         for (int s = 1; s <= 50; ++s) {
             const std::string cc = TwoDigits(c), ss = TwoDigits(s);
@@ -252,8 +255,16 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
             write(bundle + cc + "_" + ss + ".json", stage.config);
             write(bundle + "AutoPlant.json", stage.plan);
             write("ABStage/Road" + cc + "/Stage" + ss + "/Road.sprite.json", SpriteDeclaration(800, 1100));
+            order.emplace_back(c, s);
+            incomes.push_back(ProgressModel::Income::OfStage(stage.config));
         }
     }
+    // The player's expected progress at each stage, bought by the rewards of the stages before it.
+    std::string pricesError;
+    const ProgressModel::Prices prices = ProgressModel::Prices::FromContent(pricesError);
+    if (!pricesError.empty() && error.empty()) error = pricesError;
+    write(std::string(ExpectedProgress::kBundle) + "/" + ExpectedProgress::kAssetName + ".json",
+          ProgressModel::ToJson(ProgressModel::Replay(prices, order, incomes)));
     for (int t = 1; t <= 20; ++t) {
         const std::string bundle = "ABMap/Theme" + TwoDigits(t) + "/";
         write(bundle + "BG.sprite.json", SpriteDeclaration(800, 1100));
