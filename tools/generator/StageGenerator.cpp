@@ -1,6 +1,7 @@
 #include "tools/generator/StageGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <system_error>
@@ -165,7 +166,17 @@ StageGenerator::Stage StageGenerator::BuildStage(int c, int s, const GlobalConfi
 
     BoardSpec boardSpec{c, s, out.towers};
     out.board = BoardLayout::Build(boardSpec, knobs, random);
-    out.waves = StageWaves::Build({c, s, out.boss}, knobs, random);
+    // The cells the enemies walk: the path's legs, but for the teleport's jump.
+    float roadCells = 0;
+    for (std::size_t i = 0; i + 1 < out.board.path.size(); ++i) {
+        const auto& a = out.board.path[i];
+        const auto& b = out.board.path[i + 1];
+        if (a[3] == 1) continue;
+        roadCells += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]);
+    }
+    const std::vector<std::string>& chapterBosses = knobs.bossOrder[static_cast<std::size_t>(std::clamp(c, 1, 5) - 1)];
+    const std::string elite = chapterBosses.empty() ? std::string() : chapterBosses.front();
+    out.waves = StageWaves::Build({c, s, out.boss, roadCells, elite}, knobs, random);
 
     // The bundles the stage needs, by the stage configuration's own authoring rule.
     StageConfig required;
