@@ -41,8 +41,10 @@ GeneratorKnobs MakeDefault() {
     // and grows along a chapter faster than the start energy, bosses from the second ten on are too
     // tough for the plan alone, and elites close the last ten stages.
     k.hpBase = 1.6f;
-    k.hpPerStage = 0.04f;
-    k.hpPerChapter = 1.10f;
+    k.hpPerStage = 0.02f;
+    k.hpChapter = {1, 1.65f, 2.7f, 5.6f, 6.5f};
+    k.energyPerChapter = 0.6f;
+    k.initEnergyPerChapter = 1000;
     k.hpRoadCells = 22;
     k.hpRoadExponent = 1;
     k.bossHpBase = 1;

@@ -60,6 +60,9 @@ struct GeneratorKnobs {
     // less HP, since the towers have less time for them.
     float hpBase = 1;
     float hpPerChapter = 1.15f;
+    // When set, the chapter's factor by chapter 1-5 instead of hpPerChapter^(c - 1): the player's
+    // expected progress does not grow evenly (the hero's level waits for stars from chapter 4 on).
+    std::vector<float> hpChapter;
     float hpPerStage = 0.015f;
     float hpPerWave = 0.05f;
     float hpRoadCells = 0;  // 0: HP does not follow the road

@@ -56,7 +56,10 @@ lf::Json Holder(int stage, int round, float begin, float final, lf::Json entries
 }  // namespace
 
 float StageWaves::HpFactor(const GeneratorKnobs& k, int chapter, int stage, int wave) {
-    return std::pow(k.hpPerChapter, static_cast<float>(chapter - 1)) * (1 + k.hpPerStage * (stage - 1)) *
+    const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
+    const float byChapter =
+        c < k.hpChapter.size() ? k.hpChapter[c] : std::pow(k.hpPerChapter, static_cast<float>(chapter - 1));
+    return byChapter * (1 + k.hpPerStage * (stage - 1)) *
            (1 + k.hpPerWave * (wave - 1));
 }
 
