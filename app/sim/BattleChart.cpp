@@ -47,8 +47,10 @@ bool BattleChart::Write(const std::vector<BattleRunner::Result>& results, const 
         for (const auto& [n, r] : stages)
             out << n << " " << (r->result == "win" ? r->hp : 0) << " " << r->gameSeconds << "\n";
         const std::string sep = plotHp.empty() ? "" : ", ";
-        plotHp += sep + "'" + data.string() + "' using 1:2 with linespoints title 'by plan " + plan + "'";
-        plotTime += sep + "'" + data.string() + "' using 1:3 with linespoints title 'by plan " + plan + "'";
+        const std::string title =
+            plan.rfind("none", 0) == 0 ? "nothing built" + plan.substr(4) : "by plan " + plan;
+        plotHp += sep + "'" + data.string() + "' using 1:2 with linespoints title '" + title + "'";
+        plotTime += sep + "'" + data.string() + "' using 1:3 with linespoints title '" + title + "'";
     }
     const std::filesystem::path script = folder / "chart.gp";
     {

@@ -174,7 +174,8 @@ StageGenerator::Stage StageGenerator::BuildStage(int c, int s, const GlobalConfi
         if (a[3] == 1) continue;
         roadCells += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]);
     }
-    const std::vector<std::string>& chapterBosses = knobs.bossOrder[static_cast<std::size_t>(std::clamp(c, 1, 5) - 1)];
+    const std::vector<std::string>& chapterBosses =
+        knobs.bossOrder[static_cast<std::size_t>(std::clamp(c, 1, 5) - 1)];
     const std::string elite = chapterBosses.empty() ? std::string() : chapterBosses.front();
     out.waves = StageWaves::Build({c, s, out.boss, roadCells, elite}, knobs, random);
 
@@ -308,7 +309,9 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
         if (!std::filesystem::exists(root, ec)) continue;
         std::vector<std::filesystem::path> stale;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec)) {
-            if (!entry.is_regular_file(ec) || entry.path().filename() == "README.md") continue;
+            // A README and the pictures it shows stay.
+            if (!entry.is_regular_file(ec) || entry.path().filename().string().rfind("README", 0) == 0)
+                continue;
             const std::string relative =
                 std::filesystem::relative(entry.path(), gameRes, ec).generic_string();
             if (!keep.count(relative)) stale.push_back(entry.path());

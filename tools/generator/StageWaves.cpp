@@ -59,8 +59,7 @@ float StageWaves::HpFactor(const GeneratorKnobs& k, int chapter, int stage, int 
     const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
     const float byChapter =
         c < k.hpChapter.size() ? k.hpChapter[c] : std::pow(k.hpPerChapter, static_cast<float>(chapter - 1));
-    return byChapter * (1 + k.hpPerStage * (stage - 1)) *
-           (1 + k.hpPerWave * (wave - 1));
+    return byChapter * (1 + k.hpPerStage * (stage - 1)) * (1 + k.hpPerWave * (wave - 1));
 }
 
 float StageWaves::RoadFactor(const GeneratorKnobs& k, float roadCells) {
@@ -139,11 +138,11 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
             EnemyKindKnobs elite = *knobs.Boss(spec.elite);
             elite.escape = knobs.eliteEscape;
             elite.derive.clear();
-            list.push_back(Entry("w" + std::to_string(w) + "_elite", elite, time, 1,
-                                 BossHp(knobs, elite, c, s) * knobs.eliteHpShare * RoadFactor(knobs, spec.roadCells),
-                                 elite.speed * speed,
-                                 elite.energy, elite.gold * goldFactor, elite.exp, false, skillLevel, c,
-                                 knobs.eliteScale));
+            list.push_back(
+                Entry("w" + std::to_string(w) + "_elite", elite, time, 1,
+                      BossHp(knobs, elite, c, s) * knobs.eliteHpShare * RoadFactor(knobs, spec.roadCells),
+                      elite.speed * speed, elite.energy, elite.gold * goldFactor, elite.exp, false,
+                      skillLevel, c, knobs.eliteScale));
             use(elite.id);
             final = std::max(final, time);
         }
@@ -173,10 +172,10 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
         small.skill1.clear();
         small.skill2.clear();
         small.derive.clear();
-        deriveList.push_back(Entry(d.instanceId, small, 0, 1,
-                                   kind.hp * knobs.hpBase * HpFactor(knobs, c, s, 1) *
-                                       RoadFactor(knobs, spec.roadCells) * d.hpShare,
-                                   d.speed * speed, d.energy, 0, 0, false, skillLevel, c, d.scale));
+        deriveList.push_back(Entry(
+            d.instanceId, small, 0, 1,
+            kind.hp * knobs.hpBase * HpFactor(knobs, c, s, 1) * RoadFactor(knobs, spec.roadCells) * d.hpShare,
+            d.speed * speed, d.energy, 0, 0, false, skillLevel, c, d.scale));
     }
     out.derive = Holder(s, 0, 0, 0, std::move(deriveList));
     return out;

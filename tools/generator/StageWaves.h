@@ -15,7 +15,7 @@ class StageWaves {
     struct Spec {
         int chapter = 1;
         int stage = 1;
-        std::string boss;  // the boss kind of a boss stage, empty otherwise
+        std::string boss;     // the boss kind of a boss stage, empty otherwise
         float roadCells = 0;  // the cells the enemies walk (the teleport's jump not counted); 0: unknown
         std::string elite;    // the boss kind whose lesser copy closes the last wave from eliteFromStage on
     };
