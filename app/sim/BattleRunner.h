@@ -34,10 +34,10 @@ class BattleRunner {
         int level = 0;          // the climb floor or the daily index
         bool plan = true;       // build by the stage's plan, or build nothing
         bool halfPlan = false;  // with the plan: every second seat of it left out (HalfPlan)
-        // The player's progress: the generator's expected progress at the stage (its hero level and star,
-        // its towers and talents), or a new player's (hero level 1, no talents, and the stage's towers
-        // each replaced by a starting tower of its class, or the first starting tower).
-        bool expectedProgress = false;
+        // The player's progress: by default, as the program's, the generator's expected progress at the
+        // stage (its hero level and star, its towers and talents); else a new player's (hero level 1, no
+        // talents, and the stage's towers each replaced by a starting tower of its class, or the first).
+        bool expectedProgress = true;
         HeroClass hero = HeroClass::Girl;
         int heroLevel = 1;  // at least this level
         float speed = 0;    // the game speed the battle runs at; 0: the tuning asset's super speed
