@@ -42,7 +42,7 @@ GeneratorKnobs MakeDefault() {
     // tough for the plan alone, and elites close the last ten stages.
     k.hpBase = 1.6f;
     k.hpPerStage = 0.02f;
-    k.hpChapter = {1, 1.65f, 2.7f, 5.6f, 6.5f};
+    k.hpChapter = {1, 1.65f, 2.7f, 5.6f, 6.2f};
     k.energyPerChapter = 0.6f;
     k.initEnergyPerChapter = 1000;
     k.hpRoadCells = 22;
