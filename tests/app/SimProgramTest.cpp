@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/BalanceCheck.h"
 #include "app/sim/BattleChart.h"
 #include "app/sim/BattleRunner.h"
 #include "app/sim/SimOptions.h"
@@ -318,6 +319,78 @@ TEST(SimProgramTest, TheChartIsWrittenAsAPng) {
     char magic[8] = {};
     png.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
+
+namespace {
+
+// Results that keep every rule of the balance check: the plan wins, 1-10 at full HP, 41-49 at 7 and the
+// boss stages at 7 (50 at 4); half the plan and no progress win chapter 1 and lose chapters 4 and 5; the
+// climb from 1-15 is lost from floor 100, from 5-50 from floor 300; nothing built loses.
+std::vector<BattleRunner::Result> KeptResults(const std::vector<BalanceCheck::Entry>& entries) {
+    using Set = BalanceCheck::Entry::Set;
+    std::vector<BattleRunner::Result> results;
+    for (const BalanceCheck::Entry& e : entries) {
+        BattleRunner::Result r;
+        const int c = e.battle.chapter, s = e.battle.stage;
+        r.stage = std::to_string(c) + "-" + std::to_string(s);
+        bool win = true;
+        int hp = 10;
+        switch (e.set) {
+            case Set::Plan:
+                hp = s == 50 ? 4 : s > 40 || (s % 10 == 0 && s > 10) ? 7 : 10;
+                break;
+            case Set::Half:
+            case Set::NoProgress:
+                win = c == 1;
+                break;
+            case Set::Nothing:
+                win = false;
+                break;
+            case Set::Climb:
+                win = e.battle.level < (c == 1 ? 100 : 300);
+                break;
+        }
+        r.result = win ? "win" : "defeat";
+        r.hp = win ? hp : 0;
+        results.push_back(r);
+    }
+    return results;
+}
+
+// The check names each rule that fails with each stage, seed and speed that breaks it, and nothing else.
+TEST(BalanceCheckTest, NamesEachRuleThatFailsWithTheStagesSeedsAndSpeeds) {
+    const std::vector<BalanceCheck::Entry> entries = BalanceCheck::Battles();
+    std::vector<bool> boss(250, false);
+    for (int n = 9; n < 250; n += 10)
+        boss[static_cast<std::size_t>(n)] = true;
+    std::vector<BattleRunner::Result> results = KeptResults(entries);
+    std::vector<std::string> held;
+    EXPECT_EQ(BalanceCheck::Judge(entries, results, boss, held), std::vector<std::string>{});
+    EXPECT_EQ(held.size(), 12u);
+
+    // 2-5 loses a point at seed 2, speed 1, and the climb from 1-15 never ends at seed 1, speed 3.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const BalanceCheck::Entry& e = entries[i];
+        if (e.set == BalanceCheck::Entry::Set::Plan && e.seed == 2 && e.speed == 1 && e.battle.chapter == 2 &&
+            e.battle.stage == 5)
+            results[i].hp = 9;
+        if (e.set == BalanceCheck::Entry::Set::Climb && e.seed == 1 && e.speed == 3 && e.battle.chapter == 1)
+            results[i].result = "win";
+    }
+    held.clear();
+    const std::vector<std::string> failed = BalanceCheck::Judge(entries, results, boss, held);
+    // 2-5 breaks two rules: the first ten at full HP, and 2-10's boss is no longer the hardest of its ten.
+    EXPECT_EQ(failed,
+              (std::vector<std::string>{
+                  "fails: stages 1-10 of each chapter won at full HP by the plan: 2-5 hp 9 (seed 2, speed 1)",
+                  "fails: each boss stage the hardest of its ten by the plan: 2-10 hp 10 above 2-5 hp 9 "
+                  "(seed 2, speed 1)",
+                  "fails: the climb from 1-15 lost by some floor below 200: no floor up to 400 lost (seed 1, "
+                  "speed 3)",
+              }));
+    EXPECT_EQ(held.size(), 9u);
 }
 
 }  // namespace
