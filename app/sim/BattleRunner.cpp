@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle/board/BattleTemplates.h"
 #include "battle/hud/UIAutoBuild.h"
 #include "battle/stage/BattleScene.h"
+#include "battle/stage/StageAutoTower.h"
 #include "battle/stage/StageManager.h"
 #include "battle/stage/TimeScaler.h"
 #include "engine/assets/AssetStore.h"
@@ -22,6 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/FrameRenderer.h"
 #include "features/FeaturesHooks.h"
+#include "foundation/config/GlobalConfig.h"
 #include "foundation/events/GameHooks.h"
 #include "foundation/events/QMsgDispatcher.h"
 #include "foundation/records/HeroClass.h"
@@ -35,6 +38,7 @@
 #include "profile/SaveData.h"
 #include "profile/SectionMap.h"
 #include "screens/ScreensHooks.h"
+#include "tools/generator/ProgressModel.h"
 #include "towers/core/TowerManager.h"
 #include "units/enemies/Enemy.h"
 #include "units/enemies/EnemyManager.h"
@@ -60,6 +64,18 @@ std::string JsonText(const std::string& s) {
     return out + "\"";
 }
 
+std::string Exact(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+std::string TwoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
 std::string Fixed(double v, int digits) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", digits, v);
@@ -81,21 +97,81 @@ struct BattleRunner::Live {
     StageManager::BattleEnd settledEnd = StageManager::BattleEnd::None;
     double endGameSeconds = 0;
     int waves = 0;
+    // The stage's configuration and plan as this battle changed them (a new player's towers, half the
+    // plan): held, so that the battle's own loads get these same objects.
+    std::shared_ptr<StageConfig> config;
+    std::shared_ptr<StageAutoTower> plan;
     Result result;
 };
 
 bool BattleRunner::Result::AsTheRuleSays() const {
-    return plan == "auto" ? result == "win" : result == "defeat";
+    return plan == "none" ? result == "defeat" : result == "win";
 }
 
-std::string BattleRunner::Result::Json() const {
-    std::string j =
-        "{\"stage\":" + JsonText(stage) + ",\"plan\":" + JsonText(plan) + ",\"result\":" + JsonText(result) +
-        ",\"stars\":" + std::to_string(stars) + ",\"hp\":" + std::to_string(hp) +
-        ",\"rounds\":" + std::to_string(rounds) + ",\"game_seconds\":" + Fixed(gameSeconds, 2) +
-        ",\"wall_seconds\":" + Fixed(wallSeconds, 3) + ",\"peak_enemies\":" + std::to_string(peakEnemies) +
-        ",\"peak_towers\":" + std::to_string(peakTowers) +
-        ",\"peak_projectiles\":" + std::to_string(peakProjectiles);
+bool BattleRunner::Result::FromJson(const std::string& line, Result& r) {
+    lf::Json j = lf::Json::parse(line, nullptr, false);
+    if (!j.is_object()) return false;
+    auto text = [&](const char* key) {
+        return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+    };
+    auto number = [&](const char* key) {
+        return j.contains(key) && j[key].is_number() ? j[key].get<double>() : 0.0;
+    };
+    r.stage = text("stage");
+    r.plan = text("plan");
+    r.progress = text("progress");
+    r.result = text("result");
+    r.error = text("error");
+    r.stars = static_cast<int>(number("stars"));
+    r.hp = static_cast<int>(number("hp"));
+    r.heroLevel = static_cast<int>(number("hero_level"));
+    r.rounds = static_cast<int>(number("rounds"));
+    r.gameSeconds = number("game_seconds");
+    r.wallSeconds = number("wall_seconds");
+    r.peakEnemies = static_cast<int>(number("peak_enemies"));
+    r.peakTowers = static_cast<int>(number("peak_towers"));
+    r.peakProjectiles = static_cast<int>(number("peak_projectiles"));
+    return true;
+}
+
+std::vector<std::pair<int, int>> BattleRunner::HalfPlan(StageAutoTower& plan) {
+    std::vector<std::pair<int, int>> out;
+    std::size_t k = 0;
+    for (auto [pos, towers] : {std::pair{&plan.pos_1, &plan.tower_1}, std::pair{&plan.pos_2, &plan.tower_2},
+                               std::pair{&plan.pos_3, &plan.tower_3}}) {
+        std::vector<lf::Vector3Int> keptPos;
+        std::vector<std::string> keptTowers;
+        for (std::size_t i = 0; i < pos->size(); ++i, ++k) {
+            if (k % 2 == 1) {
+                out.emplace_back((*pos)[i].x, (*pos)[i].y);
+                continue;
+            }
+            keptPos.push_back((*pos)[i]);
+            keptTowers.push_back(i < towers->size() ? (*towers)[i] : std::string());
+        }
+        *pos = std::move(keptPos);
+        *towers = std::move(keptTowers);
+    }
+    return out;
+}
+
+std::string BattleRunner::StartingTower(const std::string& tower, const std::vector<std::string>& starting) {
+    if (starting.empty()) return tower;
+    for (const std::string& id : starting)
+        if (id.size() >= 2 && tower.size() >= 2 && id[1] == tower[1]) return id;
+    return starting.front();
+}
+
+std::string BattleRunner::Result::Json(bool exact) const {
+    std::string j = "{\"stage\":" + JsonText(stage) + ",\"plan\":" + JsonText(plan) +
+                    ",\"progress\":" + JsonText(progress) + ",\"hero_level\":" + std::to_string(heroLevel) +
+                    ",\"result\":" + JsonText(result) + ",\"stars\":" + std::to_string(stars) +
+                    ",\"hp\":" + std::to_string(hp) + ",\"rounds\":" + std::to_string(rounds) +
+                    ",\"game_seconds\":" + (exact ? Exact(gameSeconds) : Fixed(gameSeconds, 2)) +
+                    ",\"wall_seconds\":" + (exact ? Exact(wallSeconds) : Fixed(wallSeconds, 3)) +
+                    ",\"peak_enemies\":" + std::to_string(peakEnemies) +
+                    ",\"peak_towers\":" + std::to_string(peakTowers) +
+                    ",\"peak_projectiles\":" + std::to_string(peakProjectiles);
     if (!error.empty()) j += ",\"error\":" + JsonText(error);
     return j + "}";
 }
@@ -144,7 +220,8 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
     Live& live = *live_;
     live.wallStart = Clock::now();
     live.result.stage = std::to_string(battle.chapter) + "-" + std::to_string(battle.stage);
-    live.result.plan = battle.plan ? "auto" : "none";
+    live.result.plan = !battle.plan ? "none" : battle.halfPlan ? "half" : "auto";
+    live.result.progress = battle.expectedProgress ? "expected" : "none";
     live.result.result = "error";
 
     // A clean engine with the game's content, scenes and templates, as the program starts one.
@@ -163,6 +240,9 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
     lanternfield::RegisterBattleScenes();
     lanternfield::RegisterGameScenes();
     BattleTemplates::RegisterAll();
+    const GlobalConfig* global = Global::GetGlobalConfig();
+    // Without a speed asked, the game's own super speed.
+    if (battle_.speed <= 0) battle_.speed = global && global->SuperSpeed > 0 ? global->SuperSpeed : 3;
 
     // A new player's profile with the hero asked: the starting hero as it comes, another unlocked with its
     // starting state and all four skills at level 1 at least; the level asked when it is above that.
@@ -179,9 +259,40 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
                 SaveData::SaveHeroSkillLevel(battle.hero, id, 1);
         }
     }
+    // The progress the player has at this stage: the expected hero level, star, towers and talents.
+    const ExpectedProgress::Stage* expected = nullptr;
+    std::shared_ptr<ExpectedProgress> table;
+    if (battle.expectedProgress) {
+        table =
+            lf::AssetStore::Load<ExpectedProgress>(ExpectedProgress::kBundle, ExpectedProgress::kAssetName);
+        expected = table ? table->Find(battle.chapter, battle.stage) : nullptr;
+        if (!expected) {
+            error = "no expected progress for the stage " + live.result.stage + " (ABStage/ExpectedProgress)";
+            return false;
+        }
+        if (expected->heroLevel > SaveData::GetHeroLevel(battle.hero))
+            SaveData::SaveHeroLevel(battle.hero, expected->heroLevel, true);
+        if (expected->heroStar > SaveData::GetHeroStar(battle.hero))
+            SaveData::SaveHeroStar(battle.hero, expected->heroStar);
+        for (const std::string& tower : expected->towers)
+            SaveData::SaveTowerUnlock(tower);
+        for (const ExpectedProgress::Talent& t : expected->talents)
+            SaveData::SaveTalentWallLevel(t.id, t.level, false);
+    }
     if (battle.heroLevel > SaveData::GetHeroLevel(battle.hero))
         SaveData::SaveHeroLevel(battle.hero, battle.heroLevel, true);
+    // The skills the hero's level has unlocked, at level 1.
+    if (global) {
+        const std::string digit = std::to_string(static_cast<int>(battle.hero));
+        for (std::size_t k = 0; k < global->SkillUnlockHeroLevelNeedList.size() && k < 4; ++k) {
+            const std::string id = "HS" + digit + "00" + std::to_string(k + 1);
+            if (SaveData::GetHeroLevel(battle.hero) >= global->SkillUnlockHeroLevelNeedList[k] &&
+                SaveData::GetHeroSkillLevel(battle.hero, id) < 1)
+                SaveData::SaveHeroSkillLevel(battle.hero, id, 1);
+        }
+    }
     Hero::currHero = battle.hero;
+    live.result.heroLevel = SaveData::GetHeroLevel(battle.hero);
 
     // The stage chosen and its scene loaded, as the pre-battle window's fight button does; a climb floor
     // or a daily index on the map the game draws for it from the pools the furthest stage opens.
@@ -217,6 +328,33 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
         live.result.stage = name + " (map " + std::to_string(map) + " = " + std::to_string(chapter) + "-" +
                             std::to_string(stageIndex) + ")";
     }
+    // The stage's configuration and plan, changed for this battle before the scene reads them.
+    const std::string bundle = "ABStage/Chapter" + TwoDigits(chapter) + "/Stage" + TwoDigits(stageIndex);
+    live.config = lf::AssetStore::Load<StageConfig>(bundle, TwoDigits(chapter) + "_" + TwoDigits(stageIndex));
+    live.plan = lf::AssetStore::Load<StageAutoTower>(bundle, "AutoPlant");
+    if (!battle.expectedProgress && live.config && global) {
+        // A new player's towers: those the unlock table gives before the first stage.
+        std::vector<std::string> starting;
+        const std::size_t n =
+            std::min({global->towerUnlockDictKey.size(), global->towerUnlockChapterDictValue.size(),
+                      global->towerUnlockStageDictValue.size()});
+        for (std::size_t i = 0; i < n; ++i)
+            if (global->towerUnlockChapterDictValue[i] < 1 ||
+                (global->towerUnlockChapterDictValue[i] == 1 && global->towerUnlockStageDictValue[i] <= 0))
+                starting.push_back(global->towerUnlockDictKey[i]);
+        std::vector<std::string> towers;
+        for (const std::string& id : live.config->towerIDList) {
+            const std::string mapped = StartingTower(id, starting);
+            if (std::find(towers.begin(), towers.end(), mapped) == towers.end()) towers.push_back(mapped);
+        }
+        live.config->towerIDList = towers;
+        if (live.plan)
+            for (std::vector<std::string>* group :
+                 {&live.plan->tower_1, &live.plan->tower_2, &live.plan->tower_3})
+                for (std::string& id : *group)
+                    id = StartingTower(id, starting);
+    }
+    if (battle.plan && battle.halfPlan && live.plan) HalfPlan(*live.plan);
     SceneMgr::LoadScene(scene, chapter, stageIndex, false, ladder);
     if (Global::currChapter != chapter || Global::currStage != stageIndex) {
         error = "the stage " + live.result.stage + " has no configuration";

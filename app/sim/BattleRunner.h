@@ -4,8 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/records/HeroClass.h"
+
+class StageAutoTower;
 
 // Plays whole battles headless, frame by frame, for the balance check, the benchmarks and the tests.
 //
@@ -27,20 +31,27 @@ class BattleRunner {
         int chapter = 1;  // climb, daily: the player's furthest stage, which opens the maps drawn
         int stage = 1;
         Mode mode = Mode::Normal;
-        int level = 0;     // the climb floor or the daily index
-        bool plan = true;  // build by the stage's plan, or build nothing
+        int level = 0;          // the climb floor or the daily index
+        bool plan = true;       // build by the stage's plan, or build nothing
+        bool halfPlan = false;  // with the plan: every second seat of it left out (HalfPlan)
+        // The player's progress: by default, as the program's, the generator's expected progress at the
+        // stage (its hero level and star, its towers and talents); else a new player's (hero level 1, no
+        // talents, and the stage's towers each replaced by a starting tower of its class, or the first).
+        bool expectedProgress = true;
         HeroClass hero = HeroClass::Girl;
-        int heroLevel = 1;
-        float speed = 6;  // the game speed the battle runs at (the game's super speed)
+        int heroLevel = 1;  // at least this level
+        float speed = 0;    // the game speed the battle runs at; 0: the tuning asset's super speed
         uint64_t seed = 1;
         // A battle still going after this much game time is given up ("timeout").
         double maxGameSeconds = 3600;
     };
 
     struct Result {
-        std::string stage;   // "1-1"; "climb 10 (map 10 = 1-10)", "daily 2 (map 7 = 1-7)"
-        std::string plan;    // "auto" or "none"
-        std::string result;  // "win", "defeat", "timeout" or "error"
+        std::string stage;     // "1-1"; "climb 10 (map 10 = 1-10)", "daily 2 (map 7 = 1-7)"
+        std::string plan;      // "auto", "half" or "none"
+        std::string progress;  // "expected" or "none"
+        int heroLevel = 1;     // the hero's level in the battle
+        std::string result;    // "win", "defeat", "timeout" or "error"
         int stars = 0;
         int hp = 0;
         int rounds = 0;  // the last round reached
@@ -53,9 +64,19 @@ class BattleRunner {
         // Whether the battle ended as the balance rule says: won by its plan, lost without towers.
         bool AsTheRuleSays() const;
         // One JSON object on one line, or a line for people.
-        std::string Json() const;
+        // `exact`: game and wall seconds to the last digit (a job hands its results over so).
+        std::string Json(bool exact = false) const;
         std::string Text() const;
+        // The result of a line of Json(); none when the line is not one.
+        static bool FromJson(const std::string& line, Result& out);
     };
+
+    // Leaves every second seat of the plan out (its seats counted over groups 1, 2 and 3 in order, the
+    // second, fourth, ... left out) and returns the seats left out.
+    static std::vector<std::pair<int, int>> HalfPlan(StageAutoTower& plan);
+    // The stage's towers a new player has: each replaced by the starting tower of its class, or by the
+    // first starting tower when its class has none; without repeats, in the stage's order.
+    static std::string StartingTower(const std::string& tower, const std::vector<std::string>& starting);
 
     // The game's content folder (holding "GameRes") and a data folder the runner may clear between
     // battles (the profile is made afresh in it for each battle).

@@ -76,12 +76,34 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             if (!value(v)) return std::nullopt;
             if (v == "auto")
                 o.plan = Plan::Auto;
+            else if (v == "half")
+                o.plan = Plan::Half;
             else if (v == "none")
                 o.plan = Plan::None;
             else {
-                error = "--plan: '" + v + "' is neither auto nor none";
+                error = "--plan: '" + v + "' is not auto, half or none";
                 return std::nullopt;
             }
+        } else if (a == "--progress") {
+            if (!value(v)) return std::nullopt;
+            if (v == "expected")
+                o.progress = Progress::Expected;
+            else if (v == "none")
+                o.progress = Progress::None;
+            else {
+                error = "--progress: '" + v + "' is neither expected nor none";
+                return std::nullopt;
+            }
+        } else if (a == "--jobs") {
+            if (!value(v)) return std::nullopt;
+            if (!Number(v, o.jobs) || o.jobs < 1 || o.jobs > 256) {
+                error = "--jobs: '" + v + "' is not a number of jobs from 1 to 256";
+                return std::nullopt;
+            }
+        } else if (a == "--balance") {
+            o.balance = true;
+        } else if (a == "--chart") {
+            if (!value(o.chart)) return std::nullopt;
         } else if (a == "--hero") {
             if (!value(v)) return std::nullopt;
             const char* const names[] = {"Girl", "Hero2", "Hero3", "Hero4", "Hero5"};
@@ -152,6 +174,19 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         }
     }
     if (o.help) return o;
+    if (o.balance) {
+        // The check plays its own battles: only the jobs and the content folder are its to take.
+        if (o.all || stageGiven || o.mode != Mode::Normal || !o.levels.empty() || o.plan != Plan::Both ||
+            o.json || !o.chart.empty()) {
+            error = "--balance plays every rule's battles itself; it takes only --jobs, --log and --assets";
+            return std::nullopt;
+        }
+        return o;
+    }
+    if (!o.chart.empty() && !o.all) {
+        error = "--chart draws every stage: it needs --all";
+        return std::nullopt;
+    }
     const bool ladder = o.mode == Mode::Climb || o.mode == Mode::Daily;
     const char* wanted = o.mode == Mode::Climb ? "--floor" : "--index";
     if (!o.levels.empty() && (!ladder || o.levelOption != wanted)) {

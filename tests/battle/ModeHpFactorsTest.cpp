@@ -14,7 +14,7 @@ namespace {
 class ModeHpFactorsTest : public ModeFixture {};
 
 TEST_F(ModeHpFactorsTest, EachModeHasItsFactors) {
-    // Climb: A0 f / (A0 f + A1) A2 + A3 with A = (1, 30, 2, 1) for enemies, (1, 40, 1.5, 1) for barriers.
+    // Climb: A0 f / (A0 f + A1) A2 + A3 with A = (1, 150, 12, 1) for enemies, (1, 40, 1.5, 1) for barriers.
     auto climb = [](float f, float a1, float a2) { return f / (f + a1) * a2 + 1; };
     struct Case {
         const char* scene;
@@ -25,8 +25,8 @@ TEST_F(ModeHpFactorsTest, EachModeHasItsFactors) {
     } cases[] = {
         {"NormalStage", 0, 1.0f, 1.0f, true},
         {"ChallengeStage", 0, 1.5f, 1.25f, true},
-        {"ClimbStage", 1, climb(1, 30, 2), climb(1, 40, 1.5f), false},
-        {"ClimbStage", 40, climb(40, 30, 2), climb(40, 40, 1.5f), false},
+        {"ClimbStage", 1, climb(1, 150, 12), climb(1, 40, 1.5f), false},
+        {"ClimbStage", 40, climb(40, 150, 12), climb(40, 40, 1.5f), false},
         {"DailyStage", 0, 1.0f, 1.0f, false},
         {"DailyStage", 4, 1.75f, 1.5f, false},
     };

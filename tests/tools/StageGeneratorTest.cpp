@@ -54,13 +54,13 @@ TEST_F(StageGeneratorTest, RegeneratingGivesTheCommittedFilesByteForByte) {
         }
     }
     EXPECT_EQ(differing, 0);
-    // Nothing else lies in the generator's folders.
+    // Nothing else lies in the generator's folders but READMEs and their pictures.
     const std::set<std::string> written(files.begin(), files.end());
     for (const std::string& folder : StageGenerator::OwnedFolders()) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(committed / folder, ec)) {
-            // Pictures beside the declarations are the art tool's (tools/art).
-            if (!entry.is_regular_file() || entry.path().filename() == "README.md" ||
+            // READMEs are notes, and pictures beside the declarations are the art tool's (tools/art).
+            if (!entry.is_regular_file() || entry.path().filename().string().rfind("README", 0) == 0 ||
                 entry.path().extension() == ".png")
                 continue;
             const std::string relative = std::filesystem::relative(entry.path(), committed).generic_string();

@@ -91,9 +91,11 @@ std::vector<std::string> ContentChecker::Run(const std::filesystem::path& assets
             family->Load(index, problems);
         for (auto& family : families)
             family->Check(index, problems);
-        // Every file is some family's: a file none loads is content the checker cannot vouch for.
+        // Every file is some family's: a file none loads is content the checker cannot vouch for. A README
+        // and the pictures it shows ("README-chart.png") are the folder's notes, not content.
         for (const auto& entry : std::filesystem::recursive_directory_iterator(index.root, ec)) {
-            if (!entry.is_regular_file(ec) || entry.path().filename() == "README.md") continue;
+            if (!entry.is_regular_file(ec) || entry.path().filename().string().rfind("README", 0) == 0)
+                continue;
             ++seen.files;
             const std::string relative =
                 std::filesystem::relative(entry.path(), index.root, ec).generic_string();

@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "foundation/startup/Global.h"
+#include "tools/generator/ProgressModel.h"
 
 namespace {
 
@@ -57,7 +58,39 @@ Cell Facing(int facing) {
 
 }  // namespace
 
-void StageFamily::Load(ContentIndex& index, ContentProblems&) {
+void StageFamily::Load(ContentIndex& index, ContentProblems& problems) {
+    // The expected progress beside the stages: one entry a stage, in stage order, within the game's caps.
+    const std::string progressName =
+        std::string(ExpectedProgress::kBundle) + "/" + ExpectedProgress::kAssetName;
+    if (auto progress =
+            lf::AssetStore::Load<ExpectedProgress>(ExpectedProgress::kBundle, ExpectedProgress::kAssetName)) {
+        index.ClaimAsset(ExpectedProgress::kBundle, std::string(ExpectedProgress::kAssetName) + ".json");
+        const std::size_t count =
+            static_cast<std::size_t>(Global::maxChapterCount * Global::StageCountEachChapter);
+        if (progress->stages.size() != count)
+            problems.Add(progressName, "stages",
+                         "holds " + std::to_string(progress->stages.size()) +
+                             " entries, not one for each of the " + std::to_string(count) + " stages");
+        for (std::size_t k = 0; k < progress->stages.size() && k < count; ++k) {
+            const ExpectedProgress::Stage& e = progress->stages[k];
+            const int c = static_cast<int>(k) / Global::StageCountEachChapter + 1;
+            const int s = static_cast<int>(k) % Global::StageCountEachChapter + 1;
+            const std::string path = "stages[" + std::to_string(k) + "]";
+            if (e.chapter != c || e.stage != s)
+                problems.Add(progressName, path,
+                             "is not the entry of stage " + std::to_string(c) + "-" + std::to_string(s));
+            if (e.heroLevel < 1 || e.heroLevel > Global::MaxHeroLevel || e.heroStar < 1 ||
+                e.heroStar > Global::MaxHeroStar)
+                problems.Add(progressName, path, "has a hero level or star outside the game's caps");
+            if (e.towers.empty()) problems.Add(progressName, path, "unlocks no tower");
+            for (const ExpectedProgress::Talent& t : e.talents)
+                if (t.level < 0 || t.level > Global::MaxTalentWallLevel)
+                    problems.Add(progressName, path, "has the talent " + t.id + " outside the wall's levels");
+        }
+    } else {
+        problems.Add(progressName, "",
+                     "the expected progress of the stages does not exist (run the generator)");
+    }
     for (int c = 1; c <= Global::maxChapterCount; ++c) {
         for (int s = 1; s <= Global::StageCountEachChapter; ++s) {
             ContentIndex::Stage stage;

@@ -37,6 +37,24 @@ GeneratorKnobs MakeDefault() {
         {"401", "201", "301", "103", "401"},
         {"101", "202", "303", "401", "401"},
     }};
+    // The curve a player feels (tuned with `lanternfield-sim --balance`): HP follows the road's length
+    // and grows along a chapter faster than the start energy, bosses from the second ten on are too
+    // tough for the plan alone, and elites close the last ten stages.
+    k.hpBase = 1.6f;
+    k.hpPerStage = 0.02f;
+    k.hpChapter = {1, 1.65f, 2.7f, 5.6f, 6.2f};
+    k.energyPerChapter = 0.6f;
+    k.initEnergyPerChapter = 1000;
+    k.hpRoadCells = 22;
+    k.hpRoadExponent = 1;
+    k.bossHpBase = 1;
+    k.bossHpFirstTen = 0.15f;
+    k.bossHpPerStage = 0.6f;
+    k.bossLastStage = 50;
+    k.bossEscapeLast = 6;
+    k.eliteFromStage = 41;
+    k.eliteHpShare = 0.5f;
+    k.eliteEscape = 3;
     k.themeColours = {"#2F4A32", "#34503A", "#3A5641", "#2C4430", "#4A3F2A", "#54472E", "#5C4F33",
                       "#4E4129", "#23414F", "#274756", "#2B4D5E", "#203B48", "#3E2F4F", "#463457",
                       "#4D3A60", "#392B48", "#4F2A2A", "#57302F", "#603535", "#482626"};

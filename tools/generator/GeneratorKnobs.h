@@ -56,10 +56,18 @@ struct GeneratorKnobs {
     int countMax = 20;
     int entriesPerWave = 3;
     float entryGap = 6;  // seconds between the entries of a wave
-    // HP factor: hpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)) x (1 + hpPerWave x (w - 1)).
+    // HP factor: hpBase x hpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)) x (1 + hpPerWave x (w - 1)),
+    // times the road's factor (road cells / hpRoadCells)^hpRoadExponent: enemies on a short road have
+    // less HP, since the towers have less time for them.
+    float hpBase = 1;
     float hpPerChapter = 1.15f;
+    // When set, the chapter's factor by chapter 1-5 instead of hpPerChapter^(c - 1): the player's
+    // expected progress does not grow evenly (the hero's level waits for stars from chapter 4 on).
+    std::vector<float> hpChapter;
     float hpPerStage = 0.015f;
     float hpPerWave = 0.05f;
+    float hpRoadCells = 0;  // 0: HP does not follow the road
+    float hpRoadExponent = 1;
     // Speed factor: (1 + speedPerChapter x (c - 1)) x (1 + speedPerStage x (s - 1)), at most speedMax.
     float speedPerChapter = 0.04f;
     float speedPerStage = 0.002f;
@@ -70,9 +78,22 @@ struct GeneratorKnobs {
     // Skill level of the kinds' skills: 1 + (c - 1) / skillLevelEveryChapters, at most 3.
     int skillLevelEveryChapters = 3;
 
-    // Bosses: HP x bossHpPerChapter^(c - 1) x (1 + hpPerStage x (s - 1)); they walk in the last wave.
+    // Bosses: HP x bossHpBase x bossHpPerChapter^(c - 1) x (1 + bossHpPerStage x (s - 1)) x the road's
+    // factor; they walk in the last wave.
+    // The boss of stage bossLastStage and later (the chapter's end) costs bossEscapeLast base HP.
+    float bossHpBase = 1;
+    float bossHpFirstTen = 1;  // the share of that HP of the bosses of stages 1-10, which teach
     float bossHpPerChapter = 1.35f;
+    float bossHpPerStage = 0.015f;
     float bossScale = 1.6f;
+    int bossLastStage = 99;
+    int bossEscapeLast = 3;
+    // From stage eliteFromStage of each chapter, every stage that is not a boss stage ends with an elite: the
+    // chapter's first boss at eliteHpShare of its HP there, costing eliteEscape base HP when it gets through.
+    int eliteFromStage = 99;
+    float eliteHpShare = 0.5f;
+    int eliteEscape = 3;
+    float eliteScale = 1.3f;
 
     // Economy of a stage.
     int initEnergyBase = 220;

@@ -1,6 +1,7 @@
 #include "tools/generator/StageGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "foundation/records/StageConfig.h"
 #include "tools/common/ContentJson.h"
+#include "tools/generator/ProgressModel.h"
 
 namespace {
 
@@ -164,7 +166,18 @@ StageGenerator::Stage StageGenerator::BuildStage(int c, int s, const GlobalConfi
 
     BoardSpec boardSpec{c, s, out.towers};
     out.board = BoardLayout::Build(boardSpec, knobs, random);
-    out.waves = StageWaves::Build({c, s, out.boss}, knobs, random);
+    // The cells the enemies walk: the path's legs, but for the teleport's jump.
+    float roadCells = 0;
+    for (std::size_t i = 0; i + 1 < out.board.path.size(); ++i) {
+        const auto& a = out.board.path[i];
+        const auto& b = out.board.path[i + 1];
+        if (a[3] == 1) continue;
+        roadCells += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]);
+    }
+    const std::vector<std::string>& chapterBosses =
+        knobs.bossOrder[static_cast<std::size_t>(std::clamp(c, 1, 5) - 1)];
+    const std::string elite = chapterBosses.empty() ? std::string() : chapterBosses.front();
+    out.waves = StageWaves::Build({c, s, out.boss, roadCells, elite}, knobs, random);
 
     // The bundles the stage needs, by the stage configuration's own authoring rule.
     StageConfig required;
@@ -249,6 +262,8 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
         written.push_back(relative);
     };
 
+    std::vector<std::pair<int, int>> order;
+    std::vector<ProgressModel::Income> incomes;
     for (int c = 1; c <= 5; ++c) {
         for (int s = 1; s <= 50; ++s) {
             const std::string cc = TwoDigits(c), ss = TwoDigits(s);
@@ -257,8 +272,16 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
             write(bundle + cc + "_" + ss + ".json", stage.config);
             write(bundle + "AutoPlant.json", stage.plan);
             write("ABStage/Road" + cc + "/Stage" + ss + "/Road.sprite.json", SpriteDeclaration(800, 1100));
+            order.emplace_back(c, s);
+            incomes.push_back(ProgressModel::Income::OfStage(stage.config));
         }
     }
+    // The player's expected progress at each stage, bought by the rewards of the stages before it.
+    std::string pricesError;
+    const ProgressModel::Prices prices = ProgressModel::Prices::FromContent(pricesError);
+    if (!pricesError.empty() && error.empty()) error = pricesError;
+    write(std::string(ExpectedProgress::kBundle) + "/" + ExpectedProgress::kAssetName + ".json",
+          ProgressModel::ToJson(ProgressModel::Replay(prices, order, incomes)));
     for (int t = 1; t <= 20; ++t) {
         const std::string bundle = "ABMap/Theme" + TwoDigits(t) + "/";
         write(bundle + "BG.sprite.json", SpriteDeclaration(800, 1100));
@@ -291,7 +314,9 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
         if (!std::filesystem::exists(root, ec)) continue;
         std::vector<std::filesystem::path> stale;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec)) {
-            if (!entry.is_regular_file(ec) || entry.path().filename() == "README.md") continue;
+            // A README and the pictures it shows stay.
+            if (!entry.is_regular_file(ec) || entry.path().filename().string().rfind("README", 0) == 0)
+                continue;
             const std::string relative =
                 std::filesystem::relative(entry.path(), gameRes, ec).generic_string();
             if (!keep.count(relative)) stale.push_back(entry.path());

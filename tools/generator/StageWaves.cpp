@@ -56,8 +56,24 @@ lf::Json Holder(int stage, int round, float begin, float final, lf::Json entries
 }  // namespace
 
 float StageWaves::HpFactor(const GeneratorKnobs& k, int chapter, int stage, int wave) {
-    return std::pow(k.hpPerChapter, static_cast<float>(chapter - 1)) * (1 + k.hpPerStage * (stage - 1)) *
-           (1 + k.hpPerWave * (wave - 1));
+    const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
+    const float byChapter =
+        c < k.hpChapter.size() ? k.hpChapter[c] : std::pow(k.hpPerChapter, static_cast<float>(chapter - 1));
+    return byChapter * (1 + k.hpPerStage * (stage - 1)) * (1 + k.hpPerWave * (wave - 1));
+}
+
+float StageWaves::RoadFactor(const GeneratorKnobs& k, float roadCells) {
+    if (roadCells <= 0 || k.hpRoadCells <= 0) return 1;
+    return std::pow(roadCells / k.hpRoadCells, k.hpRoadExponent);
+}
+
+float StageWaves::BossHp(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int chapter, int stage) {
+    return boss.hp * k.bossHpBase * std::pow(k.bossHpPerChapter, static_cast<float>(chapter - 1)) *
+           (1 + k.bossHpPerStage * (stage - 1)) * (stage <= 10 ? k.bossHpFirstTen : 1);
+}
+
+int StageWaves::BossEscape(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int stage) {
+    return stage >= k.bossLastStage ? k.bossEscapeLast : boss.escape;
 }
 
 float StageWaves::SpeedFactor(const GeneratorKnobs& k, int chapter, int stage) {
@@ -97,7 +113,7 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
     for (int w = 1; w <= waveCount; ++w) {
         const int units = UnitCount(knobs, c, s, w);
         const int entries = std::min({knobs.entriesPerWave, 1 + (w - 1) / 2, units});
-        const float hp = HpFactor(knobs, c, s, w);
+        const float hp = knobs.hpBase * HpFactor(knobs, c, s, w) * RoadFactor(knobs, spec.roadCells);
         lf::Json list = lf::Json::array();
         float time = 0;
         float final = 0;
@@ -116,13 +132,27 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
             final = std::max(final, time + kind.groupInterval * static_cast<float>(count - 1));
             time += knobs.entryGap;
         }
+        // From eliteFromStage on, a lesser copy of the chapter's first boss closes the last wave: tough
+        // enough to get through the plan most of the time, it costs the late stages their base HP.
+        if (w == waveCount && spec.boss.empty() && !spec.elite.empty() && s >= knobs.eliteFromStage) {
+            EnemyKindKnobs elite = *knobs.Boss(spec.elite);
+            elite.escape = knobs.eliteEscape;
+            elite.derive.clear();
+            list.push_back(
+                Entry("w" + std::to_string(w) + "_elite", elite, time, 1,
+                      BossHp(knobs, elite, c, s) * knobs.eliteHpShare * RoadFactor(knobs, spec.roadCells),
+                      elite.speed * speed, elite.energy, elite.gold * goldFactor, elite.exp, false,
+                      skillLevel, c, knobs.eliteScale));
+            use(elite.id);
+            final = std::max(final, time);
+        }
         if (w == waveCount && !spec.boss.empty()) {
-            const EnemyKindKnobs& boss = *knobs.Boss(spec.boss);
-            const float bossHp = boss.hp * std::pow(knobs.bossHpPerChapter, static_cast<float>(c - 1)) *
-                                 (1 + knobs.hpPerStage * (s - 1));
-            list.push_back(Entry("w" + std::to_string(w) + "_boss", boss, time, 1, bossHp, boss.speed * speed,
-                                 boss.energy, boss.gold * goldFactor, boss.exp, true, skillLevel, c,
-                                 knobs.bossScale));
+            EnemyKindKnobs boss = *knobs.Boss(spec.boss);
+            boss.escape = BossEscape(knobs, boss, s);
+            list.push_back(Entry("w" + std::to_string(w) + "_boss", boss, time, 1,
+                                 BossHp(knobs, boss, c, s) * RoadFactor(knobs, spec.roadCells),
+                                 boss.speed * speed, boss.energy, boss.gold * goldFactor, boss.exp, true,
+                                 skillLevel, c, knobs.bossScale));
             use(boss.id);
             if (!boss.derive.empty()) derives.push_back(boss.derive);
             final = std::max(final, time);
@@ -142,8 +172,10 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
         small.skill1.clear();
         small.skill2.clear();
         small.derive.clear();
-        deriveList.push_back(Entry(d.instanceId, small, 0, 1, kind.hp * HpFactor(knobs, c, s, 1) * d.hpShare,
-                                   d.speed * speed, d.energy, 0, 0, false, skillLevel, c, d.scale));
+        deriveList.push_back(Entry(
+            d.instanceId, small, 0, 1,
+            kind.hp * knobs.hpBase * HpFactor(knobs, c, s, 1) * RoadFactor(knobs, spec.roadCells) * d.hpShare,
+            d.speed * speed, d.energy, 0, 0, false, skillLevel, c, d.scale));
     }
     out.derive = Holder(s, 0, 0, 0, std::move(deriveList));
     return out;

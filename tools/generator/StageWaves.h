@@ -15,7 +15,9 @@ class StageWaves {
     struct Spec {
         int chapter = 1;
         int stage = 1;
-        std::string boss;  // the boss kind of a boss stage, empty otherwise
+        std::string boss;     // the boss kind of a boss stage, empty otherwise
+        float roadCells = 0;  // the cells the enemies walk (the teleport's jump not counted); 0: unknown
+        std::string elite;    // the boss kind whose lesser copy closes the last wave from eliteFromStage on
     };
 
     static StageWaves Build(const Spec& spec, const GeneratorKnobs& knobs, GeneratorRandom& random);
@@ -27,6 +29,11 @@ class StageWaves {
 
     // The growth factors of a stage (exposed for the tests and the drawing).
     static float HpFactor(const GeneratorKnobs& knobs, int chapter, int stage, int wave);
+    // The HP factor of a road: a short road leaves the towers less time, so its enemies have less HP.
+    static float RoadFactor(const GeneratorKnobs& knobs, float roadCells);
+    // A boss's HP and the base HP it costs when it gets through.
+    static float BossHp(const GeneratorKnobs& knobs, const EnemyKindKnobs& boss, int chapter, int stage);
+    static int BossEscape(const GeneratorKnobs& knobs, const EnemyKindKnobs& boss, int stage);
     static float SpeedFactor(const GeneratorKnobs& knobs, int chapter, int stage);
     static int WaveCount(const GeneratorKnobs& knobs, int chapter, int stage);
     static int UnitCount(const GeneratorKnobs& knobs, int chapter, int stage, int wave);
