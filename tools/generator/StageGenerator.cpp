@@ -314,8 +314,10 @@ std::vector<std::string> StageGenerator::Generate(const std::filesystem::path& g
         if (!std::filesystem::exists(root, ec)) continue;
         std::vector<std::filesystem::path> stale;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root, ec)) {
-            // A README and the pictures it shows stay.
-            if (!entry.is_regular_file(ec) || entry.path().filename().string().rfind("README", 0) == 0)
+            // A README and the pictures it shows stay, and so do the pictures beside the declarations:
+            // those are the art tool's to write and to remove (tools/art).
+            if (!entry.is_regular_file(ec) || entry.path().filename().string().rfind("README", 0) == 0 ||
+                entry.path().extension() == ".png")
                 continue;
             const std::string relative =
                 std::filesystem::relative(entry.path(), gameRes, ec).generic_string();
