@@ -99,7 +99,9 @@ int SimProgram::Run(const std::vector<std::string>& args, const std::string& pro
     std::optional<LogEcho> echo;
     if (o.log) echo.emplace(err);
     RunFolder folder;
-    const int jobs = o.jobs > 0 ? o.jobs : BattleJobs::DefaultJobs();
+    // A log is read in battle order, and the game's log lines reach `err` only from this process: with
+    // --log the battles play here, one after another.
+    const int jobs = o.log ? 1 : o.jobs > 0 ? o.jobs : BattleJobs::DefaultJobs();
     if (o.balance) return Balance(o.assetsDir, jobs, folder.Path(), out, err);
 
     std::vector<BattleRunner::Battle> list;
