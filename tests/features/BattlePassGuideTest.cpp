@@ -1,6 +1,7 @@
 // The battle pass's menu guide GG18 on the real menu and pass window: who gets it, and its steps walked
 // with taps through the event system, frame by frame on the manual clock.
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ struct StartCase {
     int initScene;
     bool guided;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BattlePassGuideStartTest : public BattlePassGuideTest,
                                  public ::testing::WithParamInterface<StartCase> {};

@@ -94,6 +94,7 @@ void GuideFamily::Check(const ContentIndex& index, ContentProblems& problems) co
     for (const char* name : {"GG05", "GG18"}) {
         const auto start = menu_.find(name);
         if (start == menu_.end() || !start->second)
-            problems.Add(bundle + "/" + name, "", "a guide of the menu's start rule is missing or cannot run");
+            problems.Add(bundle + "/" + name, "",
+                         "a guide of the menu's start rule is missing or cannot run");
     }
 }
