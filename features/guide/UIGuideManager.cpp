@@ -60,8 +60,8 @@ void UIGuideManager::NeedGuide(UIMgr& mgr) {
         SaveData::SaveGuideInfo("GG11");
         return;
     }
-    // The battle pass's guide comes with the pass window: while its asset is not in the content, the rule
-    // holds nothing (and logs nothing at every menu start).
+    // The battle pass's guide: a content without its asset leaves the rule holding nothing (and logging
+    // nothing at every menu start).
     if (done("GG04") && done("GG05") && !done("GG18") &&
         lf::AssetStore::Exists(GuideAssets::kBundle, "GG18") && !mgr.HaveGetBPPrize() &&
         (Global::UIInitScene == 0 || Global::UIInitScene == INT_MAX)) {

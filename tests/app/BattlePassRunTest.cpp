@@ -116,5 +116,46 @@ TEST_F(BattlePassRunTest, TheEntryRaisesTheLevelThenAClaimAndABoughtLevelAreSave
     EXPECT_EQ(ProgressEvents(), eventsFirstDay) << "past the first day: no progress event";
 }
 
+// The same player before the pass's guide: the menu steers them from the carousel's entry into the
+// window and to row 0's free reward, each tap once the runner is at that step. The guide is saved with
+// the claim, and its three points go to analytics in step order.
+TEST_F(BattlePassRunTest, APlayerBeforeThePassGuideIsLedToTheFirstFreeReward) {
+    std::string err;
+    ASSERT_EQ(RunProgram({"--frames", "30"}, &err), 0) << err;
+    LoadProfile();
+    for (const char* guide : {"GG04", "GG05", "GG11"})
+        SaveData::SaveGuideInfo(guide);
+    SaveData::firstEntryTime = DateTime::FromParts(2027, 3, 1, 9, 0, 0);
+    SaveData::SaveChapterPassResource(BattlePassType::bp01,
+                                      BPCCenter::GetBPC(1)->rewardList.at(0).bpr.addValue);
+    Global::LoginTime = DateTime::FromParts(2027, 3, 1, 9, 59, 0);
+    NothingDue();
+    SaveData::Write();
+    Engine::Reset();
+
+    // The entry shown (any tap goes on), its button tapped, half a second while the window opens, the cell.
+    const std::string script = std::string("frame 60 tap 360 640\n") + "frame 150 tap 360 640\n" +
+                               "frame 180 tap-object " + kEntry + "/btnChapterBP\n" +
+                               "frame 260 tap-object " + kRows + "/Guide/propRight\n";
+    ASSERT_EQ(RunProgram({"--clock", "2027-03-01T10:00:00", "--frames", "320", "--input-script",
+                          Script("guide.script", script).string()},
+                         &err),
+              0)
+        << err;
+    EXPECT_EQ(err.find("no active object"), std::string::npos) << err;
+    LoadProfile();
+    EXPECT_TRUE(SaveData::GetGuideInfo("GG18"));
+    EXPECT_TRUE(SaveData::CheckChapterNormalGet(BattlePassType::bp01, 0));
+    std::vector<std::string> points;
+    std::ifstream in(data.Path() / "NativeEvents.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const Json e = Json::parse(line, nullptr, false);
+        if (!e.is_object() || !e.contains("argument") || !e["argument"].is_object()) continue;
+        const Json& a = e["argument"];
+        if (a.value("Token", "") == "Kx_guide") points.push_back(a.value("guide_id", ""));
+    }
+    EXPECT_EQ(points, (std::vector<std::string>{"-301", "-302", "-303"}));
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -37,6 +37,7 @@ class ChapterRunTest : public MenuRun {
         SaveData::SaveGuideInfo("GG04");
         NothingDue();
         SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
+        SaveData::SaveGuideInfo("GG18");  // and the battle pass's guide
         SaveData::maxChapter = 1;
         SaveData::maxStage = 33;
         SaveData::currSelectChapter = 1;
@@ -63,6 +64,7 @@ TEST_F(ChapterRunTest, APlayerPastTheFirstHalfSlidesBackAndSelectsIt) {
     SaveData::SaveGuideInfo("GG04");
     NothingDue();
     SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
+    SaveData::SaveGuideInfo("GG18");  // and the battle pass's guide
     SaveData::maxChapter = 1;
     SaveData::maxStage = 33;
     SaveData::currSelectChapter = 1;

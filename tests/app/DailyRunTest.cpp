@@ -81,6 +81,7 @@ TEST_F(DailyRunTest, TheNextMorningDrawsTheDaysTasksAndTheStarCollectorPaysThenM
     LoadProfile(data);
     SaveData::SaveGuideInfo("GG04");
     SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
+    SaveData::SaveGuideInfo("GG18");  // and the battle pass's guide
     SaveData::SaveGuideInfo("GG11");
     SaveData::ClearDailyTasks();
     for (const char* id : {"D101", "D104", "D201"}) {

@@ -50,6 +50,7 @@ TEST_F(FarmRunTest, ADispatchOneMorningIsClaimedTheNextDayAndItsRowDrawsTheNextT
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
     SaveData::SaveGuideInfo("GG05");
+    SaveData::SaveGuideInfo("GG18");  // and the battle pass's guide
     SaveData::SaveGuideInfo("GG11");
     for (int stage = 1; stage <= 12; ++stage)
         SaveData::SaveStageStage(1, stage, 3, false, false);

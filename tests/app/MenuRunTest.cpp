@@ -36,6 +36,7 @@ TEST_F(MenuRunTest, AReturningPlayerTapsIntoTheMenuAndSwitchesTheSoundOff) {
     SaveData::SaveTime(SaveTimeEnum::SignIn);
     SaveData::SaveFortuneADTime();
     SaveData::SaveGuideInfo("GG05");  // the menu guide that follows GG04 seen
+    SaveData::SaveGuideInfo("GG18");  // and the battle pass's guide
     SaveData::Write();
     Engine::Reset();
 

@@ -64,6 +64,7 @@ TEST_F(SignInRunTest, TwoMorningsClaimTwoDaysAndTheFirstSpinsTheWheelByVideo) {
     LoadProfile();
     SaveData::SaveGuideInfo("GG04");
     SaveData::SaveGuideInfo("GG05");
+    SaveData::SaveGuideInfo("GG18");  // and the battle pass's guide
     SaveData::SaveGuideInfo("GG11");
     SaveData::Write();
     const int gold = SaveData::GetResourceCount(ResourceType::Gold);

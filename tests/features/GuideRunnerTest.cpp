@@ -244,7 +244,8 @@ TEST_F(GuideRunnerTest, TheMenuStartRuleTable) {
         {"a new player", {}, "", {}},
         {"past the first end guide", {"GG04"}, "GG05", {"GG05"}},
         {"past the talent end guide", {"GG10"}, "", {"GG11"}},
-        {"past the menu guide", {"GG04", "GG05"}, "", {}},
+        {"past the menu guide, the first pass reward unclaimed", {"GG04", "GG05"}, "GG18", {}},
+        {"past the pass guide", {"GG04", "GG05", "GG18"}, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,7 +89,12 @@ void GuideFamily::Check(const ContentIndex& index, ContentProblems& problems) co
                 problems.Add(stage, field, "guide \"" + *name + "\" is not a battle guide that can run");
         }
     }
-    const auto start = menu_.find("GG05");
-    if (start == menu_.end() || !start->second)
-        problems.Add(bundle + "/GG05", "", "the menu's start guide is missing or cannot run");
+    // The menu's start rule loads these two as menu guides: GG05 after the first end guide, GG18 for the
+    // first chapter pass.
+    for (const char* name : {"GG05", "GG18"}) {
+        const auto start = menu_.find(name);
+        if (start == menu_.end() || !start->second)
+            problems.Add(bundle + "/" + name, "",
+                         "a guide of the menu's start rule is missing or cannot run");
+    }
 }

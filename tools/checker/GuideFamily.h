@@ -11,7 +11,7 @@
 // family it names, held to the rules the game's loaders refuse a guide for (a step of no type or None, a
 // plug-in step without its plug-in or with one of an unknown kind, an analytics point outside the
 // catalogue, a menu drag step first); every description a step shows has its text; every guide a stage
-// names is a battle guide there, and the menu's start guide GG05 a menu guide.
+// names is a battle guide there, and the menu's start guides GG05 and GG18 menu guides.
 class GuideFamily : public ContentFamily {
   public:
     const char* Name() const override { return "guides"; }
