@@ -23,6 +23,10 @@ bool UIFortuneControl::ShouldOpen() {
     if (!tuning) return false;
     // A menu guide steers the player's taps; a window opening by itself would cover what it points at.
     if (UIMgr* manager = UIMgr::Instance(); manager && manager->haveGuide) return false;
+    // Nor over a window the player has open, whose routines a window opened above it would stop (a card
+    // deal, a finish-now video), nor while a video or a purchase is under way.
+    if (UIMgr* manager = UIMgr::Instance(); manager && !manager->inUseUI.empty()) return false;
+    if (Global::inAD || Global::inPurchase) return false;
     const double minutes = (Global::DateTimeNow() - SaveData::GetFortuneADTime()).TotalMinutes();
     const bool spinLeft = SaveData::GetADRelatedCount(AdRelatedContent::MainADCount) < UIFortune::kSpinsADay;
     return minutes >= tuning->RandomAdBetween && spinLeft;

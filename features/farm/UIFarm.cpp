@@ -88,6 +88,8 @@ void UIFarm::Init(Callback callback, std::vector<std::any> args) {
     FarmDataCenter::InitOccupiedTower();
     FarmDataCenter::SetData(questCollection, questUnlockConfig);
     openNum = FarmDataCenter::GetCurrOpenNum();
+    // A dispatch cut off by the board's close never gave its button back.
+    if (btnAutoTask) btnAutoTask->SetInteractable(true);
     if (btnAutoTask)
         if (OtherComponent* other = OtherComponent::Instance()) {
             // Greyed while no slot is open; a board opened again after progress shows it live.

@@ -161,6 +161,9 @@ void CheckStep(const Step& s, int i, Type listener, Type ready, Type premise, st
     if (s.type == listener && !s.gListener) out.push_back(at + ": a listener step without its listener");
     if (s.type == ready && !s.gReady) out.push_back(at + ": a ready step without its ready plug-in");
     if (s.type == premise && !s.gPremise) out.push_back(at + ": a premise step without its premise");
+    // A premise that fails skips forward; a skip back (or no number) would run the same step for ever.
+    if (s.type == premise && !(s.targetValue >= 0))
+        out.push_back(at + ": a premise step skips " + std::to_string(s.targetValue) + " steps, not forward");
     if (s.PointGuide && !GuideCollection::HasLabel(s.PointIndex))
         out.push_back(at + ": analytics point " + std::to_string(static_cast<int>(s.PointIndex)) +
                       " is not in the catalogue");

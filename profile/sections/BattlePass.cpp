@@ -105,8 +105,14 @@ void SaveData::LoadBattlePassInfo(const Entries& dict) {
         BPGetInfomation record = NewBPInfo();
         if (const std::string* text = fields.Find("SuperGet")) record.SuperGet = strToList(*text);
         if (const std::string* text = fields.Find("NormalGet")) record.NormalGet = strToList(*text);
-        if (const std::string* text = fields.Find("CurrentLevel"))
+        if (const std::string* text = fields.Find("CurrentLevel")) {
+            // A level indexes the pass's rows: one below the first reads as none reached.
             record.currentLv = ProfileText::ParseInt(*text).value_or(0);
+            if (record.currentLv < 0) {
+                Debug::LogWarning("BattlePass " + entryKey + ": CurrentLevel " + *text + " read as 0");
+                record.currentLv = 0;
+            }
+        }
         if (const std::string* text = fields.Find("HavePass"))
             record.havePass = ProfileText::ParseBool(*text).value_or(false);
         if (const std::string* text = fields.Find("ResourceNum"))

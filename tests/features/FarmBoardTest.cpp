@@ -283,6 +283,26 @@ TEST_F(FarmBoardTest, TheAutomaticDispatchStartsPoolOneFirstAndSkipsARowShortOfT
     EXPECT_EQ(Occupied().size(), 2u);
 }
 
+// A board closed while its automatic dispatch runs gives the button back when it opens again.
+TEST_F(FarmBoardTest, ABoardClosedMidDispatchOpensAgainWithItsAutomaticButtonLive) {
+    SaveData::maxChapter = 2;
+    SaveData::maxStage = 1;
+    SaveData::SaveFarmAdCount(3);
+    SaveData::SaveFarmSpTask(true);
+    SaveData::SaveTowerUnlock("T102");
+    SaveTask("201");
+    SaveTask("101");
+    UIFarm* board = OpenBoard();
+    ASSERT_TRUE(board);
+    Tap(board->btnAutoTask.Get());
+    ASSERT_FALSE(board->btnAutoTask->IsInteractable());
+    board->OnClose();
+    StepSeconds(1);
+    board = OpenBoard();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->btnAutoTask->IsInteractable());
+}
+
 TEST_F(FarmBoardTest, ThePickerOffersTheFittingFreeTowersAndARepickReleasesTheFirst) {
     SaveData::SaveFarmAdCount(1);
     SaveData::SaveFarmSpTask(true);

@@ -328,7 +328,17 @@ TEST_F(FortuneWheelTest, TheWheelOpensItselfOnlyWhileASpinIsLeft) {
         UIMgr::Instance()->haveGuide = true;
         EXPECT_FALSE(UIFortuneControl::ShouldOpen());
         UIMgr::Instance()->haveGuide = false;
+        EXPECT_FALSE(UIFortuneControl::ShouldOpen()) << "not over the wheel itself, open";
+        UIMgr::Instance()->inUseUI.back()->uiScript->OnClose();
+        StepSeconds(0.5);
         EXPECT_TRUE(UIFortuneControl::ShouldOpen());
+        // Nor during a video, nor over another window the player has open.
+        Global::inAD = true;
+        EXPECT_FALSE(UIFortuneControl::ShouldOpen());
+        Global::inAD = false;
+        UIMgr::Instance()->OpenUI(CommonUI::SignIn, false)->Init(nullptr, {});
+        StepSeconds(0.5);
+        EXPECT_FALSE(UIFortuneControl::ShouldOpen()) << "the sign-in is open";
         UIMgr::Instance()->inUseUI.back()->uiScript->OnClose();
         StepSeconds(opened + 59.8 - Time::UnscaledTimeAsDouble());
         EXPECT_NE(TopWindow(), static_cast<int>(CommonUI::FortuneAD)) << "not before the minute";

@@ -384,6 +384,10 @@ TEST(GuideRulesTest, AGuideThatCannotRunIsRefusedWithItsStep) {
          "no plug-in kind \"NoSuchReady\""},
         {"a None step", R"({"family":"battle","StepList":[{"type":0}]})",
          "a None step has nothing that ends it"},
+        {"a premise skipping back",
+         R"({"family":"menu","StepList":[{"type":9},{"type":10,"targetValue":-1,)"
+         R"("gPremise":{"kind":"TempScrEqualPremise","ignoreNameArray":[""]}}]})",
+         "a premise step skips -1.000000 steps, not forward"},
         {"a drag step first", R"({"family":"menu","StepList":[{"type":7},{"type":9}]})",
          "a drag step needs a step before it"},
     };

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,18 @@ TEST_F(BattlePassSectionTest, ListTexts) {
     EXPECT_EQ(SaveData::strToList("3_x_1"), (std::vector<int>{3, 1}));
     EXPECT_EQ(SaveData::ListToStrSplit({}), "");
     EXPECT_EQ(SaveData::ListToStrSplit({-1, 5}), "-1_5");
+}
+
+// A level below the first in a save file reads as none reached, so no reader indexes a row before the first.
+TEST_F(BattlePassSectionTest, ALevelBelowTheFirstReadsAsNoneReached) {
+    std::optional<ProfileJson::Sections> sections = ProfileJson::Parse(
+        R"({"BattlePass":{"bp01":{"SuperGet":"","NormalGet":"","CurrentLevel":"-1","HavePass":"False",)"
+        R"("ResourceNum":"20"}}})");
+    ASSERT_TRUE(sections);
+    SaveData::LoadBattlePassInfo((*sections)["BattlePass"]);
+    EXPECT_EQ(SaveData::GetCurrBPLevel(BattlePassType::bp01), 0);
+    EXPECT_EQ(SaveData::GetChapterPassResource(BattlePassType::bp01), 20);
+    EXPECT_EQ(log.Count("CurrentLevel -1 read as 0", lf::LogType::Warning), 1);
 }
 
 }  // namespace
