@@ -5,6 +5,7 @@
 // morning row 1's free reward is claimed, and no progress event goes out any more.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,6 +87,8 @@ TEST_F(BattlePassRunTest, TheEntryRaisesTheLevelThenAClaimAndABoughtLevelAreSave
         << err;
     EXPECT_EQ(err.find("no active object"), std::string::npos) << err;
     EXPECT_TRUE(fs::exists(shot));
+    if (const char* keep = std::getenv("BATTLE_PASS_RUN_SHOTS"))
+        fs::copy_file(shot, fs::path(keep) / "pass.png", fs::copy_options::overwrite_existing);
     LoadProfile();
     EXPECT_EQ(SaveData::GetCurrBPLevel(BattlePassType::bp01), 3);
     EXPECT_EQ(SaveData::GetChapterPassResource(BattlePassType::bp01), 0);

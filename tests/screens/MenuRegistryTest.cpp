@@ -47,11 +47,6 @@ namespace {
 const std::set<int> kStillToCome = {};
 // The main panel's pages still to come (first-level ids); every page is built.
 const std::set<int> kPagesStillToCome = {};
-// The atlases that the art has not drawn yet: asking for one logs "图集<name>不存在" (and its sprite is drawn
-// as a shape). The change that adds an atlas takes it off.
-const std::set<std::string> kAtlasesStillToCome = {"BattlePassAtlas",   "HeroDetailAtlas", "SkillIconAtlas",
-                                                   "TowerDetailAtlas",  "TowerIconAtlas",  "UIProgressAtlas",
-                                                   "UISceneCommonAtlas"};
 // ========================================
 
 class MenuRegistryTest : public MenuTest {
@@ -123,17 +118,12 @@ class MenuRegistryTest : public MenuTest {
             all += line + "\n";
         return all;
     }
-    // The error lines of the log, the known stand-ins of missing art left out (atlases and pools come with
-    // the art).
+    // The error lines of the log: every atlas the windows ask for is drawn, so a missing one is an error too.
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
-        for (const LogCapture::Line& line : log.Lines()) {
-            if (line.type != LogType::Error && line.type != LogType::Exception) continue;
-            bool missingArt = false;
-            for (const std::string& atlas : kAtlasesStillToCome)
-                missingArt = missingArt || line.message.find("图集" + atlas + "不存在") != std::string::npos;
-            if (!missingArt) errors.push_back(line.message);
-        }
+        for (const LogCapture::Line& line : log.Lines())
+            if (line.type == LogType::Error || line.type == LogType::Exception)
+                errors.push_back(line.message);
         return errors;
     }
 };

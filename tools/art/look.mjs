@@ -44,6 +44,8 @@ export class Look {
             const r = kind === "panel" ? Math.min(w, h) * 0.12 : Math.min(w, h) * 0.22;
             return `<rect x="${x + 2}" y="${y + 2}" width="${w - 4}" height="${h - 4}" rx="${r}" fill="${color}" stroke="${line}" stroke-width="2"/>`;
         }
+        if (kind === "flat")  // a ground that windows stretch: no outline, so stretching keeps it even
+            return `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="${Math.min(w, h) * 0.08}" fill="${color}" fill-opacity="${opacity}"/>`;
         if (kind === "bar")
             return `<rect x="${x + 1}" y="${y + 1}" width="${w - 2}" height="${h - 2}" rx="${(h - 2) / 2}" fill="${color}"/>`;
         return "";

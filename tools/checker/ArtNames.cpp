@@ -13,6 +13,7 @@ using K = ArtName::Kind;
 constexpr const char* kGeneral = "ABAtlas/GeneralAtlas";
 constexpr const char* kMain = "ABAtlas/MainAtlas";
 constexpr const char* kSkill = "ABAtlas/SkillIconAtlas";
+constexpr const char* kPass = "ABAtlas/BattlePassAtlas";
 
 // Skins of each hero: SkinMsg_0, SkinMsg_1, ... beside the hero's prefab.
 int SkinCount(const ContentIndex& index, const std::string& heroName) {
@@ -66,8 +67,8 @@ const std::vector<ArtName>& ArtNames::Table() {
         {K::Sprite, kGeneral, "card_04", "battle/results/UICardProp: the card frames"},
         {K::Sprite, kGeneral, "gg_04", "Helper::SetRewardImg, UIBattleCardVictory: gold"},
         {K::Sprite, kGeneral, "gg_05", "Helper::SetRewardImg: diamonds"},
-        {K::Sprite, "ABAtlas/BattlePassAtlas", "{pass}Collect", "battle/results/UIBattleCardVictory"},
-        {K::Sprite, "ABAtlas/BattlePassAtlas", "{pass}CollectShow", "Helper::SetRewardImg: pass points"},
+        {K::Sprite, kPass, "{pass}Collect", "battle/results/UIBattleCardVictory"},
+        {K::Sprite, kPass, "{pass}CollectShow", "Helper::SetRewardImg: pass points"},
         {K::Figure, "ABBones/hero{hero}Skin_{skin}_Victory", "victory_SkeletonData",
          "battle/results/BattleResultWindow::ShowHeroEnd"},
         {K::Figure, "ABBones/hero{hero}Skin_{skin}_Defeat", "defeat_SkeletonData",
@@ -154,16 +155,60 @@ const std::vector<ArtName>& ArtNames::Table() {
         {K::Sprite, "ABAtlas/HeroDetailAtlas", "starShine", "screens/heroes/UIHeroDetail"},
         {K::Sprite, "ABAtlas/HeroDetailAtlas", "{heroName}", "screens/heroes/UIHeroDetail"},
         {K::Sprite, "ABAtlas/TowerTalentAtlas", "{talent}", "Helper::GetTalentIcon"},
+        // The farm.
+        {K::Sprite, kMain, "farm_01", "features/farm/UIFarmItem: a task's start button"},
+        {K::Sprite, kMain, "farm_02", "features/farm/UIFarmItem: a done task's claim button"},
+        {K::Sprite, kMain, "icon_Add", "features/farm/UIBtnConsume, FarmDataCenter: an empty tower slot"},
+        // The sign-in.
+        {K::Sprite, kMain, "fuli_03", "features/UISingIn: a day's frame"},
+        {K::Sprite, kMain, "fuli_04", "features/UISingIn: the frame of the day to sign"},
+        // The battle passes: the carousel's entry, the reward cells' frames, each pass's own parts.
+        {K::Sprite, kPass, "bp_5{chapter}", "features/battlepass/BattlePassEntry: the entry's background"},
+        {K::Sprite, kPass, "bp_5501", "features/battlepass/uiPropNormalItem: free cell, claimed"},
+        {K::Sprite, kPass, "bp_5502", "features/battlepass/uiPropNormalItem: free cell, to claim"},
+        {K::Sprite, kPass, "bp_5503",
+         "features/battlepass/uiPropNormalItem: free cell, locked or not reached"},
+        {K::Sprite, kPass, "bp_5504",
+         "features/battlepass/uiPropNormalItem: paid cell, not reached or claimed"},
+        {K::Sprite, kPass, "bp_5505", "features/battlepass/uiPropNormalItem: paid cell, to claim"},
+        {K::Sprite, kPass, "bp_5506", "features/battlepass/uiPropNormalItem: paid cell, locked"},
+        {K::Sprite, kPass, "{pass}Bp", "features/battlepass/BattlePassEntry, UIChapterBP, UIBattleBuyPass"},
+        {K::Sprite, kPass, "{pass}Resource", "features/battlepass/BattlePassEntry, uiBattlePassItemChapter"},
+        {K::Sprite, kPass, "{pass}TopBg", "features/battlepass/UIChapterBP: the top bar"},
+        {K::Sprite, kPass, "{pass}Free", "features/battlepass/UIChapterBP: the free track's head"},
+        {K::Sprite, kPass, "{pass}Bg_01", "features/battlepass/UIChapterBP, uiBattlePassItemChapter"},
+        {K::Sprite, kPass, "{pass}Bg_02", "features/battlepass/uiBattlePassItemChapter: a reached row"},
+        {K::Sprite, kPass, "{pass}Des", "features/battlepass/UIChapterBP: the description bar"},
+        {K::Sprite, kPass, "{pass}Des_01", "features/battlepass/uiBattlePassItemChapter: reached, even"},
+        {K::Sprite, kPass, "{pass}Des_02", "features/battlepass/uiBattlePassItemChapter: reached, odd"},
+        {K::Sprite, kPass, "{pass}Line", "features/battlepass/uiBattlePassItemChapter: the row's line"},
+        {K::Sprite, kPass, "{pass}Teng", "features/battlepass/uiBattlePassItemChapter: the level's vine"},
+        {K::Sprite, kPass, "{pass}Detail_Bg", "features/battlepass/UIBPDetail"},
+        {K::Sprite, kPass, "{pass}Detail_TopFg", "features/battlepass/UIBPDetail"},
+        {K::Sprite, kMain, "bp_15", "features/battlepass/UIBattlePass: a star pass row not reached"},
+        {K::Sprite, kMain, "bp_16", "features/battlepass/UIBattlePass: a star pass row reached"},
+        // The tower talents and the tower detail.
+        {K::Sprite, kMain, "NewTf_10", "screens/talents/UINewSingleTalent: talent card, rarity 1"},
+        {K::Sprite, kMain, "NewTf_11", "screens/talents/UINewSingleTalent: talent card, rarity 2"},
+        {K::Sprite, kMain, "NewTf_12", "screens/talents/UINewSingleTalent: talent card, rarity 3"},
+        {K::Sprite, kMain, "NewTf_17", "screens/talents/UINewSingleTalent: the icon's halo"},
+        {K::Sprite, kMain, "HeroIcon{heroNumber}",
+         "screens/talents/UICheseExp: the hero of an experience row"},
+        {K::Sprite, "ABAtlas/TowerDetailAtlas", "starGray", "screens/talents/UITowerDetail"},
+        {K::Sprite, "ABAtlas/TowerDetailAtlas", "starShine", "screens/talents/UITowerDetail"},
+        // The guide.
+        {K::Sprite, kGeneral, "line", "features/guide/GuidePluginKinds: Create2DSprite's marker"},
     };
     return table;
 }
 
 const std::vector<std::string>& ArtNames::Atlases() {
-    // Helper::AtlasInit and StageManager::LoadAtlas load these by name.
+    // Helper::AtlasInit and StageManager::LoadAtlas load these by name, and the tower detail its own.
     static const std::vector<std::string> atlases = {
         "ABAtlas/GeneralAtlas",       "ABAtlas/MainAtlas",       "ABAtlas/SkillIconAtlas",
         "ABAtlas/TowerIconAtlas",     "ABAtlas/BattlePassAtlas", "ABAtlas/UIProgressAtlas",
-        "ABAtlas/UISceneCommonAtlas", "ABAtlas/HeroDetailAtlas", "ABAtlas/TowerTalentAtlas"};
+        "ABAtlas/UISceneCommonAtlas", "ABAtlas/HeroDetailAtlas", "ABAtlas/TowerTalentAtlas",
+        "ABAtlas/TowerDetailAtlas"};
     return atlases;
 }
 
@@ -186,8 +231,12 @@ std::vector<ArtNames::Resolved> ArtNames::Expand(const ContentIndex& index) {
         add("{effect}", std::string(effect));
     for (const char* pass : {"bp01", "bp02", "bp03", "bp04", "bp05"})
         add("{pass}", pass);
+    for (int chapter = 1; chapter <= 5; ++chapter)  // the chapters that have a pass
+        add("{chapter}", std::to_string(chapter));
     for (const std::string& hero : ContentIndex::HeroNames())
         add("{heroName}", hero);
+    for (std::size_t h = 0; h < ContentIndex::HeroNames().size(); ++h)
+        add("{heroNumber}", std::to_string(h + 1));
     for (std::size_t h = 0; h < ContentIndex::HeroNames().size(); ++h)
         for (int s = 0; s < std::max(SkinCount(index, ContentIndex::HeroNames()[h]), 1); ++s)
             choices["{hero}"].push_back({{"{hero}", std::to_string(h + 1)}, {"{skin}", std::to_string(s)}});
