@@ -176,7 +176,9 @@ const Case kCases[] = {
      }},
     {"art sampled, tinted, greyed and sliced",
      [](std::vector<DrawItem>& items) {
-         const Color tints[] = {Color::White(), {1, 0.5f, 0.25f, 1}, {1, 1, 1, 0.5f}, {0.3f, 0.9f, 1, 0.01f}};
+         // White art is copied as it is; a tint whose alpha rounds to none (0.001) draws nothing.
+         const Color tints[] = {Color::White(),         {1, 0.5f, 0.25f, 1}, {1, 1, 1, 0.5f},
+                                {0.3f, 0.9f, 1, 0.01f}, {1, 1, 1, 0.001f},   {0.5f, 1, 1, 0}};
          int i = 0;
          for (const Color& tint : tints)
              for (bool grey : {false, true})

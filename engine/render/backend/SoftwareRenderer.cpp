@@ -387,6 +387,10 @@ const uint8_t (*SoftwareRenderer::TintFor(Color color))[256] {
         }
         tintColor_ = color;
         tintReady_ = true;
+        tintIdentity_ = true;
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 256; ++v)
+                tintIdentity_ = tintIdentity_ && tint_[c][v] == v;
     }
     return tint_;
 }
@@ -424,6 +428,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
     // A shape whose colour rounds to no alpha leaves every pixel as it was, its border and label too
     // (they share that alpha): the plain path's blending returns for each of them.
     if (path_ == Path::Fast && !s.art && To8(s.base.a) <= 0) return;
+    // Art tinted to no alpha blends every texel to none (a texel's alpha only lowers the tint's).
+    if (path_ == Path::Fast && s.art && To8(item.color.a) <= 0) return;
     s.border = Darker(s.base, 0.7f);
     s.borderWidth = std::clamp(std::min(s.w, s.h) * 0.04f, 1.0f, 3.0f);
 
@@ -594,6 +600,18 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
                 item.sliced ? Slice(ly, s.h, tr.height, sprite->border[3], sprite->border[1]) : v * tr.height;
             int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
             const uint8_t* texels = &tex->rgba[static_cast<size_t>(ty) * tex->width * 4];
+            if (tint && tintIdentity_) {
+                // Untinted art (most of it): a texel's bytes are the ink; opaque ones are copied whole.
+                for (int i = first; i <= last; ++i) {
+                    const uint8_t* t = texels + static_cast<size_t>(colTx_[i]) * 4;
+                    const int a = t[3];
+                    if (a == 255)
+                        std::memcpy(row + i * 4, t, 4);
+                    else if (a > 0)
+                        Put(row + i * 4, t[0], t[1], t[2], a);
+                }
+                continue;
+            }
             for (int i = first; i <= last; ++i) {
                 const uint8_t* t = texels + static_cast<size_t>(colTx_[i]) * 4;
                 if (tint) {

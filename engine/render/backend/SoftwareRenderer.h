@@ -112,6 +112,7 @@ class SoftwareRenderer : public Renderer {
     // channel; most art is drawn in white, so the table is seldom made again.
     Color tintColor_;
     bool tintReady_ = false;
+    bool tintIdentity_ = false;  // every entry of the table is its own texel value (a white tint)
     uint8_t tint_[4][256] = {};
     const uint8_t (*TintFor(Color color))[256];
 };
