@@ -202,6 +202,17 @@ inline void Put(uint8_t* p, int r, int g, int b, int a) {
     p[3] = static_cast<uint8_t>(a + (p[3] * keep + 127) / 255);
 }
 
+// Put's result over the pixel `under` (its four bytes as one word), made in registers: a pixel's bytes
+// written one by one and read back at once as a word would wait for the writes to land.
+inline uint32_t Blended(uint32_t under, int r, int g, int b, int a) {
+    uint8_t p[4];
+    std::memcpy(p, &under, 4);
+    Put(p, r, g, b, a);
+    uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
 // `n` pixels set to `word`, two a store.
 void FillWords(uint8_t* p, size_t n, uint32_t word) {
     const uint64_t pair = (static_cast<uint64_t>(word) << 32) | word;
@@ -232,11 +243,9 @@ void PutRun(uint8_t* p, int n, const Ink& ink) {
         std::memcpy(&now, q, 4);
         if (!known || now != under) {
             under = now, known = true;
-            Put(q, ink.r, ink.g, ink.b, ink.a);
-            std::memcpy(&result, q, 4);
-        } else {
-            std::memcpy(q, &result, 4);
+            result = Blended(now, ink.r, ink.g, ink.b, ink.a);
         }
+        std::memcpy(q, &result, 4);
     }
 }
 
@@ -724,13 +733,11 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
                         // The blend depends on the pixel under it and the alpha alone: over a pixel like the
                         // last one, an alpha met since gives what it gave then.
                         if (now != under) under = now, NextMemo();
-                        if (memoSeen_[alpha] == memoGen_) {
-                            std::memcpy(px, &memo_[alpha], 4);
-                        } else {
-                            Put(px, bytes.r, bytes.g, bytes.b, alpha);
-                            std::memcpy(&memo_[alpha], px, 4);
+                        if (memoSeen_[alpha] != memoGen_) {
+                            memo_[alpha] = Blended(now, bytes.r, bytes.g, bytes.b, alpha);
                             memoSeen_[alpha] = memoGen_;
                         }
+                        std::memcpy(px, &memo_[alpha], 4);
                     }
                 }
             }
