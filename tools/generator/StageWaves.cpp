@@ -59,7 +59,9 @@ float StageWaves::HpFactor(const GeneratorKnobs& k, int chapter, int stage, int 
     const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
     const float byChapter =
         c < k.hpChapter.size() ? k.hpChapter[c] : std::pow(k.hpPerChapter, static_cast<float>(chapter - 1));
-    return byChapter * (1 + k.hpPerStage * (stage - 1)) * (1 + k.hpPerWave * (wave - 1));
+    const float perStage = c < k.hpPerStageChapter.size() ? k.hpPerStageChapter[c] : k.hpPerStage;
+    const float firstTen = stage <= 10 && c < k.hpFirstTenChapter.size() ? k.hpFirstTenChapter[c] : 1;
+    return byChapter * firstTen * (1 + perStage * (stage - 1)) * (1 + k.hpPerWave * (wave - 1));
 }
 
 float StageWaves::RoadFactor(const GeneratorKnobs& k, float roadCells) {
@@ -68,8 +70,12 @@ float StageWaves::RoadFactor(const GeneratorKnobs& k, float roadCells) {
 }
 
 float StageWaves::BossHp(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int chapter, int stage) {
-    return boss.hp * k.bossHpBase * std::pow(k.bossHpPerChapter, static_cast<float>(chapter - 1)) *
-           (1 + k.bossHpPerStage * (stage - 1)) * (stage <= 10 ? k.bossHpFirstTen : 1);
+    const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
+    const float byChapter = c < k.bossHpChapter.size() && k.bossHpChapter[c] > 0
+                                ? k.bossHpChapter[c]
+                                : std::pow(k.bossHpPerChapter, static_cast<float>(chapter - 1));
+    return boss.hp * k.bossHpBase * byChapter * (1 + k.bossHpPerStage * (stage - 1)) *
+           (stage <= 10 ? k.bossHpFirstTen : 1);
 }
 
 int StageWaves::BossEscape(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int stage) {
