@@ -57,6 +57,7 @@ GeneratorKnobs MakeDefault() {
     k.bossHpPerStage = 0.6f;
     k.bossLastStage = 50;
     k.bossEscapeLast = 6;
+    k.bossEscapeChapter = {0, 0, 0, 5, 5};
     k.eliteFromStage = 41;
     k.eliteHpShare = 0.5f;
     k.eliteEscape = 3;

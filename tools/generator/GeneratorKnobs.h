@@ -97,6 +97,9 @@ struct GeneratorKnobs {
     float bossScale = 1.6f;
     int bossLastStage = 99;
     int bossEscapeLast = 3;
+    // Where set above 0, the base HP the other bosses of a chapter 1-5 cost: on a full board a stage of
+    // the chapter's middle may let a few units through, and its boss must still cost more.
+    std::vector<int> bossEscapeChapter;
     // From stage eliteFromStage of each chapter, every stage that is not a boss stage ends with an elite: the
     // chapter's first boss at eliteHpShare of its HP there, costing eliteEscape base HP when it gets through.
     int eliteFromStage = 99;

@@ -78,8 +78,11 @@ float StageWaves::BossHp(const GeneratorKnobs& k, const EnemyKindKnobs& boss, in
            (stage <= 10 ? k.bossHpFirstTen : 1);
 }
 
-int StageWaves::BossEscape(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int stage) {
-    return stage >= k.bossLastStage ? k.bossEscapeLast : boss.escape;
+int StageWaves::BossEscape(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int chapter, int stage) {
+    if (stage >= k.bossLastStage) return k.bossEscapeLast;
+    const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
+    return c < k.bossEscapeChapter.size() && k.bossEscapeChapter[c] > 0 ? k.bossEscapeChapter[c]
+                                                                        : boss.escape;
 }
 
 float StageWaves::SpeedFactor(const GeneratorKnobs& k, int chapter, int stage) {
@@ -154,7 +157,7 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
         }
         if (w == waveCount && !spec.boss.empty()) {
             EnemyKindKnobs boss = *knobs.Boss(spec.boss);
-            boss.escape = BossEscape(knobs, boss, s);
+            boss.escape = BossEscape(knobs, boss, c, s);
             list.push_back(Entry("w" + std::to_string(w) + "_boss", boss, time, 1,
                                  BossHp(knobs, boss, c, s) * RoadFactor(knobs, spec.roadCells),
                                  boss.speed * speed, boss.energy, boss.gold * goldFactor, boss.exp, true,
