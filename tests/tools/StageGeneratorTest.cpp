@@ -81,10 +81,23 @@ TEST_F(StageGeneratorTest, AStageIsTheSameWhateverWasBuiltBefore) {
 
 TEST_F(StageGeneratorTest, WavesGrowAlongAndAcrossChapters) {
     const GeneratorKnobs& k = GeneratorKnobs::Default();
+    // The HP a stage sends in all its waves (before its road's factor): where a chapter's units grow
+    // weaker along it, its waves grow by more.
+    auto sent = [&k](int c, int s) {
+        float total = 0;
+        for (int w = 1; w <= StageWaves::WaveCount(k, c, s); ++w)
+            total += StageWaves::HpFactor(k, c, s, w) * static_cast<float>(StageWaves::UnitCount(k, c, s, w));
+        return total;
+    };
     for (int c = 1; c <= 5; ++c) {
+        // A chapter whose units weaken along it (its board full from the start) holds its stages about
+        // level instead: only the others grow stage by stage.
+        const auto step = static_cast<std::size_t>(c - 1);
+        const bool grows = step >= k.hpPerStageChapter.size() || k.hpPerStageChapter[step] >= 0;
         for (int s = 2; s <= 50; ++s) {
-            EXPECT_GT(StageWaves::HpFactor(k, c, s, 1), StageWaves::HpFactor(k, c, s - 1, 1))
-                << c << "-" << s;
+            if (grows) {
+                EXPECT_GT(sent(c, s), sent(c, s - 1)) << c << "-" << s;
+            }
             EXPECT_GE(StageWaves::WaveCount(k, c, s), StageWaves::WaveCount(k, c, s - 1)) << c << "-" << s;
             EXPECT_GE(StageWaves::SpeedFactor(k, c, s), StageWaves::SpeedFactor(k, c, s - 1))
                 << c << "-" << s;
@@ -92,8 +105,7 @@ TEST_F(StageGeneratorTest, WavesGrowAlongAndAcrossChapters) {
         if (c > 1) {
             // Every stage is harder than the same stage of the chapter before.
             for (int s = 1; s <= 50; ++s) {
-                EXPECT_GT(StageWaves::HpFactor(k, c, s, 1), StageWaves::HpFactor(k, c - 1, s, 1))
-                    << c << "-" << s;
+                EXPECT_GT(sent(c, s), sent(c - 1, s)) << c << "-" << s;
                 EXPECT_GE(StageWaves::UnitCount(k, c, s, 1), StageWaves::UnitCount(k, c - 1, s, 1))
                     << c << "-" << s;
                 EXPECT_GE(StageWaves::WaveCount(k, c, s), StageWaves::WaveCount(k, c - 1, s))

@@ -39,12 +39,17 @@ GeneratorKnobs MakeDefault() {
     }};
     // The curve a player feels (tuned with `lanternfield-sim --balance`): HP follows the road's length
     // and grows along a chapter faster than the start energy, bosses from the second ten on are too
-    // tough for the plan alone, and elites close the last ten stages.
+    // tough for the plan alone, and elites close the last ten stages. Chapters 4 and 5 start with energy
+    // for every seat at level 3, so their HP is set where the full plan holds and half its seats do not.
     k.hpBase = 1.6f;
     k.hpPerStage = 0.02f;
-    k.hpChapter = {1, 1.65f, 2.7f, 5.6f, 6.2f};
+    k.hpChapter = {1, 1.65f, 2.7f, 28.5f, 23};
+    k.hpPerStageChapter = {0.02f, 0.02f, 0.02f, -0.011f, -0.007f};
+    k.hpFirstTenChapter = {1, 1, 1, 0.68f, 0.85f};
+    k.bossHpChapter = {0, 0, 0, 4.9f, 6.6f};
     k.energyPerChapter = 0.6f;
     k.initEnergyPerChapter = 1000;
+    k.initEnergyChapter = {0, 1000, 2000, 9000, 12000};
     k.hpRoadCells = 22;
     k.hpRoadExponent = 1;
     k.bossHpBase = 1;
@@ -52,6 +57,7 @@ GeneratorKnobs MakeDefault() {
     k.bossHpPerStage = 0.6f;
     k.bossLastStage = 50;
     k.bossEscapeLast = 6;
+    k.bossEscapeChapter = {0, 0, 0, 5, 5};
     k.eliteFromStage = 41;
     k.eliteHpShare = 0.5f;
     k.eliteEscape = 3;

@@ -65,6 +65,12 @@ struct GeneratorKnobs {
     // expected progress does not grow evenly (the hero's level waits for stars from chapter 4 on).
     std::vector<float> hpChapter;
     float hpPerStage = 0.015f;
+    // When set, hpPerStage by chapter 1-5: where the start energy fills every seat, the plan's strength no
+    // longer grows along the chapter, so the HP must grow slower there (the waves still grow).
+    std::vector<float> hpPerStageChapter;
+    // When set, the share of that HP on stages 1-10 by chapter 1-5: a chapter's first ten teach, held at
+    // full base HP by the plan even where the rest of the chapter is steep.
+    std::vector<float> hpFirstTenChapter;
     float hpPerWave = 0.05f;
     float hpRoadCells = 0;  // 0: HP does not follow the road
     float hpRoadExponent = 1;
@@ -84,10 +90,16 @@ struct GeneratorKnobs {
     float bossHpBase = 1;
     float bossHpFirstTen = 1;  // the share of that HP of the bosses of stages 1-10, which teach
     float bossHpPerChapter = 1.35f;
+    // Where set above 0, the bosses' chapter factor by chapter 1-5 instead of bossHpPerChapter^(c - 1): a
+    // board whose every seat is filled still lets the later bosses through.
+    std::vector<float> bossHpChapter;
     float bossHpPerStage = 0.015f;
     float bossScale = 1.6f;
     int bossLastStage = 99;
     int bossEscapeLast = 3;
+    // Where set above 0, the base HP the other bosses of a chapter 1-5 cost: on a full board a stage of
+    // the chapter's middle may let a few units through, and its boss must still cost more.
+    std::vector<int> bossEscapeChapter;
     // From stage eliteFromStage of each chapter, every stage that is not a boss stage ends with an elite: the
     // chapter's first boss at eliteHpShare of its HP there, costing eliteEscape base HP when it gets through.
     int eliteFromStage = 99;
@@ -99,6 +111,9 @@ struct GeneratorKnobs {
     int initEnergyBase = 220;
     float initEnergyPerStage = 5;
     int initEnergyPerChapter = 200;
+    // When set, the start energy a chapter 1-5 adds instead of initEnergyPerChapter x (c - 1): the late
+    // chapters give enough to fill every seat of the plan, so a board with half its seats falls behind.
+    std::vector<int> initEnergyChapter;
     int clearGoldBase = 100;
     int clearGoldPerStage = 5;
     int clearGoldPerChapter = 150;

@@ -210,7 +210,9 @@ StageGenerator::Stage StageGenerator::BuildStage(int c, int s, const GlobalConfi
     j["towerShow"] = out.towerShow;
     j["InitEnergy"] = knobs.initEnergyBase +
                       static_cast<int>(knobs.initEnergyPerStage * static_cast<float>(s - 1)) +
-                      knobs.initEnergyPerChapter * (c - 1);
+                      (static_cast<std::size_t>(c - 1) < knobs.initEnergyChapter.size()
+                           ? knobs.initEnergyChapter[static_cast<std::size_t>(c - 1)]
+                           : knobs.initEnergyPerChapter * (c - 1));
     j["clearStageGold"] =
         knobs.clearGoldBase + knobs.clearGoldPerStage * (s - 1) + knobs.clearGoldPerChapter * (c - 1);
     j["bprFirstPass"] = {{"resourceType", c}, {"addValue", boss ? knobs.bpFirstPassBoss : knobs.bpFirstPass}};

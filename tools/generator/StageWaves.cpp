@@ -59,7 +59,9 @@ float StageWaves::HpFactor(const GeneratorKnobs& k, int chapter, int stage, int 
     const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
     const float byChapter =
         c < k.hpChapter.size() ? k.hpChapter[c] : std::pow(k.hpPerChapter, static_cast<float>(chapter - 1));
-    return byChapter * (1 + k.hpPerStage * (stage - 1)) * (1 + k.hpPerWave * (wave - 1));
+    const float perStage = c < k.hpPerStageChapter.size() ? k.hpPerStageChapter[c] : k.hpPerStage;
+    const float firstTen = stage <= 10 && c < k.hpFirstTenChapter.size() ? k.hpFirstTenChapter[c] : 1;
+    return byChapter * firstTen * (1 + perStage * (stage - 1)) * (1 + k.hpPerWave * (wave - 1));
 }
 
 float StageWaves::RoadFactor(const GeneratorKnobs& k, float roadCells) {
@@ -68,12 +70,19 @@ float StageWaves::RoadFactor(const GeneratorKnobs& k, float roadCells) {
 }
 
 float StageWaves::BossHp(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int chapter, int stage) {
-    return boss.hp * k.bossHpBase * std::pow(k.bossHpPerChapter, static_cast<float>(chapter - 1)) *
-           (1 + k.bossHpPerStage * (stage - 1)) * (stage <= 10 ? k.bossHpFirstTen : 1);
+    const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
+    const float byChapter = c < k.bossHpChapter.size() && k.bossHpChapter[c] > 0
+                                ? k.bossHpChapter[c]
+                                : std::pow(k.bossHpPerChapter, static_cast<float>(chapter - 1));
+    return boss.hp * k.bossHpBase * byChapter * (1 + k.bossHpPerStage * (stage - 1)) *
+           (stage <= 10 ? k.bossHpFirstTen : 1);
 }
 
-int StageWaves::BossEscape(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int stage) {
-    return stage >= k.bossLastStage ? k.bossEscapeLast : boss.escape;
+int StageWaves::BossEscape(const GeneratorKnobs& k, const EnemyKindKnobs& boss, int chapter, int stage) {
+    if (stage >= k.bossLastStage) return k.bossEscapeLast;
+    const std::size_t c = static_cast<std::size_t>(std::max(1, chapter) - 1);
+    return c < k.bossEscapeChapter.size() && k.bossEscapeChapter[c] > 0 ? k.bossEscapeChapter[c]
+                                                                        : boss.escape;
 }
 
 float StageWaves::SpeedFactor(const GeneratorKnobs& k, int chapter, int stage) {
@@ -148,7 +157,7 @@ StageWaves StageWaves::Build(const Spec& spec, const GeneratorKnobs& knobs, Gene
         }
         if (w == waveCount && !spec.boss.empty()) {
             EnemyKindKnobs boss = *knobs.Boss(spec.boss);
-            boss.escape = BossEscape(knobs, boss, s);
+            boss.escape = BossEscape(knobs, boss, c, s);
             list.push_back(Entry("w" + std::to_string(w) + "_boss", boss, time, 1,
                                  BossHp(knobs, boss, c, s) * RoadFactor(knobs, spec.roadCells),
                                  boss.speed * speed, boss.energy, boss.gold * goldFactor, boss.exp, true,

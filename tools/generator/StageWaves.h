@@ -33,7 +33,7 @@ class StageWaves {
     static float RoadFactor(const GeneratorKnobs& knobs, float roadCells);
     // A boss's HP and the base HP it costs when it gets through.
     static float BossHp(const GeneratorKnobs& knobs, const EnemyKindKnobs& boss, int chapter, int stage);
-    static int BossEscape(const GeneratorKnobs& knobs, const EnemyKindKnobs& boss, int stage);
+    static int BossEscape(const GeneratorKnobs& knobs, const EnemyKindKnobs& boss, int chapter, int stage);
     static float SpeedFactor(const GeneratorKnobs& knobs, int chapter, int stage);
     static int WaveCount(const GeneratorKnobs& knobs, int chapter, int stage);
     static int UnitCount(const GeneratorKnobs& knobs, int chapter, int stage, int wave);
