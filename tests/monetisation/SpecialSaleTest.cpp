@@ -1,6 +1,6 @@
-// The shop's six-cell sale, driven frame by frame on the manual clock: when its goods are drawn, what a
-// video does to them, which sold cells a restart keeps, what each cell's code grants, and how a cell
-// answers a short balance or a video that ends before its reward.
+// The shop's six-cell sale on the manual clock, frame by frame: when new goods come in, how a watched
+// video brings them early, what the save file keeps of a purchase, the reward behind each kind of good,
+// and a cell's answer to too little money or to a video left before its end.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -59,7 +59,7 @@ class SpecialSaleTest : public ShopTest {
     UIShop* shop = nullptr;
 };
 
-TEST_F(SpecialSaleTest, ANewProfileDrawsOnItsFirstVisitAndDrawsAgainAtExactly8Hours) {
+TEST_F(SpecialSaleTest, TheFirstVisitBringsGoodsThatLastUntilTheTickThatFindsTheirTimeUp) {
     ASSERT_FALSE(SaveData::GetAllSpSell().has_value());
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
@@ -88,7 +88,7 @@ TEST_F(SpecialSaleTest, ANewProfileDrawsOnItsFirstVisitAndDrawsAgainAtExactly8Ho
     EXPECT_FALSE(At(*sale, 1).currOutletIfo.isSelled) << "the cells are set up again in place";
 }
 
-TEST_F(SpecialSaleTest, AVideoRenewsTheGoodsAtTheNextTickAndPopsTheCountdownOneTickLater) {
+TEST_F(SpecialSaleTest, AWatchedVideoBringsNewGoodsThenPopsTheCountdownOnce) {
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
     VideoReady();
@@ -133,7 +133,7 @@ TEST_F(SpecialSaleTest, AVideoRenewsTheGoodsAtTheNextTickAndPopsTheCountdownOneT
     EXPECT_FLOAT_EQ(sale->txtFresh->GetTransform().LocalScale().x, 1);
 }
 
-TEST_F(SpecialSaleTest, ASoldCellStaysSoldAfterARestartUntilTheNextDraw) {
+TEST_F(SpecialSaleTest, APurchaseIsKeptInTheSaveFileUntilNewGoodsComeIn) {
     KnownGoods();
     SetBalance(ResourceType::Gold, 1000);
     UISpSell* sale = OpenSale();
@@ -162,7 +162,7 @@ TEST_F(SpecialSaleTest, ASoldCellStaysSoldAfterARestartUntilTheNextDraw) {
     EXPECT_TRUE(At(*sale, 1).btnGetProp->Interactable());
 }
 
-TEST_F(SpecialSaleTest, ACellsCodeBecomesItsAward) {
+TEST_F(SpecialSaleTest, EachKindOfGoodGrantsItsOwnReward) {
     struct Case {
         const char* code;
         AwardType type;
@@ -193,7 +193,7 @@ TEST_F(SpecialSaleTest, ACellsCodeBecomesItsAward) {
     }
 }
 
-TEST_F(SpecialSaleTest, AShortBalanceSellsNothingAndNamesTheCurrencyItLacks) {
+TEST_F(SpecialSaleTest, TooLittleMoneyTakesNothingAndTheTipSaysWhichMoney) {
     struct Case {
         const char* name;
         size_t cell;
@@ -219,7 +219,7 @@ TEST_F(SpecialSaleTest, AShortBalanceSellsNothingAndNamesTheCurrencyItLacks) {
     EXPECT_EQ(SaveData::GetPropCount(PropType::PropOne) + SaveData::GetPropCount(PropType::PropThree), 0);
 }
 
-TEST_F(SpecialSaleTest, AVideoCellWorksAgainAfterAnUnfinishedVideoAndSellsAfterAFinishedOne) {
+TEST_F(SpecialSaleTest, TheFreeCellCanBeTriedAgainAfterAnAbandonedVideo) {
     KnownGoods();
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
@@ -232,7 +232,7 @@ TEST_F(SpecialSaleTest, AVideoCellWorksAgainAfterAnUnfinishedVideoAndSellsAfterA
     EXPECT_FALSE(cell.btnSelf->Interactable()) << "while the video plays";
     EXPECT_FALSE(Tap(cell.btnGetProp) && cell.currOutletIfo.isSelled);
     StepSeconds(1.5);
-    EXPECT_TRUE(cell.btnSelf->Interactable()) << "closed early, the icon works again";
+    EXPECT_TRUE(cell.btnSelf->Interactable()) << "an abandoned video leaves the cell tappable";
     EXPECT_FALSE(cell.currOutletIfo.isSelled);
     EXPECT_EQ(SaveData::GetPropCount(PropType::PropOne), 0);
 
