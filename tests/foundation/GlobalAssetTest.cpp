@@ -168,6 +168,38 @@ TEST_F(GlobalAssetTest, ClimbAndDailyMapsComeFromThePools) {
     EXPECT_NE(SaveData::DailyMapIndex % 10, 0);
 }
 
+// Chapters 4 and 5 fill every seat before their first wave and their units sit just under what a full
+// board holds, so the climb's own HP factor would beat any player there at once: a player at the last
+// stage climbs on the first three chapters, and its boss floors on their first bosses, which a board
+// kills, on both sides of each tenth floor.
+TEST_F(GlobalAssetTest, AClimbFromTheLastStageDrawsTheFirstThreeChaptersAndTheirFirstBosses) {
+    SaveData::maxChapter = 5;
+    SaveData::maxStage = 50;
+    const std::set<int> bosses = {10, 60, 110};
+    struct Case {
+        int floor;
+        bool boss;
+    } cases[] = {{9, false}, {10, true}, {11, false}, {19, false}, {20, true}, {21, false}};
+    for (const Case& c : cases) {
+        SaveData::SaveClimbStage(c.floor);
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            const int map = Global::GetClimbMap(5, 50);
+            seen.insert(map);
+            if (c.boss) {
+                EXPECT_TRUE(bosses.count(map)) << "floor " << c.floor << ": map " << map;
+            } else {
+                EXPECT_GE(map, 6) << "floor " << c.floor;
+                EXPECT_LE(map, 149) << "floor " << c.floor;
+                EXPECT_NE(map % 10, 0) << "floor " << c.floor << ": map " << map;
+            }
+        }
+        if (c.boss) {
+            EXPECT_EQ(seen, bosses) << "floor " << c.floor << ": every first boss comes up";
+        }
+    }
+}
+
 TEST_F(GlobalAssetTest, TheBundleLoadsStrictlyAndTheTuningIsKept) {
     lf::AssetStore::SetStrict(true);
     const GlobalConfig* config = Global::GetGlobalConfig();
