@@ -261,11 +261,11 @@ bool BattleRunner::Begin(const Battle& battle, std::string& error) {
     }
     // The progress the player has at this stage: the expected hero level, star, towers and talents.
     const ExpectedProgress::Stage* expected = nullptr;
-    std::shared_ptr<ExpectedProgress> table;
     if (battle.expectedProgress) {
-        table =
-            lf::AssetStore::Load<ExpectedProgress>(ExpectedProgress::kBundle, ExpectedProgress::kAssetName);
-        expected = table ? table->Find(battle.chapter, battle.stage) : nullptr;
+        if (!expectedTable_)
+            expectedTable_ = lf::AssetStore::Load<ExpectedProgress>(ExpectedProgress::kBundle,
+                                                                    ExpectedProgress::kAssetName);
+        expected = expectedTable_ ? expectedTable_->Find(battle.chapter, battle.stage) : nullptr;
         if (!expected) {
             error = "no expected progress for the stage " + live.result.stage + " (ABStage/ExpectedProgress)";
             return false;

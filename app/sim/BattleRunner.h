@@ -10,6 +10,7 @@
 #include "foundation/records/HeroClass.h"
 
 class StageAutoTower;
+struct ExpectedProgress;
 
 // Plays whole battles headless, frame by frame, for the balance check, the benchmarks and the tests.
 //
@@ -109,4 +110,7 @@ class BattleRunner {
     std::filesystem::path dataDir_;
     Battle battle_;
     std::unique_ptr<Live> live_;
+    // The expected progress table, read at the first battle that needs it and kept for the runner's
+    // battles: it is the runner's input, the same for each, and reading it costs more than a short battle.
+    std::shared_ptr<const ExpectedProgress> expectedTable_;
 };

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -79,6 +81,40 @@ std::optional<Json> ReadJson(AssetRequest& request, const std::filesystem::path&
     return parsed;
 }
 
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// Decodes a picture file into RGBA rows; false with `error` set when it cannot.
+bool DecodeFile(const std::filesystem::path& path, std::vector<uint8_t>& rgba, int& width, int& height,
+                std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool done = false;
+    if (SDL_LockSurface(converted) == 0) {
+        width = converted->w;
+        height = converted->h;
+        rgba.resize(static_cast<size_t>(width) * height * 4);
+        const auto* pixels = static_cast<const uint8_t*>(converted->pixels);
+        const size_t row = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(rgba.data() + row * y, pixels + static_cast<size_t>(converted->pitch) * y, row);
+        SDL_UnlockSurface(converted);
+        done = true;
+    } else {
+        error = SDL_GetError();
+    }
+    SDL_FreeSurface(converted);
+    return done;
+}
+
 bool EndsWith(const std::string& text, std::string_view suffix) {
     return text.size() > suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -86,36 +122,67 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 
 }  // namespace
 
-std::shared_ptr<const Texture> SpriteFiles::ReadPicture(const std::filesystem::path& path,
+std::shared_ptr<const Texture> SpriteFiles::DecodePicture(const std::filesystem::path& path,
+                                                          std::string& error) {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!DecodeFile(path, rgba, width, height, error)) return nullptr;
+    return std::make_shared<Texture>(width, height, std::move(rgba));
+}
+
+bool SpriteFiles::ReadPngSize(const std::filesystem::path& path, int& width, int& height) {
+    // The signature, then the first chunk, which must be IHDR: length 13, type, 13 bytes of data, CRC.
+    unsigned char head[33];
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    auto word = [&head](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) |
+               head[at + 3];
+    };
+    if (std::memcmp(head, kPngSignature, 8) != 0 || word(8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    if (crc32(crc32(0, nullptr, 0), head + 12, 17) != word(29)) return false;
+    const uint32_t w = word(16), h = word(20);
+    const int depth = head[24], colour = head[25];
+    // The depths each colour type allows: grey 1-16, RGB 8/16, palette 1-8, grey + alpha and RGBA 8/16.
+    bool depthFits = false;
+    switch (colour) {
+        case 0:
+            depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+            break;
+        case 3:
+            depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8;
+            break;
+        case 2:
+        case 4:
+        case 6:
+            depthFits = depth == 8 || depth == 16;
+            break;
+    }
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu || !depthFits || head[26] != 0 ||
+        head[27] != 0 || head[28] > 1)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::shared_ptr<const Texture> SpriteFiles::ReadPicture(const AssetRequest& request,
+                                                        const std::filesystem::path& path,
                                                         std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    if (!loaded) {
-        error = IMG_GetError();
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>();
-    texture->width = rgba->w;
-    texture->height = rgba->h;
-    texture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    if (SDL_LockSurface(rgba) == 0) {
-        const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-        const size_t row = static_cast<size_t>(rgba->w) * 4;
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(texture->rgba.data() + row * y, pixels + static_cast<size_t>(rgba->pitch) * y, row);
-        SDL_UnlockSurface(rgba);
-    } else {
-        error = SDL_GetError();
-        SDL_FreeSurface(rgba);
-        return nullptr;
-    }
-    SDL_FreeSurface(rgba);
-    return texture;
+    int width = 0, height = 0;
+    // Anything but a sound PNG header (another format, a broken file) is decoded now, as strict loads are.
+    if (request.Strict() || !ReadPngSize(path, width, height)) return DecodePicture(path, error);
+    // SDL_image sets its PNG reader up on first use; done here, on the loading thread, so that decodes
+    // from drawing threads only read it.
+    IMG_Init(IMG_INIT_PNG);
+    return Texture::Deferred(
+        width, height,
+        [path](std::vector<uint8_t>& rgba, std::string& why) {
+            int w = 0, h = 0;
+            return DecodeFile(path, rgba, w, h, why);
+        },
+        "AssetStore: " + request.Location(), path.filename().string());
 }
 
 std::shared_ptr<Sprite> SpriteFiles::LoadSprite(AssetRequest& request) {
@@ -126,7 +193,7 @@ std::shared_ptr<Sprite> SpriteFiles::LoadSprite(AssetRequest& request) {
     sprite.name = request.Name();
     if (picturePath) {
         std::string error;
-        if (auto picture = ReadPicture(*picturePath, error)) {
+        if (auto picture = ReadPicture(request, *picturePath, error)) {
             SetPicture(sprite, std::move(picture));
         } else {
             request.Fail("cannot decode " + picturePath->filename().string() + ": " + error);
@@ -168,7 +235,7 @@ std::shared_ptr<SpriteAtlas> SpriteFiles::LoadAtlas(AssetRequest& request) {
             std::string file = r.String("texture");
             auto path = ContentPath(request.Folder(), file);
             std::string error = "not a file in the bundle";
-            if (path) sheet = ReadPicture(*path, error);
+            if (path) sheet = ReadPicture(request, *path, error);
             if (!sheet) r.Problem("cannot use the sheet '" + file + "': " + error);
         }
         for (const std::string& name : r.List<std::string>("names")) {
@@ -189,7 +256,7 @@ std::shared_ptr<SpriteAtlas> SpriteFiles::LoadAtlas(AssetRequest& request) {
                 std::string file = entry.String("file");
                 auto path = ContentPath(request.Folder(), file);
                 std::string error = "not a file in the bundle";
-                std::shared_ptr<const Texture> own = path ? ReadPicture(*path, error) : nullptr;
+                std::shared_ptr<const Texture> own = path ? ReadPicture(request, *path, error) : nullptr;
                 if (own) {
                     SetPicture(sprite, own);
                     picture = own;
@@ -222,7 +289,7 @@ std::shared_ptr<SpriteAtlas> SpriteFiles::LoadAtlas(AssetRequest& request) {
             }
             if (!paths.first.empty()) {
                 std::string error;
-                if (auto picture = ReadPicture(paths.first, error))
+                if (auto picture = ReadPicture(request, paths.first, error))
                     SetPicture(sprite, std::move(picture));
                 else
                     request.Fail("cannot decode " + name + ".png of the atlas: " + error);

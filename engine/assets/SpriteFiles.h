@@ -29,14 +29,28 @@ namespace lf {
 //                         which add to or give pictures to the sprites of the listing
 // Rects are in pixels of the picture, x from the left and y from the top, as Texture rows are stored.
 // A picture that cannot be decoded is logged; a declared sprite then stays a shape.
+//
+// A PNG's size comes from its header, and its pixels are decoded when something first reads them (a
+// backend's draw, a test), since a battle loads far more art than it draws, and the headless runner none.
+// A picture whose header is broken fails at loading; one whose pixels are broken is logged when first
+// read and drawn as the shape it would be without art. Strict loads (the content checker) decode every
+// picture at once, so that each broken one is reported.
 class SpriteFiles {
   public:
     static std::shared_ptr<Sprite> LoadSprite(AssetRequest& request);
     static std::shared_ptr<SpriteAtlas> LoadAtlas(AssetRequest& request);
 
-    // Decodes a picture file (PNG, or any format SDL2_image reads) into RGBA pixels; none with `error` set
-    // when it cannot.
-    static std::shared_ptr<const Texture> ReadPicture(const std::filesystem::path& path, std::string& error);
+    // The picture of a load, as the request's mode wants it: decoded when first read, or at once while
+    // strict. None with `error` set when it cannot be used (its later failures name the request's asset).
+    static std::shared_ptr<const Texture> ReadPicture(const AssetRequest& request,
+                                                      const std::filesystem::path& path, std::string& error);
+    // Decodes a picture file (PNG, or any format SDL2_image reads) into RGBA pixels now; none with `error`
+    // set when it cannot.
+    static std::shared_ptr<const Texture> DecodePicture(const std::filesystem::path& path,
+                                                        std::string& error);
+    // A PNG's width and height from its header (signature and IHDR chunk, checked to the CRC) without
+    // decoding it; false when the file is no sound PNG header.
+    static bool ReadPngSize(const std::filesystem::path& path, int& width, int& height);
 };
 
 }  // namespace lf

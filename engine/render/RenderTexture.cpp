@@ -13,11 +13,11 @@ bool ValidSize(int v) {
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, std::string name)
-    : texture_(std::make_shared<Texture>()), sprite_(std::make_shared<Sprite>()) {
-    texture_->width = ValidSize(width) ? width : 256;
-    texture_->height = ValidSize(height) ? height : 256;
-    texture_->rgba.assign(static_cast<size_t>(texture_->width) * texture_->height * 4, 0);
+RenderTexture::RenderTexture(int width, int height, std::string name) : sprite_(std::make_shared<Sprite>()) {
+    width = ValidSize(width) ? width : 256;
+    height = ValidSize(height) ? height : 256;
+    texture_ = std::make_shared<Texture>(width, height,
+                                         std::vector<uint8_t>(static_cast<size_t>(width) * height * 4));
     sprite_->name = name.empty() ? "RenderTexture" : std::move(name);
     sprite_->texture = texture_;
     sprite_->textureRect = {0, 0, static_cast<float>(texture_->width), static_cast<float>(texture_->height)};
@@ -26,13 +26,13 @@ RenderTexture::RenderTexture(int width, int height, std::string name)
 
 uint32_t RenderTexture::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-    const uint8_t* p = &texture_->rgba[(static_cast<size_t>(y) * Width() + x) * 4];
+    const uint8_t* p = texture_->Pixels() + (static_cast<size_t>(y) * Width() + x) * 4;
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
 void RenderTexture::Store(const std::vector<uint8_t>& rgba) {
-    if (rgba.size() != texture_->rgba.size()) return;
-    texture_->rgba = rgba;
+    if (rgba.size() != static_cast<size_t>(Width()) * Height() * 4) return;
+    texture_->Store(rgba);
     ++frames_;
 }
 

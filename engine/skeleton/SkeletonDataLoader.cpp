@@ -27,7 +27,7 @@ std::shared_ptr<SkeletonData> SkeletonDataLoader::Load(AssetRequest& request) {
     if (auto picturePath = data ? request.FindFile({".png"}) : std::nullopt) {
         // The picture is optional art: one that cannot be decoded is logged and the figure stays a shape.
         std::string error;
-        if (auto texture = SpriteFiles::ReadPicture(*picturePath, error)) {
+        if (auto texture = SpriteFiles::ReadPicture(request, *picturePath, error)) {
             Sprite sprite;
             sprite.name = data->name;
             sprite.size = {static_cast<float>(texture->width), static_cast<float>(texture->height)};

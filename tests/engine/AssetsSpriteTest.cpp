@@ -1,14 +1,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <zlib.h>
+
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AtlasRequests.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/backend/SoftwareRenderer.h"
 #include "tests/engine/AssetsTestFolder.h"
 #include "tests/support/EngineTest.h"
 
@@ -40,8 +48,56 @@ class AssetsSpriteTest : public test::EngineTest {
         SDL_FreeSurface(surface);
     }
 
+    // Breaks a PNG written by WritePng behind its header, as a download cut short or a bad disk does.
+    enum class Damage { CutAfterTheHeader, PixelDataGarbled };
+    void Break(std::string_view path, Damage damage) {
+        const std::filesystem::path file = folder.Dir() / "GameRes" / path;
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        if (damage == Damage::CutAfterTheHeader) {
+            bytes.resize(33 + 12);  // the signature, IHDR and a bit of the next chunk
+        } else {
+            // The compressed pixels turned to noise under a right CRC: the chunk reads, the inflate fails.
+            const size_t at = bytes.find("IDAT");
+            ASSERT_NE(at, std::string::npos);
+            const uint32_t length = (uint32_t{static_cast<uint8_t>(bytes[at - 4])} << 24) |
+                                    (uint32_t{static_cast<uint8_t>(bytes[at - 3])} << 16) |
+                                    (uint32_t{static_cast<uint8_t>(bytes[at - 2])} << 8) |
+                                    static_cast<uint8_t>(bytes[at - 1]);
+            for (uint32_t i = 0; i < length; ++i)
+                bytes[at + 4 + i] = static_cast<char>(0xF5 ^ (i * 37));
+            const auto* chunk = reinterpret_cast<const Bytef*>(bytes.data() + at);
+            const uint32_t crc = static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), chunk, 4 + length));
+            for (int i = 0; i < 4; ++i)
+                bytes[at + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    // The bytes a software renderer draws of this sprite on a 48 x 32 screen.
+    static std::vector<uint8_t> Drawn(std::shared_ptr<const Sprite> sprite) {
+        DrawItem item;
+        item.sprite = std::move(sprite);
+        item.quad = {{{4, 2}, {44, 2}, {44, 30}, {4, 30}}};
+        DrawList list;
+        list.Add(item);
+        SoftwareRenderer renderer(48, 32);
+        renderer.Render(list, Color{0, 0, 0, 1});
+        return renderer.Pixels();
+    }
+
+    // The sprite as it would be without art: same name and size, no picture.
+    static std::shared_ptr<const Sprite> WithoutArt(const Sprite& sprite) {
+        auto shape = std::make_shared<Sprite>(sprite);
+        shape->texture = nullptr;
+        return shape;
+    }
+
     static std::vector<uint8_t> Pixel(const Texture& t, int x, int y) {
-        const uint8_t* p = t.rgba.data() + (static_cast<size_t>(y) * t.width + x) * 4;
+        const uint8_t* p = t.Pixels() + (static_cast<size_t>(y) * t.width + x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
 
@@ -103,6 +159,114 @@ TEST_F(AssetsSpriteTest, AnUndecodablePictureIsLogged) {
     EXPECT_EQ(sprite->size, Vector2(5, 5));
     EXPECT_EQ(log.Errors(), 1);
 }
+
+TEST_F(AssetsSpriteTest, APicturesSizeComesFromItsHeaderAndItsPixelsFromTheFirstRead) {
+    WritePng("ABAtlas/Icons/Coin.png", 4, 2);
+    folder.Write("ABAtlas/Icons/Coin.sprite.json", R"({"rect": [1, 0, 3, 2]})");
+    auto sprite = AssetStore::Load<Sprite>("ABAtlas/Icons", "Coin");
+    ASSERT_TRUE(sprite && sprite->texture);
+    // The rect was checked against the header's size; nothing is decoded yet.
+    EXPECT_EQ(sprite->textureRect, (Rect{1, 0, 3, 2}));
+    EXPECT_EQ(sprite->texture->width, 4);
+    EXPECT_EQ(sprite->texture->height, 2);
+    EXPECT_FALSE(sprite->texture->Decoded());
+    // The first read decodes them; later reads keep them, whatever happens to the file.
+    const uint8_t* pixels = sprite->texture->Pixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(sprite->texture->Decoded());
+    EXPECT_EQ(Pixel(*sprite->texture, 3, 1), (std::vector<uint8_t>{30, 10, 7, 255}));
+    std::filesystem::remove(folder.Dir() / "GameRes/ABAtlas/Icons/Coin.png");
+    EXPECT_EQ(sprite->texture->Pixels(), pixels);
+    EXPECT_EQ(Pixel(*sprite->texture, 3, 1), (std::vector<uint8_t>{30, 10, 7, 255}));
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(AssetsSpriteTest, ThreadsReadingAPictureAtOnceDecodeItOnce) {
+    std::atomic<int> decodes{0};
+    auto texture = Texture::Deferred(
+        2, 1,
+        [&decodes](std::vector<uint8_t>& rgba, std::string&) {
+            ++decodes;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the others arrive meanwhile
+            rgba = {1, 2, 3, 4, 5, 6, 7, 8};
+            return true;
+        },
+        "AssetStore: ABAtlas/Icons/Pair", "Pair.png");
+    std::vector<const uint8_t*> seen(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = texture->Pixels(); });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(decodes.load(), 1);
+    for (const uint8_t* p : seen) {
+        ASSERT_EQ(p, seen[0]);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p[7], 8);
+    }
+}
+
+struct BrokenPicture {
+    const char* name;
+    bool cut;  // cut short after its header, or its pixel data garbled
+};
+
+class AssetsBrokenPictureTest : public AssetsSpriteTest, public ::testing::WithParamInterface<BrokenPicture> {
+  protected:
+    Damage GetDamage() const { return GetParam().cut ? Damage::CutAfterTheHeader : Damage::PixelDataGarbled; }
+};
+
+TEST_P(AssetsBrokenPictureTest, IsLoggedOnceWhenFirstReadAndDrawnAsTheShapeItWouldBeWithoutArt) {
+    WritePng("ABAtlas/Icons/Broken.png", 10, 8);
+    Break("ABAtlas/Icons/Broken.png", GetDamage());
+    auto sprite = AssetStore::Load<Sprite>("ABAtlas/Icons", "Broken");
+    ASSERT_TRUE(sprite && sprite->texture);
+    EXPECT_EQ(sprite->size, Vector2(10, 8));  // from the header
+    EXPECT_EQ(log.Lines().size(), 0u);
+    const std::vector<uint8_t> shape = Drawn(WithoutArt(*sprite));
+    EXPECT_EQ(Drawn(sprite), shape);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count("ABAtlas/Icons/Broken: cannot decode Broken.png", LogType::Error), 1);
+    EXPECT_EQ(Drawn(sprite), shape);
+    EXPECT_FALSE(sprite->texture->Pixels());
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_P(AssetsBrokenPictureTest, OfASheetIsLoggedOnceForAllTheSpritesCutFromIt) {
+    WritePng("ABAtlas/MapAtlas/Sheet.png", 8, 8);
+    Break("ABAtlas/MapAtlas/Sheet.png", GetDamage());
+    folder.Write("ABAtlas/MapAtlas/MapAtlas.atlas.json", R"({
+        "texture": "Sheet.png",
+        "sprites": [{"name": "Seat", "rect": [4, 4, 4, 4]}, {"name": "Road", "rect": [0, 0, 4, 8]},
+                    {"name": "Outside", "rect": [6, 6, 4, 4]}]})");
+    auto atlas = AssetStore::Load<SpriteAtlas>("ABAtlas/MapAtlas", "MapAtlas");
+    ASSERT_TRUE(atlas);
+    // The rects are checked against the header's size at loading.
+    EXPECT_EQ(log.Count("rect of sprite 'Outside' lies outside its picture", LogType::Error), 1);
+    log.Clear();
+    for (const char* name : {"Seat", "Road"}) {
+        auto sprite = atlas->GetSprite(name);
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_EQ(Drawn(sprite), Drawn(WithoutArt(*sprite))) << name;
+    }
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count("ABAtlas/MapAtlas/MapAtlas: cannot decode Sheet.png", LogType::Error), 1);
+}
+
+TEST_P(AssetsBrokenPictureTest, IsReportedAtOnceByAStrictLoad) {
+    // The content checker loads strictly, so that every broken picture is reported, drawn or not.
+    AssetStore::SetStrict(true);
+    WritePng("ABAtlas/Icons/Broken.png", 10, 8);
+    Break("ABAtlas/Icons/Broken.png", GetDamage());
+    EXPECT_FALSE(AssetStore::Load<Sprite>("ABAtlas/Icons", "Broken"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count("ABAtlas/Icons/Broken: cannot decode Broken.png", LogType::Error), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, AssetsBrokenPictureTest,
+                         ::testing::Values(BrokenPicture{"CutAfterTheHeader", true},
+                                           BrokenPicture{"PixelDataGarbled", false}),
+                         [](const ::testing::TestParamInfo<BrokenPicture>& info) { return info.param.name; });
 
 TEST_F(AssetsSpriteTest, AtlasFromAListingWithASheet) {
     WritePng("ABAtlas/MapAtlas/Sheet.png", 8, 8);

@@ -47,19 +47,16 @@ std::shared_ptr<Sprite> Named(const std::string& name) {
 // little, half, almost all, all.
 std::shared_ptr<Sprite> Art(int w, int h, unsigned seed) {
     std::mt19937 rng(seed);
-    auto tex = std::make_shared<Texture>();
-    tex->width = w;
-    tex->height = h;
-    tex->rgba.resize(static_cast<size_t>(w) * h * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     const uint8_t alphas[] = {0, 1, 128, 254, 255, 255, 255};
-    for (size_t i = 0; i < tex->rgba.size(); i += 4) {
+    for (size_t i = 0; i < rgba.size(); i += 4) {
         for (int c = 0; c < 3; ++c)
-            tex->rgba[i + c] = static_cast<uint8_t>(rng() % 256);
-        tex->rgba[i + 3] = alphas[rng() % std::size(alphas)];
+            rgba[i + c] = static_cast<uint8_t>(rng() % 256);
+        rgba[i + 3] = alphas[rng() % std::size(alphas)];
     }
     auto sprite = std::make_shared<Sprite>();
     sprite->name = "art";
-    sprite->texture = tex;
+    sprite->texture = std::make_shared<Texture>(w, h, std::move(rgba));
     return sprite;
 }
 

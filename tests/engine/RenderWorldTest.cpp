@@ -149,12 +149,7 @@ TEST_F(RenderWorldTest, TheBlurSoftensTheBoardOnceAndLeavesCanvasesSharp) {
     // A white board square, 2 units (80 pixels) wide, centred: its edge runs down x = 60.
     auto sprite = std::make_shared<Sprite>();
     sprite->name = "Board";
-    sprite->texture = [] {
-        auto t = std::make_shared<Texture>();
-        t->width = t->height = 1;
-        t->rgba = {255, 255, 255, 255};
-        return t;
-    }();
+    sprite->texture = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
     sprite->textureRect = {0, 0, 1, 1};
     sprite->size = {2, 2};
     sprite->pixelsPerUnit = 1;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/PngWriter.h"
+#include "engine/render/backend/SoftwareRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonDataLoader.h"
 #include "tests/support/EngineTest.h"
@@ -77,6 +78,34 @@ TEST_F(SkeletonPictureTest, APictureThatCannotBeDecodedIsLoggedAndTheFigureStays
     const DrawItem item = Drawn("Skeleton");
     EXPECT_FALSE(item.sprite);
     EXPECT_TRUE(log.Contains("cannot decode Skeleton.png"));
+}
+
+TEST_F(SkeletonPictureTest, APictureBrokenBehindItsHeaderIsLoggedWhenDrawnAndDrawnAsAShape) {
+    WriteSkeleton("Skeleton");
+    ASSERT_TRUE(PngWriter::Write((Folder() / "Skeleton.png").string(), 10, 20,
+                                 std::vector<uint8_t>(10 * 20 * 4, 200)));
+    // Cut short after the header: the size reads, the pixels do not.
+    std::filesystem::resize_file(Folder() / "Skeleton.png", 40);
+    const DrawItem item = Drawn("Skeleton");
+    ASSERT_TRUE(item.sprite && item.sprite->texture);
+    EXPECT_EQ(item.sprite->size, Vector2(10, 20));
+    EXPECT_EQ(log.Errors(), 0);
+    DrawList list;
+    list.Add(item);
+    SoftwareRenderer renderer(View{}.screenWidth, View{}.screenHeight);
+    renderer.Render(list, Color{0, 0, 0, 1});
+    DrawItem shape = item;
+    auto bare = std::make_shared<Sprite>(*item.sprite);
+    bare->texture = nullptr;
+    shape.sprite = bare;
+    DrawList shapeList;
+    shapeList.Add(shape);
+    SoftwareRenderer shapeRenderer(View{}.screenWidth, View{}.screenHeight);
+    shapeRenderer.Render(shapeList, Color{0, 0, 0, 1});
+    EXPECT_EQ(renderer.Pixels(), shapeRenderer.Pixels());
+    const Vector2 middle = (item.quad.corners[0] + item.quad.corners[2]) / 2;
+    EXPECT_NE(renderer.PixelAt(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0x000000FFu);
+    EXPECT_EQ(log.Count("ABPrefab/Enemy/9/Skeleton: cannot decode Skeleton.png", LogType::Error), 1);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 //   "edits"   JSON patches (RFC 6902, plus "removeLast" of a list) of files below GameRes;
 //   "cells"   map cells of a stage to change: the n-th cell matching "find", moved by "offset", gets "set";
 //   "write", "remove"          files to write with a text, or to delete;
+//   "cut"     files to cut short, each to its first so many bytes (a picture broken behind its header);
 //   "textEdit", "bossOff", "planDuplicate"   a text of a table, a boss stage's boss, a plan's seat twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +84,14 @@ void Break(const lf::test::ContentCopy& copy, const lf::Json& fixture) {
         copy.WriteText(file, text);
     for (const lf::Json& file : fixture.value("remove", lf::Json::array()))
         copy.Remove(file);
+    const lf::Json cuts = fixture.value("cut", lf::Json::object());
+    for (const auto& [file, size] : cuts.items()) {
+        std::ifstream in(copy.GameRes() / file, std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        in.close();
+        bytes.resize(std::min(bytes.size(), size.get<std::size_t>()));
+        copy.WriteText(file, bytes);
+    }
     if (fixture.contains("textEdit")) {
         const lf::Json& e = fixture["textEdit"];
         const lf::Json keys = copy.ReadJson("ABLanguage/Common/KEY/KEY.json")["contentArray"];

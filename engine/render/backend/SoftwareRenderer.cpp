@@ -424,7 +424,7 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
     if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
 
     s.sprite = item.sprite.get();
-    s.tex = s.sprite && s.sprite->texture && s.sprite->texture->width > 0 ? s.sprite->texture.get() : nullptr;
+    s.tex = s.sprite && s.sprite->texture && s.sprite->texture->Pixels() ? s.sprite->texture.get() : nullptr;
     s.art = item.kind == DrawItem::Kind::Sprite && s.tex;
     s.shape = 3;  // panel
     s.base = item.color;
@@ -493,7 +493,7 @@ void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, 
                 }
                 int tx = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
                 int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
-                const uint8_t* t = &tex->rgba[(static_cast<size_t>(ty) * tex->width + tx) * 4];
+                const uint8_t* t = tex->Pixels() + (static_cast<size_t>(ty) * tex->width + tx) * 4;
                 if (tint) {
                     if (int a = tint[3][t[3]]; a > 0)
                         Put(PixelPtr(x, y), tint[0][t[0]], tint[1][t[1]], tint[2][t[2]], a);
@@ -608,7 +608,7 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
             float sy =
                 item.sliced ? Slice(ly, s.h, tr.height, sprite->border[3], sprite->border[1]) : v * tr.height;
             int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
-            const uint8_t* texels = &tex->rgba[static_cast<size_t>(ty) * tex->width * 4];
+            const uint8_t* texels = tex->Pixels() + static_cast<size_t>(ty) * tex->width * 4;
             if (tint && tintIdentity_) {
                 // Untinted art (most of it): a texel's bytes are the ink; opaque ones are copied whole.
                 for (int i = first; i <= last; ++i) {
