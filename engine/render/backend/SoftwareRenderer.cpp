@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/PngWriter.h"
 #include "engine/text/Utf8.h"
@@ -215,6 +219,41 @@ inline uint32_t Blended(uint32_t under, int r, int g, int b, int a) {
     uint32_t word;
     std::memcpy(&word, p, 4);
     return word;
+}
+
+// Put's arithmetic made for every alpha, none and full too: (v * a + under * (255 - a) + 127) / 255 is the
+// under pixel's byte at no alpha and the texel's at full (and the alpha byte, a + ..., likewise), so a
+// row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word.
+template <class Word>
+void BlendTexels(uint8_t* row, int from, int to, Word word) {
+    int i = from;
+#if defined(__SSE2__)
+    // Two pixels a step, a channel in each 16-bit lane: the sums stay under 65,153, and (v + 1 + (v >> 8))
+    // >> 8 is v / 255 for every v below 65,535.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), bias = _mm_set1_epi16(127),
+                  one = _mm_set1_epi16(1);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    for (; i + 2 <= to; i += 2) {
+        const uint64_t pair = word(i) | (static_cast<uint64_t>(word(i + 1)) << 32);
+        const __m128i src = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), zero);
+        uint8_t* p = row + i * 4;
+        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        const __m128i keep = _mm_sub_epi16(full, a);
+        // The alpha byte is a + under * keep / 255: its texel term is left out of the sum and added after.
+        const __m128i ink = _mm_andnot_si128(alphaLanes, src);
+        __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink, a), _mm_mullo_epi16(under, keep)), bias);
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        v = _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+    }
+#endif
+    for (; i < to; ++i) {
+        const uint32_t w = word(i);
+        uint8_t t[4];
+        std::memcpy(t, &w, 4);
+        if (t[3] > 0) Put(row + i * 4, t[0], t[1], t[2], t[3]);
+    }
 }
 
 // `n` pixels set to `word`, two a store.
@@ -783,24 +822,28 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s, Ba
             int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
             const uint8_t* texels = &tex->rgba[static_cast<size_t>(ty) * tex->width * 4];
             if (tint && band.tintIdentity) {
-                // Untinted art (most of it): a texel's bytes are the ink; opaque ones are copied whole.
-                for (int i = first; i <= last; ++i) {
-                    const uint8_t* t = texels + static_cast<size_t>(band.colTx[i]) * 4;
-                    const int a = t[3];
-                    if (a == 255)
-                        std::memcpy(row + i * 4, t, 4);
-                    else if (a > 0)
-                        Put(row + i * 4, t[0], t[1], t[2], a);
-                }
+                // Untinted art (most of it): a texel's bytes are the ink.
+                const int* cols = band.colTx.data();
+                BlendTexels(row, first, last + 1, [&](int i) {
+                    uint32_t w;
+                    std::memcpy(&w, texels + static_cast<size_t>(cols[i]) * 4, 4);
+                    return w;
+                });
+                continue;
+            }
+            if (tint) {
+                // Tinted art: each texel's bytes through the tint's tables.
+                const int* cols = band.colTx.data();
+                BlendTexels(row, first, last + 1, [&](int i) {
+                    const uint8_t* t = texels + static_cast<size_t>(cols[i]) * 4;
+                    return static_cast<uint32_t>(tint[0][t[0]]) | static_cast<uint32_t>(tint[1][t[1]]) << 8 |
+                           static_cast<uint32_t>(tint[2][t[2]]) << 16 |
+                           static_cast<uint32_t>(tint[3][t[3]]) << 24;
+                });
                 continue;
             }
             for (int i = first; i <= last; ++i) {
                 const uint8_t* t = texels + static_cast<size_t>(band.colTx[i]) * 4;
-                if (tint) {
-                    if (int a = tint[3][t[3]]; a > 0)
-                        Put(row + i * 4, tint[0][t[0]], tint[1][t[1]], tint[2][t[2]], a);
-                    continue;
-                }
                 Color c{t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f};
                 c = c * item.color;
                 if (item.grey) c = Greyed(c);
