@@ -22,7 +22,8 @@ struct TextBitmap;
 // and shape and blends from the float colour; the fast path (the default) turns each item's colours to
 // bytes once, finds where each row of an upright quad enters and leaves its shape and fills the runs
 // between, writing opaque pixels without blending. The plain path is the reference the fast one is
-// checked against, pixel for pixel.
+// checked against, pixel for pixel. The fast path may be drawn in bands of rows on several threads
+// (SetThreads), to the same bytes.
 class SoftwareRenderer : public Renderer {
   public:
     enum class Path { Fast, Plain };
