@@ -228,24 +228,28 @@ template <class Word>
 void BlendTexels(uint8_t* row, int from, int to, Word word) {
     int i = from;
 #if defined(__SSE2__)
-    // Two pixels a step, a channel in each 16-bit lane: the sums stay under 65,153, and (v + 1 + (v >> 8))
-    // >> 8 is v / 255 for every v below 65,535.
+    // Four pixels a step, a channel in each 16-bit lane (two pixels a register): the sums stay under
+    // 65,153, and (v + 1 + (v >> 8)) >> 8 is v / 255 for every v below 65,535.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), bias = _mm_set1_epi16(127),
                   one = _mm_set1_epi16(1);
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    for (; i + 2 <= to; i += 2) {
-        const uint64_t pair = word(i) | (static_cast<uint64_t>(word(i + 1)) << 32);
-        const __m128i src = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), zero);
-        uint8_t* p = row + i * 4;
-        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    auto blend = [&](__m128i src, __m128i under) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
         const __m128i keep = _mm_sub_epi16(full, a);
         // The alpha byte is a + under * keep / 255: its texel term is left out of the sum and added after.
         const __m128i ink = _mm_andnot_si128(alphaLanes, src);
         __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink, a), _mm_mullo_epi16(under, keep)), bias);
         v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
-        v = _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(v, v));
+        return _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
+    };
+    for (; i + 4 <= to; i += 4) {
+        const __m128i texels = _mm_set_epi32(static_cast<int>(word(i + 3)), static_cast<int>(word(i + 2)),
+                                             static_cast<int>(word(i + 1)), static_cast<int>(word(i)));
+        uint8_t* p = row + i * 4;
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
     }
 #endif
     for (; i < to; ++i) {
