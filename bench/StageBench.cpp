@@ -102,8 +102,10 @@ BENCHMARK(BM_BattleHeavyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->
 // draw phase does each frame (the canvases placed for drawing, the list collected, sorted and
 // rasterised), without showing the picture. `x_budget`: that against a 45 fps frame (the goal: a quarter
 // of it at most). The plain row draws every pixel by the renderer's reference path; the fast row reports
-// `x_plain`, its draw against the plain one's of the same run.
-void BM_BattleHeavyDraw(benchmark::State& state, lf::SoftwareRenderer::Path path) {
+// `x_plain`, its draw against the plain one's of the same run. The fast row draws with the window's
+// threads (bands of rows drawn at once), the one-band row on one thread.
+void BM_BattleHeavyDraw(benchmark::State& state, lf::SoftwareRenderer::Path path,
+                        int threads = lf::SoftwareRenderer::DefaultThreads()) {
     BattleRunner runner(Assets(), DataFolder());
     HeavyBoard board(runner, {});
     std::string error;
@@ -113,6 +115,8 @@ void BM_BattleHeavyDraw(benchmark::State& state, lf::SoftwareRenderer::Path path
     }
     auto screen = std::make_shared<lf::SoftwareRenderer>(540, 960);
     screen->SetPath(path);
+    screen->SetThreads(threads);
+    state.counters["threads"] = path == lf::SoftwareRenderer::Path::Plain ? 1 : threads;
     std::vector<double> draws;
     double items = 0;
     for (auto _ : state) {
@@ -145,6 +149,10 @@ BENCHMARK_CAPTURE(BM_BattleHeavyDraw, plain, lf::SoftwareRenderer::Path::Plain)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(60);
 BENCHMARK_CAPTURE(BM_BattleHeavyDraw, fast, lf::SoftwareRenderer::Path::Fast)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(BM_BattleHeavyDraw, fast_one_band, lf::SoftwareRenderer::Path::Fast, 1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);

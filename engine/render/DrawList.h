@@ -83,6 +83,7 @@ class DrawList {
 
   private:
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> spare_;  // the sort's second buffer, kept between frames
     uint64_t next_ = 0;
 };
 

@@ -14,7 +14,9 @@ struct Drawables {
     std::vector<Drawable*> list;
 };
 
-std::vector<Drawable*>& List() { return ModuleState<Drawables>().list; }
+std::vector<Drawable*>& List() {
+    return ModuleState<Drawables>().list;
+}
 
 }  // namespace
 
@@ -35,6 +37,12 @@ void RenderSystem::Collect(DrawList& list, const View& view) {
 
 void RenderSystem::Collect(DrawList& list, const View& view, uint32_t layerMask) {
     std::vector<Drawable*> copy = List();
+    // A mask of every layer lets every drawable through: no layer need be looked up.
+    if (layerMask == 0xffffffffu) {
+        for (Drawable* d : copy)
+            d->Submit(list, view);
+        return;
+    }
     for (Drawable* d : copy) {
         const auto* c = dynamic_cast<const Component*>(d);
         int layer = c ? c->GetGameObject().Layer() : 0;

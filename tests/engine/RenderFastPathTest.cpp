@@ -296,6 +296,35 @@ const Case kCases[] = {
              ++i;
          }
      }},
+    {"items across the edges of bands, and a blur between them",
+     [](std::vector<DrawItem>& items) {
+         // Bands of 7 and 32 rows: each item below crosses several edges, some starting or ending on one.
+         items.push_back(Panel(Upright(3.5f, 6.5f, 140, 60), {0.8f, 0.3f, 0.5f, 0.7f}));
+         items.push_back(Shape("Base", Upright(150, 7, 64, 57), {1, 1, 1, 0.8f}));
+         items.push_back(Shape("Road", Upright(220.25f, 27.75f, 80, 41)));
+         DrawItem art;
+         art.sprite = Art(11, 13, 21);
+         art.quad = Upright(10, 30, 90, 70);
+         items.push_back(art);
+         DrawItem text = Label("Bands 带", Upright(100, 60, 150, 40), 30, {1, 1, 1, 0.9f});
+         text.outlineWidth = 2;
+         text.outlineColor = {0, 0, 0.2f, 1};
+         items.push_back(text);
+         // The blur reads every band's pixels drawn so far; what follows draws over its result.
+         DrawItem blur;
+         blur.kind = DrawItem::Kind::Blur;
+         blur.clip = true;
+         blur.clipRect = {20, 25, 200, 90};
+         items.push_back(blur);
+         items.push_back(Shape("Girl", Turned(200, 130, 70, 50, 33)));
+         DrawItem line;
+         line.kind = DrawItem::Kind::Line;
+         line.width = 5;
+         line.color = {0.2f, 0.9f, 0.4f, 0.6f};
+         line.points = {{5, 95}, {160, 200}, {310, 120}};
+         items.push_back(line);
+         items.push_back(Label("Gold 999", Upright(0, 190, 200, 45), 26, {1, 0.8f, 0.2f, 1}));
+     }},
     {"a seeded crowd of everything",
      [](std::vector<DrawItem>& items) {
          std::mt19937 rng(54);
@@ -346,18 +375,36 @@ TEST_F(RenderFastPathTest, TheFastPathDrawsTheBytesOfThePlainPath) {
             list.Add(std::move(item));
         list.Sort();
 
-        SoftwareRenderer plain(kW, kH), fast(kW, kH);
+        SoftwareRenderer plain(kW, kH);
         plain.SetPath(SoftwareRenderer::Path::Plain);
-        ASSERT_EQ(fast.GetPath(), SoftwareRenderer::Path::Fast);
         const Color clear{0.1f, 0.15f, 0.2f, 0.5f};
         plain.Render(list, clear);
-        fast.Render(list, clear);
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                if (plain.PixelAt(x, y) != fast.PixelAt(x, y) && differing++ == 0) firstX = x, firstY = y;
-        EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << "): plain " << std::hex
-                                << plain.PixelAt(firstX, firstY) << ", fast " << fast.PixelAt(firstX, firstY);
+        // The fast path on one band, and in bands of rows drawn by several threads at once.
+        struct Way {
+            const char* name;
+            int threads, bandRows;
+        };
+        const Way ways[] = {{"one band", 1, SoftwareRenderer::kBandRows},
+                            {"bands of 7 rows on 4 threads", 4, 7},
+                            {"bands of 32 rows on 3 threads", 3, 32}};
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            SoftwareRenderer fast(kW, kH);
+            ASSERT_EQ(fast.GetPath(), SoftwareRenderer::Path::Fast);
+            fast.SetThreads(way.threads, way.bandRows);
+            // Twice: the second frame draws from what the first left in the renderer's caches.
+            for (int frame = 0; frame < 2; ++frame) {
+                fast.Render(list, clear);
+                int differing = 0, firstX = -1, firstY = -1;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x)
+                        if (plain.PixelAt(x, y) != fast.PixelAt(x, y) && differing++ == 0)
+                            firstX = x, firstY = y;
+                EXPECT_EQ(differing, 0)
+                    << "frame " << frame << ", first at (" << firstX << ", " << firstY << "): plain "
+                    << std::hex << plain.PixelAt(firstX, firstY) << ", fast " << fast.PixelAt(firstX, firstY);
+            }
+        }
     }
 }
 

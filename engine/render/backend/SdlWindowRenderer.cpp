@@ -12,6 +12,8 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Open(const std::string& ti
         return nullptr;
     }
     std::unique_ptr<SdlWindowRenderer> r(new SdlWindowRenderer(width, height));
+    // Each frame is drawn in bands of rows by several threads at once (the same bytes as one thread's).
+    r->SetThreads(SoftwareRenderer::DefaultThreads());
     r->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (r->window_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, 0);

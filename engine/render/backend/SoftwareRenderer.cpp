@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/backend/FontLibrary.h"
 #include "engine/render/backend/PngWriter.h"
@@ -213,6 +221,45 @@ inline uint32_t Blended(uint32_t under, int r, int g, int b, int a) {
     return word;
 }
 
+// Put's arithmetic made for every alpha, none and full too: (v * a + under * (255 - a) + 127) / 255 is the
+// under pixel's byte at no alpha and the texel's at full (and the alpha byte, a + ..., likewise), so a
+// row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word.
+template <class Word>
+void BlendTexels(uint8_t* row, int from, int to, Word word) {
+    int i = from;
+#if defined(__SSE2__)
+    // Four pixels a step, a channel in each 16-bit lane (two pixels a register): the sums stay under
+    // 65,153, and (v + 1 + (v >> 8)) >> 8 is v / 255 for every v below 65,535.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), bias = _mm_set1_epi16(127),
+                  one = _mm_set1_epi16(1);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto blend = [&](__m128i src, __m128i under) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        const __m128i keep = _mm_sub_epi16(full, a);
+        // The alpha byte is a + under * keep / 255: its texel term is left out of the sum and added after.
+        const __m128i ink = _mm_andnot_si128(alphaLanes, src);
+        __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(ink, a), _mm_mullo_epi16(under, keep)), bias);
+        v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        return _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
+    };
+    for (; i + 4 <= to; i += 4) {
+        const __m128i texels = _mm_set_epi32(static_cast<int>(word(i + 3)), static_cast<int>(word(i + 2)),
+                                             static_cast<int>(word(i + 1)), static_cast<int>(word(i)));
+        uint8_t* p = row + i * 4;
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < to; ++i) {
+        const uint32_t w = word(i);
+        uint8_t t[4];
+        std::memcpy(t, &w, 4);
+        if (t[3] > 0) Put(row + i * 4, t[0], t[1], t[2], t[3]);
+    }
+}
+
 // `n` pixels set to `word`, two a store.
 void FillWords(uint8_t* p, size_t n, uint32_t word) {
     const uint64_t pair = (static_cast<uint64_t>(word) << 32) | word;
@@ -292,10 +339,96 @@ bool FindRun(int a, int b, int& lo, int& hi, In in) {
 
 }  // namespace
 
+// The renderer's own workers: each run hands out tasks (bands) one at a time to whichever thread is free,
+// the caller taking its share, and returns when every task is done.
+class SoftwareRenderer::Pool {
+  public:
+    explicit Pool(int workers) {
+        for (int i = 0; i < workers; ++i)
+            threads_.emplace_back([this] { Work(); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    void Run(int tasks, const std::function<void(int)>& task) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        task_ = &task;
+        tasks_ = tasks, next_ = 0, finished_ = 0;
+        lock.unlock();
+        wake_.notify_all();
+        lock.lock();
+        while (next_ < tasks_) {
+            const int t = next_++;
+            lock.unlock();
+            task(t);
+            lock.lock();
+            ++finished_;
+        }
+        done_.wait(lock, [this] { return finished_ == tasks_; });
+        // No worker takes a task of this run from here on: every one is taken and done.
+        task_ = nullptr;
+    }
+
+  private:
+    void Work() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || (task_ && next_ < tasks_); });
+            if (stop_) return;
+            const int t = next_++;
+            const std::function<void(int)>* task = task_;
+            lock.unlock();
+            (*task)(t);
+            lock.lock();
+            if (++finished_ == tasks_) done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int)>* task_ = nullptr;
+    int tasks_ = 0, next_ = 0, finished_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
 SoftwareRenderer::SoftwareRenderer(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4) {}
+      pixels_(static_cast<size_t>(width_) * height_ * 4),
+      bands_(1) {
+    bands_[0].y0 = 0, bands_[0].y1 = height_;
+}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+int SoftwareRenderer::DefaultThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+}
+
+void SoftwareRenderer::SetThreads(int threads, int bandRows) {
+    threads = std::max(1, threads);
+    bandRows = std::max(1, bandRows);
+    if (threads == threads_ && bandRows == bandRows_ && (threads == 1 || pool_)) return;
+    pool_.reset();
+    bandsOf_.clear();
+    threads_ = threads, bandRows_ = bandRows;
+    if (threads == 1) return;
+    for (int y = 0; y < height_; y += bandRows) {
+        Band& band = bandsOf_.emplace_back();
+        band.y0 = y, band.y1 = std::min(height_, y + bandRows);
+    }
+    pool_ = std::make_unique<Pool>(threads - 1);
+}
 
 uint32_t SoftwareRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -342,31 +475,6 @@ SoftwareRenderer::Box SoftwareRenderer::ClipBox(const DrawItem& item) const {
     return b;
 }
 
-void SoftwareRenderer::Render(const DrawList& list, Color clear) {
-    uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
-                    static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
-    uint32_t word;
-    std::memcpy(&word, c, 4);
-    FillWords(pixels_.data(), pixels_.size() / 4, word);
-    for (const DrawItem& item : list.Items()) {
-        switch (item.kind) {
-            case DrawItem::Kind::Sprite:
-            case DrawItem::Kind::Panel:
-                DrawQuad(item);
-                break;
-            case DrawItem::Kind::Text:
-                DrawText(item);
-                break;
-            case DrawItem::Kind::Line:
-                DrawLine(item);
-                break;
-            case DrawItem::Kind::Blur:
-                DrawBlur(item);
-                break;
-        }
-    }
-}
-
 struct SoftwareRenderer::QuadSetup {
     const Vector2* q;
     Vector2 ex, ey;
@@ -383,33 +491,133 @@ struct SoftwareRenderer::QuadSetup {
     Rect tr;
 };
 
-const uint8_t (*SoftwareRenderer::TintFor(Color color))[256] {
-    if (!tintReady_ || tintColor_.r != color.r || tintColor_.g != color.g || tintColor_.b != color.b ||
-        tintColor_.a != color.a) {
+void SoftwareRenderer::Render(const DrawList& list, Color clear) {
+    uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
+                    static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
+    uint32_t word;
+    std::memcpy(&word, c, 4);
+    Prepare(list);
+    const bool banded = path_ == Path::Fast && pool_;
+    std::vector<Band>& bands = banded ? bandsOf_ : bands_;
+    // A blur reads the pixels of every band drawn before it: the bands meet there, it blurs on this
+    // thread, and they go on from the item after it.
+    const std::vector<DrawItem>& items = list.Items();
+    size_t from = 0;
+    bool cleared = false;
+    while (from <= items.size()) {
+        size_t to = from;
+        while (to < items.size() && items[to].kind != DrawItem::Kind::Blur)
+            ++to;
+        const std::function<void(int)> task = [&](int b) {
+            Band& band = bands[b];
+            if (!cleared)
+                FillWords(PixelPtr(0, band.y0), static_cast<size_t>(band.y1 - band.y0) * width_, word);
+            DrawItems(list, from, to, band);
+        };
+        if (banded)
+            pool_->Run(static_cast<int>(bands.size()), task);
+        else
+            task(0);
+        cleared = true;
+        if (to == items.size()) break;
+        DrawBlur(items[to]);
+        from = to + 1;
+    }
+}
+
+void SoftwareRenderer::Prepare(const DrawList& list) {
+    // A few hundred lines are drawn again and again; should the texts keep changing, start afresh (between
+    // frames, as the frame's placed texts point at their stamps).
+    if (stamps_.size() >= kStampsKept) stamps_.clear();
+    const std::vector<DrawItem>& items = list.Items();
+    prepared_.assign(items.size(), Prepared{});
+    quads_.clear();
+    texts_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        Prepared& p = prepared_[i];
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+            case DrawItem::Kind::Panel: {
+                QuadSetup s;
+                if (!SetUpQuad(item, s)) break;
+                p.y0 = s.y0, p.y1 = s.y1;
+                p.quad = static_cast<int>(quads_.size());
+                quads_.push_back(s);
+                // A sprite without art carries its name.
+                if (item.kind == DrawItem::Kind::Sprite && !s.art && s.w >= 12 && s.h >= 10) {
+                    PlacedText t;
+                    if (PlaceShapeLabel(
+                            ShapeLabel(item.label.empty() && s.sprite ? s.sprite->name : item.label), s.shape,
+                            s.w, s.h, {(s.minX + s.maxX) / 2, (s.minY + s.maxY) / 2}, s.base, s.clip, t)) {
+                        p.text = static_cast<int>(texts_.size());
+                        texts_.push_back(std::move(t));
+                    }
+                }
+                break;
+            }
+            case DrawItem::Kind::Text: {
+                PlacedText t;
+                if (!PlaceText(item, t)) break;
+                p.text = static_cast<int>(texts_.size());
+                texts_.push_back(std::move(t));
+                break;
+            }
+            case DrawItem::Kind::Line:
+                p.y0 = 0, p.y1 = height_;
+                break;
+            case DrawItem::Kind::Blur:
+                break;
+        }
+        if (p.text >= 0) {
+            // The rows the line's stamps may touch, outline and all.
+            const PlacedText& t = texts_[p.text];
+            const int y0 = t.bitmap ? t.dy - t.outlineWidth : t.bar.y0,
+                      y1 = t.bitmap ? t.dy + t.dh + t.outlineWidth : t.bar.y1;
+            p.y0 = p.quad >= 0 ? std::min(p.y0, y0) : y0;
+            p.y1 = p.quad >= 0 ? std::max(p.y1, y1) : y1;
+        }
+    }
+}
+
+void SoftwareRenderer::DrawItems(const DrawList& list, size_t from, size_t to, Band& band) {
+    const std::vector<DrawItem>& items = list.Items();
+    for (size_t i = from; i < to; ++i) {
+        const Prepared& p = prepared_[i];
+        if (p.y1 <= band.y0 || p.y0 >= band.y1) continue;
+        const DrawItem& item = items[i];
+        if (p.quad >= 0) DrawQuad(item, quads_[p.quad], band);
+        if (p.text >= 0) DrawString(texts_[p.text], band);
+        if (item.kind == DrawItem::Kind::Line) DrawLine(item, band);
+    }
+}
+
+const uint8_t (*SoftwareRenderer::Band::TintFor(Color color))[256] {
+    if (!tintReady || tintColor.r != color.r || tintColor.g != color.g || tintColor.b != color.b ||
+        tintColor.a != color.a) {
         for (int v = 0; v < 256; ++v) {
             // The texel's float colour times the item's, as the plain path makes it.
             Color c = Color{v / 255.0f, v / 255.0f, v / 255.0f, v / 255.0f} * color;
-            tint_[0][v] = static_cast<uint8_t>(To8(c.r));
-            tint_[1][v] = static_cast<uint8_t>(To8(c.g));
-            tint_[2][v] = static_cast<uint8_t>(To8(c.b));
-            tint_[3][v] = static_cast<uint8_t>(To8(c.a));
+            tint[0][v] = static_cast<uint8_t>(To8(c.r));
+            tint[1][v] = static_cast<uint8_t>(To8(c.g));
+            tint[2][v] = static_cast<uint8_t>(To8(c.b));
+            tint[3][v] = static_cast<uint8_t>(To8(c.a));
         }
-        tintColor_ = color;
-        tintReady_ = true;
-        tintIdentity_ = true;
+        tintColor = color;
+        tintReady = true;
+        tintIdentity = true;
         for (int c = 0; c < 4; ++c)
             for (int v = 0; v < 256; ++v)
-                tintIdentity_ = tintIdentity_ && tint_[c][v] == v;
+                tintIdentity = tintIdentity && tint[c][v] == v;
     }
-    return tint_;
+    return tint;
 }
 
-void SoftwareRenderer::DrawQuad(const DrawItem& item) {
-    QuadSetup s;
+bool SoftwareRenderer::SetUpQuad(const DrawItem& item, QuadSetup& s) const {
     const Vector2* q = s.q = item.quad.corners;
     s.ex = q[1] - q[0], s.ey = q[3] - q[0];
     s.det = s.ex.x * s.ey.y - s.ex.y * s.ey.x;
-    if (std::fabs(s.det) < 1e-4f) return;
+    if (std::fabs(s.det) < 1e-4f) return false;
     s.w = s.ex.Magnitude(), s.h = s.ey.Magnitude();
     s.clip = ClipBox(item);
     s.minX = q[0].x, s.maxX = q[0].x, s.minY = q[0].y, s.maxY = q[0].y;
@@ -421,7 +629,7 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
     s.x1 = std::min(s.clip.x1, static_cast<int>(std::ceil(s.maxX)));
     s.y0 = std::max(s.clip.y0, static_cast<int>(std::floor(s.minY))),
     s.y1 = std::min(s.clip.y1, static_cast<int>(std::ceil(s.maxY)));
-    if (s.x0 >= s.x1 || s.y0 >= s.y1) return;
+    if (s.x0 >= s.x1 || s.y0 >= s.y1) return false;
 
     s.sprite = item.sprite.get();
     s.tex = s.sprite && s.sprite->texture && s.sprite->texture->Pixels() ? s.sprite->texture.get() : nullptr;
@@ -436,35 +644,37 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item) {
     if (item.grey) s.base = Greyed(s.base);
     // A shape whose colour rounds to no alpha leaves every pixel as it was, its border and label too
     // (they share that alpha): the plain path's blending returns for each of them.
-    if (path_ == Path::Fast && !s.art && To8(s.base.a) <= 0) return;
+    if (path_ == Path::Fast && !s.art && To8(s.base.a) <= 0) return false;
     // Art tinted to no alpha blends every texel to none (a texel's alpha only lowers the tint's).
-    if (path_ == Path::Fast && s.art && To8(item.color.a) <= 0) return;
+    if (path_ == Path::Fast && s.art && To8(item.color.a) <= 0) return false;
     s.border = Darker(s.base, 0.7f);
     s.borderWidth = std::clamp(std::min(s.w, s.h) * 0.04f, 1.0f, 3.0f);
 
     s.tr = s.art ? s.sprite->textureRect : Rect{};
     if (s.art && (s.tr.width <= 0 || s.tr.height <= 0))
         s.tr = {0, 0, static_cast<float>(s.tex->width), static_cast<float>(s.tex->height)};
+    return true;
+}
 
+void SoftwareRenderer::DrawQuad(const DrawItem& item, const QuadSetup& setup, Band& band) {
+    // The band's rows of the quad.
+    QuadSetup s = setup;
+    s.y0 = std::max(s.y0, band.y0), s.y1 = std::min(s.y1, band.y1);
+    if (s.y0 >= s.y1) return;
     // A radial fill is a sweep, not a run of columns, so it keeps the test per pixel; so do turned quads,
     // whose rows cross the shape slantwise.
     bool radial =
         item.fillMethod == DrawItem::FillMethod::Radial360 && item.fillAmount > 0 && item.fillAmount < 1;
     bool upright = s.ex.y == 0 && s.ey.x == 0;
     if (path_ == Path::Plain)
-        DrawQuadPixels(item, s, false);
+        DrawQuadPixels(item, s, false, band);
     else if (upright && !radial)
-        DrawQuadRows(item, s);
+        DrawQuadRows(item, s, band);
     else
-        DrawQuadPixels(item, s, true);
-
-    // A sprite without art carries its name.
-    if (item.kind == DrawItem::Kind::Sprite && !s.art && s.w >= 12 && s.h >= 10)
-        DrawShapeLabel(ShapeLabel(item.label.empty() && s.sprite ? s.sprite->name : item.label), s.shape, s.w,
-                       s.h, {(s.minX + s.maxX) / 2, (s.minY + s.maxY) / 2}, s.base, s.clip);
+        DrawQuadPixels(item, s, true, band);
 }
 
-void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, bool fast) {
+void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, bool fast, Band& band) {
     const Vector2* q = s.q;
     const Vector2 ex = s.ex, ey = s.ey;
     const float det = s.det, w = s.w, h = s.h;
@@ -472,7 +682,7 @@ void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, 
     const Texture* tex = s.tex;
     const Rect tr = s.tr;
     const Ink baseInk = InkOf(s.base), borderInk = InkOf(s.border);
-    const uint8_t(*tint)[256] = fast && s.art && !item.grey ? TintFor(item.color) : nullptr;
+    const uint8_t(*tint)[256] = fast && s.art && !item.grey ? band.TintFor(item.color) : nullptr;
     for (int y = s.y0; y < s.y1; ++y) {
         for (int x = s.x0; x < s.x1; ++x) {
             Vector2 d{x + 0.5f - q[0].x, y + 0.5f - q[0].y};
@@ -517,9 +727,9 @@ void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, 
     }
 }
 
-void SoftwareRenderer::DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre,
-                                      Color base, const Box& clip) {
-    if (label.empty()) return;
+bool SoftwareRenderer::PlaceShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre,
+                                       Color base, const Box& clip, PlacedText& out) {
+    if (label.empty()) return false;
     float lum = 0.299f * base.r + 0.587f * base.g + 0.114f * base.b;
     Color ink = lum > 0.6f ? Color{0.1f, 0.1f, 0.12f, base.a} : Color{1, 1, 1, base.a};
     // The line's width for each pixel of size, as the font draws it (about half a size a letter
@@ -534,10 +744,16 @@ void SoftwareRenderer::DrawShapeLabel(const std::string& label, int shape, float
     Box box{
         static_cast<int>(std::lround(centre.x - room / 2)), static_cast<int>(std::lround(centre.y - h / 2)),
         static_cast<int>(std::lround(centre.x + room / 2)), static_cast<int>(std::lround(centre.y + h / 2))};
-    DrawString(label, size, ink, box, 1, clip, nullptr, 0);
+    return PlaceString(label, size, ink, box, 1, clip, nullptr, 0, out);
 }
 
-void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
+void SoftwareRenderer::DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre,
+                                      Color base, const Box& clip) {
+    PlacedText text;
+    if (PlaceShapeLabel(label, shape, w, h, centre, base, clip, text)) DrawString(text, bands_[0]);
+}
+
+void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s, Band& band) {
     const Vector2* q = s.q;
     const Vector2 ex = s.ex, ey = s.ey;
     const Sprite* sprite = s.sprite;
@@ -547,8 +763,8 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
     // Upright, u follows the column alone and v the row alone; each is worked out as the plain path does
     // (the other term is a zero), so the tables hold the very values it tests.
     const int n = s.x1 - s.x0;
-    colLx_.resize(n);
-    if (s.art) colTx_.resize(n);
+    band.colLx.resize(n);
+    if (s.art) band.colTx.resize(n);
     const float dy0 = s.y0 + 0.5f - q[0].y;
     int first = -1, last = -1;
     bool oneRun = true;
@@ -557,7 +773,7 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
         float u = (d.x * ey.y - d.y * ey.x) / s.det;
         // A horizontal fill depends on u alone, a vertical one on v alone (tested by row).
         bool in = !(u < 0 || u > 1) && (vertical || item.fillAmount >= 1 || InFill(item, u, 0.5f));
-        colLx_[i] = u * s.w;
+        band.colLx[i] = u * s.w;
         if (in) {
             if (first < 0)
                 first = i;
@@ -566,27 +782,27 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
             last = i;
         }
         if (s.art) {
-            float sx = item.sliced ? Slice(colLx_[i], s.w, tr.width, sprite->border[0], sprite->border[2])
+            float sx = item.sliced ? Slice(band.colLx[i], s.w, tr.width, sprite->border[0], sprite->border[2])
                                    : u * tr.width;
-            colTx_[i] = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
+            band.colTx[i] = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
         }
     }
     if (first < 0) return;
     // The columns inside are one run as u moves one way along a row; should rounding ever break that,
     // the pixels are tested one by one.
     if (!oneRun) {
-        DrawQuadPixels(item, s, true);
+        DrawQuadPixels(item, s, true, band);
         return;
     }
     const Ink baseInk = InkOf(s.base), borderInk = InkOf(s.border);
-    const uint8_t(*tint)[256] = s.art && !item.grey ? TintFor(item.color) : nullptr;
+    const uint8_t(*tint)[256] = s.art && !item.grey ? band.TintFor(item.color) : nullptr;
     // A shape's column halves of the outer and inner tests, for the columns inside the quad.
     float outerLimit = 0, innerLimit = 0;
     if (!s.art) {
-        colOuter_.resize(n), colInner_.resize(n);
+        band.colOuter.resize(n), band.colInner.resize(n);
         for (int i = first; i <= last; ++i) {
-            colOuter_[i] = ColumnTerm(s.shape, colLx_[i], s.w, s.h, 0);
-            colInner_[i] = ColumnTerm(s.shape, colLx_[i], s.w, s.h, s.borderWidth);
+            band.colOuter[i] = ColumnTerm(s.shape, band.colLx[i], s.w, s.h, 0);
+            band.colInner[i] = ColumnTerm(s.shape, band.colLx[i], s.w, s.h, s.borderWidth);
         }
         outerLimit = ColumnLimit(s.shape, s.w, s.h, 0);
         innerLimit = ColumnLimit(s.shape, s.w, s.h, s.borderWidth);
@@ -609,25 +825,29 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
                 item.sliced ? Slice(ly, s.h, tr.height, sprite->border[3], sprite->border[1]) : v * tr.height;
             int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
             const uint8_t* texels = tex->Pixels() + static_cast<size_t>(ty) * tex->width * 4;
-            if (tint && tintIdentity_) {
-                // Untinted art (most of it): a texel's bytes are the ink; opaque ones are copied whole.
-                for (int i = first; i <= last; ++i) {
-                    const uint8_t* t = texels + static_cast<size_t>(colTx_[i]) * 4;
-                    const int a = t[3];
-                    if (a == 255)
-                        std::memcpy(row + i * 4, t, 4);
-                    else if (a > 0)
-                        Put(row + i * 4, t[0], t[1], t[2], a);
-                }
+            if (tint && band.tintIdentity) {
+                // Untinted art (most of it): a texel's bytes are the ink.
+                const int* cols = band.colTx.data();
+                BlendTexels(row, first, last + 1, [&](int i) {
+                    uint32_t w;
+                    std::memcpy(&w, texels + static_cast<size_t>(cols[i]) * 4, 4);
+                    return w;
+                });
+                continue;
+            }
+            if (tint) {
+                // Tinted art: each texel's bytes through the tint's tables.
+                const int* cols = band.colTx.data();
+                BlendTexels(row, first, last + 1, [&](int i) {
+                    const uint8_t* t = texels + static_cast<size_t>(cols[i]) * 4;
+                    return static_cast<uint32_t>(tint[0][t[0]]) | static_cast<uint32_t>(tint[1][t[1]]) << 8 |
+                           static_cast<uint32_t>(tint[2][t[2]]) << 16 |
+                           static_cast<uint32_t>(tint[3][t[3]]) << 24;
+                });
                 continue;
             }
             for (int i = first; i <= last; ++i) {
-                const uint8_t* t = texels + static_cast<size_t>(colTx_[i]) * 4;
-                if (tint) {
-                    if (int a = tint[3][t[3]]; a > 0)
-                        Put(row + i * 4, tint[0][t[0]], tint[1][t[1]], tint[2][t[2]], a);
-                    continue;
-                }
+                const uint8_t* t = texels + static_cast<size_t>(band.colTx[i]) * 4;
                 Color c{t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, t[3] / 255.0f};
                 c = c * item.color;
                 if (item.grey) c = Greyed(c);
@@ -641,9 +861,13 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
         ShapeRow innerRow = RowOf(s.shape, ly, s.w, s.h, s.borderWidth);
         if (!known || !SameRow(outerRow, lastOuter) || !SameRow(innerRow, lastInner)) {
             // InRow's test, its column half read from the tables.
-            auto outer = [&](int i) { return !outerRow.miss && colOuter_[i] + outerRow.term <= outerLimit; };
+            auto outer = [&](int i) {
+                return !outerRow.miss && band.colOuter[i] + outerRow.term <= outerLimit;
+            };
             hasOuter = FindRun(first, last, lo, hi, outer);
-            auto inner = [&](int i) { return !innerRow.miss && colInner_[i] + innerRow.term <= innerLimit; };
+            auto inner = [&](int i) {
+                return !innerRow.miss && band.colInner[i] + innerRow.term <= innerLimit;
+            };
             hasInner = hasOuter && FindRun(lo, hi, innerLo, innerHi, inner);
             if (!hasOuter) lo = hi = mid;
             if (hasOuter && !hasInner) innerLo = innerHi = (lo + hi) / 2;
@@ -660,7 +884,7 @@ void SoftwareRenderer::DrawQuadRows(const DrawItem& item, const QuadSetup& s) {
     }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item) {
+bool SoftwareRenderer::PlaceText(const DrawItem& item, PlacedText& out) {
     const Vector2* q = item.quad.corners;
     float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -672,49 +896,69 @@ void SoftwareRenderer::DrawText(const DrawItem& item) {
     Box box{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
             static_cast<int>(std::lround(maxX)), static_cast<int>(std::lround(maxY))};
     int ow = static_cast<int>(std::lround(item.outlineWidth));
-    DrawString(item.label, item.fontSize, c, box, col, ClipBox(item), ow > 0 ? &item.outlineColor : nullptr,
-               ow);
+    return PlaceString(item.label, item.fontSize, c, box, col, ClipBox(item),
+                       ow > 0 ? &item.outlineColor : nullptr, ow, out);
 }
 
-void SoftwareRenderer::DrawString(const std::string& text, int size, Color color, Box box, int alignX,
-                                  const Box& clip, const Color* outline, int outlineWidth) {
-    if (text.empty() || size <= 0) return;
+bool SoftwareRenderer::PlaceString(const std::string& text, int size, Color color, Box box, int alignX,
+                                   const Box& clip, const Color* outline, int outlineWidth, PlacedText& out) {
+    if (text.empty() || size <= 0) return false;
     std::shared_ptr<const TextBitmap> bm = FontLibrary::Render(text, size);
     int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+    out.clip = clip;
     if (!bm || bm->width == 0) {
         // No font: a faint bar where the text would be.
-        if (FontLibrary::Available()) return;
-        Color faint{color.r, color.g, color.b, color.a * 0.35f};
+        if (FontLibrary::Available()) return false;
+        out.color = {color.r, color.g, color.b, color.a * 0.35f};
         int th = std::min(bh, size);
         int ty = box.y0 + (bh - th) / 2;
-        const Ink faintInk = InkOf(faint);
-        int x0 = std::max(clip.x0, box.x0), x1 = std::min(clip.x1, box.x1);
-        for (int y = std::max(clip.y0, ty); y < std::min(clip.y1, ty + th); ++y) {
-            if (path_ == Path::Plain) {
-                for (int x = x0; x < x1; ++x)
-                    Blend(x, y, faint, 255);
-            } else if (x0 < x1) {
-                PutRun(PixelPtr(x0, y), x1 - x0, faintInk);
+        out.bar = {std::max(clip.x0, box.x0), std::max(clip.y0, ty), std::min(clip.x1, box.x1),
+                   std::min(clip.y1, ty + th)};
+        return out.bar.y0 < out.bar.y1;
+    }
+    // Shrink a line wider than its box so that it stays inside.
+    out.scale = bw > 0 && bm->width > bw ? static_cast<float>(bw) / bm->width : 1.0f;
+    out.dw = std::max(1, static_cast<int>(bm->width * out.scale)),
+    out.dh = std::max(1, static_cast<int>(bm->height * out.scale));
+    out.dx = alignX == 0 ? box.x0 : alignX == 2 ? box.x1 - out.dw : box.x0 + (bw - out.dw) / 2;
+    out.dy = box.y0 + (bh - out.dh) / 2;
+    out.color = color;
+    out.outlined = outline && outlineWidth > 0;
+    if (out.outlined) out.outline = *outline, out.outlineWidth = outlineWidth;
+    // The coverage as drawn (shrunk when the line is), with the runs of inked pixels of each row.
+    if (path_ != Path::Plain) out.stamp = &StampOf(bm, out.dw, out.dh, out.scale);
+    out.bitmap = std::move(bm);
+    return true;
+}
+
+void SoftwareRenderer::DrawString(const PlacedText& t, Band& band) {
+    // The clip cut to the band's rows.
+    Box clip = t.clip;
+    clip.y0 = std::max(clip.y0, band.y0), clip.y1 = std::min(clip.y1, band.y1);
+    if (clip.y0 >= clip.y1) return;
+    const bool plain = path_ == Path::Plain;
+    if (!t.bitmap) {
+        const Ink faintInk = InkOf(t.color);
+        for (int y = std::max(clip.y0, t.bar.y0); y < std::min(clip.y1, t.bar.y1); ++y) {
+            if (plain) {
+                for (int x = t.bar.x0; x < t.bar.x1; ++x)
+                    Blend(x, y, t.color, 255);
+            } else if (t.bar.x0 < t.bar.x1) {
+                PutRun(PixelPtr(t.bar.x0, y), t.bar.x1 - t.bar.x0, faintInk);
             }
         }
         return;
     }
-    // Shrink a line wider than its box so that it stays inside.
-    float scale = bw > 0 && bm->width > bw ? static_cast<float>(bw) / bm->width : 1.0f;
-    int dw = std::max(1, static_cast<int>(bm->width * scale)),
-        dh = std::max(1, static_cast<int>(bm->height * scale));
-    int dx = alignX == 0 ? box.x0 : alignX == 2 ? box.x1 - dw : box.x0 + (bw - dw) / 2;
-    int dy = box.y0 + (bh - dh) / 2;
-    const bool plain = path_ == Path::Plain;
+    static const int dirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    const int dx = t.dx, dy = t.dy, dw = t.dw, dh = t.dh;
     if (!plain) {
-        // The coverage as drawn (shrunk when the line is), with the runs of inked pixels of each row.
-        const Stamp& st = StampOf(bm, dw, dh, scale);
+        const Stamp& st = *t.stamp;
         auto stamp = [&](int ox, int oy, Color ink) {
             const Ink bytes = InkOf(ink);
             if (bytes.a <= 0) return;
             // A new ink: no result of the last one is used again.
             uint32_t under = 0;
-            NextMemo();
+            band.NextMemo();
             // Only the columns inside the clip and the screen.
             const int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
             const int yFrom = std::max(0, clip.y0 - dy - oy), yTo = std::min(dh, clip.y1 - dy - oy);
@@ -732,58 +976,52 @@ void SoftwareRenderer::DrawString(const std::string& text, int size, Color color
                         std::memcpy(&now, px, 4);
                         // The blend depends on the pixel under it and the alpha alone: over a pixel like the
                         // last one, an alpha met since gives what it gave then.
-                        if (now != under) under = now, NextMemo();
-                        if (memoSeen_[alpha] != memoGen_) {
-                            memo_[alpha] = Blended(now, bytes.r, bytes.g, bytes.b, alpha);
-                            memoSeen_[alpha] = memoGen_;
+                        if (now != under) under = now, band.NextMemo();
+                        if (band.memoSeen[alpha] != band.memoGen) {
+                            band.memo[alpha] = Blended(now, bytes.r, bytes.g, bytes.b, alpha);
+                            band.memoSeen[alpha] = band.memoGen;
                         }
-                        std::memcpy(px, &memo_[alpha], 4);
+                        std::memcpy(px, &band.memo[alpha], 4);
                     }
                 }
             }
         };
-        if (outline && outlineWidth > 0) {
-            static const int dirs[8][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
-                                           {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        if (t.outlined)
             for (const auto& d : dirs)
-                stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
-        }
-        stamp(0, 0, color);
+                stamp(d[0] * t.outlineWidth, d[1] * t.outlineWidth, t.outline);
+        stamp(0, 0, t.color);
         return;
     }
+    const TextBitmap* bm = t.bitmap.get();
     // The bitmap's columns for each drawn pixel, the same for every stamp.
-    stampCols_.resize(dw);
+    band.stampCols.resize(dw);
     for (int x = 0; x < dw; ++x)
-        stampCols_[x] = std::min(bm->width - 1, static_cast<int>(x / scale));
+        band.stampCols[x] = std::min(bm->width - 1, static_cast<int>(x / t.scale));
     auto stamp = [&](int ox, int oy, Color ink) {
         // Only the columns inside the clip and the screen.
         int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
         for (int y = 0; y < dh; ++y) {
             int py = dy + y + oy;
             if (py < clip.y0 || py >= clip.y1) continue;
-            int sy = std::min(bm->height - 1, static_cast<int>(y / scale));
+            int sy = std::min(bm->height - 1, static_cast<int>(y / t.scale));
             const uint8_t* cover = &bm->alpha[static_cast<size_t>(sy) * bm->width];
             for (int x = from; x < to; ++x) {
-                int a = cover[stampCols_[x]];
+                int a = cover[band.stampCols[x]];
                 if (a) Blend(dx + x + ox, py, ink, a);
             }
         }
     };
-    if (outline && outlineWidth > 0) {
-        static const int dirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    if (t.outlined)
         for (const auto& d : dirs)
-            stamp(d[0] * outlineWidth, d[1] * outlineWidth, *outline);
-    }
-    stamp(0, 0, color);
+            stamp(d[0] * t.outlineWidth, d[1] * t.outlineWidth, t.outline);
+    stamp(0, 0, t.color);
 }
 
 const SoftwareRenderer::Stamp& SoftwareRenderer::StampOf(const std::shared_ptr<const TextBitmap>& bm, int dw,
                                                          int dh, float scale) {
-    auto found = stamps_.find(bm.get());
-    if (found != stamps_.end() && found->second.dw == dw && found->second.dh == dh) return found->second;
-    // A few hundred lines are drawn again and again; should the texts keep changing, start afresh.
-    if (found == stamps_.end() && stamps_.size() >= kStampsKept) stamps_.clear();
-    Stamp& st = stamps_[bm.get()];
+    auto [found, made] = stamps_.try_emplace(StampKey{bm.get(), dw, dh, scale});
+    Stamp& st = found->second;
+    if (!made) return st;
     st.bitmap = bm;
     st.dw = dw, st.dh = dh;
     st.cover.assign(static_cast<size_t>(dw) * dh, 0);
@@ -863,9 +1101,10 @@ void SoftwareRenderer::DrawBlur(const DrawItem& item) {
         }
 }
 
-void SoftwareRenderer::DrawLine(const DrawItem& item) {
+void SoftwareRenderer::DrawLine(const DrawItem& item, const Band& band) {
     if (item.points.size() < 2) return;
     Box clip = ClipBox(item);
+    clip.y0 = std::max(clip.y0, band.y0), clip.y1 = std::min(clip.y1, band.y1);
     float r = std::max(0.5f, item.width / 2);
     Color c = item.grey ? Greyed(item.color) : item.color;
     const Ink ink = InkOf(c);

@@ -22,15 +22,30 @@ struct TextBitmap;
 // and shape and blends from the float colour; the fast path (the default) turns each item's colours to
 // bytes once, finds where each row of an upright quad enters and leaves its shape and fills the runs
 // between, writing opaque pixels without blending. The plain path is the reference the fast one is
-// checked against, pixel for pixel.
+// checked against, pixel for pixel. The fast path may be drawn in bands of rows on several threads
+// (SetThreads), to the same bytes.
 class SoftwareRenderer : public Renderer {
   public:
     enum class Path { Fast, Plain };
 
     SoftwareRenderer(int width, int height);
+    ~SoftwareRenderer() override;
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
     void SetPath(Path path) { path_ = path; }
     Path GetPath() const { return path_; }
+
+    // The fast path drawn by `threads` threads at once (the caller and threads - 1 workers of the
+    // renderer's own, started here and joined when the threads change or the renderer goes), the picture
+    // cut into bands of `bandRows` rows: each band draws every item of the list in order, clipped to its
+    // rows, so each pixel meets the same operations in the same order and the bytes are the one band's.
+    // One thread (the default) draws the whole picture as one band; the plain path always does.
+    void SetThreads(int threads, int bandRows = kBandRows);
+    int Threads() const { return threads_; }
+    static constexpr int kBandRows = 32;
+    // The threads a window's renderer draws with: half the machine's cores, 1 to 8.
+    static int DefaultThreads();
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -57,21 +72,8 @@ class SoftwareRenderer : public Renderer {
         int x0, y0, x1, y1;  // pixels, half open
     };
     struct QuadSetup;
-    void DrawQuad(const DrawItem& item);
-    // Every pixel of the quad's box tested on its own; `fast` blends from bytes made once.
-    void DrawQuadPixels(const DrawItem& item, const QuadSetup& s, bool fast);
-    // An upright quad row by row: runs of shape filled, art sampled through column and row tables.
-    void DrawQuadRows(const DrawItem& item, const QuadSetup& s);
-    void DrawText(const DrawItem& item);
-    void DrawLine(const DrawItem& item);
-    void DrawBlur(const DrawItem& item);
-    void DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre, Color base,
-                        const Box& clip);
-    void DrawString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
-                    const Color* outline, int outlineWidth);
-    void Blend(int x, int y, Color c, int coverage);
     // A line's coverage as drawn at dw x dh pixels, and each row's runs of inked pixels (first, one past
-    // the last), kept per line so that a line drawn again costs only its inked pixels.
+    // the last), kept per line and size so that a line drawn again costs only its inked pixels.
     struct Stamp {
         std::shared_ptr<const TextBitmap> bitmap;
         int dw = 0, dh = 0;
@@ -79,6 +81,84 @@ class SoftwareRenderer : public Renderer {
         std::vector<std::pair<int, int>> runs;
         std::vector<int> rowRuns;  // row y's runs are runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
     };
+    // A line of text placed on the picture before any band draws: its bitmap (and on the fast path its
+    // stamp) looked up once, where it goes, its inks. Without a bitmap (no font) it is a faint bar over
+    // `bar`, or nothing when `bar` is empty.
+    struct PlacedText {
+        std::shared_ptr<const TextBitmap> bitmap;
+        const Stamp* stamp = nullptr;
+        int dx = 0, dy = 0, dw = 0, dh = 0;
+        float scale = 1;
+        Box clip{0, 0, 0, 0};
+        Color color;
+        bool outlined = false;
+        Color outline;
+        int outlineWidth = 0;
+        Box bar{0, 0, 0, 0};
+    };
+    // What a band of rows draws with: its rows, and the tables and memories its items fill as they draw,
+    // so that bands drawing at once share nothing they write but their own rows of pixels.
+    struct Band {
+        int y0 = 0, y1 = 0;
+        // Per-column tables of the quad drawn by rows.
+        std::vector<float> colLx;
+        std::vector<int> colTx;
+        // Per column, the column's half of a shape's outer and inner tests.
+        std::vector<float> colOuter, colInner;
+        std::vector<int> stampCols;
+        // The last results of a text's blending, by alpha, for the pixel under it: memo[a] holds while
+        // memoSeen[a] is memoGen, which moves on when the ink or the pixel under it changes.
+        uint32_t memo[256] = {};
+        uint32_t memoSeen[256] = {};
+        uint32_t memoGen = 0;
+        void NextMemo() {
+            // At the wrap the marks are cleared, so that none reads as current.
+            if (++memoGen == 0) {
+                for (uint32_t& seen : memoSeen)
+                    seen = 0;
+                memoGen = 1;
+            }
+        }
+        // Texel values 0..255 times the colour of the last tinted item, as the bytes blending takes, per
+        // channel; most art is drawn in white, so the table is seldom made again.
+        Color tintColor;
+        bool tintReady = false;
+        bool tintIdentity = false;  // every entry of the table is its own texel value (a white tint)
+        uint8_t tint[4][256] = {};
+        const uint8_t (*TintFor(Color color))[256];
+    };
+    // An item as the bands draw it: the rows it may touch, its quad's setup and its line of text (indices
+    // into quads_ and texts_, -1 for none).
+    struct Prepared {
+        int y0 = 0, y1 = 0;
+        int quad = -1;
+        int text = -1;
+    };
+    class Pool;
+
+    // Everything of each item that reads or fills a cache shared by the bands (the font's bitmaps, the
+    // stamps), made on the calling thread before the bands start.
+    void Prepare(const DrawList& list);
+    bool SetUpQuad(const DrawItem& item, QuadSetup& s) const;
+    // Items [from, to) of the list, clipped to the band's rows.
+    void DrawItems(const DrawList& list, size_t from, size_t to, Band& band);
+    void DrawQuad(const DrawItem& item, const QuadSetup& setup, Band& band);
+    // Every pixel of the quad's box tested on its own; `fast` blends from bytes made once.
+    void DrawQuadPixels(const DrawItem& item, const QuadSetup& s, bool fast, Band& band);
+    // An upright quad row by row: runs of shape filled, art sampled through column and row tables.
+    void DrawQuadRows(const DrawItem& item, const QuadSetup& s, Band& band);
+    bool PlaceText(const DrawItem& item, PlacedText& out);
+    void DrawLine(const DrawItem& item, const Band& band);
+    void DrawBlur(const DrawItem& item);
+    // A shape's label placed (false: none to draw), and drawn over the whole picture.
+    bool PlaceShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre, Color base,
+                         const Box& clip, PlacedText& out);
+    void DrawShapeLabel(const std::string& label, int shape, float w, float h, Vector2 centre, Color base,
+                        const Box& clip);
+    bool PlaceString(const std::string& text, int size, Color color, Box box, int alignX, const Box& clip,
+                     const Color* outline, int outlineWidth, PlacedText& out);
+    void DrawString(const PlacedText& text, Band& band);
+    void Blend(int x, int y, Color c, int coverage);
     static constexpr size_t kStampsKept = 1024;
     const Stamp& StampOf(const std::shared_ptr<const TextBitmap>& bm, int dw, int dh, float scale);
     uint8_t* PixelPtr(int x, int y) { return &pixels_[(static_cast<size_t>(y) * width_ + x) * 4]; }
@@ -88,33 +168,31 @@ class SoftwareRenderer : public Renderer {
     int height_;
     std::vector<uint8_t> pixels_;
     Path path_ = Path::Fast;
-    // Per-column tables of the quad drawn by rows, kept to spare an allocation an item.
-    std::vector<float> colLx_;
-    std::vector<int> colTx_;
-    // Per column, the column's half of a shape's outer and inner tests.
-    std::vector<float> colOuter_, colInner_;
-    std::vector<int> stampCols_;
-    std::unordered_map<const TextBitmap*, Stamp> stamps_;
-    // The last results of a text's blending, by alpha, for the pixel under it: memo_[a] holds while
-    // memoSeen_[a] is memoGen_, which moves on when the ink or the pixel under it changes.
-    uint32_t memo_[256] = {};
-    uint32_t memoSeen_[256] = {};
-    uint32_t memoGen_ = 0;
-    void NextMemo() {
-        // At the wrap the marks are cleared, so that none reads as current.
-        if (++memoGen_ == 0) {
-            for (uint32_t& seen : memoSeen_)
-                seen = 0;
-            memoGen_ = 1;
+    int threads_ = 1;
+    int bandRows_ = kBandRows;
+    // bands_[0] covers the whole picture (one thread, the plain path); bandsOf_ are the bands of rows.
+    std::vector<Band> bands_;
+    std::vector<Band> bandsOf_;
+    std::unique_ptr<Pool> pool_;
+    std::vector<Prepared> prepared_;
+    std::vector<QuadSetup> quads_;
+    std::vector<PlacedText> texts_;
+    // A stamp is the line's bitmap at one drawn size and scale (which picks the bitmap's columns).
+    struct StampKey {
+        const TextBitmap* bitmap;
+        int dw, dh;
+        float scale;
+        bool operator==(const StampKey& o) const {
+            return bitmap == o.bitmap && dw == o.dw && dh == o.dh && scale == o.scale;
         }
-    }
-    // Texel values 0..255 times the colour of the last tinted item, as the bytes blending takes, per
-    // channel; most art is drawn in white, so the table is seldom made again.
-    Color tintColor_;
-    bool tintReady_ = false;
-    bool tintIdentity_ = false;  // every entry of the table is its own texel value (a white tint)
-    uint8_t tint_[4][256] = {};
-    const uint8_t (*TintFor(Color color))[256];
+    };
+    struct StampKeyHash {
+        size_t operator()(const StampKey& k) const {
+            return std::hash<const void*>()(k.bitmap) ^
+                   (static_cast<size_t>(k.dw) * 131 + k.dh) * 2654435761u;
+        }
+    };
+    std::unordered_map<StampKey, Stamp, StampKeyHash> stamps_;
 };
 
 }  // namespace lf
