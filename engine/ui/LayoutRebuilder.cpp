@@ -69,12 +69,15 @@ class RecordPass {
         Field(r_.componentsVersion, go.ComponentsVersion());
         Field(r_.parent, static_cast<const Transform*>(rt.Parent()));
         if (Done()) return false;
-        const bool laysOut = rt.HasLayoutComponents();
+        // The component lists, read once (nothing here changes the components).
+        const std::vector<ContentSizeFitter*>& fitters = rt.Fitters();
+        const std::vector<LayoutGroup*>& groups = rt.Groups();
+        const bool laysOut = !fitters.empty() || !groups.empty();
         if (laysOut) Children(rt);
-        for (const ContentSizeFitter* f : rt.Fitters())
+        for (const ContentSizeFitter* f : fitters)
             Flag((f->Alive() && f->Enabled() ? 1u : 0u) | static_cast<uint32_t>(f->HorizontalFit()) << 1 |
                  static_cast<uint32_t>(f->VerticalFit()) << 3);
-        for (const LayoutGroup* g : rt.Groups()) {
+        for (const LayoutGroup* g : groups) {
             Flag(g->Alive() && g->Enabled() ? 1u : 0u);
             Flag(g->SettingsVersion());
         }
@@ -85,8 +88,7 @@ class RecordPass {
             for (const auto& [c, e] : rt.LayoutSources()) {
                 bool on = c->Alive() && c->Enabled();
                 Flag(on ? 1u : 0u);
-                if (!on || std::find(rt.Groups().begin(), rt.Groups().end(), c) != rt.Groups().end())
-                    continue;
+                if (!on || std::find(groups.begin(), groups.end(), c) != groups.end()) continue;
                 Value(e->MinWidth()), Value(e->PreferredWidth()), Value(e->FlexibleWidth());
                 Value(e->MinHeight()), Value(e->PreferredHeight()), Value(e->FlexibleHeight());
                 Value(static_cast<float>(e->LayoutPriority()));
