@@ -150,12 +150,6 @@ void Store(RectTransform& rt, bool settle, std::vector<RectTransform*>* restless
         if (RectTransform* c = child->AsRectTransform()) Store(*c, settle, restless);
 }
 
-bool Within(const RectTransform* rt, const RectTransform* ancestor) {
-    for (const Transform* t = rt; t; t = t->Parent())
-        if (t == ancestor) return true;
-    return false;
-}
-
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
@@ -223,9 +217,19 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
         ForceRebuildLayoutImmediate(*r);
         Store(*r, true, &restless);
     }
-    // The rest that moved only needs its place again; its children keep theirs.
+    // The rest that moved only needs its place again; its children keep theirs. (Whether one lies in a
+    // subtree laid out again is asked of its parents in the sorted roots: a board moves hundreds.)
+    std::vector<RectTransform*> laidOut = roots;
+    std::sort(laidOut.begin(), laidOut.end());
+    auto within = [&](const RectTransform* x) {
+        for (const Transform* t = x; t; t = t->Parent())
+            if (const RectTransform* r = t->AsRectTransform();
+                r && std::binary_search(laidOut.begin(), laidOut.end(), r))
+                return true;
+        return false;
+    };
     for (RectTransform* x : moved) {
-        if (std::any_of(roots.begin(), roots.end(), [&](RectTransform* r) { return Within(x, r); })) continue;
+        if (within(x)) continue;
         x->Refresh();
         RecordPass(*x, true).Run(*x);
     }
