@@ -37,6 +37,7 @@ class LayoutElement : public Component, public ILayoutElement {
     float PreferredHeight() const override { return preferredHeight_; }
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
+    bool SizesFollowRect() const override { return false; }
 
   private:
     // A size set as it was (bit for bit: the canvas update compares sizes by their bits) is no change, so
