@@ -66,7 +66,8 @@ void BloodUI::Init(lf::Camera* camera, lf::Transform* unitTransform, IUnit* unit
 bool BloodUI::ToParentSpace(lf::Vector3 world, lf::Vector2& local) const {
     lf::Camera* camera = mainCam ? mainCam.Get() : lf::Camera::Main();
     const lf::Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
-    auto* parent = dynamic_cast<lf::RectTransform*>(GetTransform().Parent());
+    lf::Transform* up = GetTransform().Parent();
+    lf::RectTransform* parent = up ? up->AsRectTransform() : nullptr;
     if (!parent) {
         local = {screen.x, screen.y};
         return true;

@@ -151,6 +151,7 @@ void PhysicsWorld::Reset() {
     dirty_.clear();
     testing_.clear();
     notices_.clear();
+    ++noticeRound_;
     for (auto& layer : cells_)
         layer.clear();
     for (auto& members : members_)
@@ -525,11 +526,20 @@ void PhysicsWorld::RemoveSilently(Collider2D& collider) {
     if (--layerCounts_[b.layer] == 0) present_ &= ~(1u << b.layer);
     LayerChanged(b.layer);
     --liveBodies_;
+    // Its enters are void now. Only its own span of notices can name it: a body that held the slot
+    // before left with its enters made void, and its exits are not changed here.
+    const auto [first, last] = NoticeSpan(index);
     b = Body{};
     free_.push_back(index);
     collider.body_ = -1;
-    for (Notice& n : notices_)
-        if (n.a == index || n.b == index) n.done = n.done || n.enter;  // its enters are void now
+    for (int k = first; k <= last; ++k)
+        if (Notice& n = notices_[k]; n.a == index || n.b == index) n.done = n.done || n.enter;
+}
+
+std::pair<int, int> PhysicsWorld::NoticeSpan(int index) const {
+    const Body& b = bodies_[index];
+    if (b.noticeRound != noticeRound_) return {0, -1};
+    return {b.firstNotice, b.lastNotice};
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
@@ -540,7 +550,8 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     }
     // Exits found by the step but not yet delivered go out now, while the collider can be read.
     const int id = collider.GetInstanceID();
-    for (size_t n = 0; n < notices_.size(); ++n) {
+    const auto [first, last] = NoticeSpan(index);
+    for (int n = first; n <= last; ++n) {
         const Notice x = notices_[n];
         if (x.done || x.enter) continue;
         if (!(x.a == index && x.idA == id) && !(x.b == index && x.idB == id)) continue;
@@ -1081,7 +1092,15 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Announce(int index, int other, bool enter) {
+    const int at = static_cast<int>(notices_.size());
     notices_.push_back({index, other, bodies_[index].colliderId, bodies_[other].colliderId, enter, false});
+    for (Body* b : {&bodies_[index], &bodies_[other]}) {
+        if (b->noticeRound != noticeRound_) {
+            b->noticeRound = noticeRound_;
+            b->firstNotice = at;
+        }
+        b->lastNotice = at;
+    }
 }
 
 void PhysicsWorld::Deliver() {
@@ -1103,6 +1122,7 @@ void PhysicsWorld::Deliver() {
         Dispatch(a, b, x.enter);
     }
     notices_.clear();
+    ++noticeRound_;
 }
 
 void PhysicsWorld::Dispatch(Collider2D* self, Collider2D* other, bool enter) {

@@ -139,6 +139,10 @@ class PhysicsWorld {
         std::vector<Listener> listeners;
         uint32_t listenersVersion = 0;
         bool listenersRead = false;
+        // The first and last of the step's notices that name it (of notice round `noticeRound`), so that
+        // a collider leaving during the delivery looks only at those.
+        int firstNotice = 0, lastNotice = -1;
+        uint32_t noticeRound = 0;
     };
     // What the pair loop reads of every candidate, kept apart from the bodies so that it stays in cache:
     // one small record per body, read once per candidate.
@@ -244,6 +248,7 @@ class PhysicsWorld {
         return b.collider && b.colliderId == id ? b.collider : nullptr;
     }
     void Announce(int index, int other, bool enter);
+    std::pair<int, int> NoticeSpan(int index) const;
     // A change is dated by the step that will first see it: changes read at the start of a step (before
     // its number is taken) and changes made between steps both belong to the next one. Margins rest on
     // this: a layer counts as unchanged only if no change is dated at or after the margin's step.
@@ -277,6 +282,7 @@ class PhysicsWorld {
     std::vector<int> dirty_;
     std::vector<int> testing_;  // the dirty list the step under way works through
     std::vector<Notice> notices_;
+    uint32_t noticeRound_ = 1;  // counts the times notices_ was emptied
     std::vector<int> scratch_;
     std::vector<Watch> watching_;      // the watch list the search under way gathers
     std::vector<int> ended_;           // watched partners whose pairs ended in the test under way

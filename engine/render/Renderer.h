@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -47,6 +48,12 @@ class Drawable {
   public:
     virtual ~Drawable() = default;
     virtual void Submit(DrawList& list, const View& view) = 0;
+
+  private:
+    friend class RenderSystem;
+    // Where the render system's list held it when it joined; a copy, or a drawable that left or was
+    // left by an engine reset, finds another there and counts as not held.
+    size_t drawSlot_ = static_cast<size_t>(-1);
 };
 
 // The drawables of the world, in the order they were enabled.
@@ -58,6 +65,10 @@ class RenderSystem {
     // Only the drawables on objects whose layer is in `layerMask` (a camera's culling mask).
     static void Collect(DrawList& list, const View& view, uint32_t layerMask);
     static size_t Count();
+
+  private:
+    static bool Holds(const std::vector<Drawable*>& list, const Drawable* drawable);
+    static void Compact();
 };
 
 }  // namespace lf

@@ -301,33 +301,48 @@ void Scheduler::RunTimed(std::vector<Timed>& heap, double now) {
     }
 }
 
+std::vector<Scheduler::Entry> Scheduler::Take(std::vector<Entry>& waits) {
+    std::vector<Entry> list = std::move(spare_);
+    spare_ = {};
+    list.clear();
+    list.swap(waits);
+    return list;
+}
+
+void Scheduler::Give(std::vector<Entry>& list) {
+    list.clear();
+    if (list.capacity() > spare_.capacity()) spare_.swap(list);
+}
+
 void Scheduler::RunFrame() {
     const int frame = Time::FrameCount();
     {
-        std::vector<Entry> list = std::move(frameWaits_);
-        frameWaits_.clear();
-        std::vector<Entry> later;
-        for (const Entry& e : list) {
+        // The waits begun in this frame stay, in their order, before those the run adds.
+        std::vector<Entry> list = Take(frameWaits_);
+        size_t later = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Entry& e = list[i];
             auto s = Current(e);
             if (!s) continue;
             if (e.frame >= frame)
-                later.push_back(e);
+                list[later++] = e;
             else
                 Resume(s);
         }
-        frameWaits_.insert(frameWaits_.begin(), later.begin(), later.end());
+        frameWaits_.insert(frameWaits_.begin(), list.begin(), list.begin() + static_cast<long>(later));
+        Give(list);
     }
     RunTimed(gameTime_, Time::FrameTimeAsDouble());
     RunTimed(realTime_, Time::UnscaledTimeAsDouble());
     {
-        std::vector<Entry> list = std::move(predicateWaits_);
-        predicateWaits_.clear();
-        std::vector<Entry> keep;
-        for (const Entry& e : list) {
+        std::vector<Entry> list = Take(predicateWaits_);
+        size_t keep = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Entry& e = list[i];
             auto s = Current(e);
             if (!s) continue;
             if (e.frame >= frame) {
-                keep.push_back(e);
+                list[keep++] = e;
                 continue;
             }
             bool go = false;
@@ -342,24 +357,25 @@ void Scheduler::RunFrame() {
             if (go)
                 Resume(s);
             else
-                keep.push_back(e);
+                list[keep++] = e;
         }
-        predicateWaits_.insert(predicateWaits_.begin(), keep.begin(), keep.end());
+        predicateWaits_.insert(predicateWaits_.begin(), list.begin(), list.begin() + static_cast<long>(keep));
+        Give(list);
     }
 }
 
 void Scheduler::RunFixedStep() {
-    std::vector<Entry> list = std::move(fixedWaits_);
-    fixedWaits_.clear();
+    std::vector<Entry> list = Take(fixedWaits_);
     for (const Entry& e : list)
         if (auto s = Current(e)) Resume(s);
+    Give(list);
 }
 
 void Scheduler::RunEndOfFrame() {
-    std::vector<Entry> list = std::move(endWaits_);
-    endWaits_.clear();
+    std::vector<Entry> list = Take(endWaits_);
     for (const Entry& e : list)
         if (auto s = Current(e)) Resume(s);
+    Give(list);
 }
 
 void Scheduler::Reset() {
@@ -367,6 +383,7 @@ void Scheduler::Reset() {
     fixedWaits_.clear();
     endWaits_.clear();
     predicateWaits_.clear();
+    spare_.clear();
     gameTime_.clear();
     realTime_.clear();
     seq_ = 0;

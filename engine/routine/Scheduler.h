@@ -49,10 +49,17 @@ class Scheduler {
     static std::shared_ptr<RoutineState> Current(const Entry& e);
     void RunTimed(std::vector<Timed>& heap, double now);
 
+    // Takes a wait list out for its run and leaves the spare storage (empty, with its capacity) in its
+    // place; Give hands the list back as the spare, so the lists stop allocating once they are as long as
+    // they get.
+    std::vector<Entry> Take(std::vector<Entry>& waits);
+    void Give(std::vector<Entry>& list);
+
     std::vector<Entry> frameWaits_;
     std::vector<Entry> fixedWaits_;
     std::vector<Entry> endWaits_;
     std::vector<Entry> predicateWaits_;
+    std::vector<Entry> spare_;
     std::vector<Timed> gameTime_;
     std::vector<Timed> realTime_;
     uint64_t seq_ = 0;

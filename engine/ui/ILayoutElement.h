@@ -16,6 +16,9 @@ class ILayoutElement {
     virtual float PreferredHeight() const { return -1; }
     virtual float FlexibleHeight() const { return -1; }
     virtual int LayoutPriority() const { return 0; }
+    // Whether the sizes may follow the element's own rectangle (a wrapped text's height follows its
+    // width); the canvas update trusts one layout to settle only elements whose sizes do not.
+    virtual bool SizesFollowRect() const { return true; }
 };
 
 // Marks the element a component sits on as changed for the canvas update (a layout setting, a text, a

@@ -51,6 +51,7 @@ class Image : public Graphic, public ILayoutElement {
 
     float PreferredWidth() const override { return sprite_ ? sprite_->size.x : 0; }
     float PreferredHeight() const override { return sprite_ ? sprite_->size.y : 0; }
+    bool SizesFollowRect() const override { return false; }
 
   private:
     std::shared_ptr<const Sprite> sprite_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -11,34 +14,18 @@ class LayoutElement : public Component, public ILayoutElement {
   public:
     bool IgnoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool v) {
+        if (v == ignoreLayout_) return;
         ignoreLayout_ = v;
         MarkLayoutOf(*this);
     }
-    void SetMinWidth(float v) {
-        minWidth_ = v;
-        MarkLayoutOf(*this);
-    }
-    void SetMinHeight(float v) {
-        minHeight_ = v;
-        MarkLayoutOf(*this);
-    }
-    void SetPreferredWidth(float v) {
-        preferredWidth_ = v;
-        MarkLayoutOf(*this);
-    }
-    void SetPreferredHeight(float v) {
-        preferredHeight_ = v;
-        MarkLayoutOf(*this);
-    }
-    void SetFlexibleWidth(float v) {
-        flexibleWidth_ = v;
-        MarkLayoutOf(*this);
-    }
-    void SetFlexibleHeight(float v) {
-        flexibleHeight_ = v;
-        MarkLayoutOf(*this);
-    }
+    void SetMinWidth(float v) { Set(minWidth_, v); }
+    void SetMinHeight(float v) { Set(minHeight_, v); }
+    void SetPreferredWidth(float v) { Set(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
     void SetLayoutPriority(int p) {
+        if (p == priority_) return;
         priority_ = p;
         MarkLayoutOf(*this);
     }
@@ -50,8 +37,17 @@ class LayoutElement : public Component, public ILayoutElement {
     float PreferredHeight() const override { return preferredHeight_; }
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
+    bool SizesFollowRect() const override { return false; }
 
   private:
+    // A size set as it was (bit for bit: the canvas update compares sizes by their bits) is no change, so
+    // a bar that sets its sizes every frame is laid out again only when they move.
+    void Set(float& field, float v) {
+        if (std::bit_cast<uint32_t>(field) == std::bit_cast<uint32_t>(v)) return;
+        field = v;
+        MarkLayoutOf(*this);
+    }
+
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;

@@ -12,7 +12,7 @@ void LayoutGroup::Changed() {
 }
 
 RectTransform* LayoutGroup::Own() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return GetTransform().AsRectTransform();
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

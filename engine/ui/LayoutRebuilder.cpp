@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -69,12 +70,15 @@ class RecordPass {
         Field(r_.componentsVersion, go.ComponentsVersion());
         Field(r_.parent, static_cast<const Transform*>(rt.Parent()));
         if (Done()) return false;
-        const bool laysOut = rt.HasLayoutComponents();
+        // The component lists, read once (nothing here changes the components).
+        const std::vector<ContentSizeFitter*>& fitters = rt.Fitters();
+        const std::vector<LayoutGroup*>& groups = rt.Groups();
+        const bool laysOut = !fitters.empty() || !groups.empty();
         if (laysOut) Children(rt);
-        for (const ContentSizeFitter* f : rt.Fitters())
+        for (const ContentSizeFitter* f : fitters)
             Flag((f->Alive() && f->Enabled() ? 1u : 0u) | static_cast<uint32_t>(f->HorizontalFit()) << 1 |
                  static_cast<uint32_t>(f->VerticalFit()) << 3);
-        for (const LayoutGroup* g : rt.Groups()) {
+        for (const LayoutGroup* g : groups) {
             Flag(g->Alive() && g->Enabled() ? 1u : 0u);
             Flag(g->SettingsVersion());
         }
@@ -85,8 +89,7 @@ class RecordPass {
             for (const auto& [c, e] : rt.LayoutSources()) {
                 bool on = c->Alive() && c->Enabled();
                 Flag(on ? 1u : 0u);
-                if (!on || std::find(rt.Groups().begin(), rt.Groups().end(), c) != rt.Groups().end())
-                    continue;
+                if (!on || std::find(groups.begin(), groups.end(), c) != groups.end()) continue;
                 Value(e->MinWidth()), Value(e->PreferredWidth()), Value(e->FlexibleWidth());
                 Value(e->MinHeight()), Value(e->PreferredHeight()), Value(e->FlexibleHeight());
                 Value(static_cast<float>(e->LayoutPriority()));
@@ -139,19 +142,41 @@ void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
 }
 
 // Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
-// just before left it as it was; the others go to `restless`, to be looked at again next time.
-void Store(RectTransform& rt, bool settle, std::vector<RectTransform*>* restless) {
-    const bool same = RecordPass(rt, true).Run(rt);
+// just before left it as it was; the others go to `restless`, to be looked at again next time. With
+// `atRest`, the run just before is known to have brought the whole subtree to rest.
+void Store(RectTransform& rt, bool settle, std::vector<RectTransform*>* restless, bool atRest = false) {
+    const bool same = RecordPass(rt, true).Run(rt) || atRest;
     rt.Record().settled = settle && same;
     if (settle && !same && restless) restless->push_back(&rt);
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform()) Store(*c, settle, restless);
+        if (RectTransform* c = child->AsRectTransform()) Store(*c, settle, restless, atRest);
 }
 
-bool Within(const RectTransform* rt, const RectTransform* ancestor) {
-    for (const Transform* t = rt; t; t = t->Parent())
-        if (t == ancestor) return true;
-    return false;
+bool NoLayoutIn(const RectTransform& rt) {
+    if (rt.HasLayoutComponents()) return false;
+    for (const Transform* child : rt.Children())
+        if (const RectTransform* c = child->AsRectTransform(); c && !NoLayoutIn(*c)) return false;
+    return true;
+}
+
+// Whether one rebuild always brings the subtree under `r` to rest, so that a second one (which would
+// change nothing) need not run to show it: its only layout is a row or column on `r` itself (no fitter
+// there, no layout component below), and its children's sizes come from components whose sizes do not
+// follow their own rectangle (images, layout elements). The rebuild changes only the children's anchors,
+// sizes and positions along the row; `r`'s own rectangle, the sizes the row reads and so what it writes
+// stay the same for a second rebuild. A health bar's frame of two parts is such a row.
+bool SettlesInOneRebuild(const RectTransform& r) {
+    if (!r.Fitters().empty() || r.Groups().empty()) return false;
+    for (const LayoutGroup* g : r.Groups())
+        if (!dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g)) return false;
+    for (const Transform* child : r.Children()) {
+        const RectTransform* c = child->AsRectTransform();
+        if (!c) continue;  // a row lays out only interface elements
+        if (!NoLayoutIn(*c)) return false;
+        for (const auto& [component, element] : c->LayoutSources())
+            if (element->SizesFollowRect()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -219,11 +244,21 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     for (RectTransform* r : roots) {
         Store(*r, false, nullptr);
         ForceRebuildLayoutImmediate(*r);
-        Store(*r, true, &restless);
+        Store(*r, true, &restless, SettlesInOneRebuild(*r));
     }
-    // The rest that moved only needs its place again; its children keep theirs.
+    // The rest that moved only needs its place again; its children keep theirs. (Whether one lies in a
+    // subtree laid out again is asked of its parents in the sorted roots: a board moves hundreds.)
+    std::vector<RectTransform*> laidOut = roots;
+    std::sort(laidOut.begin(), laidOut.end());
+    auto within = [&](const RectTransform* x) {
+        for (const Transform* t = x; t; t = t->Parent())
+            if (const RectTransform* r = t->AsRectTransform();
+                r && std::binary_search(laidOut.begin(), laidOut.end(), r))
+                return true;
+        return false;
+    };
     for (RectTransform* x : moved) {
-        if (std::any_of(roots.begin(), roots.end(), [&](RectTransform* r) { return Within(x, r); })) continue;
+        if (within(x)) continue;
         x->Refresh();
         RecordPass(*x, true).Run(*x);
     }

@@ -60,9 +60,8 @@ Vector2 RectTransform::ParentSize() const {
     return {};
 }
 
-void RectTransform::ReadLayoutComponents() const {
+void RectTransform::ReadLayoutComponentsNow() const {
     const GameObject& go = GetGameObject();
-    if (layoutReadFrom_ == &go && layoutReadVersion_ == go.ComponentsVersion()) return;
     layoutReadFrom_ = &go;
     layoutReadVersion_ = go.ComponentsVersion();
     hasLayout_ = false;

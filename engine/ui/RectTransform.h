@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -132,7 +133,11 @@ class RectTransform : public Transform {
   private:
     RectTransform(const RectTransform& other, int);
     Vector2 AnchorReference() const;
-    void ReadLayoutComponents() const;
+    void ReadLayoutComponents() const {
+        const GameObject& go = GetGameObject();
+        if (layoutReadFrom_ != &go || layoutReadVersion_ != go.ComponentsVersion()) ReadLayoutComponentsNow();
+    }
+    void ReadLayoutComponentsNow() const;
     void Place();
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -147,28 +147,94 @@ const NamedChange kChanges[] = {
     {"nothing", [](GameObject*, GameObject*, std::mt19937&) {}},
 };
 
-class UiIncrementalLayoutTest : public test::EngineTest {};
+// Rows standing alone under the canvas, the way a board's health bars stand: a bar of two parts (an
+// image and a layout element each, the kind one layout brings to rest), a column of two such parts, a
+// row whose part holds a text, a row whose part has a row of its own, a column of fitted texts (which one
+// layout does not bring to rest), a row with a fitter, and a bar inside a plain frame that is moved from
+// outside. Its elements in the order made.
+std::vector<GameObject*> BuildRows(GameObject* root) {
+    std::vector<GameObject*> all;
+    auto make = [&](const std::string& name, GameObject* parent, Vector2 size) {
+        GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent->GetTransform());
+        RtOf(go).SetSizeDelta(size);
+        all.push_back(go);
+        return go;
+    };
+    auto part = [&](const std::string& name, GameObject* row, float flexible) {
+        GameObject* p = make(name, row, {0, 10});
+        p->AddComponent<Image>();
+        p->AddComponent<LayoutElement>()->SetFlexibleWidth(flexible);
+        return p;
+    };
+    auto row = [&](const std::string& name, GameObject* parent, bool vertical) {
+        GameObject* r = make(name, parent, {95, 10});
+        HorizontalOrVerticalLayoutGroup* g =
+            vertical ? static_cast<HorizontalOrVerticalLayoutGroup*>(r->AddComponent<VerticalLayoutGroup>())
+                     : r->AddComponent<HorizontalLayoutGroup>();
+        g->SetChildControlWidth(true);
+        g->SetChildControlHeight(vertical);
+        g->SetChildForceExpandWidth(false);
+        return r;
+    };
+    GameObject* bar = row("Bar", root, false);
+    part("Blood", bar, 0.8f);
+    part("Shield", bar, 0.2f);
+    GameObject* column = row("Column", root, true);
+    part("Top", column, 1);
+    part("Bottom", column, 0);
+    GameObject* worded = row("Worded", root, false);
+    part("Plain", worded, 1);
+    GameObject* word = make("Word", worded, {40, 10});
+    word->AddComponent<Text>()->SetText("A line that wraps in the width it is given");
+    GameObject* nested = row("Nested", root, false);
+    GameObject* inner = row("InnerRow", nested, false);
+    part("InnerPart", inner, 1);
+    part("Beside", nested, 1);
+    GameObject* stack = row("Stack", root, true);
+    stack->GetComponent<VerticalLayoutGroup>()->SetChildControlHeight(false);  // places by the texts' fits
+    for (int i = 0; i < 2; ++i) {
+        GameObject* line = make("Line" + std::to_string(i), stack, {80, 10});
+        line->AddComponent<Text>()->SetText(i == 0 ? "Two words"
+                                                   : "A line long enough to wrap twice or more");
+        line->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    }
+    GameObject* fitted = row("Fitted", root, false);
+    fitted->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    part("FitPart", fitted, 1);
+    GameObject* frame = make("Frame", root, {99, 14});
+    GameObject* held = row("Held", frame, false);
+    part("HeldBlood", held, 1);
+    part("HeldShield", held, 0);
+    return all;
+}
 
-// The canvas update lays out only what changed; a full rebuild of a second copy after each change is the
-// oracle, element for element and value for value.
-TEST_F(UiIncrementalLayoutTest, ASeededRunOfChangesLaysOutAsAFullRebuild) {
+// Makes a seeded run of changes to `build`'s board under a canvas and to a second copy, lays the first
+// out by the canvas update and the second by a full rebuild after each change, and holds them equal,
+// element for element and value for value.
+void RunAgainstFullRebuild(std::vector<GameObject*> (*build)(GameObject*), unsigned seed, int steps,
+                           const Change& everyStep = {}) {
     GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* oracle = GameObject::CreateWith<RectTransform>("Oracle");
-    std::vector<GameObject*> live = BuildPanel(canvas), full = BuildPanel(oracle);
+    std::vector<GameObject*> live = build(canvas), full = build(oracle);
     Canvas::ForceUpdateCanvases();
     const Rect rootRect = RtOf(canvas).GetRect();
     RtOf(oracle).SetDrivenSize(true, {rootRect.width, rootRect.height});
     LayoutRebuilder::ForceRebuildLayoutImmediate(RtOf(oracle));
 
-    std::mt19937 pick(54);
-    for (int step = 0; step < 600; ++step) {
+    std::mt19937 pick(seed);
+    for (int step = 0; step < steps; ++step) {
         const NamedChange& c = kChanges[pick() % std::size(kChanges)];
         size_t a = pick() % live.size(), b = pick() % live.size();
-        unsigned seed = pick();
-        std::mt19937 r1(seed), r2(seed);
+        unsigned changeSeed = pick();
+        std::mt19937 r1(changeSeed), r2(changeSeed);
         c.change(live[a], live[b], r1);
         c.change(full[a], full[b], r2);
+        if (everyStep) {
+            std::mt19937 e1(changeSeed), e2(changeSeed);
+            everyStep(live[a], live[b], e1);
+            everyStep(full[a], full[b], e2);
+        }
         Canvas::ForceUpdateCanvases();
         LayoutRebuilder::ForceRebuildLayoutImmediate(RtOf(oracle));
         for (size_t i = 0; i < live.size(); ++i) {
@@ -183,6 +249,43 @@ TEST_F(UiIncrementalLayoutTest, ASeededRunOfChangesLaysOutAsAFullRebuild) {
             ASSERT_EQ(x.LocalPosition(), y.LocalPosition());
         }
     }
+}
+
+class UiIncrementalLayoutTest : public test::EngineTest {};
+
+// The canvas update lays out only what changed; a full rebuild of a second copy after each change is the
+// oracle, element for element and value for value.
+TEST_F(UiIncrementalLayoutTest, ASeededRunOfChangesLaysOutAsAFullRebuild) {
+    RunAgainstFullRebuild(&BuildPanel, 54, 600);
+}
+
+// A row of parts whose sizes do not follow their rectangles is taken as at rest after one layout; the
+// rows that need a second one (a text, a row inside, a fitter) are not. Each step also does what a
+// health bar does every frame (the bar's frame is moved from outside, its parts' shares and its width
+// set again) and gives the column of fitted texts new words.
+TEST_F(UiIncrementalLayoutTest, RowsAtRestAfterOneLayoutLayOutAsAFullRebuild) {
+    RunAgainstFullRebuild(&BuildRows, 7, 600, [](GameObject* a, GameObject*, std::mt19937& r) {
+        Transform& root = a->GetTransform().Root();
+        if (Transform* frame = root.Find("Frame")) {
+            Vector3 p = frame->LocalPosition();
+            frame->SetLocalPosition({p.x + float(r() % 5) - 2, p.y + 1, p.z});
+        }
+        const float share = float(r() % 4) / 4;
+        for (const char* name : {"Frame/Held/HeldBlood", "Bar/Blood"})
+            if (Transform* t = root.Find(name))
+                if (auto* e = t->GetGameObject().GetComponent<LayoutElement>())
+                    e->SetFlexibleWidth(1 - share);
+        if (Transform* t = root.Find("Frame/Held"))
+            RtOf(&t->GetGameObject()).SetSizeDelta({float(40 + r() % 60), 10});
+        // And a fitted text of the column gets new words, so the column is laid out again.
+        if (Transform* t = root.Find("Stack/Line0"))
+            if (auto* text = t->GetGameObject().GetComponent<Text>()) {
+                std::string words;
+                for (unsigned n = 1 + r() % 6; n > 0; --n)
+                    words += "word ";
+                text->SetText(words);
+            }
+    });
 }
 
 }  // namespace
