@@ -54,6 +54,6 @@ void BattleResultWindow::ShowBanner(lf::Image* image, const char* english, const
     std::shared_ptr<const lf::Sprite> banner = Helper::GetGeneralIcon(isEnglish ? english : chinese);
     image->SetSprite(banner);
     // The banner's picture carries its own colours; only the shape without art keeps the template's.
-    if (banner && banner->texture) image->SetColor(lf::Color::White());
+    if (banner && banner->texture && banner->texture->Pixels()) image->SetColor(lf::Color::White());
     image->SetNativeSize();
 }

@@ -103,8 +103,9 @@ void StageManager::CreateMap(const std::string& abName, const std::string& roadN
         if (auto* renderer = bg->GetComponent<lf::SpriteRenderer>())
             renderer->SetSprite(ABOperation::Load<lf::Sprite>("BG", theme));
     std::shared_ptr<const lf::Sprite> roadPicture = ABOperation::Load<lf::Sprite>("Road", roadName);
-    // A road picture without art would be one shape over the whole board: its cells stand in for it.
-    const bool roadCells = !roadPicture || !roadPicture->texture;
+    // A road picture without art (or whose pixels cannot be decoded) would be one shape over the whole
+    // board: its cells stand in for it.
+    const bool roadCells = !roadPicture || !roadPicture->texture || !roadPicture->texture->Pixels();
     if (lf::GameObject* road = lf::GameObject::Find(BattleScene::kRoad))
         if (auto* renderer = road->GetComponent<lf::SpriteRenderer>())
             renderer->SetSprite(roadCells ? nullptr : roadPicture);

@@ -256,7 +256,10 @@ std::shared_ptr<SpriteAtlas> SpriteFiles::LoadAtlas(AssetRequest& request) {
                 std::string file = entry.String("file");
                 auto path = ContentPath(request.Folder(), file);
                 std::string error = "not a file in the bundle";
-                std::shared_ptr<const Texture> own = path ? ReadPicture(request, *path, error) : nullptr;
+                // Over a sheet, a broken picture of its own leaves the sheet's cut: only a decode tells.
+                std::shared_ptr<const Texture> own = !path   ? nullptr
+                                                     : sheet ? DecodePicture(*path, error)
+                                                             : ReadPicture(request, *path, error);
                 if (own) {
                     SetPicture(sprite, own);
                     picture = own;
@@ -289,7 +292,10 @@ std::shared_ptr<SpriteAtlas> SpriteFiles::LoadAtlas(AssetRequest& request) {
             }
             if (!paths.first.empty()) {
                 std::string error;
-                if (auto picture = ReadPicture(request, paths.first, error))
+                // Over a declared cut, a broken picture leaves the cut: only a decode tells.
+                auto picture = sprite.texture ? DecodePicture(paths.first, error)
+                                              : ReadPicture(request, paths.first, error);
+                if (picture)
                     SetPicture(sprite, std::move(picture));
                 else
                     request.Fail("cannot decode " + name + ".png of the atlas: " + error);

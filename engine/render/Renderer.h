@@ -46,13 +46,17 @@ struct View {
 // render system when enabled and leave it when disabled.
 class Drawable {
   public:
+    Drawable() = default;
+    // A copy has not joined the list, and an assignment keeps the drawable's own place in it.
+    Drawable(const Drawable&) {}
+    Drawable& operator=(const Drawable&) { return *this; }
     virtual ~Drawable() = default;
     virtual void Submit(DrawList& list, const View& view) = 0;
 
   private:
     friend class RenderSystem;
-    // Where the render system's list held it when it joined; a copy, or a drawable that left or was
-    // left by an engine reset, finds another there and counts as not held.
+    // Where the render system's list held it when it joined; a drawable that left, or was left by an
+    // engine reset, finds another there and counts as not held.
     size_t drawSlot_ = static_cast<size_t>(-1);
 };
 

@@ -253,6 +253,22 @@ TEST_P(AssetsBrokenPictureTest, OfASheetIsLoggedOnceForAllTheSpritesCutFromIt) {
     EXPECT_EQ(log.Count("ABAtlas/MapAtlas/MapAtlas: cannot decode Sheet.png", LogType::Error), 1);
 }
 
+TEST_P(AssetsBrokenPictureTest, OfASpritesOwnOverASheetLeavesTheSheetsCut) {
+    WritePng("ABAtlas/MapAtlas/Sheet.png", 8, 8);
+    WritePng("ABAtlas/MapAtlas/Road.png", 3, 3);
+    Break("ABAtlas/MapAtlas/Road.png", GetDamage());
+    folder.Write("ABAtlas/MapAtlas/MapAtlas.atlas.json", R"({
+        "texture": "Sheet.png", "sprites": [{"name": "Road", "file": "Road.png", "rect": [0, 0, 4, 8]}]})");
+    auto atlas = AssetStore::Load<SpriteAtlas>("ABAtlas/MapAtlas", "MapAtlas");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(log.Count("cannot use the picture 'Road.png' of sprite 'Road'", LogType::Error), 1);
+    auto road = atlas->GetSprite("Road");
+    ASSERT_TRUE(road && road->texture);
+    EXPECT_EQ(road->texture->width, 8);  // the sheet
+    EXPECT_EQ(road->textureRect, (Rect{0, 0, 4, 8}));
+    EXPECT_TRUE(road->texture->Pixels());
+}
+
 TEST_P(AssetsBrokenPictureTest, IsReportedAtOnceByAStrictLoad) {
     // The content checker loads strictly, so that every broken picture is reported, drawn or not.
     AssetStore::SetStrict(true);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -369,13 +371,16 @@ class SoftwareRenderer::Pool {
         while (next_ < tasks_) {
             const int t = next_++;
             lock.unlock();
-            task(t);
+            Do(task, t);
             lock.lock();
             ++finished_;
         }
         done_.wait(lock, [this] { return finished_ == tasks_; });
         // No worker takes a task of this run from here on: every one is taken and done.
         task_ = nullptr;
+        // A task that threw (a band out of memory) is counted done, so the run still waits for the others
+        // before `task` goes; the first failure is the caller's.
+        if (std::exception_ptr failed = std::exchange(failed_, nullptr)) std::rethrow_exception(failed);
     }
 
   private:
@@ -387,9 +392,18 @@ class SoftwareRenderer::Pool {
             const int t = next_++;
             const std::function<void(int)>* task = task_;
             lock.unlock();
-            (*task)(t);
+            Do(*task, t);
             lock.lock();
             if (++finished_ == tasks_) done_.notify_all();
+        }
+    }
+    // Runs one task, keeping the run's first failure instead of letting it leave the thread.
+    void Do(const std::function<void(int)>& task, int t) {
+        try {
+            task(t);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!failed_) failed_ = std::current_exception();
         }
     }
 
@@ -398,6 +412,7 @@ class SoftwareRenderer::Pool {
     const std::function<void(int)>* task_ = nullptr;
     int tasks_ = 0, next_ = 0, finished_ = 0;
     bool stop_ = false;
+    std::exception_ptr failed_;
     std::vector<std::thread> threads_;
 };
 
