@@ -53,7 +53,9 @@ void BattleResultWindow::ShowBanner(lf::Image* image, const char* english, const
     const bool isEnglish = RVLocalization::GetCurrentLangauage() == RVLocalization::LANGUAGE_ENGLISH;
     std::shared_ptr<const lf::Sprite> banner = Helper::GetGeneralIcon(isEnglish ? english : chinese);
     image->SetSprite(banner);
-    // The banner's picture carries its own colours; only the shape without art keeps the template's.
-    if (banner && banner->texture && banner->texture->Pixels()) image->SetColor(lf::Color::White());
+    // The banner's picture carries its own colours; only the shape without art keeps the template's. Asked
+    // without decoding the picture (the battle runner never draws it): one whose pixels prove broken is
+    // drawn as a white shape.
+    if (banner && banner->texture) image->SetColor(lf::Color::White());
     image->SetNativeSize();
 }

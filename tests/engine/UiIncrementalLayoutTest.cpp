@@ -23,16 +23,22 @@ RectTransform& RtOf(GameObject* go) {
     return dynamic_cast<RectTransform&>(go->GetTransform());
 }
 
+// A rect element of `size` under `parent`, kept in `all` in the order made.
+GameObject* MakeElement(std::vector<GameObject*>& all, const std::string& name, GameObject* parent,
+                        Vector2 size) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent->GetTransform());
+    RtOf(go).SetSizeDelta(size);
+    all.push_back(go);
+    return go;
+}
+
 // One copy of a panel with every kind of layout: a column of rows (texts fitted to their lines, bars of
 // flexible parts), a grid of cells, a stretched backdrop and free elements. Its elements in the order
 // made, so that two copies match element for element.
 std::vector<GameObject*> BuildPanel(GameObject* root) {
     std::vector<GameObject*> all;
     auto make = [&](const std::string& name, GameObject* parent, Vector2 size) {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent->GetTransform());
-        RtOf(go).SetSizeDelta(size);
-        all.push_back(go);
-        return go;
+        return MakeElement(all, name, parent, size);
     };
     GameObject* column = make("Column", root, {400, 900});
     auto* v = column->AddComponent<VerticalLayoutGroup>();
@@ -155,10 +161,7 @@ const NamedChange kChanges[] = {
 std::vector<GameObject*> BuildRows(GameObject* root) {
     std::vector<GameObject*> all;
     auto make = [&](const std::string& name, GameObject* parent, Vector2 size) {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent->GetTransform());
-        RtOf(go).SetSizeDelta(size);
-        all.push_back(go);
-        return go;
+        return MakeElement(all, name, parent, size);
     };
     auto part = [&](const std::string& name, GameObject* row, float flexible) {
         GameObject* p = make(name, row, {0, 10});
