@@ -1,11 +1,9 @@
 // The whole menu holds together: every window of the registry "UIConfig" that the menu opens opens with
-// its opener's arguments and closes once, every page loads, and nothing logs an error on the way. The side
-// features not built yet are listed in one table, each logging only its "no template" line.
+// its opener's arguments and closes once, every page loads, and nothing logs an error on the way.
 #include <algorithm>
 #include <any>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,15 +37,6 @@
 
 namespace lf::test {
 namespace {
-
-// ======== Windows still to come ========
-// The side features' windows and page whose templates are not built yet. Each opens nothing and logs only
-// its "no template" line; the change that builds one takes its id off this table (and the test then
-// holds it to the rules of every other window).
-const std::set<int> kStillToCome = {};
-// The main panel's pages still to come (first-level ids); every page is built.
-const std::set<int> kPagesStillToCome = {};
-// ========================================
 
 class MenuRegistryTest : public MenuTest {
   protected:
@@ -132,8 +121,7 @@ TEST_F(MenuRegistryTest, EveryMenuWindowOpensWithItsOpenersArgumentsAndClosesOnc
     ASSERT_TRUE(OpenMenu());
     UIMainPanel* panel = Panel();
     for (int page = 1; page <= 5; ++page) {
-        const bool loaded = static_cast<bool>(panel->uiBases[static_cast<size_t>(page - 1)]);
-        EXPECT_EQ(loaded, !kPagesStillToCome.contains(page)) << "page " << page;
+        EXPECT_TRUE(panel->uiBases[static_cast<size_t>(page - 1)]) << "page " << page;
     }
     UIMgr* menu = UIMgr::Instance();
     ASSERT_TRUE(menu && menu->uiConfig);
@@ -151,13 +139,6 @@ TEST_F(MenuRegistryTest, EveryMenuWindowOpensWithItsOpenersArgumentsAndClosesOnc
         SCOPED_TRACE("window " + std::to_string(id));
         log.Clear();
         UIBase* window = menu->OpenUI(static_cast<CommonUI>(id), true);
-        if (kStillToCome.contains(id)) {
-            EXPECT_FALSE(window);
-            const std::vector<std::string> errors = Errors();
-            ASSERT_EQ(errors.size(), 1u) << Joined(errors);
-            EXPECT_NE(errors[0].find("has no template"), std::string::npos) << errors[0];
-            continue;
-        }
         ASSERT_TRUE(window) << ErrorLines();
         window->Init(nullptr, OpenerArgs(id));
         StepSeconds(0.5);
@@ -253,17 +234,6 @@ TEST_F(BattleRegistryTest, EveryBattleWindowOpensWithItsOpenersArgumentsAndClose
         SCOPED_TRACE("window " + std::to_string(id));
         log.Clear();
         UIBase* window = FUIManager::OpenUI(static_cast<CommonUI>(id), false);
-        if (kStillToCome.contains(id)) {
-            EXPECT_FALSE(window);
-            int errors = 0;
-            for (const LogCapture::Line& line : log.Lines())
-                if (line.type == LogType::Error) {
-                    ++errors;
-                    EXPECT_NE(line.message.find("has no template"), std::string::npos) << line.message;
-                }
-            EXPECT_EQ(errors, 1);
-            continue;
-        }
         ASSERT_TRUE(window);
         window->Init(nullptr, OpenerArgs(id));
         StepSeconds(0.5);
