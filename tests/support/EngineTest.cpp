@@ -43,6 +43,9 @@ std::optional<TempDir> dataFolder;
 
 void EngineTest::SetUp() {
     Engine::Reset();
+    // The screen belongs to the host and outlives an engine reset: every test starts on the reference
+    // screen, whatever the test before it set (tests run one after another in one process too).
+    Screen::SetSize(720, 1280);
     RegisterLayerHooks();
     dataFolder.emplace();
     Application::SetPersistentDataPath(dataFolder->Str());
