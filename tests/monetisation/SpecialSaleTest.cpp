@@ -1,6 +1,6 @@
-// The shop's six-cell sale on the manual clock, frame by frame: when new goods come in, how a watched
-// video brings them early, what the save file keeps of a purchase, the reward behind each kind of good,
-// and a cell's answer to too little money or to a video left before its end.
+// The sale on the shop page, stepped frame by frame on the manual clock: goods that stay eight hours, a
+// watched video that fetches new ones at once, a purchase remembered across a restart, what each good
+// grants, and what a cell does when money runs short or a video is left unwatched.
 #include <algorithm>
 #include <string>
 #include <vector>
