@@ -695,6 +695,7 @@ void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, 
     const float det = s.det, w = s.w, h = s.h;
     const Sprite* sprite = s.sprite;
     const Texture* tex = s.tex;
+    const uint8_t* texels = tex ? tex->Pixels() : nullptr;  // read once: the quad's setup decoded them
     const Rect tr = s.tr;
     const Ink baseInk = InkOf(s.base), borderInk = InkOf(s.border);
     const uint8_t(*tint)[256] = fast && s.art && !item.grey ? band.TintFor(item.color) : nullptr;
@@ -718,7 +719,7 @@ void SoftwareRenderer::DrawQuadPixels(const DrawItem& item, const QuadSetup& s, 
                 }
                 int tx = std::clamp(static_cast<int>(tr.x + sx), 0, tex->width - 1);
                 int ty = std::clamp(static_cast<int>(tr.y + sy), 0, tex->height - 1);
-                const uint8_t* t = tex->Pixels() + (static_cast<size_t>(ty) * tex->width + tx) * 4;
+                const uint8_t* t = texels + (static_cast<size_t>(ty) * tex->width + tx) * 4;
                 if (tint) {
                     if (int a = tint[3][t[3]]; a > 0)
                         Put(PixelPtr(x, y), tint[0][t[0]], tint[1][t[1]], tint[2][t[2]], a);
