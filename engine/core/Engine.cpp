@@ -576,7 +576,10 @@ void Engine::RunStarts() {
         Component* c = ref.Get();
         if (!c || c->started_ || c->destroying_) continue;
         if (!c->IsActiveAndEnabled()) {
-            w.startQueue.push_back(ref);  // starts once it is enabled and active again
+            // Disabled or deactivated before its first frame (a pooled copy, say): it leaves the queue
+            // and joins it again when it is next enabled (EnableComponent), so that a pool's idle
+            // copies are not walked every frame.
+            c->inStartQueue_ = false;
             continue;
         }
         c->started_ = true;

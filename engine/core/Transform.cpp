@@ -70,6 +70,7 @@ const Transform::Affine& Transform::WorldMatrix() const {
 
 void Transform::MarkTreeDirty() {
     worldDirty_ = true;
+    ++placementStamp_;
     for (Transform* child : children_)
         child->MarkDirty();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,14 @@ class alignas(64) Transform : public Component {
     // again after such a change; a plain transform has nothing to do.
     virtual void HierarchyChanged() {}
 
+    // A number that stays the same while the world placement does: any change of this transform's or an
+    // ancestor's local placement, or of its parent, made after one call gives another number at the
+    // next. The physics step asks it of every body under a parent, to pass by those that did not move.
+    uint32_t PlacementStamp() const {
+        if (worldDirty_) WorldMatrix();
+        return placementStamp_;
+    }
+
     // Asks the cache for the local placement ahead of a read (a hint: it changes nothing).
     void PrefetchPlacement() const { __builtin_prefetch(&localPosition_); }
 
@@ -113,7 +122,8 @@ class alignas(64) Transform : public Component {
     Affine LocalMatrix() const;
     const Affine& WorldMatrix() const;
     // The world matrix is cached. A dirty transform's descendants are all dirty too, so marking stops at
-    // the first one that already is.
+    // the first one that already is. Each time a clean transform turns dirty its placement stamp moves
+    // on: one read of the stamp cleans it, so no change after that read goes unstamped.
     void MarkDirty() {
         if (!worldDirty_) MarkTreeDirty();
     }
@@ -125,6 +135,7 @@ class alignas(64) Transform : public Component {
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
+    uint32_t placementStamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_;

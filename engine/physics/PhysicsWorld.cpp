@@ -625,6 +625,16 @@ inline bool PhysicsWorld::QuickRefresh(Body& b, int index, uint32_t& moved) {
     return true;
 }
 
+// A body under a parent, turned or a tile map, whose transform has not moved since its shape was read,
+// whose layer and tiles are the same: its shape is too (offset and size changes come through Refresh).
+inline bool PhysicsWorld::Unmoved(const Body& b) const {
+    if (!b.placementKnown || b.transform->PlacementStamp() != b.placementStamp) return false;
+    if (readLayers_ && std::clamp(b.object->Layer(), 0, 31) != b.layer) return false;
+    if (b.shape.kind != Kind::Tilemap) return true;
+    const Tilemap* map = b.collider->GetTilemap();
+    return (map ? map->Version() : 0) == b.tilemapVersion;
+}
+
 void PhysicsWorld::RefreshBody(int index) {
     Body& b = bodies_[index];
     if (!b.collider) return;
@@ -654,10 +664,13 @@ bool PhysicsWorld::RefreshShape(int index) {
             shape.radius = b.extent.x * std::max(std::fabs(ls.x), std::fabs(ls.y));
         else
             shape.half = {b.extent.x * std::fabs(ls.x), b.extent.y * std::fabs(ls.y)};
+        b.placementKnown = false;
     } else {
         shape = c->ComputeShape();
         if (shape.kind == Kind::Tilemap)
             if (const Tilemap* map = c->GetTilemap()) version = map->Version();
+        b.placementStamp = t.PlacementStamp();
+        b.placementKnown = true;
     }
     if (shape == ShapeAt(index) && layer == b.layer && version == b.tilemapVersion) return false;
     if (layer != b.layer) {
@@ -701,7 +714,8 @@ void PhysicsWorld::Sync() {
         if (i + 4 < count)
             if (const Transform* ahead = bodies_[i + 4].transform) ahead->PrefetchPlacement();
         Body& b = bodies_[i];
-        if (b.collider && !QuickRefresh(b, static_cast<int>(i), moved)) RefreshShape(static_cast<int>(i));
+        if (b.collider && !QuickRefresh(b, static_cast<int>(i), moved) && !Unmoved(b))
+            RefreshShape(static_cast<int>(i));
     }
     while (moved) {
         LayerChanged(std::countr_zero(moved));

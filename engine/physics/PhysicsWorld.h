@@ -130,6 +130,9 @@ class PhysicsWorld {
         // -- now and then --
         Vector2 extent;  // the collider's local extent (see Collider2D::LocalExtent)
         uint64_t tilemapVersion = 0;
+        // A body that is not `quick`: its transform's placement stamp when its shape was last read.
+        uint32_t placementStamp = 0;
+        bool placementKnown = false;
         int member = -1;  // where it is in its layer's members
         // Where it is filed in the cell lists (those of `filedLayer`), which lag behind its cells until
         // a search or query reads the lists.
@@ -208,6 +211,7 @@ class PhysicsWorld {
     PhysicsWorld();
     void RefreshBody(int index);
     bool QuickRefresh(Body& body, int index, uint32_t& moved);
+    bool Unmoved(const Body& body) const;
     bool RefreshShape(int index);
     void ReadLocal(Body& body);
     void Regrid(int index);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -172,6 +173,28 @@ TEST_F(LifecycleJournal, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
     r->SetEnabled(true);
     Step(1, 0.01);
     EXPECT_EQ(journal, (std::vector<std::string>{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+// As a pool's copies are: made, put away before their first frame, taken out later (and once put away
+// again at once). Start runs once, in the first frame the component is live.
+TEST_F(LifecycleJournal, ObjectPutAwayBeforeItsFirstFrameStartsOnceWhenTakenOut) {
+    Recorder* r = MakeRecorder("r");
+    GameObject& go = r->GetGameObject();
+    go.SetActive(false);
+    Step(2, 0.01);
+    journal.clear();
+    go.SetActive(true);
+    go.SetActive(false);
+    Step(1, 0.01);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:OnEnable", "r:OnDisable"}));
+    journal.clear();
+    go.SetActive(true);
+    Step(2, 0.01);
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal[0], "r:OnEnable");
+    EXPECT_EQ(journal[1], "r:Start");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Start"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:Update"), 2);
 }
 
 TEST_F(LifecycleJournal, AwakeThatDeactivatesItsObjectLeavesLaterComponentsAsleep) {

@@ -117,8 +117,8 @@ class PhysicsStepTest : public test::EngineTest {
 };
 
 // Units creep (a margin lasts several steps), bullets fly fast through them and off the board, towers
-// stand still; some bodies ride on a moving parent, some are boxes, radii, scales and layers change,
-// colliders are switched off and on between steps.
+// stand still; some bodies ride on a moving parent (and grandparent), some are boxes, radii, scales and
+// layers change, colliders are switched off and on between steps.
 TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-1, 9), y(-1, 12), unit(-1, 1);
@@ -130,10 +130,14 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     for (int i = 0; i < 30; ++i)
         Make({x(rng), y(rng)}, i % 5 == 0 ? -0.4f : 0.15f, kBullets, true,
              {unit(rng) * 0.4f, unit(rng) * 0.4f});
-    // A carrier moving its children (whose own positions never change).
-    GameObject* carrier = GameObject::Create("carrier");
+    // A carrier moving its children (whose own positions never change), itself carried now and then by
+    // a convoy; the children's world placement is at times read between steps, as drawing would.
+    GameObject* convoy = GameObject::Create("convoy");
+    GameObject* carrier = GameObject::Create("carrier", &convoy->GetTransform());
+    std::vector<Transform*> carried;
     for (int i = 0; i < 4; ++i)
-        Make({1.0f + i, 3}, 0.3f, kUnits, false, {}, &carrier->GetTransform());
+        carried.push_back(
+            &Make({1.0f + i, 3}, 0.3f, kUnits, false, {}, &carrier->GetTransform())->GetTransform());
     Physics2D::Simulate();
     ASSERT_NO_FATAL_FAILURE(Check(-1));
     for (int step = 0; step < 400; ++step) {
@@ -145,7 +149,13 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
             if (next.x < -4 || next.x > 12 || next.y < -4 || next.y > 15) next = {x(rng), y(rng)};
             t.SetLocalPosition({next.x, next.y, 0});
         }
-        carrier->GetTransform().SetPosition({std::sin(step * 0.05f) * 3, std::cos(step * 0.03f) * 2, 0});
+        if (step % 5 != 4)
+            carrier->GetTransform().SetLocalPosition(
+                {std::sin(step * 0.05f) * 3, std::cos(step * 0.03f) * 2, 0});
+        if (step % 3 == 0) convoy->GetTransform().SetLocalPosition({std::sin(step * 0.02f), 0, 0});
+        if (step % 4 == 1)
+            for (Transform* t : carried)
+                (void)t->Position();
         if (step % 7 == 3) {
             Item& item = items[rng() % items.size()];
             item.collider->SetEnabled(!item.collider->Enabled());
