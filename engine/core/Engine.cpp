@@ -63,8 +63,14 @@ World& W() {
     return world;
 }
 
+constexpr int kPhases = static_cast<int>(FramePhase::Draw) + 1;
+using HookCalls = std::vector<std::function<void()>>;
+
 struct Registry {
     std::vector<Hook> hooks;
+    // Each phase's hooks in their order, gathered when first run after the hooks changed. A walk holds
+    // its list, so a hook that adds or removes hooks changes the next walk, not this one.
+    std::shared_ptr<const HookCalls> phaseCalls[kPhases];
     std::vector<std::function<void()>> resetHandlers;
     int nextHookId = 1;
 };
@@ -560,11 +566,16 @@ void Engine::RunInvokes() {
 // ---- the frame ----
 
 void Engine::RunHooks(FramePhase phase) {
-    // Hooks may add or remove hooks: call a copy of this phase's list.
-    std::vector<std::function<void()>> calls;
-    for (const Hook& h : R().hooks)
-        if (h.phase == phase) calls.push_back(h.fn);
-    for (auto& fn : calls)
+    Registry& r = R();
+    std::shared_ptr<const HookCalls>& gathered = r.phaseCalls[static_cast<int>(phase)];
+    if (!gathered) {
+        auto calls = std::make_shared<HookCalls>();
+        for (const Hook& h : r.hooks)
+            if (h.phase == phase) calls->push_back(h.fn);
+        gathered = std::move(calls);
+    }
+    const std::shared_ptr<const HookCalls> calls = gathered;
+    for (const auto& fn : *calls)
         fn();
 }
 
@@ -746,11 +757,15 @@ int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     auto at = std::upper_bound(r.hooks.begin(), r.hooks.end(), h,
                                [](const Hook& a, const Hook& b) { return a.order < b.order; });
     r.hooks.insert(at, std::move(h));
+    r.phaseCalls[static_cast<int>(phase)].reset();
     return id;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(R().hooks, [id](const Hook& h) { return h.id == id; });
+    Registry& r = R();
+    for (const Hook& h : r.hooks)
+        if (h.id == id) r.phaseCalls[static_cast<int>(h.phase)].reset();
+    std::erase_if(r.hooks, [id](const Hook& h) { return h.id == id; });
 }
 
 void Engine::RequestScene(const std::string& name) {

@@ -175,6 +175,25 @@ TEST_F(LifecycleJournal, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
 }
 
+// A hook that removes another and adds one changes the next frame's walk, not the one it is called in.
+TEST_F(LifecycleJournal, HooksChangedByAHookTakeEffectInTheNextFrame) {
+    int removed = 0, added = 0;
+    bool changed = false;
+    const int changer = Engine::AddHook(FramePhase::Update, [&] {
+        Note("changer");
+        if (changed) return;
+        changed = true;
+        Engine::RemoveHook(removed);
+        added = Engine::AddHook(FramePhase::Update, [] { Note("added"); });
+    });
+    removed = Engine::AddHook(FramePhase::Update, [] { Note("removed"); });
+    Step(2, 0.01);
+    Engine::RemoveHook(changer);
+    Engine::RemoveHook(added);
+    Step(1, 0.01);
+    EXPECT_EQ(journal, (std::vector<std::string>{"changer", "removed", "changer", "added"}));
+}
+
 // As a pool's copies are: made, put away before their first frame, taken out later (and once put away
 // again at once). Start runs once, in the first frame the component is live.
 TEST_F(LifecycleJournal, ObjectPutAwayBeforeItsFirstFrameStartsOnceWhenTakenOut) {
