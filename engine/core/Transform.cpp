@@ -46,8 +46,10 @@ Transform::Affine Transform::Affine::Inverse() const {
 }
 
 Transform::Affine Transform::LocalMatrix() const {
-    float rad = localEuler_.z * Mathf::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most transforms are not turned: cos 0 and sin(+-0) are exact, so they are taken without the call.
+    const float rad = localEuler_.z * Mathf::Deg2Rad;
+    const bool turned = rad != 0;
+    const float cs = turned ? std::cos(rad) : 1.0f, sn = turned ? std::sin(rad) : rad;
     Affine m;
     m.a = cs * localScale_.x;
     m.b = -sn * localScale_.y;
