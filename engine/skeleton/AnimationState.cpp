@@ -173,9 +173,13 @@ void AnimationState::Fire(Kind kind, TrackEntry& entry) {
         EntryListener copy = own;
         copy(entry);
     }
-    std::vector<Listener> copy = listeners_;
-    for (const Listener& l : copy)
-        if (!l.isEvent && l.kind == kind && l.entry) l.entry(entry);
+    // The listeners of this notice as they are now: one a listener adds or removes changes nothing until
+    // the next notice. Only those of this kind are copied, most often none.
+    std::vector<EntryListener> called;
+    for (const Listener& l : listeners_)
+        if (!l.isEvent && l.kind == kind && l.entry) called.push_back(l.entry);
+    for (const EntryListener& fn : called)
+        fn(entry);
 }
 
 void AnimationState::FireEvent(TrackEntry& entry, const SkeletonEventData& event) {
@@ -183,9 +187,11 @@ void AnimationState::FireEvent(TrackEntry& entry, const SkeletonEventData& event
         auto copy = entry.onEvent;
         copy(entry, event);
     }
-    std::vector<Listener> copy = listeners_;
-    for (const Listener& l : copy)
-        if (l.isEvent && l.event) l.event(entry, event);
+    std::vector<EventListener> called;
+    for (const Listener& l : listeners_)
+        if (l.isEvent && l.event) called.push_back(l.event);
+    for (const EventListener& fn : called)
+        fn(entry, event);
 }
 
 int AnimationState::AddStartListener(EntryListener fn) {
