@@ -53,6 +53,12 @@ Tower* SeatTower(TowerManager& roster, lf::Vector3Int seat) {
     return held ? held->Get() : nullptr;
 }
 
+// Whether the table holds the seat and no tower stands on it, by one look-up.
+bool FreeSeat(TowerManager& roster, lf::Vector3Int seat) {
+    const lf::Ref<Tower>* held = roster.getSeatTowerDict().Find(seat);
+    return held && !held->Get();
+}
+
 }  // namespace
 
 UIAutoBuild* UIAutoBuild::Instance() {
@@ -212,8 +218,7 @@ lf::Routine UIAutoBuild::BuildTower(const SeatMap* group, int index) {
     std::vector<lf::Vector3Int> seats;
     if (roster)
         for (const auto& [seat, tower] : *group)
-            if (roster->getSeatTowerDict().ContainsKey(seat) && !SeatTower(*roster, seat))
-                seats.push_back(seat);
+            if (FreeSeat(*roster, seat)) seats.push_back(seat);
     ListRandom(seats);
     // Each seat in turn; a seat that cannot be afforded is skipped for this press.
     for (const lf::Vector3Int& seat : seats) {
@@ -253,8 +258,9 @@ bool UIAutoBuild::CheckBuildAndUpFull(const SeatMap& group) {
     TowerManager* roster = TowerManager::Instance();
     if (!roster) return false;
     for (const auto& [seat, planned] : group) {
-        if (!roster->getSeatTowerDict().ContainsKey(seat)) continue;
-        Tower* tower = SeatTower(*roster, seat);
+        const lf::Ref<Tower>* held = roster->getSeatTowerDict().Find(seat);
+        if (!held) continue;
+        Tower* tower = held->Get();
         if (!tower || tower->Level <= 2) return false;
     }
     return true;
@@ -264,8 +270,7 @@ bool UIAutoBuild::CheckTowerBuild(const SeatMap& group) {
     TowerManager* roster = TowerManager::Instance();
     if (!roster) return false;
     for (const auto& [seat, planned] : group)
-        if (roster->getSeatTowerDict().ContainsKey(seat) && !SeatTower(*roster, seat))
-            return roster->CheckBuild(planned, seat);
+        if (FreeSeat(*roster, seat)) return roster->CheckBuild(planned, seat);
     return false;
 }
 

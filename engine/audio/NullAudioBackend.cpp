@@ -7,26 +7,24 @@ namespace lf {
 void NullAudioBackend::Play(const PlayRequest& r) {
     plays_++;
     if (r.clip) byName_[r.clip->Name()]++;
-    active_.insert(r.voice);
     volumes_[r.voice] = r.volume;
     last_ = r;
 }
 
 void NullAudioBackend::Stop(int voice) {
-    if (active_.erase(voice)) stops_++;
-    volumes_.erase(voice);
+    if (volumes_.erase(voice)) stops_++;
 }
 
 void NullAudioBackend::Pause(int voice) {
-    if (active_.count(voice)) pauses_++;
+    if (volumes_.contains(voice)) pauses_++;
 }
 
 void NullAudioBackend::Resume(int voice) {
-    if (active_.count(voice)) resumes_++;
+    if (volumes_.contains(voice)) resumes_++;
 }
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
-    if (active_.count(voice)) volumes_[voice] = volume;
+    if (auto it = volumes_.find(voice); it != volumes_.end()) it->second = volume;
 }
 
 int NullAudioBackend::Plays(const std::string& name) const {

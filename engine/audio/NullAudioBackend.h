@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -23,14 +22,14 @@ class NullAudioBackend : public AudioBackend {
     int Pauses() const { return pauses_; }
     int Resumes() const { return resumes_; }
     // Voices started and not stopped (paused ones included).
-    int ActiveVoices() const { return static_cast<int>(active_.size()); }
+    int ActiveVoices() const { return static_cast<int>(volumes_.size()); }
     float Volume(int voice) const;
     const PlayRequest* LastPlay() const { return plays_ ? &last_ : nullptr; }
 
   private:
     int plays_ = 0, stops_ = 0, pauses_ = 0, resumes_ = 0;
     std::map<std::string, int> byName_;
-    std::set<int> active_;
+    // The voices started and not stopped, each with its volume.
     std::map<int, float> volumes_;
     PlayRequest last_;
 };

@@ -114,7 +114,8 @@ void AnimationState::Advance(TrackEntry& entry, float delta) {
         return;
     }
     // Events and completions in time order, loop by loop.
-    auto events = entry.animation_->events;  // the data may be swapped by a listener
+    // The entry holds its skeleton data, so the events stay whatever data a listener gives the skeleton.
+    const std::vector<SkeletonEventData>& events = entry.animation_->events;
     double firstLoop = std::floor(before / duration);
     for (double loop = firstLoop;; loop += 1) {
         if (!entry.current_) return;
@@ -140,19 +141,28 @@ void AnimationState::Update(float delta) {
     if (!(delta > 0) || !(timeScale > 0)) return;
     delta *= timeScale;
     for (size_t i = 0; i < tracks_.size(); ++i) {
-        std::shared_ptr<TrackEntry> entry = tracks_[i];
-        if (!entry) continue;
+        TrackEntry* current = tracks_[i].get();
+        if (!current) continue;
         float d = delta;
-        if (entry->delay_ > 0) {
-            entry->delay_ -= d;
-            if (entry->delay_ > 0) continue;
-            d = -entry->delay_;
-            entry->delay_ = 0;
+        if (current->delay_ > 0) {
+            current->delay_ -= d;
+            if (current->delay_ > 0) continue;
+            d = -current->delay_;
+            current->delay_ = 0;
         }
-        Advance(*entry, d * entry->timeScale);
+        const float step = d * current->timeScale;
+        // A one-shot animation played to its end with nothing queued after it only counts its time: no
+        // event, completion or hand-over can come any more.
+        if (!current->loop && current->completions_ > 0 && !current->next_) {
+            if (!(step <= 0)) current->trackTime_ += step;
+            continue;
+        }
+        // Held while its listeners run: one of them may replace it on the track.
+        const std::shared_ptr<TrackEntry> held = tracks_[i];
+        Advance(*held, step);
         // Hand over to queued entries whose time has come, carrying the time left over.
         for (int guard = 0; guard < 64; ++guard) {
-            entry = i < tracks_.size() ? tracks_[i] : nullptr;
+            TrackEntry* entry = i < tracks_.size() ? tracks_[i].get() : nullptr;
             if (!entry || !entry->next_ || entry->trackTime_ < entry->next_->delay_) break;
             std::shared_ptr<TrackEntry> next = entry->next_;
             float leftover = entry->trackTime_ - next->delay_;
@@ -173,9 +183,13 @@ void AnimationState::Fire(Kind kind, TrackEntry& entry) {
         EntryListener copy = own;
         copy(entry);
     }
-    std::vector<Listener> copy = listeners_;
-    for (const Listener& l : copy)
-        if (!l.isEvent && l.kind == kind && l.entry) l.entry(entry);
+    // The listeners of this notice as they are now: one a listener adds or removes changes nothing until
+    // the next notice. Only those of this kind are copied, most often none.
+    std::vector<EntryListener> called;
+    for (const Listener& l : listeners_)
+        if (!l.isEvent && l.kind == kind && l.entry) called.push_back(l.entry);
+    for (const EntryListener& fn : called)
+        fn(entry);
 }
 
 void AnimationState::FireEvent(TrackEntry& entry, const SkeletonEventData& event) {
@@ -183,9 +197,11 @@ void AnimationState::FireEvent(TrackEntry& entry, const SkeletonEventData& event
         auto copy = entry.onEvent;
         copy(entry, event);
     }
-    std::vector<Listener> copy = listeners_;
-    for (const Listener& l : copy)
-        if (l.isEvent && l.event) l.event(entry, event);
+    std::vector<EventListener> called;
+    for (const Listener& l : listeners_)
+        if (l.isEvent && l.event) called.push_back(l.event);
+    for (const EventListener& fn : called)
+        fn(entry, event);
 }
 
 int AnimationState::AddStartListener(EntryListener fn) {

@@ -92,7 +92,7 @@ AudioSource* AudioController::TakeSource(const std::shared_ptr<const AudioClip>&
     AudioSource* source = nullptr;
     while (!emptySourceList.empty() && !source) {
         source = emptySourceList.front().Get();
-        emptySourceList.erase(emptySourceList.begin());
+        emptySourceList.pop_front();
     }
     if (source) {
         source->GetGameObject().SetActive(true);

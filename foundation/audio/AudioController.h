@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,7 +79,8 @@ class AudioController : public lf::Component {
 
     std::map<std::string, std::shared_ptr<const lf::AudioClip>, std::less<>> ClipSoureDict;
     std::map<std::string, std::vector<lf::Ref<lf::AudioSource>>, std::less<>> playingSoundSourceDict;
-    std::vector<lf::Ref<lf::AudioSource>> emptySourceList;
+    // The pooled sources, the longest-resting first: a queue, as every sound takes one from its front.
+    std::deque<lf::Ref<lf::AudioSource>> emptySourceList;
     lf::Ref<lf::GameObject> CollectedSourceParent;
     lf::Ref<lf::GameObject> TwoDSourceParent;
     lf::Ref<lf::GameObject> BGMParent;

@@ -1,5 +1,7 @@
 #include "foundation/audio/AudioName.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array<std::string_view, kAudioNameCount> kNames = {
@@ -125,6 +127,23 @@ constexpr std::array<std::string_view, kAudioNameCount> kNames = {
     "Battle_AllClear",
 };
 
+// The members in the order of their names, so that a name is found by a binary search: towers look up
+// their sounds by name at every shot and every hit.
+constexpr std::array<AudioName, kAudioNameCount> kByName = [] {
+    std::array<AudioName, kAudioNameCount> order{};
+    for (int i = 0; i < kAudioNameCount; ++i)
+        order[i] = static_cast<AudioName>(i);
+    std::sort(order.begin(), order.end(), [](AudioName a, AudioName b) {
+        return kNames[static_cast<int>(a)] < kNames[static_cast<int>(b)];
+    });
+    return order;
+}();
+static_assert(std::adjacent_find(kByName.begin(), kByName.end(),
+                                 [](AudioName a, AudioName b) {
+                                     return kNames[static_cast<int>(a)] == kNames[static_cast<int>(b)];
+                                 }) == kByName.end(),
+              "every sound has a name of its own");
+
 }  // namespace
 
 const std::array<std::string_view, kAudioNameCount>& AllAudioNames() {
@@ -137,11 +156,10 @@ std::string_view ToString(AudioName name) {
 }
 
 bool TryParseAudioName(std::string_view text, AudioName& out) {
-    for (int i = 0; i < kAudioNameCount; ++i) {
-        if (kNames[i] == text) {
-            out = static_cast<AudioName>(i);
-            return true;
-        }
-    }
-    return false;
+    const auto it = std::lower_bound(
+        kByName.begin(), kByName.end(), text,
+        [](AudioName member, std::string_view t) { return kNames[static_cast<int>(member)] < t; });
+    if (it == kByName.end() || kNames[static_cast<int>(*it)] != text) return false;
+    out = *it;
+    return true;
 }

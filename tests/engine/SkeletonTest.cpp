@@ -108,6 +108,37 @@ TEST_F(SkeletonTest, OneShotCompletesOnceAndHolds) {
     EXPECT_EQ(state.GetCurrent(0), e);
 }
 
+TEST_F(SkeletonTest, APlayedOutOneShotKeepsCountingAndHandsOverToWhatIsQueuedLater) {
+    AnimationState state(Tower());
+    Journal j;
+    j.Attach(state);
+    auto attack = state.SetAnimation(0, "attack", false);
+    j.Run(state, 10);  // done at 0.5, held to 1.0
+    EXPECT_NEAR(attack->TrackTime(), 1.0f, 1e-5);
+    // Queued after its end, so due at once: the next update hands over with the time since its end.
+    auto idle = state.AddAnimation(0, "idle", true, 0);
+    j.Run(state, 1);
+    EXPECT_EQ(j.lines, (Lines{"start attack@0.0", "event hit@0.2", "complete attack@0.5", "end attack@1.1",
+                              "start idle@1.1", "event step@1.1"}));
+    EXPECT_NEAR(idle->TrackTime(), 0.6f, 1e-5);
+}
+
+TEST_F(SkeletonTest, AListenerAddedOrRemovedDuringANoticeChangesOnlyTheNextNotice) {
+    AnimationState state(Tower());
+    std::vector<std::string> heard;
+    int added = 0, second = 0;
+    second = state.AddStartListener([&](TrackEntry& e) { heard.push_back("second " + e.Animation()); });
+    state.AddStartListener([&](TrackEntry& e) {
+        heard.push_back("first " + e.Animation());
+        if (added) return;
+        state.RemoveListener(second);
+        added = state.AddStartListener([&](TrackEntry& e2) { heard.push_back("added " + e2.Animation()); });
+    });
+    state.SetAnimation(0, "idle", true);
+    state.SetAnimation(0, "attack", false);
+    EXPECT_EQ(heard, (Lines{"second idle", "first idle", "first attack", "added attack"}));
+}
+
 TEST_F(SkeletonTest, SetAnimationReplacesTheCurrentAndItsQueue) {
     AnimationState state(Tower());
     Journal j;

@@ -82,6 +82,12 @@ TEST_F(AudioControllerTest, EverySoundOfTheGameIsInTheShippedContent) {
         AudioName parsed;
         EXPECT_TRUE(TryParseAudioName(name, parsed) && static_cast<int>(parsed) == i) << name;
     }
+    // Names next to real ones, before the first and after the last are none.
+    for (const char* unknown : {"", "A", "T101_hitSmall", "T101", "T101_atk ", "zzz"}) {
+        AudioName parsed = AudioName::Battle_AllClear;
+        EXPECT_FALSE(TryParseAudioName(unknown, parsed)) << unknown;
+        EXPECT_EQ(parsed, AudioName::Battle_AllClear) << unknown;
+    }
     EXPECT_EQ(log.Errors(), 0);
 }
 

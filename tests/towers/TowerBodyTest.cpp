@@ -1,14 +1,18 @@
 // A tower's art by level and facing, its range lists, its messages and the order of its talents.
 #include <any>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/QMsgDispatcher.h"
@@ -93,6 +97,33 @@ TEST_F(TowerBodyTest, FacingAndMuzzleFollowTheTarget) {
         EXPECT_FLOAT_EQ(tower->firePosition->LocalPosition().x, 2) << "the level-2 set";
         EXPECT_FLOAT_EQ(tower->firePosition->LocalPosition().y, c.member) << c.dx << ", " << c.dy;
         EXPECT_EQ(tower->puppet->FlipX(), c.mirrored) << c.dx << ", " << c.dy;
+        lf::DestroyImmediate(&target->GetGameObject());
+    }
+}
+
+TEST_F(TowerBodyTest, ThePuppetWearsTheArtOfEachFaceAsItTurnsBackAndForth) {
+    const char* root = std::getenv("LANTERNFIELD_SOURCE_DIR");
+    lf::AssetStore::SetAssetsDir(std::filesystem::path(root ? root : ".") / "assets");
+    lf::SkeletonDataLoader::Register();
+    Tower* tower = Ready(2);
+    tower->useData->puppetRight = "ABPrefab/Tower/T101/Puppet_Right";
+    tower->useData->puppetUp = "ABPrefab/Tower/T101/Puppet_Up";
+    tower->useData->puppetDown = "ABPrefab/Tower/T101/Puppet_Nope";  // no such art
+    struct Case {
+        float dx, dy;
+        const char* art;  // the skeleton's name after the turn
+        int missing;      // the warnings of the missing art so far
+    } cases[] = {
+        {0.6f, 0, "T101 Right", 0},   {0.5f, 0.6f, "T101 Up", 0}, {-0.6f, 0, "T101 Right", 0},
+        {0, -0.51f, "T101 Right", 1}, {0.5f, 0.6f, "T101 Up", 1}, {0, -0.51f, "T101 Up", 2},
+        {0.6f, 0, "T101 Right", 2},
+    };
+    for (const Case& c : cases) {
+        FakeUnit* target = At(tower, c.dx, c.dy);
+        tower->TurnFace(target);
+        ASSERT_TRUE(tower->puppet->Core().data) << c.dx << ", " << c.dy;
+        EXPECT_EQ(tower->puppet->Core().data->name, c.art) << c.dx << ", " << c.dy;
+        EXPECT_EQ(log.Count("Puppet_Nope"), c.missing) << c.dx << ", " << c.dy;
         lf::DestroyImmediate(&target->GetGameObject());
     }
 }

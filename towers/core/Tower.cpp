@@ -379,11 +379,16 @@ void Tower::SetPuppetAnim() {
             art = &useData->puppetDown;
             break;
     }
-    AssetRef at;
-    if (AssetRef::Split(*art, at)) {
-        if (auto data = AssetStore::Load<SkeletonData>(at.bundle, at.name, true))
-            puppet->SetSkeletonData(data);
+    auto known = puppetArts_.find(*art);
+    if (known == puppetArts_.end()) {
+        AssetRef at;
+        if (AssetRef::Split(*art, at)) {
+            // An art that does not load is asked for again at the next turn, as it is logged again.
+            if (auto data = AssetStore::Load<SkeletonData>(at.bundle, at.name, true))
+                known = puppetArts_.emplace(*art, std::move(data)).first;
+        }
     }
+    if (known != puppetArts_.end()) puppet->SetSkeletonData(known->second);
     puppet->SetFlipX(mirrored);
     puppet->Initialize();
 }

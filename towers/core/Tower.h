@@ -25,6 +25,7 @@ namespace lf {
 class CircleCollider2D;
 class GameObject;
 class SkeletonAnimation;
+class SkeletonData;
 class Transform;
 }  // namespace lf
 class BulletControl;
@@ -263,4 +264,7 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
 
     bool messagesRegistered_ = false;
     bool energySubscribed_ = false;
+    // The puppet skeletons of the face arts loaded so far, by the art's asset text: a tower turns at many
+    // shots and asks the store only once an art.
+    std::map<std::string, std::shared_ptr<const lf::SkeletonData>, std::less<>> puppetArts_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <string_view>
 #include <utility>
 
 #include "battle/hud/BloodUI.h"
@@ -37,6 +38,10 @@ float FrameTime() {
 lf::Vector3 PointPosition(const Enemy::Point& p) {
     return {p[0], p[1], p[2]};
 }
+
+// The hit reactions an enemy draws from at every hit: a body one and an eye one.
+constexpr std::string_view kHitAnimations[] = {"hit1", "hit2"};
+constexpr std::string_view kEyeAnimations[] = {"eye1", "eye2", "eye3"};
 
 }  // namespace
 
@@ -213,9 +218,9 @@ void Enemy::PlayHitAnimation() {
         });
         setTrackComplete = true;
     }
-    if (auto hit = state->SetAnimation(1, "hit" + std::to_string(lf::Random::Range(1, 3)), false))
+    if (auto hit = state->SetAnimation(1, kHitAnimations[lf::Random::Range(0, 2)], false))
         hit->timeScale = 0.65f;
-    if (auto eye = state->SetAnimation(2, "eye" + std::to_string(lf::Random::Range(1, 4)), false))
+    if (auto eye = state->SetAnimation(2, kEyeAnimations[lf::Random::Range(0, 3)], false))
         eye->timeScale = 0.65f;
 }
 
