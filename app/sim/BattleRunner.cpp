@@ -101,6 +101,8 @@ struct BattleRunner::Live {
     // plan): held, so that the battle's own loads get these same objects.
     std::shared_ptr<StageConfig> config;
     std::shared_ptr<StageAutoTower> plan;
+    // The scene's projectile holder, found once it is there (each frame counts its flying children).
+    lf::Ref<lf::GameObject> bullets;
     Result result;
 };
 
@@ -435,7 +437,9 @@ void BattleRunner::Sample() {
             towers += static_cast<bool>(tower);
         live.result.peakTowers = std::max(live.result.peakTowers, towers);
     }
-    if (lf::GameObject* bullets = lf::GameObject::Find(BattleScene::kBulletParent)) {
+    if (!live.bullets)
+        live.bullets = lf::Ref<lf::GameObject>(lf::GameObject::Find(BattleScene::kBulletParent));
+    if (lf::GameObject* bullets = live.bullets.Get()) {
         int flying = 0;
         for (const lf::Transform* child : bullets->GetTransform().Children())
             flying += child->GetGameObject().ActiveSelf();
