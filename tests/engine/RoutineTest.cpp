@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -400,6 +401,26 @@ TEST_F(RoutineTest, RoutinesResumeInTheOrderTheirWaitsBegan) {
                          "doomed's waiter 3",
                          "newcomer 3",
                      }));
+}
+
+TEST_F(RoutineTest, RoutinesAndHandlesKeptAcrossAResetLetGoSafely) {
+    // A handle outlives its routine's component, and an unstarted routine outlives the reset that
+    // emptied the scheduler's recycled memory: both still read and let go cleanly.
+    Host* host = MakeHost();
+    int ticks = 0, unstartedTicks = 0;
+    RoutineHandle running = host->StartCoroutine(Counter(ticks));
+    std::optional<Routine> unstarted;
+    unstarted.emplace(Counter(unstartedTicks));
+    Step(2);
+    Engine::Reset();
+    EXPECT_FALSE(running.IsRunning());
+    running.Stop();
+    unstarted.reset();
+    Host* again = MakeHost();
+    again->StartCoroutine(Counter(ticks));
+    Step(1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(unstartedTicks, 0);
 }
 
 TEST_F(RoutineTest, UnstartedRoutineIsDroppedUnrun) {
