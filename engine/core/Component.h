@@ -18,7 +18,7 @@ class Transform;
 class Routine;
 class RoutineHandle;
 namespace detail {
-struct RoutineState;
+class StatePtr;
 class Scheduler;
 }  // namespace detail
 
@@ -104,7 +104,7 @@ class Component : public Object {
     bool destroying_ = false;
     uint8_t skip_ = 0;
     int listIndex_[3] = {-1, -1, -1};
-    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+    std::vector<detail::StatePtr> routines_;
 };
 
 // Copies a component for Instantiate when its type can be copied; logs otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -34,52 +35,52 @@ using detail::Awaiter;
 using detail::WaitKind;
 
 Awaiter Routine::promise_type::await_transform(NextFrame) {
-    return {state, WaitKind::Frame};
+    return {*state, WaitKind::Frame};
 }
 Awaiter Routine::promise_type::await_transform(EndOfFrame) {
-    return {state, WaitKind::EndOfFrame};
+    return {*state, WaitKind::EndOfFrame};
 }
 Awaiter Routine::promise_type::await_transform(NextFixedStep) {
-    return {state, WaitKind::Fixed};
+    return {*state, WaitKind::Fixed};
 }
 
 Awaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    Awaiter a{state, WaitKind::GameTime, wait.seconds};
+    Awaiter a{*state, WaitKind::GameTime, wait.seconds};
     a.ready = wait.seconds < kShortestWait;
     return a;
 }
 
 Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    Awaiter a{state, WaitKind::RealTime, wait.seconds};
+    Awaiter a{*state, WaitKind::RealTime, wait.seconds};
     a.ready = wait.seconds < kShortestWait;
     return a;
 }
 
 Awaiter Routine::promise_type::await_transform(WaitUntil wait) {
-    Awaiter a{state, WaitKind::Until};
+    Awaiter a{*state, WaitKind::Until};
     a.ready = !wait.predicate || wait.predicate();
     a.predicate = std::move(wait.predicate);
     return a;
 }
 
 Awaiter Routine::promise_type::await_transform(WaitWhile wait) {
-    Awaiter a{state, WaitKind::While};
+    Awaiter a{*state, WaitKind::While};
     a.ready = !wait.predicate || !wait.predicate();
     a.predicate = std::move(wait.predicate);
     return a;
 }
 
 Awaiter Routine::promise_type::await_transform(Routine&& child) {
-    Awaiter a{state, WaitKind::Child};
+    Awaiter a{*state, WaitKind::Child};
     a.other = child.Release();
     a.ready = !a.other || !a.other->frame || a.other->started;
     return a;
 }
 
 Awaiter Routine::promise_type::await_transform(const RoutineHandle& handle) {
-    Awaiter a{state, WaitKind::Other};
+    Awaiter a{*state, WaitKind::Other};
     a.other = handle.state_.lock();
-    a.ready = !a.other || a.other->Finished() || a.other == state;
+    a.ready = !a.other || a.other->Finished() || a.other.get() == state.get();
     return a;
 }
 
@@ -99,12 +100,42 @@ Routine::~Routine() {
 }
 
 bool RoutineHandle::IsRunning() const {
-    auto s = state_.lock();
+    const detail::RoutineState* s = state_.Get();
     return s && !s->Finished();
 }
 
 void RoutineHandle::Stop() const {
-    if (auto s = state_.lock()) detail::Scheduler::Get().Stop(s);
+    if (detail::StatePtr s = state_.lock()) detail::Scheduler::Get().Stop(*s);
+}
+
+// ---- the state's holds ----
+
+detail::StatePtr detail::StatePtr::Make() {
+    void* block = Scheduler::Get().blocks.Allocate(sizeof(RoutineState));
+    return StatePtr(new (block) RoutineState());
+}
+
+void detail::RoutineState::LetGo() {
+    ++weakHolds;  // keeps the memory while what the state holds lets go (a child's link back to it)
+    predicate = nullptr;
+    std::vector<std::pair<WeakStatePtr, uint64_t>>().swap(waiters);
+    child.reset();
+    parent = WeakStatePtr();
+    owner = nullptr;
+    if (--weakHolds == 0) FreeState(this);
+}
+
+void detail::FreeState(RoutineState* state) {
+    state->~RoutineState();
+    Scheduler::Get().blocks.Free(state, sizeof(RoutineState));
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return detail::Scheduler::Get().blocks.Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    detail::Scheduler::Get().blocks.Free(frame, size);
 }
 
 bool detail::Awaiter::await_suspend(std::coroutine_handle<>) {
@@ -114,7 +145,7 @@ bool detail::Awaiter::await_suspend(std::coroutine_handle<>) {
 // ---- components ----
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    std::shared_ptr<detail::RoutineState> state = routine.Release();
+    detail::StatePtr state = routine.Release();
     if (!state || !state->frame) return {};
     if (destroying_ || !gameObject_ || !gameObject_->ActiveInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" +
@@ -126,26 +157,26 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     state->owner = this;
     std::erase_if(routines_, [](const auto& s) { return s->Finished(); });
     routines_.push_back(state);
-    detail::Scheduler::Get().Start(state);
-    return RoutineHandle(state);
+    detail::Scheduler::Get().Start(*state);
+    return RoutineHandle(detail::WeakStatePtr(state));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-    auto state = handle.state_.lock();
+    detail::StatePtr state = handle.state_.lock();
     if (!state) return;
     if (state->owner.Get() != this) {
         Debug::LogWarning("StopCoroutine: the routine belongs to another component");
         return;
     }
-    detail::Scheduler::Get().Stop(state);
+    detail::Scheduler::Get().Stop(*state);
 }
 
 void Component::StopAllCoroutines() {
     if (routines_.empty()) return;
     auto routines = std::move(routines_);
     routines_.clear();
-    for (auto& s : routines)
-        detail::Scheduler::Get().Stop(s);
+    for (const detail::StatePtr& s : routines)
+        detail::Scheduler::Get().Stop(*s);
 }
 
 // ---- the scheduler ----
@@ -153,29 +184,68 @@ void Component::StopAllCoroutines() {
 namespace detail {
 
 Scheduler& Scheduler::Get() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Made once and never destroyed: objects torn down at exit may still let go of routine states and
+    // frames, whose memory goes back to it.
+    static Scheduler* scheduler = new Scheduler();
+    return *scheduler;
 }
 
-void Scheduler::Start(const std::shared_ptr<RoutineState>& state) {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycleBlocks = false;  // the address sanitizer then sees each block freed
+#else
+constexpr bool kRecycleBlocks = true;
+#endif
+
+void* BlockPool::Allocate(std::size_t size) {
+    const std::size_t cls = (size + kGrain - 1) / kGrain;
+    if (!kRecycleBlocks || cls == 0 || cls > kClasses) return ::operator new(size);
+    std::vector<void*>& list = free_[cls - 1];
+    if (list.empty()) return ::operator new(cls* kGrain);
+    void* block = list.back();
+    list.pop_back();
+    return block;
+}
+
+void BlockPool::Free(void* block, std::size_t size) noexcept {
+    const std::size_t cls = (size + kGrain - 1) / kGrain;
+    if (!kRecycleBlocks || cls == 0 || cls > kClasses) {
+        ::operator delete(block);
+        return;
+    }
+    try {
+        free_[cls - 1].push_back(block);
+    } catch (...) {
+        ::operator delete(block);  // no room to keep it: it goes back to the heap
+    }
+}
+
+void BlockPool::Clear() {
+    for (std::vector<void*>& list : free_) {
+        for (void* block : list)
+            ::operator delete(block);
+        list = {};
+    }
+}
+
+void Scheduler::Start(RoutineState& state) {
     Resume(state);
 }
 
-void Scheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-    if (state->Finished() || !state->frame) return;
-    std::shared_ptr<RoutineState> keep = state;
-    state->started = true;
-    state->running = true;
-    state->wait = WaitKind::None;
-    state->predicate = nullptr;
-    state->frame.resume();
-    state->running = false;
-    if (state->destroyWhenSuspended) {
-        state->destroyWhenSuspended = false;
-        DestroyFrame(*state);
+void Scheduler::Resume(RoutineState& state) {
+    if (state.Finished() || !state.frame) return;
+    StatePtr keep(&state);  // the routine may let go of its own last owner
+    state.started = true;
+    state.running = true;
+    state.wait = WaitKind::None;
+    state.predicate = nullptr;
+    state.frame.resume();
+    state.running = false;
+    if (state.destroyWhenSuspended) {
+        state.destroyWhenSuspended = false;
+        DestroyFrame(state);
         return;
     }
-    if (state->frame && state->frame.done()) Finish(state);
+    if (state.frame && state.frame.done()) Finish(state);
 }
 
 void Scheduler::DestroyFrame(RoutineState& state) {
@@ -189,31 +259,32 @@ void Scheduler::DestroyFrame(RoutineState& state) {
     frame.destroy();
 }
 
-void Scheduler::Finish(const std::shared_ptr<RoutineState>& state) {
-    state->done = true;
-    DestroyFrame(*state);
-    if (auto parent = state->parent.lock(); parent && parent->child == state && state->parentWaiting) {
-        state->parentWaiting = false;
+void Scheduler::Finish(RoutineState& state) {
+    state.done = true;
+    DestroyFrame(state);
+    if (StatePtr parent = state.parent.lock();
+        parent && parent->child.get() == &state && state.parentWaiting) {
+        state.parentWaiting = false;
         parent->child.reset();
-        Resume(parent);
+        Resume(*parent);
     }
-    auto waiters = std::move(state->waiters);
-    state->waiters.clear();
+    auto waiters = std::move(state.waiters);
+    state.waiters.clear();
     for (auto& [weak, waitId] : waiters) {
-        auto w = weak.lock();
-        if (w && w->waitId == waitId && w->wait == WaitKind::Other && !w->Finished()) Resume(w);
+        RoutineState* w = weak.Get();
+        if (w && w->waitId == waitId && w->wait == WaitKind::Other && !w->Finished()) Resume(*w);
     }
 }
 
-void Scheduler::Stop(const std::shared_ptr<RoutineState>& state) {
-    if (state->Finished()) return;
-    state->stopped = true;
-    if (auto child = state->child) Stop(child);
+void Scheduler::Stop(RoutineState& state) {
+    if (state.Finished()) return;
+    state.stopped = true;
+    if (StatePtr child = state.child) Stop(*child);
     // Whoever waits for this routine by its handle sees it end; they go on in the next frame.
-    for (auto& [weak, waitId] : state->waiters)
-        frameWaits_.push_back({weak, waitId, Time::FrameCount()});
-    state->waiters.clear();
-    DestroyFrame(*state);
+    for (auto& [weak, waitId] : state.waiters)
+        frameWaits_.push_back({std::move(weak), waitId, Time::FrameCount()});
+    state.waiters.clear();
+    DestroyFrame(state);
 }
 
 bool Scheduler::Suspend(Awaiter& a) {
@@ -221,37 +292,37 @@ bool Scheduler::Suspend(Awaiter& a) {
     if (s.stopped) return true;  // stays suspended; its frame goes once it has returned
     s.waitId++;
     s.wait = a.kind;
-    Entry entry{a.self, s.waitId, Time::FrameCount()};
     switch (a.kind) {
         case WaitKind::Frame:
-            frameWaits_.push_back(entry);
+            frameWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
             return true;
         case WaitKind::EndOfFrame:
-            endWaits_.push_back(entry);
+            endWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
             return true;
         case WaitKind::Fixed:
-            fixedWaits_.push_back(entry);
+            fixedWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
             return true;
         case WaitKind::GameTime:
-            gameTime_.push_back({Time::FrameTimeAsDouble() + a.seconds, seq_++, a.self, s.waitId});
+            gameTime_.push_back({Time::FrameTimeAsDouble() + a.seconds, seq_++, WeakStatePtr(&s), s.waitId});
             std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
             return true;
         case WaitKind::RealTime:
-            realTime_.push_back({Time::UnscaledTimeAsDouble() + a.seconds, seq_++, a.self, s.waitId});
+            realTime_.push_back(
+                {Time::UnscaledTimeAsDouble() + a.seconds, seq_++, WeakStatePtr(&s), s.waitId});
             std::push_heap(realTime_.begin(), realTime_.end(), Later{});
             return true;
         case WaitKind::Until:
         case WaitKind::While:
             s.predicate = std::move(a.predicate);
-            predicateWaits_.push_back(entry);
+            predicateWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
             return true;
         case WaitKind::Child: {
-            std::shared_ptr<RoutineState> child = a.other;
+            StatePtr child = a.other;
             child->owner = s.owner;
-            child->parent = a.self;
+            child->parent = WeakStatePtr(&s);
             s.child = child;
             if (Component* owner = s.owner.Get()) owner->routines_.push_back(child);
-            Resume(child);
+            Resume(*child);
             if (s.stopped) return true;
             if (child->Finished()) {
                 s.child.reset();
@@ -262,7 +333,7 @@ bool Scheduler::Suspend(Awaiter& a) {
             return true;
         }
         case WaitKind::Other:
-            a.other->waiters.emplace_back(a.self, s.waitId);
+            a.other->waiters.emplace_back(WeakStatePtr(&s), s.waitId);
             return true;
         case WaitKind::None:
             break;
@@ -270,9 +341,9 @@ bool Scheduler::Suspend(Awaiter& a) {
     return false;
 }
 
-std::shared_ptr<RoutineState> Scheduler::Current(const Entry& e) {
-    auto s = e.state.lock();
-    if (!s || s->Finished() || s->waitId != e.waitId) return nullptr;
+RoutineState* Scheduler::Current(const WeakStatePtr& state, uint64_t waitId) {
+    RoutineState* s = state.Get();
+    if (!s || s->Finished() || s->waitId != waitId) return nullptr;
     return s;
 }
 
@@ -281,21 +352,15 @@ void Scheduler::RunTimed(std::vector<Timed>& heap, double now) {
         std::pop_heap(heap.begin(), heap.end(), Later{});
         Timed t = std::move(heap.back());
         heap.pop_back();
-        auto s = t.state.lock();
-        if (s && !s->Finished() && s->waitId == t.waitId) Resume(s);
+        if (RoutineState* s = Current(t.state, t.waitId)) Resume(*s);
     }
     // Stopped routines leave stale entries behind; drop them when they outnumber the live ones.
     if (heap.size() > 256) {
         size_t live = 0;
-        for (const Timed& t : heap) {
-            auto s = t.state.lock();
-            live += s && !s->Finished() && s->waitId == t.waitId;
-        }
+        for (const Timed& t : heap)
+            live += Current(t.state, t.waitId) != nullptr;
         if (live * 2 < heap.size()) {
-            std::erase_if(heap, [](const Timed& t) {
-                auto s = t.state.lock();
-                return !s || s->Finished() || s->waitId != t.waitId;
-            });
+            std::erase_if(heap, [](const Timed& t) { return !Current(t.state, t.waitId); });
             std::make_heap(heap.begin(), heap.end(), Later{});
         }
     }
@@ -321,13 +386,13 @@ void Scheduler::RunFrame() {
         std::vector<Entry> list = Take(frameWaits_);
         size_t later = 0;
         for (size_t i = 0; i < list.size(); ++i) {
-            const Entry& e = list[i];
-            auto s = Current(e);
+            Entry& e = list[i];
+            RoutineState* s = Current(e.state, e.waitId);
             if (!s) continue;
             if (e.frame >= frame)
-                list[later++] = e;
+                list[later++] = std::move(e);
             else
-                Resume(s);
+                Resume(*s);
         }
         frameWaits_.insert(frameWaits_.begin(), list.begin(), list.begin() + static_cast<long>(later));
         Give(list);
@@ -338,11 +403,11 @@ void Scheduler::RunFrame() {
         std::vector<Entry> list = Take(predicateWaits_);
         size_t keep = 0;
         for (size_t i = 0; i < list.size(); ++i) {
-            const Entry& e = list[i];
-            auto s = Current(e);
+            Entry& e = list[i];
+            StatePtr s(Current(e.state, e.waitId));  // held: the predicate may let go of its owner
             if (!s) continue;
             if (e.frame >= frame) {
-                list[keep++] = e;
+                list[keep++] = std::move(e);
                 continue;
             }
             bool go = false;
@@ -351,13 +416,13 @@ void Scheduler::RunFrame() {
                 go = !s->predicate || (s->wait == WaitKind::Until ? value : !value);
             } catch (const std::exception& ex) {
                 Debug::LogException(std::string("Routine ended by an exception in its wait: ") + ex.what());
-                Stop(s);
+                Stop(*s);
                 continue;
             }
             if (go)
-                Resume(s);
+                Resume(*s);
             else
-                list[keep++] = e;
+                list[keep++] = std::move(e);
         }
         predicateWaits_.insert(predicateWaits_.begin(), list.begin(), list.begin() + static_cast<long>(keep));
         Give(list);
@@ -367,14 +432,14 @@ void Scheduler::RunFrame() {
 void Scheduler::RunFixedStep() {
     std::vector<Entry> list = Take(fixedWaits_);
     for (const Entry& e : list)
-        if (auto s = Current(e)) Resume(s);
+        if (RoutineState* s = Current(e.state, e.waitId)) Resume(*s);
     Give(list);
 }
 
 void Scheduler::RunEndOfFrame() {
     std::vector<Entry> list = Take(endWaits_);
     for (const Entry& e : list)
-        if (auto s = Current(e)) Resume(s);
+        if (RoutineState* s = Current(e.state, e.waitId)) Resume(*s);
     Give(list);
 }
 
@@ -387,15 +452,14 @@ void Scheduler::Reset() {
     gameTime_.clear();
     realTime_.clear();
     seq_ = 0;
+    blocks.Clear();
 }
 
 size_t Scheduler::WaitingCount() const {
     auto live = [](const auto& list) {
         size_t n = 0;
-        for (const auto& e : list) {
-            auto s = e.state.lock();
-            n += s && !s->Finished() && s->waitId == e.waitId;
-        }
+        for (const auto& e : list)
+            n += Current(e.state, e.waitId) != nullptr;
         return n;
     };
     return live(frameWaits_) + live(fixedWaits_) + live(endWaits_) + live(predicateWaits_) + live(gameTime_) +

@@ -1,11 +1,27 @@
 #pragma once
 
-#include <memory>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/routine/Routine.h"
 
 namespace lf::detail {
+
+// Memory for coroutine frames and routine states, recycled: a freed block goes to the list of its size
+// and is handed out again before the heap is asked. A battle starts and ends thousands of routines of a
+// few sizes, so once its first waves have run they cost no heap call. Emptied at engine reset.
+class BlockPool {
+  public:
+    void* Allocate(std::size_t size);
+    void Free(void* block, std::size_t size) noexcept;
+    void Clear();
+
+  private:
+    static constexpr std::size_t kGrain = 64;    // sizes are rounded up to a multiple of this
+    static constexpr std::size_t kClasses = 32;  // larger blocks than kGrain * kClasses go to the heap
+    std::array<std::vector<void*>, kClasses> free_;
+};
 
 // Keeps the routines that wait and resumes them in the frame's routine phases. Coroutine frames are
 // destroyed only when they are not executing, so a routine may stop itself or its owner.
@@ -13,8 +29,8 @@ class Scheduler {
   public:
     static Scheduler& Get();
 
-    void Start(const std::shared_ptr<RoutineState>& state);
-    void Stop(const std::shared_ptr<RoutineState>& state);
+    void Start(RoutineState& state);
+    void Stop(RoutineState& state);
     // Called by an awaiter: returns false when the routine goes on at once.
     bool Suspend(Awaiter& awaiter);
 
@@ -25,16 +41,18 @@ class Scheduler {
 
     size_t WaitingCount() const;
 
+    BlockPool blocks;
+
   private:
     struct Entry {
-        std::weak_ptr<RoutineState> state;
+        WeakStatePtr state;
         uint64_t waitId;
         int frame;
     };
     struct Timed {
         double due;
         uint64_t seq;
-        std::weak_ptr<RoutineState> state;
+        WeakStatePtr state;
         uint64_t waitId;
     };
     struct Later {
@@ -43,10 +61,11 @@ class Scheduler {
         }
     };
 
-    void Resume(const std::shared_ptr<RoutineState>& state);
-    void Finish(const std::shared_ptr<RoutineState>& state);
+    void Resume(RoutineState& state);
+    void Finish(RoutineState& state);
     void DestroyFrame(RoutineState& state);
-    static std::shared_ptr<RoutineState> Current(const Entry& e);
+    // The state of a wait that still stands (its routine alive, not finished, not waiting anew), or null.
+    static RoutineState* Current(const WeakStatePtr& state, uint64_t waitId);
     void RunTimed(std::vector<Timed>& heap, double now);
 
     // Takes a wait list out for its run and leaves the spare storage (empty, with its capacity) in its

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,6 +311,116 @@ TEST_F(RoutineTest, FixedStepWaitsFollowGameTime) {
     SetTimeScale(0);
     Step(5, 0.04);
     EXPECT_EQ(steps, 10);
+}
+
+// Routines of one board, each writing "name frame" to a shared log, so one log shows the order in which
+// the scheduler resumes them.
+struct Board {
+    Host* host = nullptr;
+    std::vector<std::string> log;
+    bool open = false;
+    RoutineHandle ticker, stopped;
+
+    void Note(const std::string& name) { log.push_back(name + " " + std::to_string(Time::FrameCount())); }
+};
+
+Routine Ticks(Board& b, std::string name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame{};
+        b.Note(name);
+    }
+}
+
+Routine Sleeps(Board& b, std::string name, double seconds) {
+    co_await WaitForSeconds{seconds};
+    b.Note(name);
+}
+
+Routine AwaitsHandle(Board& b, std::string name, RoutineHandle other) {
+    co_await other;
+    b.Note(name);
+}
+
+Routine AwaitsOpen(Board& b, std::string name) {
+    co_await WaitUntil{[&b] { return b.open; }};
+    b.Note(name);
+}
+
+Routine Nests(Board& b) {
+    co_await Ticks(b, "inner", 1);
+    b.Note("outer");
+    co_await NextFrame{};
+    b.Note("outer again");
+}
+
+// In its second frame opens the gate, stops one routine and starts another.
+Routine Meddles(Board& b) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    b.Note("meddler");
+    b.open = true;
+    b.host->StopCoroutine(b.stopped);
+    b.host->StartCoroutine(Ticks(b, "newcomer", 1));
+}
+
+TEST_F(RoutineTest, RoutinesResumeInTheOrderTheirWaitsBegan) {
+    // Frame waits, equal timed waits, predicates, a nested routine, waits on a handle that ends and on one
+    // that is stopped, and a routine started in the middle of a run: each resumes in the order its wait
+    // began, a parent right after its child ends, a handle's waiters right after it ends (or in the next
+    // frame when it is stopped), and a newcomer in the frame after its start.
+    Board b;
+    b.host = MakeHost();
+    b.ticker = b.host->StartCoroutine(Ticks(b, "ticker", 3));
+    b.host->StartCoroutine(Sleeps(b, "sleeper one", 0.04));
+    b.stopped = b.host->StartCoroutine(Ticks(b, "doomed", 9));
+    b.host->StartCoroutine(Sleeps(b, "sleeper two", 0.04));
+    b.host->StartCoroutine(AwaitsHandle(b, "ticker's first waiter", b.ticker));
+    b.host->StartCoroutine(AwaitsHandle(b, "doomed's waiter", b.stopped));
+    b.host->StartCoroutine(AwaitsOpen(b, "gate one"));
+    b.host->StartCoroutine(Nests(b));
+    b.host->StartCoroutine(AwaitsHandle(b, "ticker's second waiter", b.ticker));
+    b.host->StartCoroutine(AwaitsOpen(b, "gate two"));
+    b.host->StartCoroutine(Meddles(b));
+    Step(5);
+    EXPECT_EQ(b.log, (std::vector<std::string>{
+                         "ticker 1",
+                         "doomed 1",
+                         "inner 1",
+                         "outer 1",
+                         "ticker 2",
+                         "doomed 2",
+                         "outer again 2",
+                         "meddler 2",
+                         "sleeper one 2",
+                         "sleeper two 2",
+                         "gate one 2",
+                         "gate two 2",
+                         "ticker 3",
+                         "ticker's first waiter 3",
+                         "ticker's second waiter 3",
+                         "doomed's waiter 3",
+                         "newcomer 3",
+                     }));
+}
+
+TEST_F(RoutineTest, RoutinesAndHandlesKeptAcrossAResetLetGoSafely) {
+    // A handle outlives its routine's component, and an unstarted routine outlives the reset that
+    // emptied the scheduler's recycled memory: both still read and let go cleanly.
+    Host* host = MakeHost();
+    int ticks = 0, unstartedTicks = 0;
+    RoutineHandle running = host->StartCoroutine(Counter(ticks));
+    std::optional<Routine> unstarted;
+    unstarted.emplace(Counter(unstartedTicks));
+    Step(2);
+    Engine::Reset();
+    EXPECT_FALSE(running.IsRunning());
+    running.Stop();
+    unstarted.reset();
+    Host* again = MakeHost();
+    again->StartCoroutine(Counter(ticks));
+    Step(1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(unstartedTicks, 0);
 }
 
 TEST_F(RoutineTest, UnstartedRoutineIsDroppedUnrun) {
