@@ -61,7 +61,11 @@ class RecordPass {
         Field(r_.anchorMax, rt.AnchorMax());
         Field(r_.pivot, rt.Pivot());
         Field(r_.sizeDelta, rt.SizeDelta());
-        Field(r_.anchoredPosition, rt.PlacedAnchoredPosition());
+        // A comparison leaves a move from outside out (a move alone needs only a new place). A record is
+        // stored after a placing, where the two positions agree, or just before a layout run: there the
+        // move counts as the element's own position, so that the run's placing, which takes it in, is not
+        // a change the layout made (a bar following a unit, moved every frame, comes to rest).
+        Field(r_.anchoredPosition, store_ ? rt.AnchoredPosition() : rt.PlacedAnchoredPosition());
         Field(r_.driven, rt.HasDrivenSize());
         Field(r_.drivenSize, rt.HasDrivenSize() ? SizeOf(rt.GetRect()) : Vector2{});
         const GameObject& go = rt.GetGameObject();
