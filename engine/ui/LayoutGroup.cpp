@@ -41,23 +41,7 @@ float LayoutGroup::StartOffset(int axis, float required) const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-    Vector2 amin = child.AnchorMin(), amax = child.AnchorMax();
-    if (axis == 0) {
-        amin.x = amax.x = 0;
-    } else {
-        amin.y = amax.y = 1;
-    }
-    child.SetAnchors(amin, amax);
-    Vector2 sd = child.SizeDelta();
-    if (size >= 0) (axis == 0 ? sd.x : sd.y) = size;
-    child.SetSizeDelta(sd);
-    float s = axis == 0 ? sd.x : sd.y;
-    Vector2 p = child.AnchoredPosition();
-    if (axis == 0)
-        p.x = pos + s * child.Pivot().x;
-    else
-        p.y = -pos - s * (1 - child.Pivot().y);
-    child.SetAnchoredPosition(p);
+    child.SetAlongAxisFromCorner(axis, pos, size);
 }
 
 }  // namespace lf

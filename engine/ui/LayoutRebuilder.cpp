@@ -246,9 +246,12 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     RectTransform::SetMarksHeld(true);
     std::vector<RectTransform*> restless;
     for (RectTransform* r : roots) {
-        Store(*r, false, nullptr);
+        // The record before the run is only compared with the one after; a subtree that one run brings to
+        // rest needs no comparison.
+        const bool atRest = SettlesInOneRebuild(*r);
+        if (!atRest) Store(*r, false, nullptr);
         ForceRebuildLayoutImmediate(*r);
-        Store(*r, true, &restless, SettlesInOneRebuild(*r));
+        Store(*r, true, &restless, atRest);
     }
     // The rest that moved only needs its place again; its children keep theirs. (Whether one lies in a
     // subtree laid out again is asked of its parents in the sorted roots: a board moves hundreds.)

@@ -244,6 +244,29 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAnchoredPosition(pos);
 }
 
+void RectTransform::SetAlongAxisFromCorner(int axis, float pos, float size) {
+    // A move from outside is taken in first, as SetAnchors takes it.
+    const Vector2 before = AnchoredPosition();
+    Vector2 amin = anchorMin_, amax = anchorMax_, sd = sizeDelta_, p = before;
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+        if (size >= 0) sd.x = size;
+        p.x = pos + sd.x * pivot_.x;
+    } else {
+        amin.y = amax.y = 1;
+        if (size >= 0) sd.y = size;
+        p.y = -pos - sd.y * (1 - pivot_.y);
+    }
+    if (amin != anchorMin_ || amax != anchorMax_ || sd != sizeDelta_ || p != before) MarkLayoutDirty();
+    anchorMin_ = amin;
+    anchorMax_ = amax;
+    sizeDelta_ = sd;
+    // A canvas's root stays where its new anchors put it (SetAnchoredPosition does not place it).
+    anchoredPosition_ = driven_ ? before : p;
+    Place();
+    anchoredPosition_ = p;
+}
+
 void RectTransform::GetLocalCorners(Vector3 out[4]) const {
     Rect r = GetRect();
     out[0] = {r.XMin(), r.YMin(), 0};

@@ -62,6 +62,10 @@ class RectTransform : public Transform {
     Vector2 ParentSize() const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // What a layout does to a child on one axis (0: x, 1: y): anchors on the parent's left edge (x) or
+    // top edge (y), the size when `size` >= 0, and the child's edge `pos` from that corner. The same as
+    // SetAnchors, SetSizeDelta and SetAnchoredPosition in turn, placed once.
+    void SetAlongAxisFromCorner(int axis, float pos, float size);
 
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 out[4]) const;
