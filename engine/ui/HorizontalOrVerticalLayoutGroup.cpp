@@ -72,7 +72,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             RectTransform* child = children[i];
             const Sizes& c = sizes[i];
             float required = std::clamp(inner, c.min, std::max(c.min, c.flexible > 0 ? size : c.preferred));
-            float start = StartOffset(axis, required);
+            float start = StartOffset(axis, required, size);
             if (control_[axis]) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
@@ -88,7 +88,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float surplus = size - total.preferred;
     if (surplus > 0) {
         if (total.flexible <= 0)
-            pos = StartOffset(axis, total.preferred - PaddingOn(axis));
+            pos = StartOffset(axis, total.preferred - PaddingOn(axis), size);
         else
             perFlexible = surplus / total.flexible;
     }

@@ -35,7 +35,10 @@ float LayoutGroup::AlignmentOn(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float required) const {
     RectTransform* rt = Own();
-    float available = rt ? (axis == 0 ? rt->GetRect().width : rt->GetRect().height) : 0;
+    return StartOffset(axis, required, rt ? (axis == 0 ? rt->GetRect().width : rt->GetRect().height) : 0);
+}
+
+float LayoutGroup::StartOffset(int axis, float required, float available) const {
     float surplus = available - (required + PaddingOn(axis));
     return PaddingStart(axis) + surplus * AlignmentOn(axis);
 }
