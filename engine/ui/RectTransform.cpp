@@ -2,10 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace lf {
 namespace {
@@ -78,6 +83,28 @@ void RectTransform::ReadLayoutComponentsNow() const {
     }
     hasLayout_ = !fitters_.empty() || !groups_.empty();
     hasLayoutElement_ = !layoutElements_.empty();
+}
+
+void RectTransform::ReadParts(const GameObject& go, CanvasParts& out) {
+    out = {};
+    for (const auto& c : go.Components()) {
+        Component* component = c.get();
+        if (auto* x = dynamic_cast<Canvas*>(component)) out.canvases.push_back(x);
+        if (auto* x = dynamic_cast<CanvasGroup*>(component)) out.groups.push_back(x);
+        if (auto* x = dynamic_cast<Mask*>(component)) out.masks.push_back(x);
+        if (auto* x = dynamic_cast<RectMask2D*>(component)) out.rectMasks.push_back(x);
+        if (auto* x = dynamic_cast<Graphic*>(component)) out.graphics.push_back(x);
+    }
+}
+
+const RectTransform::CanvasParts& RectTransform::Parts() const {
+    const GameObject& go = GetGameObject();
+    if (partsReadFrom_ != &go || partsReadVersion_ != go.ComponentsVersion()) {
+        partsReadFrom_ = &go;
+        partsReadVersion_ = go.ComponentsVersion();
+        ReadParts(go, parts_);
+    }
+    return parts_;
 }
 
 bool RectTransform::HasLayoutComponents() const {

@@ -9,7 +9,12 @@
 
 namespace lf {
 
+class Canvas;
+class CanvasGroup;
 class ContentSizeFitter;
+class Graphic;
+class Mask;
+class RectMask2D;
 class ILayoutElement;
 class LayoutElement;
 class LayoutGroup;
@@ -98,6 +103,19 @@ class RectTransform : public Transform {
     const std::vector<ContentSizeFitter*>& Fitters() const;
     const std::vector<LayoutGroup*>& Groups() const;
 
+    // Its components the canvas's walk (drawing, hits) reads, each kind in component order (alive or not,
+    // enabled or not: the walk asks), read the same way, since the walk asks it of every element each frame.
+    struct CanvasParts {
+        std::vector<Canvas*> canvases;
+        std::vector<CanvasGroup*> groups;
+        std::vector<Mask*> masks;
+        std::vector<RectMask2D*> rectMasks;
+        std::vector<Graphic*> graphics;
+    };
+    const CanvasParts& Parts() const;
+    // The same read of any object now.
+    static void ReadParts(const GameObject& go, CanvasParts& out);
+
     // Whether the local position was changed by anyone but this class since it last placed it.
     bool MovedFromOutside() const { return LocalPosition().XY() != placedLocal_; }
     // The anchored position as last placed, without a move from outside since.
@@ -162,6 +180,10 @@ class RectTransform : public Transform {
     mutable std::vector<LayoutElement*> layoutElements_;
     mutable std::vector<ContentSizeFitter*> fitters_;
     mutable std::vector<LayoutGroup*> groups_;
+    // Parts' answer, for the object and the components version it was read from.
+    mutable const GameObject* partsReadFrom_ = nullptr;
+    mutable uint32_t partsReadVersion_ = 0;
+    mutable CanvasParts parts_;
     LayoutRecord record_;
     bool layoutDirty_ = true;
     bool dirtyBelow_ = true;
