@@ -82,8 +82,17 @@ class DrawList {
     const std::vector<DrawItem>& Items() const { return items_; }
 
   private:
+    // The sort's key of an item: pass and layer in one word (shifted so that unsigned comparison orders
+    // them as signed), order likewise, and the item's place in the list.
+    struct SortKey {
+        uint64_t passLayer;
+        uint32_t order;
+        uint32_t index;
+        uint64_t sequence;
+    };
     std::vector<DrawItem> items_;
     std::vector<DrawItem> spare_;  // the sort's second buffer, kept between frames
+    std::vector<SortKey> keys_;    // and its keys
     uint64_t next_ = 0;
 };
 

@@ -7,6 +7,18 @@
 namespace lf {
 namespace {
 
+// The last name asked and its value: every drawable asks each frame, most of them for the same layer.
+struct Last {
+    std::string name;
+    int value = 0;
+    bool valid = false;
+};
+
+Last& LastAsked() {
+    static Last last;
+    return last;
+}
+
 std::map<std::string, int, std::less<>>& Layers() {
     static std::map<std::string, int, std::less<>> layers{{"Default", 0}};
     static bool hooked = false;
@@ -21,12 +33,16 @@ std::map<std::string, int, std::less<>>& Layers() {
 
 void SortingLayer::Define(std::string name, int value) {
     Layers()[std::move(name)] = value;
+    LastAsked().valid = false;
 }
 
 int SortingLayer::ValueOf(std::string_view name) {
+    Last& last = LastAsked();
+    if (last.valid && last.name == name) return last.value;
     auto& layers = Layers();
     auto it = layers.find(name);
-    return it == layers.end() ? 0 : it->second;
+    last = {std::string(name), it == layers.end() ? 0 : it->second, true};
+    return last.value;
 }
 
 bool SortingLayer::Exists(std::string_view name) {
@@ -37,6 +53,7 @@ void SortingLayer::Reset() {
     auto& layers = Layers();
     layers.clear();
     layers["Default"] = 0;
+    LastAsked().valid = false;
 }
 
 }  // namespace lf

@@ -48,7 +48,7 @@ const std::vector<Canvas*>& Canvas::All() {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return GetTransform().AsRectTransform();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -86,6 +86,19 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
     const Canvas& root = RootCanvas();
     if (root.mode_ == RenderMode::ScreenSpaceCamera) return root.CameraView().WorldToScreen(world.XY());
     return {world.x, static_cast<float>(Screen::Height()) - world.y};
+}
+
+void Canvas::WorldToScreen(const Vector3* world, Vector2* screen, int count) const {
+    const Canvas& root = RootCanvas();
+    if (root.mode_ == RenderMode::ScreenSpaceCamera) {
+        const View view = root.CameraView();
+        for (int i = 0; i < count; ++i)
+            screen[i] = view.WorldToScreen(world[i].XY());
+        return;
+    }
+    const float height = static_cast<float>(Screen::Height());
+    for (int i = 0; i < count; ++i)
+        screen[i] = {world[i].x, height - world[i].y};
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {

@@ -59,6 +59,8 @@ class Canvas : public Component {
     // Between the canvas's world plane and the screen (pixels, y down).
     Vector2 WorldToScreen(Vector3 world) const;
     Vector3 ScreenToWorld(Vector2 screen) const;
+    // `count` points at once, the root canvas and its view looked up once.
+    void WorldToScreen(const Vector3* world, Vector2* screen, int count) const;
 
     // Enabled canvases in the order they were enabled.
     static const std::vector<Canvas*>& All();

@@ -7,7 +7,7 @@
 namespace lf {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return GetTransform().AsRectTransform();
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -28,18 +28,20 @@ bool Graphic::ContainsScreenPoint(Vector2 screen, const Canvas& canvas) const {
 ScreenQuad Graphic::QuadOf(Rect r, const Canvas& canvas) const {
     const Transform& t = GetTransform();
     ScreenQuad q;
-    Vector3 local[4] = {
+    Vector3 world[4] = {
         {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.YMin(), 0}, {r.XMin(), r.YMin(), 0}};
-    for (int i = 0; i < 4; ++i)
-        q.corners[i] = canvas.WorldToScreen(t.TransformPoint(local[i]));
+    for (Vector3& p : world)
+        p = t.TransformPoint(p);
+    canvas.WorldToScreen(world, q.corners, 4);
     return q;
 }
 
 float Graphic::PixelScale(const Canvas& canvas) const {
     const Transform& t = GetTransform();
-    Vector2 a = canvas.WorldToScreen(t.TransformPoint({0, 0, 0}));
-    Vector2 b = canvas.WorldToScreen(t.TransformPoint({0, 1, 0}));
-    return Vector2::Distance(a, b);
+    const Vector3 world[2] = {t.TransformPoint({0, 0, 0}), t.TransformPoint({0, 1, 0})};
+    Vector2 screen[2];
+    canvas.WorldToScreen(world, screen, 2);
+    return Vector2::Distance(screen[0], screen[1]);
 }
 
 DrawItem Graphic::BaseItem(const GraphicDrawContext& context, DrawItem::Kind kind) const {

@@ -22,13 +22,25 @@ LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransfo
     return s;
 }
 
+std::vector<LayoutGroup::Sizes> HorizontalOrVerticalLayoutGroup::SizesOf(
+    const std::vector<RectTransform*>& children, int axis) const {
+    std::vector<Sizes> sizes;
+    sizes.reserve(children.size());
+    for (const RectTransform* child : children)
+        sizes.push_back(ChildSizes(*child, axis));
+    return sizes;
+}
+
 LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Calc(int axis) const {
+    return Total(SizesOf(LayoutChildren(), axis), axis);
+}
+
+LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Total(const std::vector<Sizes>& sizes, int axis) const {
     bool along = (axis == 1) == vertical_;
-    std::vector<RectTransform*> children = LayoutChildren();
     Sizes total;
     float pad = PaddingOn(axis);
-    for (size_t i = 0; i < children.size(); ++i) {
-        Sizes c = ChildSizes(*children[i], axis);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const Sizes& c = sizes[i];
         if (along) {
             float gap = i > 0 ? spacing_ : 0;
             total.min += c.min + gap;
@@ -52,12 +64,15 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float size = axis == 0 ? own->GetRect().width : own->GetRect().height;
     float inner = size - PaddingOn(axis);
     bool along = (axis == 1) == vertical_;
-    std::vector<RectTransform*> children = LayoutChildren();
+    // Each child's sizes read once: the total and the placing use the same.
+    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<Sizes> sizes = SizesOf(children, axis);
     if (!along) {
-        for (RectTransform* child : children) {
-            Sizes c = ChildSizes(*child, axis);
+        for (size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
+            const Sizes& c = sizes[i];
             float required = std::clamp(inner, c.min, std::max(c.min, c.flexible > 0 ? size : c.preferred));
-            float start = StartOffset(axis, required);
+            float start = StartOffset(axis, required, size);
             if (control_[axis]) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
@@ -67,21 +82,22 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         }
         return;
     }
-    Sizes total = Calc(axis);
+    Sizes total = Total(sizes, axis);
     float pos = PaddingStart(axis);
     float perFlexible = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {
         if (total.flexible <= 0)
-            pos = StartOffset(axis, total.preferred - PaddingOn(axis));
+            pos = StartOffset(axis, total.preferred - PaddingOn(axis), size);
         else
             perFlexible = surplus / total.flexible;
     }
     float lerp = total.min == total.preferred
                      ? 1.0f
                      : Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
-    for (RectTransform* child : children) {
-        Sizes c = ChildSizes(*child, axis);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const Sizes& c = sizes[i];
         float childSize = c.min + (c.preferred - c.min) * lerp + c.flexible * perFlexible;
         if (control_[axis]) {
             SetChildAlongAxis(*child, axis, pos, childSize);

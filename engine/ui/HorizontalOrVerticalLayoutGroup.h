@@ -45,6 +45,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   private:
     Sizes ChildSizes(const RectTransform& child, int axis) const;
+    std::vector<Sizes> SizesOf(const std::vector<RectTransform*>& children, int axis) const;
+    // The row's own sizes from its children's.
+    Sizes Total(const std::vector<Sizes>& sizes, int axis) const;
 
     bool vertical_;
     float spacing_ = 0;

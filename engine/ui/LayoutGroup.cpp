@@ -35,29 +35,16 @@ float LayoutGroup::AlignmentOn(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float required) const {
     RectTransform* rt = Own();
-    float available = rt ? (axis == 0 ? rt->GetRect().width : rt->GetRect().height) : 0;
+    return StartOffset(axis, required, rt ? (axis == 0 ? rt->GetRect().width : rt->GetRect().height) : 0);
+}
+
+float LayoutGroup::StartOffset(int axis, float required, float available) const {
     float surplus = available - (required + PaddingOn(axis));
     return PaddingStart(axis) + surplus * AlignmentOn(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-    Vector2 amin = child.AnchorMin(), amax = child.AnchorMax();
-    if (axis == 0) {
-        amin.x = amax.x = 0;
-    } else {
-        amin.y = amax.y = 1;
-    }
-    child.SetAnchors(amin, amax);
-    Vector2 sd = child.SizeDelta();
-    if (size >= 0) (axis == 0 ? sd.x : sd.y) = size;
-    child.SetSizeDelta(sd);
-    float s = axis == 0 ? sd.x : sd.y;
-    Vector2 p = child.AnchoredPosition();
-    if (axis == 0)
-        p.x = pos + s * child.Pivot().x;
-    else
-        p.y = -pos - s * (1 - child.Pivot().y);
-    child.SetAnchoredPosition(p);
+    child.SetAlongAxisFromCorner(axis, pos, size);
 }
 
 }  // namespace lf

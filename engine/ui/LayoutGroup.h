@@ -61,6 +61,8 @@ class LayoutGroup : public Component, public ILayoutElement {
     float AlignmentOn(int axis) const;
     // Where content of `required` size (padding not included) starts on an axis.
     float StartOffset(int axis, float required) const;
+    // The same in a rectangle `available` long on the axis (the group's own, read once by the caller).
+    float StartOffset(int axis, float required, float available) const;
     // Puts a child at `pos` from the top-left corner on an axis, sized when size >= 0.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size = -1);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleState.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ILayoutElement.h"
@@ -61,7 +62,11 @@ class RecordPass {
         Field(r_.anchorMax, rt.AnchorMax());
         Field(r_.pivot, rt.Pivot());
         Field(r_.sizeDelta, rt.SizeDelta());
-        Field(r_.anchoredPosition, rt.PlacedAnchoredPosition());
+        // A comparison leaves a move from outside out (a move alone needs only a new place). A record is
+        // stored after a placing, where the two positions agree, or just before a layout run: there the
+        // move counts as the element's own position, so that the run's placing, which takes it in, is not
+        // a change the layout made (a bar following a unit, moved every frame, comes to rest).
+        Field(r_.anchoredPosition, store_ ? rt.AnchoredPosition() : rt.PlacedAnchoredPosition());
         Field(r_.driven, rt.HasDrivenSize());
         Field(r_.drivenSize, rt.HasDrivenSize() ? SizeOf(rt.GetRect()) : Vector2{});
         const GameObject& go = rt.GetGameObject();
@@ -138,8 +143,14 @@ void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
     rt.ClearLayoutMarks();
     if (!below) return;
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform()) Collect(*c, marked);
+        if (RectTransform* c = child->AsRectTransform(); c && (c->LayoutDirty() || c->DirtyBelow()))
+            Collect(*c, marked);
 }
+
+// The update's lists, kept from call to call so that an update allocates nothing once they have grown.
+struct Lists {
+    std::vector<RectTransform*> marked, changed, moved, roots, sorted, laidOut, restless;
+};
 
 // Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
 // just before left it as it was; the others go to `restless`, to be looked at again next time. With
@@ -192,7 +203,16 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 
 void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     if (!root.LayoutDirty() && !root.DirtyBelow()) return;
-    std::vector<RectTransform*> marked, changed, moved;
+    Lists& lists = ModuleState<Lists>();
+    std::vector<RectTransform*>& marked = lists.marked;
+    std::vector<RectTransform*>& changed = lists.changed;
+    std::vector<RectTransform*>& moved = lists.moved;
+    std::vector<RectTransform*>& roots = lists.roots;
+    std::vector<RectTransform*>& sorted = lists.sorted;
+    std::vector<RectTransform*>& laidOut = lists.laidOut;
+    std::vector<RectTransform*>& restless = lists.restless;
+    for (std::vector<RectTransform*>* list : {&marked, &changed, &moved, &roots, &restless})
+        list->clear();
     Collect(root, marked);
     // A marked element may have been set back as it was: it counts when its record differs (or a
     // layout has not yet left it at rest), or when it was moved from outside.
@@ -205,7 +225,6 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     // A change reaches up through the parents that lay out or fit (they read their children's sizes and
     // place them, a moved child included); the subtree under the highest of them is laid out again, the
     // way the full rebuild lays it out. Nothing above it reads what changed.
-    std::vector<RectTransform*> roots;
     auto climb = [&](RectTransform* x) {
         while (x != &root) {
             RectTransform* parent = RectParent(*x);
@@ -220,7 +239,7 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
         if (RectTransform* parent = RectParent(*x); parent && parent->HasLayoutComponents()) climb(x);
     std::sort(roots.begin(), roots.end());
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-    const std::vector<RectTransform*> sorted = roots;
+    sorted.assign(roots.begin(), roots.end());
     std::erase_if(roots, [&](RectTransform* r) {
         for (const Transform* t = r->Parent(); t; t = t->Parent())
             if (std::binary_search(sorted.begin(), sorted.end(), t->AsRectTransform())) return true;
@@ -240,15 +259,17 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     // lines is placed right only by the next one), and the full rebuild runs every time: so an element
     // counts as laid out only once a rebuild changed nothing in it; until then it is a change again.
     RectTransform::SetMarksHeld(true);
-    std::vector<RectTransform*> restless;
     for (RectTransform* r : roots) {
-        Store(*r, false, nullptr);
+        // The record before the run is only compared with the one after; a subtree that one run brings to
+        // rest needs no comparison.
+        const bool atRest = SettlesInOneRebuild(*r);
+        if (!atRest) Store(*r, false, nullptr);
         ForceRebuildLayoutImmediate(*r);
-        Store(*r, true, &restless, SettlesInOneRebuild(*r));
+        Store(*r, true, &restless, atRest);
     }
     // The rest that moved only needs its place again; its children keep theirs. (Whether one lies in a
     // subtree laid out again is asked of its parents in the sorted roots: a board moves hundreds.)
-    std::vector<RectTransform*> laidOut = roots;
+    laidOut.assign(roots.begin(), roots.end());
     std::sort(laidOut.begin(), laidOut.end());
     auto within = [&](const RectTransform* x) {
         for (const Transform* t = x; t; t = t->Parent())

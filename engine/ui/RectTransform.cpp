@@ -2,10 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace lf {
 namespace {
@@ -78,6 +83,28 @@ void RectTransform::ReadLayoutComponentsNow() const {
     }
     hasLayout_ = !fitters_.empty() || !groups_.empty();
     hasLayoutElement_ = !layoutElements_.empty();
+}
+
+void RectTransform::ReadParts(const GameObject& go, CanvasParts& out) {
+    out = {};
+    for (const auto& c : go.Components()) {
+        Component* component = c.get();
+        if (auto* x = dynamic_cast<Canvas*>(component)) out.canvases.push_back(x);
+        if (auto* x = dynamic_cast<CanvasGroup*>(component)) out.groups.push_back(x);
+        if (auto* x = dynamic_cast<Mask*>(component)) out.masks.push_back(x);
+        if (auto* x = dynamic_cast<RectMask2D*>(component)) out.rectMasks.push_back(x);
+        if (auto* x = dynamic_cast<Graphic*>(component)) out.graphics.push_back(x);
+    }
+}
+
+const RectTransform::CanvasParts& RectTransform::Parts() const {
+    const GameObject& go = GetGameObject();
+    if (partsReadFrom_ != &go || partsReadVersion_ != go.ComponentsVersion()) {
+        partsReadFrom_ = &go;
+        partsReadVersion_ = go.ComponentsVersion();
+        ReadParts(go, parts_);
+    }
+    return parts_;
 }
 
 bool RectTransform::HasLayoutComponents() const {
@@ -242,6 +269,29 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         pos.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
     SetAnchoredPosition(pos);
+}
+
+void RectTransform::SetAlongAxisFromCorner(int axis, float pos, float size) {
+    // A move from outside is taken in first, as SetAnchors takes it.
+    const Vector2 before = AnchoredPosition();
+    Vector2 amin = anchorMin_, amax = anchorMax_, sd = sizeDelta_, p = before;
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+        if (size >= 0) sd.x = size;
+        p.x = pos + sd.x * pivot_.x;
+    } else {
+        amin.y = amax.y = 1;
+        if (size >= 0) sd.y = size;
+        p.y = -pos - sd.y * (1 - pivot_.y);
+    }
+    if (amin != anchorMin_ || amax != anchorMax_ || sd != sizeDelta_ || p != before) MarkLayoutDirty();
+    anchorMin_ = amin;
+    anchorMax_ = amax;
+    sizeDelta_ = sd;
+    // A canvas's root stays where its new anchors put it (SetAnchoredPosition does not place it).
+    anchoredPosition_ = driven_ ? before : p;
+    Place();
+    anchoredPosition_ = p;
 }
 
 void RectTransform::GetLocalCorners(Vector3 out[4]) const {

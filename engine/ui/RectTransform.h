@@ -9,7 +9,12 @@
 
 namespace lf {
 
+class Canvas;
+class CanvasGroup;
 class ContentSizeFitter;
+class Graphic;
+class Mask;
+class RectMask2D;
 class ILayoutElement;
 class LayoutElement;
 class LayoutGroup;
@@ -62,6 +67,10 @@ class RectTransform : public Transform {
     Vector2 ParentSize() const;
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // What a layout does to a child on one axis (0: x, 1: y): anchors on the parent's left edge (x) or
+    // top edge (y), the size when `size` >= 0, and the child's edge `pos` from that corner. The same as
+    // SetAnchors, SetSizeDelta and SetAnchoredPosition in turn, placed once.
+    void SetAlongAxisFromCorner(int axis, float pos, float size);
 
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 out[4]) const;
@@ -93,6 +102,19 @@ class RectTransform : public Transform {
     const std::vector<LayoutElement*>& LayoutElements() const;
     const std::vector<ContentSizeFitter*>& Fitters() const;
     const std::vector<LayoutGroup*>& Groups() const;
+
+    // Its components the canvas's walk (drawing, hits) reads, each kind in component order (alive or not,
+    // enabled or not: the walk asks), read the same way, since the walk asks it of every element each frame.
+    struct CanvasParts {
+        std::vector<Canvas*> canvases;
+        std::vector<CanvasGroup*> groups;
+        std::vector<Mask*> masks;
+        std::vector<RectMask2D*> rectMasks;
+        std::vector<Graphic*> graphics;
+    };
+    const CanvasParts& Parts() const;
+    // The same read of any object now.
+    static void ReadParts(const GameObject& go, CanvasParts& out);
 
     // Whether the local position was changed by anyone but this class since it last placed it.
     bool MovedFromOutside() const { return LocalPosition().XY() != placedLocal_; }
@@ -158,6 +180,10 @@ class RectTransform : public Transform {
     mutable std::vector<LayoutElement*> layoutElements_;
     mutable std::vector<ContentSizeFitter*> fitters_;
     mutable std::vector<LayoutGroup*> groups_;
+    // Parts' answer, for the object and the components version it was read from.
+    mutable const GameObject* partsReadFrom_ = nullptr;
+    mutable uint32_t partsReadVersion_ = 0;
+    mutable CanvasParts parts_;
     LayoutRecord record_;
     bool layoutDirty_ = true;
     bool dirtyBelow_ = true;

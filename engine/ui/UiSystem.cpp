@@ -23,10 +23,14 @@ struct WalkState {
     Rect clipRect;
 };
 
-void ApplyGroups(const GameObject& go, WalkState& st) {
-    if (!go.GetComponent<CanvasGroup>()) return;  // the object's kept answer: no list made for none
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->IsActiveAndEnabled()) continue;
+// Whether a component of the parts takes part now (GetComponents' filter and the walk's own).
+bool Usable(const Component* c) {
+    return c->Alive() && c->IsActiveAndEnabled();
+}
+
+void ApplyGroups(const RectTransform::CanvasParts& parts, WalkState& st) {
+    for (CanvasGroup* g : parts.groups) {
+        if (!Usable(g)) continue;
         if (g->IgnoreParentGroups()) {
             st.alpha = g->Alpha();
             st.blocks = g->BlocksRaycasts();
@@ -35,6 +39,13 @@ void ApplyGroups(const GameObject& go, WalkState& st) {
             st.blocks = st.blocks && g->BlocksRaycasts();
         }
     }
+}
+
+// The parts of an object: kept by its rect transform, read now for a plain transform (into `scratch`).
+const RectTransform::CanvasParts& PartsOf(const Transform& t, RectTransform::CanvasParts& scratch) {
+    if (const RectTransform* rt = t.AsRectTransform()) return rt->Parts();
+    RectTransform::ReadParts(t.GetGameObject(), scratch);
+    return scratch;
 }
 
 Rect ScreenBounds(const RectTransform& rt, const Canvas& canvas) {
@@ -60,32 +71,30 @@ template <class F>
 void WalkNode(Transform& t, const Canvas& owner, WalkState st, bool isRoot, F& visit) {
     GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy()) return;
-    // Each list is made only where the object's kept GetComponent answer says there is one to list.
-    if (!isRoot && go.GetComponent<Canvas>())
-        for (Canvas* c : go.GetComponents<Canvas>())
-            if (c->IsActiveAndEnabled() && c->OverrideSorting()) return;  // draws in its own pass
-    ApplyGroups(go, st);
+    RectTransform::CanvasParts scratch;
+    const RectTransform::CanvasParts& parts = PartsOf(t, scratch);
+    if (!isRoot)
+        for (Canvas* c : parts.canvases)
+            if (Usable(c) && c->OverrideSorting()) return;  // draws in its own pass
+    ApplyGroups(parts, st);
     Mask* mask = nullptr;
-    if (go.GetComponent<Mask>())
-        for (Mask* m : go.GetComponents<Mask>())
-            if (m->IsActiveAndEnabled()) mask = m;
+    for (Mask* m : parts.masks)
+        if (Usable(m)) mask = m;
     bool rectMask = false;
-    if (go.GetComponent<RectMask2D>())
-        for (RectMask2D* m : go.GetComponents<RectMask2D>())
-            rectMask |= m->IsActiveAndEnabled();
-    if (go.GetComponent<Graphic>())
-        for (Graphic* g : go.GetComponents<Graphic>())
-            if (g->IsActiveAndEnabled()) visit(*g, st, !(mask && !mask->ShowMaskGraphic()));
+    for (RectMask2D* m : parts.rectMasks)
+        rectMask |= Usable(m);
+    for (Graphic* g : parts.graphics)
+        if (Usable(g)) visit(*g, st, !(mask && !mask->ShowMaskGraphic()));
     if (mask || rectMask) {
-        if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+        if (auto* rt = t.AsRectTransform()) {
             Rect bounds = ScreenBounds(*rt, owner);
             st.clipRect = st.clip ? Intersect(st.clipRect, bounds) : bounds;
             st.clip = true;
         }
     }
-    std::vector<Transform*> children = t.Children();
-    for (Transform* child : children)
-        WalkNode(*child, owner, st, false, visit);
+    // By index and read again each step, without a copy: nothing the walk calls changes the children.
+    for (size_t i = 0; i < t.Children().size(); ++i)
+        WalkNode(*t.Children()[i], owner, st, false, visit);
 }
 
 template <class F>
@@ -96,8 +105,9 @@ void WalkCanvas(const Canvas& canvas, F&& visit) {
         std::vector<const Transform*> chain;
         for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
             chain.push_back(t);
+        RectTransform::CanvasParts scratch;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            ApplyGroups((*it)->GetGameObject(), st);
+            ApplyGroups(PartsOf(**it, scratch), st);
     }
     WalkNode(canvas.GetTransform(), canvas, st, true, visit);
 }

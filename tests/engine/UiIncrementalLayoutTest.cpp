@@ -157,7 +157,8 @@ const NamedChange kChanges[] = {
 // image and a layout element each, the kind one layout brings to rest), a column of two such parts, a
 // row whose part holds a text, a row whose part has a row of its own, a column of fitted texts (which one
 // layout does not bring to rest), a row with a fitter, and a bar inside a plain frame that is moved from
-// outside. Its elements in the order made.
+// outside, and a floating number (a text in a plain frame) that rises every frame. Its elements in the
+// order made.
 std::vector<GameObject*> BuildRows(GameObject* root) {
     std::vector<GameObject*> all;
     auto make = [&](const std::string& name, GameObject* parent, Vector2 size) {
@@ -208,6 +209,8 @@ std::vector<GameObject*> BuildRows(GameObject* root) {
     GameObject* held = row("Held", frame, false);
     part("HeldBlood", held, 1);
     part("HeldShield", held, 0);
+    GameObject* floating = make("Float", root, {200, 60});
+    make("Crit", floating, {200, 60})->AddComponent<Text>()->SetText("Crit 13");
     return all;
 }
 
@@ -265,7 +268,8 @@ TEST_F(UiIncrementalLayoutTest, ASeededRunOfChangesLaysOutAsAFullRebuild) {
 // A row of parts whose sizes do not follow their rectangles is taken as at rest after one layout; the
 // rows that need a second one (a text, a row inside, a fitter) are not. Each step also does what a
 // health bar does every frame (the bar's frame is moved from outside, its parts' shares and its width
-// set again) and gives the column of fitted texts new words.
+// set again), gives the column of fitted texts new words, and raises the floating number, now and then
+// with a new number or shown again, so that it is laid out while it moves.
 TEST_F(UiIncrementalLayoutTest, RowsAtRestAfterOneLayoutLayOutAsAFullRebuild) {
     RunAgainstFullRebuild(&BuildRows, 7, 600, [](GameObject* a, GameObject*, std::mt19937& r) {
         Transform& root = a->GetTransform().Root();
@@ -288,6 +292,14 @@ TEST_F(UiIncrementalLayoutTest, RowsAtRestAfterOneLayoutLayOutAsAFullRebuild) {
                     words += "word ";
                 text->SetText(words);
             }
+        if (Transform* t = root.Find("Float/Crit")) {
+            Vector3 p = t->LocalPosition();
+            t->SetLocalPosition({p.x, p.y + 2, p.z});
+            if (r() % 3 == 0)
+                t->GetGameObject().GetComponent<Text>()->SetText("Crit " + std::to_string(r() % 99));
+            if (r() % 5 == 0)
+                t->Parent()->GetGameObject().SetActive(!t->Parent()->GetGameObject().ActiveSelf());
+        }
     });
 }
 
