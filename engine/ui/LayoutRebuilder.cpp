@@ -150,6 +150,7 @@ void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
 // The update's lists, kept from call to call so that an update allocates nothing once they have grown.
 struct Lists {
     std::vector<RectTransform*> marked, changed, moved, roots, sorted, laidOut, restless;
+    bool inUse = false;  // an update that reached another (from a layout's callback) takes lists of its own
 };
 
 // Records a subtree. With `settle`, an element is at rest when its record did not change: the layout run
@@ -203,7 +204,14 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 
 void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     if (!root.LayoutDirty() && !root.DirtyBelow()) return;
-    Lists& lists = ModuleState<Lists>();
+    Lists& kept = ModuleState<Lists>();
+    Lists own;
+    Lists& lists = kept.inUse ? own : kept;
+    lists.inUse = true;
+    struct Release {
+        Lists& lists;
+        ~Release() { lists.inUse = false; }
+    } release{lists};
     std::vector<RectTransform*>& marked = lists.marked;
     std::vector<RectTransform*>& changed = lists.changed;
     std::vector<RectTransform*>& moved = lists.moved;
