@@ -54,7 +54,7 @@ TEST_F(CountsAndSaleTest, SettersStoreAnyValueAndWriteItBack) {
     EXPECT_EQ(SaveData::GetResourceCount(ResourceType::Diamond), 0);
 }
 
-TEST_F(CountsAndSaleTest, SpecialSaleCellsWithOneSold) {
+TEST_F(CountsAndSaleTest, SaleCellsWithOneSold) {
     ASSERT_EQ(SaveData::Load(), 0);
     std::vector<OutletIfo> goods = {
         Cell("I01", 1, ResourceType::Gold, 300, false),    Cell("I02", 2, ResourceType::Diamond, 20, false),

@@ -18,7 +18,7 @@
 namespace lf::test {
 namespace {
 
-class SpecialSaleTest : public ShopTest {
+class UISpSellTest : public ShopTest {
   protected:
     void SetUp() override {
         ShopTest::SetUp();
@@ -59,7 +59,7 @@ class SpecialSaleTest : public ShopTest {
     UIShop* shop = nullptr;
 };
 
-TEST_F(SpecialSaleTest, TheFirstVisitBringsGoodsThatLastUntilTheTickThatFindsTheirTimeUp) {
+TEST_F(UISpSellTest, TheFirstVisitBringsGoodsThatLastUntilTheTickThatFindsTheirTimeUp) {
     ASSERT_FALSE(SaveData::GetAllSpSell().has_value());
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
@@ -88,7 +88,7 @@ TEST_F(SpecialSaleTest, TheFirstVisitBringsGoodsThatLastUntilTheTickThatFindsThe
     EXPECT_FALSE(At(*sale, 1).currOutletIfo.isSelled) << "the cells are set up again in place";
 }
 
-TEST_F(SpecialSaleTest, AWatchedVideoBringsNewGoodsThenPopsTheCountdownOnce) {
+TEST_F(UISpSellTest, AWatchedVideoBringsNewGoodsThenPopsTheCountdownOnce) {
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
     VideoReady();
@@ -133,7 +133,7 @@ TEST_F(SpecialSaleTest, AWatchedVideoBringsNewGoodsThenPopsTheCountdownOnce) {
     EXPECT_FLOAT_EQ(sale->txtFresh->GetTransform().LocalScale().x, 1);
 }
 
-TEST_F(SpecialSaleTest, APurchaseIsKeptInTheSaveFileUntilNewGoodsComeIn) {
+TEST_F(UISpSellTest, APurchaseIsKeptInTheSaveFileUntilNewGoodsComeIn) {
     KnownGoods();
     SetBalance(ResourceType::Gold, 1000);
     UISpSell* sale = OpenSale();
@@ -162,7 +162,7 @@ TEST_F(SpecialSaleTest, APurchaseIsKeptInTheSaveFileUntilNewGoodsComeIn) {
     EXPECT_TRUE(At(*sale, 1).btnGetProp->Interactable());
 }
 
-TEST_F(SpecialSaleTest, EachKindOfGoodGrantsItsOwnReward) {
+TEST_F(UISpSellTest, EachKindOfGoodGrantsItsOwnReward) {
     struct Case {
         const char* code;
         AwardType type;
@@ -193,7 +193,7 @@ TEST_F(SpecialSaleTest, EachKindOfGoodGrantsItsOwnReward) {
     }
 }
 
-TEST_F(SpecialSaleTest, TooLittleMoneyTakesNothingAndTheTipSaysWhichMoney) {
+TEST_F(UISpSellTest, TooLittleMoneyTakesNothingAndTheTipSaysWhichMoney) {
     struct Case {
         const char* name;
         size_t cell;
@@ -219,7 +219,7 @@ TEST_F(SpecialSaleTest, TooLittleMoneyTakesNothingAndTheTipSaysWhichMoney) {
     EXPECT_EQ(SaveData::GetPropCount(PropType::PropOne) + SaveData::GetPropCount(PropType::PropThree), 0);
 }
 
-TEST_F(SpecialSaleTest, TheFreeCellCanBeTriedAgainAfterAnAbandonedVideo) {
+TEST_F(UISpSellTest, TheFreeCellCanBeTriedAgainAfterAnAbandonedVideo) {
     KnownGoods();
     UISpSell* sale = OpenSale();
     ASSERT_TRUE(sale);
@@ -246,7 +246,7 @@ TEST_F(SpecialSaleTest, TheFreeCellCanBeTriedAgainAfterAnAbandonedVideo) {
     EXPECT_TRUE(SaveData::GetSpSellState(0)) << "the sold mark is written";
 }
 
-TEST_F(SpecialSaleTest, ATalentBoughtWithCurrencyIsNotReportedAsGotButOneGotByVideoIs) {
+TEST_F(UISpSellTest, ATalentBoughtWithCurrencyIsNotReportedAsGotButOneGotByVideoIs) {
     SaveData::SaveSpRandom(
         {Cell("TTW1", 2, ResourceType::None, 0, true), Cell("I01", 1, ResourceType::Gold, 100),
          Cell("I03", 1, ResourceType::Diamond, 50), Cell("TTW2", 3, ResourceType::Gold, 10),
