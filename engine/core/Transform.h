@@ -99,6 +99,15 @@ class alignas(64) Transform : public Component {
         return placementStamp_;
     }
 
+    // Asks that changes to this transform's world placement be counted in WatchedChanges() from now on
+    // (for good: a watcher that leaves only makes the count move more often than it needs to).
+    void WatchPlacement() { watched_ = true; }
+    // A count that moves on at each change of a watched transform's local placement or parent, and at
+    // each change of an ancestor's while the watched transform's world placement is clean (read since
+    // its last change). The physics step watches its bodies' transforms, reads their placements at
+    // each pass, and passes by them all while the count stands.
+    static uint64_t WatchedChanges() { return watchedChanges_; }
+
     // Asks the cache for the local placement ahead of a read (a hint: it changes nothing).
     void PrefetchPlacement() const { __builtin_prefetch(&localPosition_); }
 
@@ -125,6 +134,7 @@ class alignas(64) Transform : public Component {
     // the first one that already is. Each time a clean transform turns dirty its placement stamp moves
     // on: one read of the stamp cleans it, so no change after that read goes unstamped.
     void MarkDirty() {
+        if (watched_) ++watchedChanges_;
         if (!worldDirty_) MarkTreeDirty();
     }
     void MarkTreeDirty();
@@ -135,10 +145,12 @@ class alignas(64) Transform : public Component {
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
+    bool watched_ = false;
     uint32_t placementStamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_;
+    static inline uint64_t watchedChanges_ = 0;
 };
 
 }  // namespace lf

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace lf {
 
+class ITriggerListener;
 class Tilemap;
 namespace detail {
 class PhysicsWorld;
@@ -70,6 +74,17 @@ class Collider2D : public Component {
     Vector2 offset_;
     bool isTrigger_ = false;
     int body_ = -1;  // slot in the physics world while registered
+    // The trigger listeners of its object, with the components they are (so that delivery needs no
+    // cross-cast), as the physics world last read them, at the object's components version
+    // `listenersVersion_`. Kept while the collider leaves the world and comes back (a pooled
+    // projectile's); a copy reads its own object's.
+    struct Listener {
+        ITriggerListener* listener;
+        Component* component;
+    };
+    std::vector<Listener> listeners_;
+    uint32_t listenersVersion_ = 0;
+    bool listenersRead_ = false;
 };
 
 }  // namespace lf

@@ -174,6 +174,8 @@ void PhysicsWorld::Reset() {
     stepping_ = false;
     queriesHitTriggers = true;
     layerChangesSeen_ = ~uint64_t{0};
+    placementChangesSeen_ = ~uint64_t{0};
+    tiled_.clear();
 }
 
 // ---- layers and grid ----
@@ -492,10 +494,12 @@ void PhysicsWorld::Add(Collider2D& collider) {
     b.collider = &collider;
     b.object = &collider.GetGameObject();
     b.transform = &collider.GetTransform();
+    b.transform->WatchPlacement();
     b.colliderId = collider.GetInstanceID();
     ReadLocal(b);
     b.shape = collider.ComputeShape();
     if (const Tilemap* map = collider.GetTilemap()) b.tilemapVersion = map->Version();
+    if (b.shape.kind == Kind::Tilemap) tiled_.push_back(index);
     b.layer = std::clamp(b.object->Layer(), 0, 31);
     collider.body_ = index;
     hot_[index] = Hot{};
@@ -518,6 +522,7 @@ void PhysicsWorld::RemoveSilently(Collider2D& collider) {
     Unbucket(index);
     Leave(index);
     Body& b = bodies_[index];
+    if (b.shape.kind == Kind::Tilemap) std::erase(tiled_, index);
     std::vector<Contact> contacts = std::move(b.contacts);
     for (const Contact& c : contacts) {
         EraseContact(c.other, index);
@@ -706,6 +711,14 @@ bool PhysicsWorld::RefreshShape(int index) {
 void PhysicsWorld::Sync() {
     // Layers are read only when some object's layer has changed since the last pass.
     const uint64_t changes = GameObject::LayerChanges();
+    const uint64_t placements = Transform::WatchedChanges();
+    if (changes == layerChangesSeen_ && placements == placementChangesSeen_) {
+        // No body's transform has moved and no layer changed since the last pass (as between the steps
+        // of one frame, unless a notice moved one): only a tile map's tiles can have changed.
+        for (int index : tiled_)
+            if (!Unmoved(bodies_[index])) RefreshShape(index);
+        return;
+    }
     readLayers_ = changes != layerChangesSeen_;
     const size_t count = bodies_.size();
     uint32_t moved = 0;  // the layers of the bodies that moved, dated once each at the end
@@ -722,6 +735,7 @@ void PhysicsWorld::Sync() {
         moved &= moved - 1;
     }
     layerChangesSeen_ = changes;
+    placementChangesSeen_ = placements;
     readLayers_ = true;
 }
 
@@ -1148,34 +1162,25 @@ void PhysicsWorld::Notify(Collider2D* self, Collider2D* other, bool enter) {
     if (!self->Alive() || !other->Alive()) return;
     GameObject& go = self->GetGameObject();
     if (go.IsDestroyPending()) return;
-    // The listeners of a registered collider's object are kept (with the components they are, so that
-    // no call needs a cross-cast) until its components change; others are looked up afresh. They are
-    // copied out before the calls, which may change the bodies.
-    Listener one;
+    // The listeners of the collider's object are kept on the collider until the object's components
+    // change. They are copied out before the calls, which may change the bodies and the listeners.
+    using Listener = Collider2D::Listener;
+    if (!self->listenersRead_ || self->listenersVersion_ != go.ComponentsVersion()) {
+        self->listeners_.clear();
+        for (const auto& c : go.Components())
+            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) self->listeners_.push_back({l, c.get()});
+        self->listenersVersion_ = go.ComponentsVersion();
+        self->listenersRead_ = true;
+    }
+    const size_t count = self->listeners_.size();
+    Listener one{};
     std::vector<Listener> copied;
     const Listener* list = &one;
-    size_t count = 0;
-    if (int index = self->body_; index >= 0) {
-        Body& b = bodies_[index];
-        if (!b.listenersRead || b.listenersVersion != go.ComponentsVersion()) {
-            b.listeners.clear();
-            for (const auto& c : go.Components())
-                if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) b.listeners.push_back({l, c.get()});
-            b.listenersVersion = go.ComponentsVersion();
-            b.listenersRead = true;
-        }
-        count = b.listeners.size();
-        if (count == 1) {
-            one = b.listeners[0];
-        } else if (count > 1) {
-            copied = b.listeners;
-            list = copied.data();
-        }
-    } else {
-        for (const auto& c : go.Components())
-            if (auto* l = dynamic_cast<ITriggerListener*>(c.get())) copied.push_back({l, c.get()});
+    if (count == 1) {
+        one = self->listeners_[0];
+    } else if (count > 1) {
+        copied = self->listeners_;
         list = copied.data();
-        count = copied.size();
     }
     if (count == 0) return;  // the usual other side: a unit that only its ranges listen for
     // A listener may destroy the ones after it: with several, each is held by a handle first.

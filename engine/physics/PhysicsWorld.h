@@ -66,11 +66,6 @@ class PhysicsWorld {
         bool announced;  // its enter notice has been delivered, so its end owes an exit
         uint8_t layer;   // the other's layer (kept up to date when it changes)
     };
-    // A listener of a body's object, with the component it is, so that delivery needs no cross-cast.
-    struct Listener {
-        ITriggerListener* listener;
-        Component* component;
-    };
     // A body near the edge of a body whose margin holds, as it stood (its layer has not changed since):
     // where, how near the two centres may come (squared) before they touch, and whether they are a pair.
     struct Watch {
@@ -138,10 +133,6 @@ class PhysicsWorld {
         // a search or query reads the lists.
         int filedLayer = -1;
         int fx0 = 0, fy0 = 0, fx1 = -1, fy1 = -1;
-        // The listeners of its object, as of the object's components version `listenersVersion`.
-        std::vector<Listener> listeners;
-        uint32_t listenersVersion = 0;
-        bool listenersRead = false;
         // The first and last of the step's notices that name it (of notice round `noticeRound`), so that
         // a collider leaving during the delivery looks only at those.
         int firstNotice = 0, lastNotice = -1;
@@ -322,6 +313,10 @@ class PhysicsWorld {
     // Whether placement reads each object's layer; GameObject::LayerChanges() at the last full pass.
     bool readLayers_ = true;
     uint64_t layerChangesSeen_ = ~uint64_t{0};
+    // Transform::WatchedChanges() at the last full pass, and the tile-map bodies, whose tiles can
+    // change with no transform moving.
+    uint64_t placementChangesSeen_ = ~uint64_t{0};
+    std::vector<int> tiled_;
 };
 
 }  // namespace detail

@@ -118,7 +118,8 @@ class PhysicsStepTest : public test::EngineTest {
 
 // Units creep (a margin lasts several steps), bullets fly fast through them and off the board, towers
 // stand still; some bodies ride on a moving parent (and grandparent), some are boxes, radii, scales and
-// layers change, colliders are switched off and on between steps.
+// layers change, colliders are switched off and on between steps; some steps follow one that moved
+// nothing or only a carrier.
 TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-1, 9), y(-1, 12), unit(-1, 1);
@@ -141,7 +142,10 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     Physics2D::Simulate();
     ASSERT_NO_FATAL_FAILURE(Check(-1));
     for (int step = 0; step < 400; ++step) {
+        // Now and then nothing but the carriers moves (at times only the convoy).
+        const bool still = step % 6 == 3;
         for (Item& item : items) {
+            if (still) break;
             Transform& t = item.collider->GetTransform();
             Vector3 p = t.LocalPosition();
             if (item.velocity.SqrMagnitude() == 0) continue;
@@ -149,7 +153,7 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
             if (next.x < -4 || next.x > 12 || next.y < -4 || next.y > 15) next = {x(rng), y(rng)};
             t.SetLocalPosition({next.x, next.y, 0});
         }
-        if (step % 5 != 4)
+        if (step % 5 != 4 && step % 12 != 3)
             carrier->GetTransform().SetLocalPosition(
                 {std::sin(step * 0.05f) * 3, std::cos(step * 0.03f) * 2, 0});
         if (step % 3 == 0) convoy->GetTransform().SetLocalPosition({std::sin(step * 0.02f), 0, 0});
@@ -174,6 +178,10 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
         }
         Physics2D::Simulate();
         ASSERT_NO_FATAL_FAILURE(Check(step));
+        if (step % 10 == 0) {  // another step with nothing moved, as a frame's second fixed step
+            Physics2D::Simulate();
+            ASSERT_NO_FATAL_FAILURE(Check(step));
+        }
     }
 }
 
