@@ -70,8 +70,17 @@ const Transform::Affine& Transform::WorldMatrix() const {
     return world_;
 }
 
+const Transform::Affine& Transform::InverseWorldMatrix() const {
+    if (worldDirty_ || !inverseKnown_) {
+        inverse_ = WorldMatrix().Inverse();
+        inverseKnown_ = true;
+    }
+    return inverse_;
+}
+
 void Transform::MarkTreeDirty() {
     worldDirty_ = true;
+    inverseKnown_ = false;
     ++placementStamp_;
     for (Transform* child : children_)
         child->MarkDirty();
@@ -82,7 +91,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPositionUnderParent(Vector3 world) {
-    SetLocalPosition(parent_->WorldMatrix().Inverse().Apply(world));
+    SetLocalPosition(parent_->InverseWorldMatrix().Apply(world));
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -109,7 +118,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return WorldMatrix().Inverse().Apply(world);
+    return InverseWorldMatrix().Apply(world);
 }
 
 Vector3 Transform::TransformVector(Vector3 local) const {

@@ -130,6 +130,9 @@ class alignas(64) Transform : public Component {
     };
     Affine LocalMatrix() const;
     const Affine& WorldMatrix() const;
+    // The world matrix's inverse, kept until the placement changes (a projectile's holder is asked it
+    // for every step of every projectile it holds).
+    const Affine& InverseWorldMatrix() const;
     // The world matrix is cached. A dirty transform's descendants are all dirty too, so marking stops at
     // the first one that already is. Each time a clean transform turns dirty its placement stamp moves
     // on: one read of the stamp cleans it, so no change after that read goes unstamped.
@@ -145,11 +148,13 @@ class alignas(64) Transform : public Component {
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
     mutable bool worldDirty_ = true;
+    mutable bool inverseKnown_ = false;
     bool watched_ = false;
     uint32_t placementStamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_;
+    mutable Affine inverse_;
     static inline uint64_t watchedChanges_ = 0;
 };
 

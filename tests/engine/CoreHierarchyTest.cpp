@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,6 +31,59 @@ TEST_F(CoreHierarchyTest, WorldPlacementComposesThroughParents) {
     child->GetTransform().SetPosition({4, 6, 0});
     ExpectNear(child->GetTransform().LocalPosition(), {3, 3, 0});
     ExpectNear(parent->GetTransform().InverseTransformPoint({4, 6, 0}), {3, 3, 0});
+}
+
+// A world placement under a parent lands where it was asked after every kind of change above it: the
+// parent moved, turned or scaled, its own parent moved or turned, the parent changed; each with and
+// without the parent's placement read in between (as drawing would).
+TEST_F(CoreHierarchyTest, PlacingInTheWorldFollowsEveryChangeAbove) {
+    GameObject* grand = GameObject::Create("grand");
+    GameObject* parent = GameObject::Create("parent", &grand->GetTransform());
+    GameObject* other = GameObject::Create("other", &grand->GetTransform());
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    Transform& t = child->GetTransform();
+    const Vector3 at{4, 6, 0};
+    float k = 1;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"none", [] {}},
+        {"parent moved",
+         [&] {
+             parent->GetTransform().SetLocalPosition({k, 2 * k, 0});
+         }},
+        {"parent turned",
+         [&] {
+             parent->GetTransform().SetLocalEulerAngles({0, 0, 30 * k});
+         }},
+        {"parent scaled",
+         [&] {
+             parent->GetTransform().SetLocalScale({2 * k, 0.5f, 1});
+         }},
+        {"grandparent moved",
+         [&] {
+             grand->GetTransform().SetLocalPosition({-5, 3 * k, 0});
+         }},
+        {"grandparent turned",
+         [&] {
+             grand->GetTransform().SetLocalEulerAngles({0, 0, -45 * k});
+         }},
+        {"another parent",
+         [&] {
+             t.SetParent(
+                 t.Parent() == &other->GetTransform() ? &parent->GetTransform() : &other->GetTransform(),
+                 false);
+         }},
+    };
+    for (bool readBetween : {false, true}) {
+        k = readBetween ? 2.0f : 1.0f;
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(std::string(name) + (readBetween ? ", read between" : ""));
+            change();
+            if (readBetween) (void)t.Parent()->Position();
+            t.SetPosition(at);
+            ExpectNear(t.Position(), at);
+            ExpectNear(t.Parent()->InverseTransformPoint(at), t.LocalPosition());
+        }
+    }
 }
 
 TEST_F(CoreHierarchyTest, SetParentKeepsWorldOrLocalPlacement) {
