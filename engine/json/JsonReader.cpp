@@ -1,5 +1,6 @@
 #include "engine/json/JsonReader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -151,13 +152,31 @@ std::string JsonReader::FieldPath(std::string_view key) const {
 }
 
 std::string JsonReader::Place::Text() const {
-    if (parent_) {
-        std::string text = parent_->Text();
-        if (isIndex_) return text + "[" + std::to_string(index_) + "]";
-        return text + "." + std::string(key_);
-    }
-    if (key_.empty()) return *base_;
-    return base_->empty() ? std::string(key_) : *base_ + "." + std::string(key_);
+    // Put together in one text, from the base down to this place.
+    std::string text;
+    auto append = [&text](const Place& place, const auto& self) -> void {
+        if (!place.parent_) {
+            text += *place.base_;
+            if (!place.key_.empty()) {
+                if (!place.base_->empty()) text += '.';
+                text += place.key_;
+            }
+            return;
+        }
+        self(*place.parent_, self);
+        if (!place.isIndex_) {
+            text += '.';
+            text += place.key_;
+            return;
+        }
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, place.index_).ptr;
+        text += '[';
+        text.append(digits, static_cast<std::size_t>(end - digits));
+        text += ']';
+    };
+    append(*this, append);
+    return text;
 }
 
 void JsonReader::Report(const std::string& path, std::string_view message, bool error) const {
