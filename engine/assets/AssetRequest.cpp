@@ -43,7 +43,11 @@ std::optional<std::string> AssetRequest::ReadFile(const std::filesystem::path& p
         Fail("cannot open " + path.filename().string());
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The size found in one read; a file that has grown since is read on to its end all the same.
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         Fail("cannot read " + path.filename().string());
         return std::nullopt;

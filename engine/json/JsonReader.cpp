@@ -1,9 +1,11 @@
 #include "engine/json/JsonReader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/json/QuickJson.h"
 
 namespace lf {
 namespace {
@@ -69,6 +71,9 @@ int HexDigit(char c) {
 }  // namespace
 
 std::optional<Json> JsonReader::Parse(std::string_view text, std::string_view assetName) {
+    // Content is nearly always of the quick parser's plain shape; anything else, malformed text included,
+    // goes to the full parser.
+    if (std::optional<Json> quick = detail::QuickParseJson(text)) return quick;
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
@@ -146,6 +151,34 @@ std::string JsonReader::FieldPath(std::string_view key) const {
     return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
 }
 
+std::string JsonReader::Place::Text() const {
+    // Put together in one text, from the base down to this place.
+    std::string text;
+    auto append = [&text](const Place& place, const auto& self) -> void {
+        if (!place.parent_) {
+            text += *place.base_;
+            if (!place.key_.empty()) {
+                if (!place.base_->empty()) text += '.';
+                text += place.key_;
+            }
+            return;
+        }
+        self(*place.parent_, self);
+        if (!place.isIndex_) {
+            text += '.';
+            text += place.key_;
+            return;
+        }
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, place.index_).ptr;
+        text += '[';
+        text.append(digits, static_cast<std::size_t>(end - digits));
+        text += ']';
+    };
+    append(*this, append);
+    return text;
+}
+
 void JsonReader::Report(const std::string& path, std::string_view message, bool error) const {
     ++context_->problems;
     std::string line = context_->asset + ": field '" + path + "' " + std::string(message);
@@ -155,15 +188,15 @@ void JsonReader::Report(const std::string& path, std::string_view message, bool 
         Debug::LogWarning(line);
 }
 
-void JsonReader::WrongType(const std::string& path, std::string_view expected, const Json& found) const {
-    Report(path,
+void JsonReader::WrongType(const Place& place, std::string_view expected, const Json& found) const {
+    Report(place.Text(),
            "should be " + std::string(expected) + " but is " + TypeName(found) + "; the default is used",
            true);
 }
 
-void JsonReader::NotAMember(const std::string& path, int64_t number) const {
-    Report(path, "holds " + std::to_string(number) + ", which is none of its values; the default is used",
-           true);
+void JsonReader::NotAMember(const Place& place, int64_t number) const {
+    Report(place.Text(),
+           "holds " + std::to_string(number) + ", which is none of its values; the default is used", true);
 }
 
 void JsonReader::Problem(std::string_view message) const {
@@ -177,7 +210,7 @@ JsonReader JsonReader::Child(std::string_view key, Need need) const {
     const Json* field = Lookup(key, need);
     std::string path = FieldPath(key);
     if (field && !field->is_object()) {
-        WrongType(path, "an object", *field);
+        WrongType(Place(path), "an object", *field);
         field = nullptr;
     }
     if (field) Enter(field, path);
@@ -190,14 +223,15 @@ std::vector<JsonReader> JsonReader::Children(std::string_view key, Need need) co
     if (!field) return out;
     std::string path = FieldPath(key);
     if (!field->is_array()) {
-        WrongType(path, "a list", *field);
+        WrongType(Place(path), "a list", *field);
         return out;
     }
+    out.reserve(field->size());
     for (size_t i = 0; i < field->size(); ++i) {
         const Json& item = (*field)[i];
-        std::string itemPath = path + "[" + std::to_string(i) + "]";
+        std::string itemPath = Place(Place(path), i).Text();
         if (!item.is_object()) {
-            WrongType(itemPath, "an object", item);
+            WrongType(Place(itemPath), "an object", item);
             out.push_back(JsonReader(context_, nullptr, itemPath, true));
         } else {
             Enter(&item, itemPath);
@@ -207,19 +241,19 @@ std::vector<JsonReader> JsonReader::Children(std::string_view key, Need need) co
     return out;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, int& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, int& out, const Place& path) const {
     if (WholeNumber(j, out)) return true;
     WrongType(path, j.is_number() ? "a whole number within the int range" : "a whole number", j);
     return false;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, int64_t& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, int64_t& out, const Place& path) const {
     if (WholeNumber(j, out)) return true;
     WrongType(path, j.is_number() ? "a whole number within range" : "a whole number", j);
     return false;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, double& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, double& out, const Place& path) const {
     if (!j.is_number()) {
         WrongType(path, "a number", j);
         return false;
@@ -228,7 +262,7 @@ bool JsonReader::ConvertScalar(const Json& j, double& out, const std::string& pa
     return true;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, float& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, float& out, const Place& path) const {
     double wide = 0;
     if (!ConvertScalar(j, wide, path)) return false;
     if (std::fabs(wide) > std::numeric_limits<float>::max()) {
@@ -239,7 +273,7 @@ bool JsonReader::ConvertScalar(const Json& j, float& out, const std::string& pat
     return true;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, bool& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, bool& out, const Place& path) const {
     if (!j.is_boolean()) {
         WrongType(path, "a truth value", j);
         return false;
@@ -248,7 +282,7 @@ bool JsonReader::ConvertScalar(const Json& j, bool& out, const std::string& path
     return true;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, std::string& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, std::string& out, const Place& path) const {
     if (!j.is_string()) {
         WrongType(path, "a text", j);
         return false;
@@ -257,7 +291,7 @@ bool JsonReader::ConvertScalar(const Json& j, std::string& out, const std::strin
     return true;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, Vector2& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, Vector2& out, const Place& path) const {
     Vector3 v3{out.x, out.y, 0};
     if (j.is_array() && j.size() != 2) {
         WrongType(path, "a list of 2 numbers", j);
@@ -268,7 +302,7 @@ bool JsonReader::ConvertScalar(const Json& j, Vector2& out, const std::string& p
     return true;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, Vector3& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, Vector3& out, const Place& path) const {
     float parts[3] = {out.x, out.y, out.z};
     if (j.is_array()) {
         if (j.size() < 2 || j.size() > 3) {
@@ -276,7 +310,7 @@ bool JsonReader::ConvertScalar(const Json& j, Vector3& out, const std::string& p
             return false;
         }
         for (size_t i = 0; i < j.size(); ++i)
-            if (!ConvertScalar(j[i], parts[i], path + "[" + std::to_string(i) + "]")) return false;
+            if (!ConvertScalar(j[i], parts[i], Place(path, i))) return false;
         if (j.size() == 2) parts[2] = 0;
     } else if (j.is_object()) {
         const char* names[3] = {"x", "y", "z"};
@@ -286,7 +320,7 @@ bool JsonReader::ConvertScalar(const Json& j, Vector3& out, const std::string& p
                 parts[i] = 0;
                 continue;
             }
-            if (!ConvertScalar(*it, parts[i], path + "." + names[i])) return false;
+            if (!ConvertScalar(*it, parts[i], Place(path, names[i]))) return false;
         }
     } else {
         WrongType(path, "a vector", j);
@@ -296,7 +330,7 @@ bool JsonReader::ConvertScalar(const Json& j, Vector3& out, const std::string& p
     return true;
 }
 
-bool JsonReader::ConvertScalar(const Json& j, Color& out, const std::string& path) const {
+bool JsonReader::ConvertScalar(const Json& j, Color& out, const Place& path) const {
     float parts[4] = {1, 1, 1, 1};
     if (j.is_string()) {
         std::string text = j.get<std::string>();
@@ -319,13 +353,13 @@ bool JsonReader::ConvertScalar(const Json& j, Color& out, const std::string& pat
             return false;
         }
         for (size_t i = 0; i < j.size(); ++i)
-            if (!ConvertScalar(j[i], parts[i], path + "[" + std::to_string(i) + "]")) return false;
+            if (!ConvertScalar(j[i], parts[i], Place(path, i))) return false;
     } else if (j.is_object()) {
         const char* names[4] = {"r", "g", "b", "a"};
         for (int i = 0; i < 4; ++i) {
             auto it = j.find(names[i]);
             if (it == j.end() || it->is_null()) continue;
-            if (!ConvertScalar(*it, parts[i], path + "." + names[i])) return false;
+            if (!ConvertScalar(*it, parts[i], Place(path, names[i]))) return false;
         }
     } else {
         WrongType(path, "a colour", j);

@@ -70,7 +70,7 @@ class JsonReader {
         const Json* field = Lookup(key, need);
         if (!field) return fallback;
         T value = fallback;
-        if (!Convert(*field, value, FieldPath(key))) return fallback;
+        if (!Convert(*field, value, Place(path_, key))) return fallback;
         return value;
     }
 
@@ -113,15 +113,15 @@ class JsonReader {
         std::vector<T> out;
         const Json* field = Lookup(key, need);
         if (!field) return out;
-        std::string path = FieldPath(key);
+        const Place place(path_, key);
         if (!field->is_array()) {
-            WrongType(path, "a list", *field);
+            WrongType(place, "a list", *field);
             return out;
         }
         out.reserve(field->size());
         for (size_t i = 0; i < field->size(); ++i) {
             T value{};
-            if (!Convert((*field)[i], value, path + "[" + std::to_string(i) + "]")) value = T{};
+            if (!Convert((*field)[i], value, Place(place, i))) value = T{};
             out.push_back(std::move(value));
         }
         return out;
@@ -132,14 +132,14 @@ class JsonReader {
         OrderedDictionary<std::string, T> out;
         const Json* field = Lookup(key, need);
         if (!field) return out;
-        std::string path = FieldPath(key);
+        const Place place(path_, key);
         if (!field->is_object()) {
-            WrongType(path, "an object", *field);
+            WrongType(place, "an object", *field);
             return out;
         }
         for (const auto& [name, item] : field->items()) {
             T value{};
-            if (Convert(item, value, path + "." + name)) out.Set(name, std::move(value));
+            if (Convert(item, value, Place(place, name))) out.Set(name, std::move(value));
         }
         return out;
     }
@@ -172,6 +172,26 @@ class JsonReader {
     void ReportUnreadFields() const;
 
   private:
+    // Where a value sits in the asset ("waves[2].hp"): a field or element below a reader's path or below
+    // another place. The text is put together only when a problem is reported, so that reading fields
+    // that are fine builds no texts.
+    class Place {
+      public:
+        // A whole path, or the field `key` below it.
+        explicit Place(const std::string& path, std::string_view key = {}) : base_(&path), key_(key) {}
+        // The element `index` of the list at `parent`, or the field `key` of the object at `parent`.
+        Place(const Place& parent, std::size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+        Place(const Place& parent, std::string_view key) : parent_(&parent), key_(key) {}
+        std::string Text() const;
+
+      private:
+        const std::string* base_ = nullptr;
+        const Place* parent_ = nullptr;
+        std::string_view key_;
+        std::size_t index_ = 0;
+        bool isIndex_ = false;
+    };
+
     // What a strict reader has seen of one object: its path and the names looked at.
     struct Visited {
         const Json* node = nullptr;
@@ -193,22 +213,22 @@ class JsonReader {
     const Json* Field(std::string_view key) const;
     const Json* Lookup(std::string_view key, Need need) const;
     std::string FieldPath(std::string_view key) const;
-    void WrongType(const std::string& path, std::string_view expected, const Json& found) const;
-    void NotAMember(const std::string& path, int64_t number) const;
+    void WrongType(const Place& place, std::string_view expected, const Json& found) const;
+    void NotAMember(const Place& place, int64_t number) const;
     void Report(const std::string& path, std::string_view message, bool error) const;
 
-    bool ConvertScalar(const Json& j, int& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, int64_t& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, float& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, double& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, bool& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, std::string& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, Vector2& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, Vector3& out, const std::string& path) const;
-    bool ConvertScalar(const Json& j, Color& out, const std::string& path) const;
+    bool ConvertScalar(const Json& j, int& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, int64_t& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, float& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, double& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, bool& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, std::string& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, Vector2& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, Vector3& out, const Place& path) const;
+    bool ConvertScalar(const Json& j, Color& out, const Place& path) const;
 
     template <class T>
-    bool Convert(const Json& j, T& out, const std::string& path) const {
+    bool Convert(const Json& j, T& out, const Place& path) const {
         if constexpr (std::is_enum_v<T>) {
             static_assert(NamedEnum<T>, "an enumeration read from content needs its table (EnumMembers)");
             int64_t number = 0;
@@ -225,8 +245,9 @@ class JsonReader {
                 WrongType(path, "an object", j);
                 return false;
             }
-            Enter(&j, path);
-            out = T::Read(JsonReader(context_, &j, path, false));
+            std::string text = path.Text();
+            Enter(&j, text);
+            out = T::Read(JsonReader(context_, &j, std::move(text), false));
             return true;
         } else {
             return ConvertScalar(j, out, path);
