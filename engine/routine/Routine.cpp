@@ -12,12 +12,8 @@
 #include "engine/routine/Scheduler.h"
 
 namespace lf {
-namespace {
 
-// Waits shorter than this end at once, like waits of zero.
-constexpr double kShortestWait = 1e-6;
-
-}  // namespace
+using detail::kShortestWait;
 
 // ---- the routine type ----
 
@@ -33,28 +29,6 @@ void Routine::promise_type::unhandled_exception() {
 
 using detail::Awaiter;
 using detail::WaitKind;
-
-Awaiter Routine::promise_type::await_transform(NextFrame) {
-    return {*state, WaitKind::Frame};
-}
-Awaiter Routine::promise_type::await_transform(EndOfFrame) {
-    return {*state, WaitKind::EndOfFrame};
-}
-Awaiter Routine::promise_type::await_transform(NextFixedStep) {
-    return {*state, WaitKind::Fixed};
-}
-
-Awaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
-    Awaiter a{*state, WaitKind::GameTime, wait.seconds};
-    a.ready = wait.seconds < kShortestWait;
-    return a;
-}
-
-Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
-    Awaiter a{*state, WaitKind::RealTime, wait.seconds};
-    a.ready = wait.seconds < kShortestWait;
-    return a;
-}
 
 Awaiter Routine::promise_type::await_transform(WaitUntil wait) {
     Awaiter a{*state, WaitKind::Until};
@@ -142,6 +116,10 @@ bool detail::Awaiter::await_suspend(std::coroutine_handle<>) {
     return Scheduler::Get().Suspend(*this);
 }
 
+void detail::QueueAwaiter::await_suspend(std::coroutine_handle<>) const {
+    Scheduler::Get().Queue(*self, kind, seconds);
+}
+
 // ---- components ----
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
@@ -183,13 +161,6 @@ void Component::StopAllCoroutines() {
 
 namespace detail {
 
-Scheduler& Scheduler::Get() {
-    // Made once and never destroyed: objects torn down at exit may still let go of routine states and
-    // frames, whose memory goes back to it.
-    static Scheduler* scheduler = new Scheduler();
-    return *scheduler;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kRecycleBlocks = false;  // the address sanitizer then sees each block freed
 #else
@@ -199,10 +170,10 @@ constexpr bool kRecycleBlocks = true;
 void* BlockPool::Allocate(std::size_t size) {
     const std::size_t cls = (size + kGrain - 1) / kGrain;
     if (!kRecycleBlocks || cls == 0 || cls > kClasses) return ::operator new(size);
-    std::vector<void*>& list = free_[cls - 1];
-    if (list.empty()) return ::operator new(cls* kGrain);
-    void* block = list.back();
-    list.pop_back();
+    FreeBlock*& head = free_[cls - 1];
+    if (!head) return ::operator new(cls* kGrain);
+    FreeBlock* block = head;
+    head = block->next;
     return block;
 }
 
@@ -212,18 +183,16 @@ void BlockPool::Free(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    try {
-        free_[cls - 1].push_back(block);
-    } catch (...) {
-        ::operator delete(block);  // no room to keep it: it goes back to the heap
-    }
+    free_[cls - 1] = new (block) FreeBlock{free_[cls - 1]};
 }
 
 void BlockPool::Clear() {
-    for (std::vector<void*>& list : free_) {
-        for (void* block : list)
+    for (FreeBlock*& head : free_) {
+        while (head) {
+            FreeBlock* block = head;
+            head = block->next;
             ::operator delete(block);
-        list = {};
+        }
     }
 }
 
@@ -237,7 +206,6 @@ void Scheduler::Resume(RoutineState& state) {
     state.started = true;
     state.running = true;
     state.wait = WaitKind::None;
-    state.predicate = nullptr;
     state.frame.resume();
     state.running = false;
     if (state.destroyWhenSuspended) {
@@ -268,6 +236,7 @@ void Scheduler::Finish(RoutineState& state) {
         parent->child.reset();
         Resume(*parent);
     }
+    if (state.waiters.empty()) return;
     auto waiters = std::move(state.waiters);
     state.waiters.clear();
     for (auto& [weak, waitId] : waiters) {
@@ -287,30 +256,43 @@ void Scheduler::Stop(RoutineState& state) {
     DestroyFrame(state);
 }
 
+void Scheduler::Queue(RoutineState& s, WaitKind kind, double seconds) {
+    if (s.stopped) return;  // stays suspended; its frame goes once it has returned
+    s.waitId++;
+    s.wait = kind;
+    switch (kind) {
+        case WaitKind::Frame:
+            frameWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
+            return;
+        case WaitKind::EndOfFrame:
+            endWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
+            return;
+        case WaitKind::Fixed:
+            fixedWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
+            return;
+        case WaitKind::GameTime:
+            PushTimed(gameTime_, Time::FrameTimeAsDouble() + seconds, s);
+            return;
+        case WaitKind::RealTime:
+            PushTimed(realTime_, Time::UnscaledTimeAsDouble() + seconds, s);
+            return;
+        default:
+            return;
+    }
+}
+
+// Kept out of line: the heap's sift would otherwise make every frame wait above save and restore registers.
+[[gnu::noinline]] void Scheduler::PushTimed(std::vector<Timed>& heap, double due, RoutineState& s) {
+    heap.push_back({due, seq_++, WeakStatePtr(&s), s.waitId});
+    std::push_heap(heap.begin(), heap.end(), Later{});
+}
+
 bool Scheduler::Suspend(Awaiter& a) {
     RoutineState& s = *a.self;
     if (s.stopped) return true;  // stays suspended; its frame goes once it has returned
     s.waitId++;
     s.wait = a.kind;
     switch (a.kind) {
-        case WaitKind::Frame:
-            frameWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
-            return true;
-        case WaitKind::EndOfFrame:
-            endWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
-            return true;
-        case WaitKind::Fixed:
-            fixedWaits_.push_back({WeakStatePtr(&s), s.waitId, Time::FrameCount()});
-            return true;
-        case WaitKind::GameTime:
-            gameTime_.push_back({Time::FrameTimeAsDouble() + a.seconds, seq_++, WeakStatePtr(&s), s.waitId});
-            std::push_heap(gameTime_.begin(), gameTime_.end(), Later{});
-            return true;
-        case WaitKind::RealTime:
-            realTime_.push_back(
-                {Time::UnscaledTimeAsDouble() + a.seconds, seq_++, WeakStatePtr(&s), s.waitId});
-            std::push_heap(realTime_.begin(), realTime_.end(), Later{});
-            return true;
         case WaitKind::Until:
         case WaitKind::While:
             s.predicate = std::move(a.predicate);
@@ -335,7 +317,7 @@ bool Scheduler::Suspend(Awaiter& a) {
         case WaitKind::Other:
             a.other->waiters.emplace_back(WeakStatePtr(&s), s.waitId);
             return true;
-        case WaitKind::None:
+        default:  // the queue waits come through Queue
             break;
     }
     return false;
@@ -419,9 +401,10 @@ void Scheduler::RunFrame() {
                 Stop(*s);
                 continue;
             }
-            if (go)
+            if (go) {
+                s->predicate = nullptr;  // what it holds goes with the wait
                 Resume(*s);
-            else
+            } else
                 list[keep++] = std::move(e);
         }
         predicateWaits_.insert(predicateWaits_.begin(), list.begin(), list.begin() + static_cast<long>(keep));

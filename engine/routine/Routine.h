@@ -140,6 +140,23 @@ inline RoutineState* WeakStatePtr::Get() const {
 
 struct Awaiter;  // defined with the scheduler
 
+// Waits shorter than this end at once, like waits of zero.
+inline constexpr double kShortestWait = 1e-6;
+
+// The awaiter of the waits that only put the routine in a queue: the next frame, the end of the frame, the
+// next fixed step, game or real seconds. It holds no function and no hold, as most waits of a battle are
+// of these kinds, frame after frame.
+struct QueueAwaiter {
+    RoutineState* self;  // the awaiting routine, alive while its frame is
+    WaitKind kind;
+    double seconds = 0;
+    bool ready = false;
+
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+
 }  // namespace detail
 
 class RoutineHandle;
@@ -166,11 +183,11 @@ class Routine {
         void return_void() {}
         void unhandled_exception();
 
-        detail::Awaiter await_transform(NextFrame);
-        detail::Awaiter await_transform(EndOfFrame);
-        detail::Awaiter await_transform(NextFixedStep);
-        detail::Awaiter await_transform(WaitForSeconds wait);
-        detail::Awaiter await_transform(WaitForSecondsRealtime wait);
+        detail::QueueAwaiter await_transform(NextFrame);
+        detail::QueueAwaiter await_transform(EndOfFrame);
+        detail::QueueAwaiter await_transform(NextFixedStep);
+        detail::QueueAwaiter await_transform(WaitForSeconds wait);
+        detail::QueueAwaiter await_transform(WaitForSecondsRealtime wait);
         detail::Awaiter await_transform(WaitUntil wait);
         detail::Awaiter await_transform(WaitWhile wait);
         detail::Awaiter await_transform(Routine&& child);
@@ -226,4 +243,21 @@ struct Awaiter {
 };
 
 }  // namespace detail
+
+inline detail::QueueAwaiter Routine::promise_type::await_transform(NextFrame) {
+    return {state.get(), detail::WaitKind::Frame};
+}
+inline detail::QueueAwaiter Routine::promise_type::await_transform(EndOfFrame) {
+    return {state.get(), detail::WaitKind::EndOfFrame};
+}
+inline detail::QueueAwaiter Routine::promise_type::await_transform(NextFixedStep) {
+    return {state.get(), detail::WaitKind::Fixed};
+}
+inline detail::QueueAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
+    return {state.get(), detail::WaitKind::GameTime, wait.seconds, wait.seconds < detail::kShortestWait};
+}
+inline detail::QueueAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+    return {state.get(), detail::WaitKind::RealTime, wait.seconds, wait.seconds < detail::kShortestWait};
+}
+
 }  // namespace lf

@@ -20,7 +20,11 @@ class BlockPool {
   private:
     static constexpr std::size_t kGrain = 64;    // sizes are rounded up to a multiple of this
     static constexpr std::size_t kClasses = 32;  // larger blocks than kGrain * kClasses go to the heap
-    std::array<std::vector<void*>, kClasses> free_;
+    // A free block holds the link to the next free block of its size, so keeping it costs no storage.
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::array<FreeBlock*, kClasses> free_{};
 };
 
 // Keeps the routines that wait and resumes them in the frame's routine phases. Coroutine frames are
@@ -33,6 +37,9 @@ class Scheduler {
     void Stop(RoutineState& state);
     // Called by an awaiter: returns false when the routine goes on at once.
     bool Suspend(Awaiter& awaiter);
+    // Puts a routine in the queue of its wait (a frame, the end of the frame, a fixed step, game or real
+    // seconds); it always suspends.
+    void Queue(RoutineState& state, WaitKind kind, double seconds);
 
     void RunFrame();
     void RunFixedStep();
@@ -61,6 +68,7 @@ class Scheduler {
         }
     };
 
+    void PushTimed(std::vector<Timed>& heap, double due, RoutineState& state);
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     void DestroyFrame(RoutineState& state);
@@ -83,5 +91,12 @@ class Scheduler {
     std::vector<Timed> realTime_;
     uint64_t seq_ = 0;
 };
+
+inline Scheduler& Scheduler::Get() {
+    // Made once and never destroyed: objects torn down at exit may still let go of routine states and
+    // frames, whose memory goes back to it.
+    static Scheduler* scheduler = new Scheduler();
+    return *scheduler;
+}
 
 }  // namespace lf::detail

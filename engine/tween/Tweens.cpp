@@ -85,7 +85,8 @@ void Tweens::Update() {
     const int frame = Time::FrameCount();
     const size_t count = list.size();  // tweens made now start in the next frame
     for (size_t i = 0; i < count && i < list.size(); ++i) {
-        std::shared_ptr<Tween> t = list[i];
+        // No hold of its own: a tween keeps itself alive while its callbacks run (Goto holds it).
+        Tween* t = list[i].get();
         if (t->Killed() || t->InSequence() || t->createdFrame == frame || !t->playing) continue;
         float dt = (t->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * t->speed;
         if (!(dt > 0)) continue;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -129,6 +130,28 @@ TEST_F(RoutineTest, PredicateIsCheckedOnceAFrameAfterUpdate) {
     Step(1);
     EXPECT_EQ(resumedAt, 4);
     EXPECT_EQ(checks, 5);
+}
+
+// Made outside the co_await: the compiler destroys a braced wait whose predicate holds a shared value
+// twice when it is written inside the co_await.
+WaitUntil UntilOpen(std::shared_ptr<int> held, const bool& open) {
+    return WaitUntil{[held = std::move(held), &open] { return open; }};
+}
+
+TEST_F(RoutineTest, APredicateLetsGoOfWhatItHoldsOnceItsWaitEnds) {
+    Host* host = MakeHost();
+    auto held = std::make_shared<int>(0);
+    bool open = false;
+    host->StartCoroutine([](std::shared_ptr<int> held, bool& open) -> Routine {
+        co_await UntilOpen(std::move(held), open);
+        for (;;)
+            co_await NextFrame{};
+    }(held, open));
+    Step(1);
+    EXPECT_EQ(held.use_count(), 2);  // the waiting predicate still holds it
+    open = true;
+    Step(1);
+    EXPECT_EQ(held.use_count(), 1);  // the routine runs on, its ended wait holds nothing
 }
 
 Routine Child(std::vector<std::string>& log, int frames) {
