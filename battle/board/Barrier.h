@@ -79,6 +79,7 @@ class Barrier : public lf::Component, public IUnit {
     lf::Vector3 GetHitPosition() override;
     BloodUI* GetEUI() override;
     const EnemyConfig* GetEnemyConfig() override { return nullptr; }
+    lf::Ref<IUnit> SelfRef() override { return lf::Ref<IUnit>(this); }
 
     // The buff routine: one tick a second of game time while buffs remain.
     virtual lf::Routine BuffHolder();

@@ -59,6 +59,51 @@ bool FreeSeat(TowerManager& roster, lf::Vector3Int seat) {
     return held && !held->Get();
 }
 
+// What the checks ask of a group, from one look-up per seat (seats the table does not hold skipped):
+// its first empty seat with the tower planned there, its first seat holding a tower, and whether every
+// seat holds a tower of level 3 or more. The battle runner asks whether a press would do something every
+// frame, so each group is walked once for all its checks.
+struct GroupState {
+    const lf::Vector3Int* freeSeat = nullptr;
+    const std::string* freePlanned = nullptr;
+    Tower* tower = nullptr;
+    lf::Vector3Int towerSeat{};
+    bool full = true;
+};
+
+GroupState LookAt(TowerManager& roster, const UIAutoBuild::SeatMap& group) {
+    GroupState state;
+    for (const auto& [seat, planned] : group) {
+        const lf::Ref<Tower>* held = roster.getSeatTowerDict().Find(seat);
+        if (!held) continue;
+        Tower* tower = held->Get();
+        if (!tower) {
+            if (!state.freeSeat) {
+                state.freeSeat = &seat;
+                state.freePlanned = &planned;
+            }
+            state.full = false;
+            continue;
+        }
+        if (!state.tower) {
+            state.tower = tower;
+            state.towerSeat = seat;
+        }
+        if (tower->Level <= 2) state.full = false;
+    }
+    return state;
+}
+
+// The group's first empty seat can be built now.
+bool CanBuild(TowerManager& roster, const GroupState& group) {
+    return group.freeSeat && roster.CheckBuild(*group.freePlanned, *group.freeSeat);
+}
+
+// The group's first tower can be upgraded now.
+bool CanUp(TowerManager& roster, const GroupState& group) {
+    return group.tower && roster.CheckUp(group.tower, group.towerSeat);
+}
+
 }  // namespace
 
 UIAutoBuild* UIAutoBuild::Instance() {
@@ -256,39 +301,28 @@ lf::Routine UIAutoBuild::UpTower(const SeatMap* group, int index) {
 
 bool UIAutoBuild::CheckBuildAndUpFull(const SeatMap& group) {
     TowerManager* roster = TowerManager::Instance();
-    if (!roster) return false;
-    for (const auto& [seat, planned] : group) {
-        const lf::Ref<Tower>* held = roster->getSeatTowerDict().Find(seat);
-        if (!held) continue;
-        Tower* tower = held->Get();
-        if (!tower || tower->Level <= 2) return false;
-    }
-    return true;
+    return roster && LookAt(*roster, group).full;
 }
 
 bool UIAutoBuild::CheckTowerBuild(const SeatMap& group) {
     TowerManager* roster = TowerManager::Instance();
-    if (!roster) return false;
-    for (const auto& [seat, planned] : group)
-        if (FreeSeat(*roster, seat)) return roster->CheckBuild(planned, seat);
-    return false;
+    return roster && CanBuild(*roster, LookAt(*roster, group));
 }
 
 bool UIAutoBuild::CheckTowerUp(const SeatMap& group) {
     TowerManager* roster = TowerManager::Instance();
-    if (!roster) return false;
-    for (const auto& [seat, planned] : group)
-        if (Tower* tower = SeatTower(*roster, seat)) return roster->CheckUp(tower, seat);
-    return false;
+    return roster && CanUp(*roster, LookAt(*roster, group));
 }
 
 bool UIAutoBuild::CheckOperation() {
     if (!autoTower) return false;
-    const SeatMap& g1 = autoTower->GetTower_1();
-    const SeatMap& g2 = autoTower->GetTower_2();
-    const SeatMap& g3 = autoTower->GetTower_3();
-    return CheckTowerBuild(g1) || CheckTowerUp(g1) || CheckTowerBuild(g2) || CheckTowerUp(g2) ||
-           CheckTowerBuild(g3) || (CheckBuildAndUpFull(g1) && CheckBuildAndUpFull(g2) && CheckTowerUp(g3));
+    TowerManager* roster = TowerManager::Instance();
+    if (!roster) return false;
+    const GroupState g1 = LookAt(*roster, autoTower->GetTower_1());
+    const GroupState g2 = LookAt(*roster, autoTower->GetTower_2());
+    const GroupState g3 = LookAt(*roster, autoTower->GetTower_3());
+    return CanBuild(*roster, g1) || CanUp(*roster, g1) || CanBuild(*roster, g2) || CanUp(*roster, g2) ||
+           CanBuild(*roster, g3) || (g1.full && g2.full && CanUp(*roster, g3));
 }
 
 lf::Routine UIAutoBuild::Availability() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -29,8 +30,13 @@ class NullAudioBackend : public AudioBackend {
   private:
     int plays_ = 0, stops_ = 0, pauses_ = 0, resumes_ = 0;
     std::map<std::string, int> byName_;
-    // The voices started and not stopped, each with its volume.
-    std::map<int, float> volumes_;
+    // The voices started and not stopped, each with its volume, by voice id. Ids are handed out rising,
+    // so a new voice goes at the end and most sounds ask no allocation.
+    struct VoiceVolume {
+        int voice;
+        float volume;
+    };
+    std::vector<VoiceVolume> volumes_;
     PlayRequest last_;
 };
 

@@ -151,9 +151,12 @@ void AnimationState::Update(float delta) {
             current->delay_ = 0;
         }
         const float step = d * current->timeScale;
-        // A one-shot animation played to its end with nothing queued after it only counts its time: no
-        // event, completion or hand-over can come any more.
-        if (!current->loop && current->completions_ > 0 && !current->next_) {
+        // An entry that can fire nothing more only counts its time: a one-shot played to its end, or a
+        // loop past its first end whose animation has no events and whose completions nobody hears (a
+        // further completion only adds to a count that is already above 0). Neither has anything queued.
+        if (!current->next_ && current->completions_ > 0 &&
+            (!current->loop ||
+             (current->animation_->events.empty() && !current->onComplete && !HasListener(Kind::Complete)))) {
             if (!(step <= 0)) current->trackTime_ += step;
             continue;
         }
@@ -173,6 +176,12 @@ void AnimationState::Update(float delta) {
             if (tracks_[i] == next) Advance(*next, leftover / scale * next->timeScale);
         }
     }
+}
+
+bool AnimationState::HasListener(Kind kind) const {
+    for (const Listener& l : listeners_)
+        if (!l.isEvent && l.kind == kind && l.entry) return true;
+    return false;
 }
 
 void AnimationState::Fire(Kind kind, TrackEntry& entry) {

@@ -87,6 +87,7 @@ class AnimationState {
     void End(const std::shared_ptr<TrackEntry>& entry);
     void Advance(TrackEntry& entry, float delta);
     void Fire(Kind kind, TrackEntry& entry);
+    bool HasListener(Kind kind) const;
     void FireEvent(TrackEntry& entry, const SkeletonEventData& event);
     bool ValidTrack(int track) const;
 

@@ -27,10 +27,6 @@ bool SkeletonCore::SetSkin(std::string_view skin) {
     return true;
 }
 
-void SkeletonCore::Update(float delta) {
-    if (state_) state_->Update(delta * timeScale);
-}
-
 std::string SkeletonCore::Label() const {
     std::string label = data ? data->name : std::string("?");
     if (state_)

@@ -46,7 +46,10 @@ class SkeletonCore {
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
 
-    void Update(float delta);
+    // Every frame for every figure on the board, hence here.
+    void Update(float delta) {
+        if (state_) state_->Update(delta * timeScale);
+    }
     // "<data name>:<animation on track 0>" (or only the name when nothing plays).
     std::string Label() const;
 

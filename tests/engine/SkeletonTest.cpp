@@ -123,6 +123,53 @@ TEST_F(SkeletonTest, APlayedOutOneShotKeepsCountingAndHandsOverToWhatIsQueuedLat
     EXPECT_NEAR(idle->TrackTime(), 0.6f, 1e-5);
 }
 
+// A loop without events that nobody hears completing only counts its time; whoever starts listening, or
+// whatever is queued, later still gets every notice from then on, on time.
+TEST_F(SkeletonTest, AQuietLoopStillNotifiesWhoeverListensLater) {
+    auto walker = SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {"walk": {"duration": 1.0},
+                                                                  "idle": {"duration": 1.0}}})"),
+                                         "E1");
+    struct Case {
+        const char* name;
+        void (*listen)(AnimationState&, TrackEntry&, Journal&);
+        Lines heard;
+    };
+    const Case cases[] = {
+        {"a state listener",
+         [](AnimationState& s, TrackEntry&, Journal& j) {
+             s.AddCompleteListener([&j](TrackEntry& e) { j.Note("complete", e.Animation()); });
+         },
+         {"complete walk@3.0", "complete walk@4.0"}},
+        {"the entry's own callback",
+         [](AnimationState&, TrackEntry& e, Journal& j) {
+             e.onComplete = [&j](TrackEntry& x) { j.Note("complete", x.Animation()); };
+         },
+         {"complete walk@3.0", "complete walk@4.0"}},
+        {"a queued entry",
+         [](AnimationState& s, TrackEntry&, Journal& j) {
+             s.AddAnimation(0, "idle", true, 0)->onStart = [&j](TrackEntry& x) {
+                 j.Note("start", x.Animation());
+             };
+         },
+         {"start idle@3.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimationState state(walker);
+        Journal j;
+        auto walk = state.SetAnimation(0, "walk", true);
+        j.Run(state, 10, 0.25f);  // past two ends, nobody listening
+        EXPECT_TRUE(walk->IsComplete());
+        EXPECT_NEAR(walk->TrackTime(), 2.5f, 1e-5);
+        c.listen(state, *walk, j);
+        j.Run(state, 6, 0.25f);
+        EXPECT_EQ(j.lines, c.heard);
+        if (state.GetCurrent(0) == walk) {
+            EXPECT_FLOAT_EQ(walk->TrackTime(), 4.0f);
+        }
+    }
+}
+
 TEST_F(SkeletonTest, AListenerAddedOrRemovedDuringANoticeChangesOnlyTheNextNotice) {
     AnimationState state(Tower());
     std::vector<std::string> heard;

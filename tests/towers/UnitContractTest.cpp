@@ -193,8 +193,13 @@ TEST_F(UnitContractTest, TheUnitIdIsTheTransformsAndTheHitPositionIsTheUnits) {
         EXPECT_FLOAT_EQ(at.z, kind == Kind::Barrier ? 0.5f : 0) << Name(kind);
         EXPECT_EQ(made.unit->GetEnemyConfig() == nullptr, kind == Kind::Barrier) << Name(kind);
         EXPECT_FALSE(made.unit->IsMoveSpeedDown()) << Name(kind);
-        EXPECT_EQ(UnitRef(made.unit).Get(), made.unit) << Name(kind);
+        // The weak handle reaches the unit while it lives, and none once its object is gone.
+        const lf::Ref<IUnit> handle = UnitRef(made.unit);
+        EXPECT_EQ(handle.Get(), made.unit) << Name(kind);
+        lf::DestroyImmediate(made.object);
+        EXPECT_FALSE(handle) << Name(kind);
     }
+    EXPECT_FALSE(UnitRef(nullptr));
 }
 
 }  // namespace

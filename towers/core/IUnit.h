@@ -87,11 +87,16 @@ class IUnit {
     virtual BloodUI* GetEUI() = 0;
     // An enemy's spawn entry; none for a barrier.
     virtual const EnemyConfig* GetEnemyConfig() = 0;
+    // A weak handle on this unit, none when it is not an engine component. The enemies and barriers
+    // answer their own handle at once, with no search through the type tree.
+    virtual lf::Ref<IUnit> SelfRef() {
+        return lf::Ref<lf::Component>(dynamic_cast<lf::Component*>(this)).As<IUnit>();
+    }
 };
 
 // A weak handle on a unit: none when `unit` is none or not an engine component.
 inline lf::Ref<IUnit> UnitRef(IUnit* unit) {
-    return lf::Ref<lf::Component>(dynamic_cast<lf::Component*>(unit)).As<IUnit>();
+    return unit ? unit->SelfRef() : lf::Ref<IUnit>();
 }
 
 // The unit id: the instance id of the unit's transform; 0 for none.

@@ -13,6 +13,7 @@
 #include "engine/physics/ITriggerListener.h"
 #include "engine/render/Vector3Int.h"
 #include "engine/routine/Routine.h"
+#include "foundation/audio/AudioName.h"
 #include "foundation/events/Delegate.h"
 #include "foundation/events/GameEvent.h"
 #include "foundation/events/IMsgReceiver.h"
@@ -267,4 +268,12 @@ class Tower : public lf::Component, public IMsgReceiver, public lf::ITriggerList
     // The puppet skeletons of the face arts loaded so far, by the art's asset text: a tower turns at many
     // shots and asks the store only once an art.
     std::map<std::string, std::shared_ptr<const lf::SkeletonData>, std::less<>> puppetArts_;
+    // The sounds of towerID + suffix looked up so far (Null: no such sound), for the tower id they were
+    // made from: a tower plays one at every shot and hit.
+    struct TowerSound {
+        std::string suffix;
+        AudioName name = AudioName::Null;
+    };
+    std::string soundsOf_;
+    std::vector<TowerSound> sounds_;
 };

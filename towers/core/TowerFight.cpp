@@ -153,9 +153,20 @@ float Tower::CritDamage(float useDamage) {
 }
 
 void Tower::PlayTowerSound(const char* suffix, bool atTower) {
-    AudioName sound{};
-    if (!TryParseAudioName(towerID + suffix, sound)) return;
-    AudioController::Instance()->SoundPlay(sound, atTower ? &GetGameObject() : nullptr, false, 0, false, 1);
+    if (soundsOf_ != towerID) {
+        soundsOf_ = towerID;
+        sounds_.clear();
+    }
+    auto known = std::find_if(sounds_.begin(), sounds_.end(),
+                              [suffix](const TowerSound& s) { return s.suffix == suffix; });
+    if (known == sounds_.end()) {
+        AudioName sound = AudioName::Null;
+        if (!TryParseAudioName(towerID + suffix, sound)) sound = AudioName::Null;
+        known = sounds_.insert(sounds_.end(), {suffix, sound});
+    }
+    if (known->name == AudioName::Null) return;
+    AudioController::Instance()->SoundPlay(known->name, atTower ? &GetGameObject() : nullptr, false, 0, false,
+                                           1);
 }
 
 void Tower::AtkSound() {

@@ -160,6 +160,7 @@ class Enemy : public lf::Component, public IUnit {
     lf::Vector3 GetHitPosition() override;
     BloodUI* GetEUI() override;
     const EnemyConfig* GetEnemyConfig() override { return &useConfig; }
+    lf::Ref<IUnit> SelfRef() override { return lf::Ref<IUnit>(this); }
 
     // ---- Virtual operations, in slot order ----
     // The spawner's set-up: the entry, the battle's enemy-health multiplier, the first face, the path, the
