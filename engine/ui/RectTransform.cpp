@@ -43,6 +43,10 @@ void RectTransform::SetMarksHeld(bool held) {
 void RectTransform::MarkLayoutDirty() {
     if (M().held) return;
     layoutDirty_ = true;
+    MarkParents();
+}
+
+void RectTransform::MarkParents() {
     for (Transform* t = Parent(); t; t = t->Parent()) {
         RectTransform* rt = t->AsRectTransform();
         if (!rt || rt->dirtyBelow_) break;
@@ -56,7 +60,9 @@ void MarkLayoutOf(const Component& component) {
 }
 
 void RectTransform::Moved() {
-    if (!placing_) MarkLayoutDirty();
+    if (placing_ || M().held) return;
+    movedMark_ = true;
+    MarkParents();
 }
 
 Vector2 RectTransform::ParentSize() const {

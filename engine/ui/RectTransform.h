@@ -142,10 +142,12 @@ class RectTransform : public Transform {
     // something below them did). Changes made while the canvas update lays out are its own and not told.
     void MarkLayoutDirty();
     void HierarchyChanged() override { MarkLayoutDirty(); }
-    // The canvas update's marks: this element changed; something below it did.
+    // The canvas update's marks: this element changed; it was only moved from outside (its local
+    // position; a change of its own marks it as changed too); something below it changed or moved.
     bool LayoutDirty() const { return layoutDirty_; }
+    bool MovedMark() const { return movedMark_; }
     bool DirtyBelow() const { return dirtyBelow_; }
-    void ClearLayoutMarks() { layoutDirty_ = dirtyBelow_ = false; }
+    void ClearLayoutMarks() { layoutDirty_ = movedMark_ = dirtyBelow_ = false; }
     // While set (the canvas update), marks are not made.
     static void SetMarksHeld(bool held);
 
@@ -154,6 +156,8 @@ class RectTransform : public Transform {
 
   private:
     RectTransform(const RectTransform& other, int);
+    // Tells the parents that something below them changed or moved.
+    void MarkParents();
     Vector2 AnchorReference() const;
     void ReadLayoutComponents() const {
         const GameObject& go = GetGameObject();
@@ -186,6 +190,7 @@ class RectTransform : public Transform {
     mutable CanvasParts parts_;
     LayoutRecord record_;
     bool layoutDirty_ = true;
+    bool movedMark_ = false;
     bool dirtyBelow_ = true;
     bool placing_ = false;
 };

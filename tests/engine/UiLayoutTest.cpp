@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -130,6 +131,77 @@ TEST_F(UiLayoutTest, CanvasScaleFollowsWidthOrHeight) {
         EXPECT_NEAR(RtOf(canvas).Size().y * c.scale, c.h, 0.01f);
     }
     Screen::SetSize(720, 1280);
+}
+
+// A canvas root is placed again only when something it follows changed; each change here comes between
+// two updates, and the root must then lie over the screen as a first placing puts it. A root under a
+// plain parent that moves is the one an update may not take as unchanged.
+TEST_F(UiLayoutTest, ACanvasRootFollowsEachChangeOfWhatPlacesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& parent, RectTransform& root)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](Transform&, RectTransform&) {}},
+        {"parent moved",
+         [](Transform& parent, RectTransform&) {
+             parent.SetLocalPosition({30, -20, 0});
+         }},
+        {"parent scaled",
+         [](Transform& parent, RectTransform&) {
+             parent.SetLocalScale({2, 2, 1});
+         }},
+        {"root moved",
+         [](Transform&, RectTransform& root) {
+             root.SetLocalPosition({5, 5, 0});
+         }},
+        {"root moved and back",
+         [](Transform&, RectTransform& root) {
+             const Vector3 p = root.LocalPosition();
+             root.SetLocalPosition({0, 0, 0});
+             root.SetLocalPosition(p);
+         }},
+        {"root scaled",
+         [](Transform&, RectTransform& root) {
+             root.SetLocalScale({3, 3, 1});
+         }},
+        {"root turned",
+         [](Transform&, RectTransform& root) {
+             root.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"root pivot",
+         [](Transform&, RectTransform& root) {
+             root.SetPivot({0, 0});
+         }},
+        {"root size",
+         [](Transform&, RectTransform& root) {
+             root.SetDrivenSize(true, {10, 10});
+         }},
+        {"screen", [](Transform&, RectTransform&) { Screen::SetSize(540, 960); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holder = GameObject::Create("Holder");
+        holder->GetTransform().SetLocalPosition({-7, 11, 0});
+        GameObject* go = GameObject::CreateWith<RectTransform>("Placed", &holder->GetTransform());
+        Canvas* placed = go->AddComponent<Canvas>();
+        RectTransform& root = RtOf(go);
+        Canvas::ForceUpdateCanvases();
+        c.change(holder->GetTransform(), root);
+        Canvas::ForceUpdateCanvases();
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        const float s = placed->ScaleFactor();
+        const Vector3 at = root.Position();
+        EXPECT_NEAR(at.x, w / 2, 1e-3f);
+        EXPECT_NEAR(at.y, h / 2, 1e-3f);
+        EXPECT_EQ(root.LocalScale(), (Vector3{s, s, 1}));
+        EXPECT_EQ(root.LocalEulerAngles(), Vector3{});
+        EXPECT_EQ(root.Size(), (Vector2{w / s, h / s}));
+        EXPECT_EQ(root.Pivot(), (Vector2{0.5f, 0.5f}));
+        DestroyImmediate(holder);
+        Screen::SetSize(720, 1280);
+        Canvas::ForceUpdateCanvases();
+    }
 }
 
 TEST_F(UiLayoutTest, VerticalLayoutSizesAndPlacesItsChildren) {
