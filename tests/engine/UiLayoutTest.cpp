@@ -204,6 +204,65 @@ TEST_F(UiLayoutTest, ACanvasRootFollowsEachChangeOfWhatPlacesIt) {
     }
 }
 
+// A rectangle's size is kept between reads; each change here, made right after a read and with no canvas
+// update between, must show in the next read of a stretched grandchild, whose size follows its parents'.
+TEST_F(UiLayoutTest, ASizeReadAgainFollowsEachChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& parent, RectTransform& other)> change;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](RectTransform&, RectTransform&) {}, {100, 60}},
+        {"parent's size",
+         [](RectTransform& p, RectTransform&) {
+             p.SetSizeDelta({80, 20});
+         },
+         {80, 20}},
+        {"parent's anchors",
+         [](RectTransform& p, RectTransform&) {
+             p.SetAnchors({0, 0}, {0.5f, 0});
+         },
+         {460, 60}},
+        {"parent's offset",
+         [](RectTransform& p, RectTransform&) {
+             p.SetOffsetMax({60, 40});
+         },
+         {110, 70}},
+        {"parent's edge",
+         [](RectTransform& p, RectTransform&) {
+             p.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 30);
+         },
+         {30, 60}},
+        {"parent laid out",
+         [](RectTransform& p, RectTransform&) { p.SetAlongAxisFromCorner(1, 0, 25); },
+         {100, 25}},
+        {"parent driven",
+         [](RectTransform& p, RectTransform&) {
+             p.SetDrivenSize(true, {7, 9});
+         },
+         {7, 9}},
+        {"moved under another",
+         [](RectTransform& p, RectTransform& other) { p.GetChild(0)->SetParent(&other, false); },
+         {300, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = Child("Parent", canvas, {100, 60});
+        GameObject* other = Child("Other", canvas, {300, 50});
+        GameObject* middle = Child("Middle", parent);
+        GameObject* leaf = Child("Leaf", middle);
+        RtOf(middle).Stretch();
+        RtOf(leaf).Stretch();
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(RtOf(leaf).Size(), (Vector2{100, 60}));
+        c.change(RtOf(parent), RtOf(other));
+        EXPECT_EQ(RtOf(leaf).Size(), c.expected);
+        DestroyImmediate(parent);
+        DestroyImmediate(other);
+    }
+}
+
 TEST_F(UiLayoutTest, VerticalLayoutSizesAndPlacesItsChildren) {
     struct Case {
         const char* name;
