@@ -122,11 +122,24 @@ void Canvas::PlaceRoot() {
     } else {
         position = {w / 2, h / 2, 0};
     }
+    // Placing again what nothing moved would leave every value as it is, but it moves the root on the
+    // way (the pivot puts it at its anchored position first), so each frame would tell the layout and
+    // every element's world placement of a change. The local position follows from the parent's world
+    // placement and the target alone, so it is the one left last time while both are the same.
+    const Vector2 size{w / s, h / s};
+    const Transform* parent = rt->Parent();
+    const uint32_t parentStamp = parent ? parent->PlacementStamp() : 0;
+    if (placed_.valid && placed_.parent == parent && placed_.parentStamp == parentStamp &&
+        placed_.position == position && rt->LocalPosition() == placed_.local && rt->HasDrivenSize() &&
+        rt->Size() == size && rt->Pivot() == Vector2{0.5f, 0.5f} && rt->LocalEulerAngles() == Vector3{} &&
+        rt->LocalScale() == Vector3{scale, scale, 1})
+        return;
     rt->SetPivot({0.5f, 0.5f});
     rt->SetLocalEulerAngles({});
     rt->SetLocalScale({scale, scale, 1});
     rt->SetPosition(position);
-    rt->SetDrivenSize(true, {w / s, h / s});
+    rt->SetDrivenSize(true, size);
+    placed_ = {true, parent, parent ? parent->PlacementStamp() : 0, position, rt->LocalPosition()};
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {

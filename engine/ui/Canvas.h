@@ -88,6 +88,14 @@ class Canvas : public Component {
     float constantScale_ = 1;
     ViewProvider viewProvider_;
     uint64_t enableSeq_ = 0;
+    // What the root's last placing started from and left: the parent and its placement stamp, the world
+    // position aimed at and the local position that gave.
+    struct Placed {
+        bool valid = false;
+        const Transform* parent = nullptr;
+        uint32_t parentStamp = 0;
+        Vector3 position, local;
+    } placed_;
 };
 
 }  // namespace lf

@@ -25,10 +25,16 @@ LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransfo
 std::vector<LayoutGroup::Sizes> HorizontalOrVerticalLayoutGroup::SizesOf(
     const std::vector<RectTransform*>& children, int axis) const {
     std::vector<Sizes> sizes;
-    sizes.reserve(children.size());
-    for (const RectTransform* child : children)
-        sizes.push_back(ChildSizes(*child, axis));
+    SizesOf(children, axis, sizes);
     return sizes;
+}
+
+void HorizontalOrVerticalLayoutGroup::SizesOf(const std::vector<RectTransform*>& children, int axis,
+                                              std::vector<Sizes>& out) const {
+    out.clear();
+    out.reserve(children.size());
+    for (const RectTransform* child : children)
+        out.push_back(ChildSizes(*child, axis));
 }
 
 LayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Calc(int axis) const {
@@ -65,8 +71,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     float inner = size - PaddingOn(axis);
     bool along = (axis == 1) == vertical_;
     // Each child's sizes read once: the total and the placing use the same.
-    const std::vector<RectTransform*> children = LayoutChildren();
-    const std::vector<Sizes> sizes = SizesOf(children, axis);
+    LayoutChildren(children_);
+    SizesOf(children_, axis, sizes_);
+    const std::vector<RectTransform*>& children = children_;
+    const std::vector<Sizes>& sizes = sizes_;
     if (!along) {
         for (size_t i = 0; i < children.size(); ++i) {
             RectTransform* child = children[i];

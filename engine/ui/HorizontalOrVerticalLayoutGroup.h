@@ -46,6 +46,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   private:
     Sizes ChildSizes(const RectTransform& child, int axis) const;
     std::vector<Sizes> SizesOf(const std::vector<RectTransform*>& children, int axis) const;
+    void SizesOf(const std::vector<RectTransform*>& children, int axis, std::vector<Sizes>& out) const;
     // The row's own sizes from its children's.
     Sizes Total(const std::vector<Sizes>& sizes, int axis) const;
 
@@ -53,6 +54,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     float spacing_ = 0;
     bool control_[2] = {false, false};
     bool expand_[2] = {true, true};
+    // SetLayout's lists, kept from call to call so that a layout allocates nothing once they have grown
+    // (nothing a layout calls lays this group out again).
+    std::vector<RectTransform*> children_;
+    std::vector<Sizes> sizes_;
 };
 
 }  // namespace lf

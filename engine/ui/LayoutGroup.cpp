@@ -17,6 +17,12 @@ RectTransform* LayoutGroup::Own() const {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
+    LayoutChildren(out);
+    return out;
+}
+
+void LayoutGroup::LayoutChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
     for (Transform* t : GetTransform().Children()) {
         RectTransform* rt = t->AsRectTransform();
         if (!rt || !rt->GetGameObject().ActiveInHierarchy()) continue;
@@ -25,7 +31,6 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
             ignore |= e->Alive() && e->Enabled() && e->IgnoreLayout();
         if (!ignore) out.push_back(rt);
     }
-    return out;
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {

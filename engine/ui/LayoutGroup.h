@@ -52,6 +52,8 @@ class LayoutGroup : public Component, public ILayoutElement {
     virtual Sizes Calc(int axis) const = 0;
 
     std::vector<RectTransform*> LayoutChildren() const;
+    // The same into `out` (cleared first), for a layout that keeps its list from call to call.
+    void LayoutChildren(std::vector<RectTransform*>& out) const;
     RectTransform* Own() const;
     float PaddingOn(int axis) const {
         return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;

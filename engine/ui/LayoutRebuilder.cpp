@@ -135,21 +135,25 @@ class RecordPass {
     uint64_t hash_ = 14695981039346656037ull;
 };
 
-// The elements marked as changed, found by walking down only where a mark lies below; the marks are
-// cleared on the way.
-void Collect(RectTransform& rt, std::vector<RectTransform*>& marked) {
-    if (rt.LayoutDirty()) marked.push_back(&rt);
+// The elements marked as changed and those marked only as moved from outside, found by walking down only
+// where a mark lies below; the marks are cleared on the way.
+void Collect(RectTransform& rt, std::vector<RectTransform*>& marked, std::vector<RectTransform*>& movedOnly) {
+    if (rt.LayoutDirty())
+        marked.push_back(&rt);
+    else if (rt.MovedMark())
+        movedOnly.push_back(&rt);
     const bool below = rt.DirtyBelow();
     rt.ClearLayoutMarks();
     if (!below) return;
     for (Transform* child : rt.Children())
-        if (RectTransform* c = child->AsRectTransform(); c && (c->LayoutDirty() || c->DirtyBelow()))
-            Collect(*c, marked);
+        if (RectTransform* c = child->AsRectTransform();
+            c && (c->LayoutDirty() || c->MovedMark() || c->DirtyBelow()))
+            Collect(*c, marked, movedOnly);
 }
 
 // The update's lists, kept from call to call so that an update allocates nothing once they have grown.
 struct Lists {
-    std::vector<RectTransform*> marked, changed, moved, roots, sorted, laidOut, restless;
+    std::vector<RectTransform*> marked, movedOnly, changed, moved, roots, sorted, laidOut, restless;
     bool inUse = false;  // an update that reached another (from a layout's callback) takes lists of its own
 };
 
@@ -213,19 +217,28 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
         ~Release() { lists.inUse = false; }
     } release{lists};
     std::vector<RectTransform*>& marked = lists.marked;
+    std::vector<RectTransform*>& movedOnly = lists.movedOnly;
     std::vector<RectTransform*>& changed = lists.changed;
     std::vector<RectTransform*>& moved = lists.moved;
     std::vector<RectTransform*>& roots = lists.roots;
     std::vector<RectTransform*>& sorted = lists.sorted;
     std::vector<RectTransform*>& laidOut = lists.laidOut;
     std::vector<RectTransform*>& restless = lists.restless;
-    for (std::vector<RectTransform*>* list : {&marked, &changed, &moved, &roots, &restless})
+    for (std::vector<RectTransform*>* list : {&marked, &movedOnly, &changed, &moved, &roots, &restless})
         list->clear();
-    Collect(root, marked);
+    Collect(root, marked, movedOnly);
     // A marked element may have been set back as it was: it counts when its record differs (or a
     // layout has not yet left it at rest), or when it was moved from outside.
     for (RectTransform* x : marked) {
         if (!x->Record().settled || !RecordPass(*x, false).Run(*x))
+            changed.push_back(x);
+        else if (x->MovedFromOutside() && !x->HasDrivenSize())
+            moved.push_back(x);
+    }
+    // One only moved needs no comparison: a move is all that changed in it (a record leaves moves out,
+    // and every other change marks it as changed), so its record is the same.
+    for (RectTransform* x : movedOnly) {
+        if (!x->Record().settled)
             changed.push_back(x);
         else if (x->MovedFromOutside() && !x->HasDrivenSize())
             moved.push_back(x);
@@ -289,7 +302,8 @@ void LayoutRebuilder::RebuildChanged(RectTransform& root) {
     for (RectTransform* x : moved) {
         if (within(x)) continue;
         x->Refresh();
-        RecordPass(*x, true).Run(*x);
+        // Its record was the same before; the placing changed only the anchored position in it.
+        x->Record().anchoredPosition = x->AnchoredPosition();
     }
     RectTransform::SetMarksHeld(false);
     for (RectTransform* x : restless)

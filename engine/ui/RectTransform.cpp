@@ -27,6 +27,13 @@ Marks& M() {
     return ModuleState<Marks>();
 }
 
+// The count of changes that may have changed a size. Never put back, not even by a reset: a count once
+// handed out must not come again for a kept size.
+uint64_t& SizeChanges() {
+    static uint64_t changes = 1;
+    return changes;
+}
+
 }  // namespace
 
 RectTransform::RectTransform(const RectTransform& other, int) : Transform(other) {
@@ -43,6 +50,10 @@ void RectTransform::SetMarksHeld(bool held) {
 void RectTransform::MarkLayoutDirty() {
     if (M().held) return;
     layoutDirty_ = true;
+    MarkParents();
+}
+
+void RectTransform::MarkParents() {
     for (Transform* t = Parent(); t; t = t->Parent()) {
         RectTransform* rt = t->AsRectTransform();
         if (!rt || rt->dirtyBelow_) break;
@@ -56,7 +67,9 @@ void MarkLayoutOf(const Component& component) {
 }
 
 void RectTransform::Moved() {
-    if (!placing_) MarkLayoutDirty();
+    if (placing_ || M().held) return;
+    movedMark_ = true;
+    MarkParents();
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -137,8 +150,20 @@ bool RectTransform::HasLayoutElement() const {
     return hasLayoutElement_;
 }
 
+void RectTransform::SizesChanged() {
+    ++SizeChanges();
+}
+
+Vector2 RectTransform::KeptSize() const {
+    if (keptAt_ != SizeChanges()) {
+        keptSize_ = driven_ ? drivenSize_ : Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+        keptAt_ = SizeChanges();
+    }
+    return keptSize_;
+}
+
 Rect RectTransform::GetRect() const {
-    Vector2 size = driven_ ? drivenSize_ : Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    const Vector2 size = KeptSize();
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -183,21 +208,30 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchoredPosition_ = AnchoredPosition();
-    if (v != anchorMin_) MarkLayoutDirty();
+    if (v != anchorMin_) {
+        SizesChanged();
+        MarkLayoutDirty();
+    }
     anchorMin_ = v;
     Place();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     anchoredPosition_ = AnchoredPosition();
-    if (v != anchorMax_) MarkLayoutDirty();
+    if (v != anchorMax_) {
+        SizesChanged();
+        MarkLayoutDirty();
+    }
     anchorMax_ = v;
     Place();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchoredPosition_ = AnchoredPosition();
-    if (min != anchorMin_ || max != anchorMax_) MarkLayoutDirty();
+    if (min != anchorMin_ || max != anchorMax_) {
+        SizesChanged();
+        MarkLayoutDirty();
+    }
     anchorMin_ = min;
     anchorMax_ = max;
     Place();
@@ -211,7 +245,10 @@ void RectTransform::SetPivot(Vector2 v) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (v != sizeDelta_) MarkLayoutDirty();
+    if (v != sizeDelta_) {
+        SizesChanged();
+        MarkLayoutDirty();
+    }
     sizeDelta_ = v;
 }
 
@@ -225,6 +262,7 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 change = v - OffsetMin();
+    SizesChanged();
     MarkLayoutDirty();
     sizeDelta_ -= change;
     SetAnchoredPosition(AnchoredPosition() + Mul(change, Vector2{1, 1} - pivot_));
@@ -232,12 +270,14 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 change = v - OffsetMax();
+    SizesChanged();
     MarkLayoutDirty();
     sizeDelta_ += change;
     SetAnchoredPosition(AnchoredPosition() + Mul(change, pivot_));
 }
 
 void RectTransform::Stretch() {
+    SizesChanged();
     MarkLayoutDirty();
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
@@ -247,6 +287,7 @@ void RectTransform::Stretch() {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parent = ParentSize();
+    SizesChanged();
     MarkLayoutDirty();
     if (axis == Axis::Horizontal)
         sizeDelta_.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
@@ -258,6 +299,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool horizontal = edge == Edge::Left || edge == Edge::Right;
     bool far = edge == Edge::Right || edge == Edge::Top;
     Vector2 pos = AnchoredPosition();
+    SizesChanged();
     MarkLayoutDirty();
     if (horizontal) {
         anchorMin_.x = anchorMax_.x = far ? 1.0f : 0.0f;
@@ -284,6 +326,7 @@ void RectTransform::SetAlongAxisFromCorner(int axis, float pos, float size) {
         if (size >= 0) sd.y = size;
         p.y = -pos - sd.y * (1 - pivot_.y);
     }
+    if (amin != anchorMin_ || amax != anchorMax_ || sd != sizeDelta_) SizesChanged();
     if (amin != anchorMin_ || amax != anchorMax_ || sd != sizeDelta_ || p != before) MarkLayoutDirty();
     anchorMin_ = amin;
     anchorMax_ = amax;
@@ -309,7 +352,10 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 void RectTransform::SetDrivenSize(bool driven, Vector2 size) {
-    if (driven != driven_ || size != drivenSize_) MarkLayoutDirty();
+    if (driven != driven_ || size != drivenSize_) {
+        SizesChanged();
+        MarkLayoutDirty();
+    }
     driven_ = driven;
     drivenSize_ = size;
     if (driven) placedLocal_ = LocalPosition().XY();

@@ -141,11 +141,16 @@ class RectTransform : public Transform {
     // Tells the canvas update that this element changed in a way a layout reads (its parents learn that
     // something below them did). Changes made while the canvas update lays out are its own and not told.
     void MarkLayoutDirty();
-    void HierarchyChanged() override { MarkLayoutDirty(); }
-    // The canvas update's marks: this element changed; something below it did.
+    void HierarchyChanged() override {
+        SizesChanged();
+        MarkLayoutDirty();
+    }
+    // The canvas update's marks: this element changed; it was only moved from outside (its local
+    // position; a change of its own marks it as changed too); something below it changed or moved.
     bool LayoutDirty() const { return layoutDirty_; }
+    bool MovedMark() const { return movedMark_; }
     bool DirtyBelow() const { return dirtyBelow_; }
-    void ClearLayoutMarks() { layoutDirty_ = dirtyBelow_ = false; }
+    void ClearLayoutMarks() { layoutDirty_ = movedMark_ = dirtyBelow_ = false; }
     // While set (the canvas update), marks are not made.
     static void SetMarksHeld(bool held);
 
@@ -154,6 +159,8 @@ class RectTransform : public Transform {
 
   private:
     RectTransform(const RectTransform& other, int);
+    // Tells the parents that something below them changed or moved.
+    void MarkParents();
     Vector2 AnchorReference() const;
     void ReadLayoutComponents() const {
         const GameObject& go = GetGameObject();
@@ -161,6 +168,11 @@ class RectTransform : public Transform {
     }
     void ReadLayoutComponentsNow() const;
     void Place();
+    // The size of the rectangle, kept until any rect transform's size may have changed: a rectangle
+    // follows its parents' all the way up, which every placing would otherwise walk.
+    Vector2 KeptSize() const;
+    // Tells every kept size that it may be out of date (a size, anchors or the parent changed).
+    static void SizesChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -184,8 +196,12 @@ class RectTransform : public Transform {
     mutable const GameObject* partsReadFrom_ = nullptr;
     mutable uint32_t partsReadVersion_ = 0;
     mutable CanvasParts parts_;
+    // KeptSize's answer and the count of size changes it was read at (0: none kept).
+    mutable Vector2 keptSize_;
+    mutable uint64_t keptAt_ = 0;
     LayoutRecord record_;
     bool layoutDirty_ = true;
+    bool movedMark_ = false;
     bool dirtyBelow_ = true;
     bool placing_ = false;
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -130,6 +131,136 @@ TEST_F(UiLayoutTest, CanvasScaleFollowsWidthOrHeight) {
         EXPECT_NEAR(RtOf(canvas).Size().y * c.scale, c.h, 0.01f);
     }
     Screen::SetSize(720, 1280);
+}
+
+// A canvas root is placed again only when something it follows changed; each change here comes between
+// two updates, and the root must then lie over the screen as a first placing puts it. A root under a
+// plain parent that moves is the one an update may not take as unchanged.
+TEST_F(UiLayoutTest, ACanvasRootFollowsEachChangeOfWhatPlacesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& parent, RectTransform& root)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](Transform&, RectTransform&) {}},
+        {"parent moved",
+         [](Transform& parent, RectTransform&) {
+             parent.SetLocalPosition({30, -20, 0});
+         }},
+        {"parent scaled",
+         [](Transform& parent, RectTransform&) {
+             parent.SetLocalScale({2, 2, 1});
+         }},
+        {"root moved",
+         [](Transform&, RectTransform& root) {
+             root.SetLocalPosition({5, 5, 0});
+         }},
+        {"root moved and back",
+         [](Transform&, RectTransform& root) {
+             const Vector3 p = root.LocalPosition();
+             root.SetLocalPosition({0, 0, 0});
+             root.SetLocalPosition(p);
+         }},
+        {"root scaled",
+         [](Transform&, RectTransform& root) {
+             root.SetLocalScale({3, 3, 1});
+         }},
+        {"root turned",
+         [](Transform&, RectTransform& root) {
+             root.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"root pivot",
+         [](Transform&, RectTransform& root) {
+             root.SetPivot({0, 0});
+         }},
+        {"root size",
+         [](Transform&, RectTransform& root) {
+             root.SetDrivenSize(true, {10, 10});
+         }},
+        {"screen", [](Transform&, RectTransform&) { Screen::SetSize(540, 960); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holder = GameObject::Create("Holder");
+        holder->GetTransform().SetLocalPosition({-7, 11, 0});
+        GameObject* go = GameObject::CreateWith<RectTransform>("Placed", &holder->GetTransform());
+        Canvas* placed = go->AddComponent<Canvas>();
+        RectTransform& root = RtOf(go);
+        Canvas::ForceUpdateCanvases();
+        c.change(holder->GetTransform(), root);
+        Canvas::ForceUpdateCanvases();
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        const float s = placed->ScaleFactor();
+        const Vector3 at = root.Position();
+        EXPECT_NEAR(at.x, w / 2, 1e-3f);
+        EXPECT_NEAR(at.y, h / 2, 1e-3f);
+        EXPECT_EQ(root.LocalScale(), (Vector3{s, s, 1}));
+        EXPECT_EQ(root.LocalEulerAngles(), Vector3{});
+        EXPECT_EQ(root.Size(), (Vector2{w / s, h / s}));
+        EXPECT_EQ(root.Pivot(), (Vector2{0.5f, 0.5f}));
+        DestroyImmediate(holder);
+        Screen::SetSize(720, 1280);
+        Canvas::ForceUpdateCanvases();
+    }
+}
+
+// A rectangle's size is kept between reads; each change here, made right after a read and with no canvas
+// update between, must show in the next read of a stretched grandchild, whose size follows its parents'.
+TEST_F(UiLayoutTest, ASizeReadAgainFollowsEachChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& parent, RectTransform& other)> change;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](RectTransform&, RectTransform&) {}, {100, 60}},
+        {"parent's size",
+         [](RectTransform& p, RectTransform&) {
+             p.SetSizeDelta({80, 20});
+         },
+         {80, 20}},
+        {"parent's anchors",
+         [](RectTransform& p, RectTransform&) {
+             p.SetAnchors({0, 0}, {0.5f, 0});
+         },
+         {460, 60}},
+        {"parent's offset",
+         [](RectTransform& p, RectTransform&) {
+             p.SetOffsetMax({60, 40});
+         },
+         {110, 70}},
+        {"parent's edge",
+         [](RectTransform& p, RectTransform&) {
+             p.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 30);
+         },
+         {30, 60}},
+        {"parent laid out",
+         [](RectTransform& p, RectTransform&) { p.SetAlongAxisFromCorner(1, 0, 25); },
+         {100, 25}},
+        {"parent driven",
+         [](RectTransform& p, RectTransform&) {
+             p.SetDrivenSize(true, {7, 9});
+         },
+         {7, 9}},
+        {"moved under another",
+         [](RectTransform& p, RectTransform& other) { p.GetChild(0)->SetParent(&other, false); },
+         {300, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = Child("Parent", canvas, {100, 60});
+        GameObject* other = Child("Other", canvas, {300, 50});
+        GameObject* middle = Child("Middle", parent);
+        GameObject* leaf = Child("Leaf", middle);
+        RtOf(middle).Stretch();
+        RtOf(leaf).Stretch();
+        Canvas::ForceUpdateCanvases();
+        EXPECT_EQ(RtOf(leaf).Size(), (Vector2{100, 60}));
+        c.change(RtOf(parent), RtOf(other));
+        EXPECT_EQ(RtOf(leaf).Size(), c.expected);
+        DestroyImmediate(parent);
+        DestroyImmediate(other);
+    }
 }
 
 TEST_F(UiLayoutTest, VerticalLayoutSizesAndPlacesItsChildren) {
