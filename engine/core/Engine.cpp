@@ -287,6 +287,10 @@ void Engine::MoveSibling(Transform& t, int index) {
     auto& siblings = SiblingList(t);
     auto it = std::find(siblings.begin(), siblings.end(), &t);
     if (it == siblings.end()) return;
+    // Where it ends up: at `index`, or last when that is out of range. Staying put changes nothing (the
+    // interface puts some elements last at every frame).
+    const int last = static_cast<int>(siblings.size()) - 1;
+    if ((index < 0 || index >= last ? last : index) == static_cast<int>(it - siblings.begin())) return;
     siblings.erase(it);
     if (index < 0 || index >= static_cast<int>(siblings.size()))
         siblings.push_back(&t);

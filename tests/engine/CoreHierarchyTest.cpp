@@ -146,6 +146,21 @@ TEST_F(CoreHierarchyTest, SiblingOrderMoves) {
     kids[0]->GetTransform().SetSiblingIndex(1);
     EXPECT_EQ(names(), "cab");
     EXPECT_EQ(kids[1]->GetTransform().GetSiblingIndex(), 2);
+    // Moves that leave it where it is, then moves out of range (last) and to the last index.
+    kids[1]->GetTransform().SetAsLastSibling();
+    kids[0]->GetTransform().SetSiblingIndex(1);
+    kids[2]->GetTransform().SetSiblingIndex(0);
+    kids[1]->GetTransform().SetSiblingIndex(7);
+    kids[1]->GetTransform().SetParent(&root->GetTransform());
+    EXPECT_EQ(names(), "cab");
+    kids[2]->GetTransform().SetSiblingIndex(7);
+    EXPECT_EQ(names(), "abc");
+    kids[0]->GetTransform().SetSiblingIndex(2);
+    EXPECT_EQ(names(), "bca");
+    kids[0]->GetTransform().SetSiblingIndex(-1);
+    EXPECT_EQ(names(), "bca");
+    kids[1]->GetTransform().SetParent(&root->GetTransform());
+    EXPECT_EQ(names(), "cab");
 }
 
 struct Marker : Component {
