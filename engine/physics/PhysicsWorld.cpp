@@ -428,8 +428,9 @@ void PhysicsWorld::FileLayer(int layer) {
 const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
     LooseGrid& grid = loose_[layer];
     grid.builtAt = changes_[layer];
-    // A counting sort of the members by the cell of their centre: count, sum, place (each cell's start
-    // moving up to the next one's), then move the starts back.
+    // A counting sort of the members by the cell of their centre: count, sum (each cell's count turning
+    // into where it ends), then place from the last member back (each cell's end moving down to where it
+    // starts, and the entries of a cell keeping the members' order).
     const std::vector<int>& members = members_[layer];
     const size_t cells = static_cast<size_t>(nx_) * ny_;
     std::vector<uint32_t>& start = grid.start;
@@ -450,22 +451,20 @@ const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
         }
         const uint32_t cell = static_cast<uint32_t>(CellY(h.center.y) * nx_ + CellX(h.center.x));
         cellOf_[k] = cell;
-        ++start[cell + 1];
+        ++start[cell];
         reachX = std::max(reachX, h.extent.x);
         reachY = std::max(reachY, h.extent.y);
     }
     grid.reach = {reachX, reachY};
-    for (size_t c = 1; c <= cells; ++c)
+    for (size_t c = 1; c < cells; ++c)
         start[c] += start[c - 1];
+    start[cells] = start[cells - 1];
     grid.entries.resize(start[cells]);
-    for (size_t k = 0; k < members.size(); ++k) {
+    for (size_t k = members.size(); k-- > 0;) {
         if (cellOf_[k] == UINT32_MAX) continue;
         const Hot& h = hot[members[k]];
-        grid.entries[start[cellOf_[k]]++] = {h, members[k]};
+        grid.entries[--start[cellOf_[k]]] = {h, members[k]};
     }
-    for (size_t c = cells; c > 0; --c)
-        start[c] = start[c - 1];
-    start[0] = 0;
     return grid;
 }
 
