@@ -71,7 +71,7 @@ const Transform::Affine& Transform::WorldMatrix() const {
 }
 
 const Transform::Affine& Transform::InverseWorldMatrix() const {
-    if (worldDirty_ || !inverseKnown_) {
+    if (!inverseKnown_) {  // known only while the world matrix is clean (MarkTreeDirty drops it)
         inverse_ = WorldMatrix().Inverse();
         inverseKnown_ = true;
     }

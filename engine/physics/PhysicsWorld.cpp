@@ -174,7 +174,7 @@ void PhysicsWorld::Reset() {
     stepping_ = false;
     queriesHitTriggers = true;
     layerChangesSeen_ = ~uint64_t{0};
-    placementChangesSeen_ = ~uint64_t{0};
+    watchedChangesSeen_ = ~uint64_t{0};
     tiled_.clear();
 }
 
@@ -711,7 +711,7 @@ void PhysicsWorld::Sync() {
     // Layers are read only when some object's layer has changed since the last pass.
     const uint64_t changes = GameObject::LayerChanges();
     const uint64_t placements = Transform::WatchedChanges();
-    if (changes == layerChangesSeen_ && placements == placementChangesSeen_) {
+    if (changes == layerChangesSeen_ && placements == watchedChangesSeen_) {
         // No body's transform has moved and no layer changed since the last pass (as between the steps
         // of one frame, unless a notice moved one): only a tile map's tiles can have changed.
         for (int index : tiled_)
@@ -734,7 +734,7 @@ void PhysicsWorld::Sync() {
         moved &= moved - 1;
     }
     layerChangesSeen_ = changes;
-    placementChangesSeen_ = placements;
+    watchedChangesSeen_ = placements;
     readLayers_ = true;
 }
 

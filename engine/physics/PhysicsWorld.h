@@ -315,7 +315,7 @@ class PhysicsWorld {
     uint64_t layerChangesSeen_ = ~uint64_t{0};
     // Transform::WatchedChanges() at the last full pass, and the tile-map bodies, whose tiles can
     // change with no transform moving.
-    uint64_t placementChangesSeen_ = ~uint64_t{0};
+    uint64_t watchedChangesSeen_ = ~uint64_t{0};
     std::vector<int> tiled_;
 };
 
