@@ -123,6 +123,32 @@ bool ForTilesIn(const Tilemap& map, Vector2 min, Vector2 max, Fn&& fn) {
     return false;
 }
 
+// Watches a transform and all its ancestors: a later move of any of them moves
+// Transform::WatchedChanges on, whether or not anyone has read the world placement since.
+void WatchChain(Transform* t) {
+    for (; t; t = t->Parent())
+        t->WatchPlacement();
+}
+
+// The world position of a local point and the world scale (x, y) of a transform of which neither it nor
+// any ancestor is turned, by Collider2D::WorldPlacement's arithmetic, so that both give equal shapes;
+// false if one is turned (a zero angle of the other sign included: it merely takes the long way). Every
+// transform on the way is watched, so that the step's reading needs no world matrix to stay current: a
+// move of any of them is counted, a new parent included.
+inline bool PlaceUnturned(Transform* t, Vector2 local, Vector2& world, Vector2& scale) {
+    Vector2 p = local, s{1, 1};
+    for (; t; t = t->Parent()) {
+        if (std::bit_cast<uint32_t>(t->LocalEulerAngles().z) != 0) return false;
+        t->WatchPlacement();
+        const Vector3 lp = t->LocalPosition(), ls = t->LocalScale();
+        p = {lp.x + ls.x * p.x, lp.y + ls.y * p.y};
+        s = {s.x * ls.x, s.y * ls.y};
+    }
+    world = p;
+    scale = s;
+    return true;
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -493,7 +519,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     b.collider = &collider;
     b.object = &collider.GetGameObject();
     b.transform = &collider.GetTransform();
-    b.transform->WatchPlacement();
+    WatchChain(b.transform);
     b.colliderId = collider.GetInstanceID();
     ReadLocal(b);
     b.shape = collider.ComputeShape();
@@ -601,19 +627,16 @@ void PhysicsWorld::ReadLocal(Body& b) {
     b.trigger = b.collider->IsTrigger();
 }
 
-// The usual step of a board object: no parent, no rotation, the scale it had, so only its centre can have
-// moved (offset and size changes come through Refresh, which clears `quick`). Compared bit for bit: a zero
-// of the other sign or a NaN merely takes the long way. False when the long way (RefreshShape) is needed;
-// a move adds its layer to `moved`, for the caller to date.
+// The usual step of a board object: nothing turned on its transform or above, the scale it had, so only
+// its centre can have moved (offset and size changes come through Refresh, which clears `quick`).
+// Compared bit for bit: a zero of the other sign or a NaN merely takes the long way. False when the long
+// way (RefreshShape) is needed; a move adds its layer to `moved`, for the caller to date.
 inline bool PhysicsWorld::QuickRefresh(Body& b, int index, uint32_t& moved) {
-    const Transform& t = *b.transform;
-    if (!b.quick || (readLayers_ && b.object->Layer() != b.layer) || t.Parent()) return false;
-    const Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
-    const Vector2 scale{ls.x, ls.y};
-    if ((std::bit_cast<uint32_t>(t.LocalEulerAngles().z) != 0) |
-        (std::bit_cast<uint64_t>(scale) != std::bit_cast<uint64_t>(b.scale)))
+    if (!b.quick || (readLayers_ && b.object->Layer() != b.layer)) return false;
+    Vector2 center, scale;
+    if (!PlaceUnturned(b.transform, b.offset, center, scale) ||
+        std::bit_cast<uint64_t>(scale) != std::bit_cast<uint64_t>(b.scale))
         return false;
-    const Vector2 center{lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
     Hot& h = hot_[index];
     if (std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(h.center)) return true;
     h.center = center;
@@ -654,20 +677,18 @@ bool PhysicsWorld::RefreshShape(int index) {
     int layer = std::clamp(b.object->Layer(), 0, 31);
     ColliderShape shape;
     uint64_t version = 0;
-    b.quick = b.shape.kind != Kind::Tilemap && !t.Parent() && t.LocalEulerAngles().z == 0;
+    Vector2 scale;
+    b.quick = b.shape.kind != Kind::Tilemap && PlaceUnturned(b.transform, b.offset, shape.center, scale);
     if (b.quick) {
-        // The usual board object has no parent and no rotation: its world placement is its local one,
-        // read here directly instead of through the collider's virtual ComputeShape and a walk up the
-        // parents (every body passes here every step). The arithmetic is Collider2D::WorldPlacement's
-        // and the shapes' own, so both ways give equal shapes.
-        Vector3 lp = t.LocalPosition(), ls = t.LocalScale();
-        b.scale = {ls.x, ls.y};
+        // The usual board object has nothing turned on its way up: its world placement is read here
+        // directly instead of through the collider's virtual ComputeShape (every body passes here every
+        // step). The arithmetic is the shapes' own, so both ways give equal shapes.
+        b.scale = scale;
         shape.kind = b.shape.kind;
-        shape.center = {lp.x + ls.x * b.offset.x, lp.y + ls.y * b.offset.y};
         if (shape.kind == Kind::Circle)
-            shape.radius = b.extent.x * std::max(std::fabs(ls.x), std::fabs(ls.y));
+            shape.radius = b.extent.x * std::max(std::fabs(scale.x), std::fabs(scale.y));
         else
-            shape.half = {b.extent.x * std::fabs(ls.x), b.extent.y * std::fabs(ls.y)};
+            shape.half = {b.extent.x * std::fabs(scale.x), b.extent.y * std::fabs(scale.y)};
         b.placementKnown = false;
     } else {
         shape = c->ComputeShape();

@@ -117,9 +117,9 @@ class PhysicsStepTest : public test::EngineTest {
 };
 
 // Units creep (a margin lasts several steps), bullets fly fast through them and off the board, towers
-// stand still; some bodies ride on a moving parent (and grandparent), some are boxes, radii, scales and
-// layers change, colliders are switched off and on between steps; some steps follow one that moved
-// nothing or only a carrier.
+// stand still; some bodies ride on a moving parent (and a grandparent that turns now and then), some
+// are boxes, radii, scales and layers change, colliders are switched off and on between steps; some
+// steps follow one that moved nothing or only a carrier.
 TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-1, 9), y(-1, 12), unit(-1, 1);
@@ -157,6 +157,8 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
             carrier->GetTransform().SetLocalPosition(
                 {std::sin(step * 0.05f) * 3, std::cos(step * 0.03f) * 2, 0});
         if (step % 3 == 0) convoy->GetTransform().SetLocalPosition({std::sin(step * 0.02f), 0, 0});
+        if (step % 9 == 4)  // the convoy turns a while, carrying its riders round with it
+            convoy->GetTransform().SetLocalEulerAngles({0, 0, step % 2 ? 0.0f : 20.0f});
         if (step % 4 == 1)
             for (Transform* t : carried)
                 (void)t->Position();
@@ -257,6 +259,36 @@ TEST_F(PhysicsStepTest, EdgesOfTheShortcuts) {
         ASSERT_NO_FATAL_FAILURE(Check(1));
         EXPECT_EQ(Physics2D::IsTouching(unitCollider, otherCollider), c.touchingAfter);
     }
+}
+
+// A collider added under a parent that has moved since anyone last read where it is, then carried by
+// that parent alone (no other body moving), is seen where the parent takes it; so is one whose parent
+// is then put under another that alone carries it.
+TEST_F(PhysicsStepTest, AColliderCarriedOnlyByItsAncestorsFollowsThem) {
+    GameObject* tower = GameObject::Create("tower");
+    tower->GetTransform().SetLocalPosition({3, 0.5f, 0});
+    auto* range = tower->AddComponent<CircleCollider2D>(1.0f);
+    range->SetTrigger(true);
+    Physics2D::Simulate();
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform().SetLocalPosition({-5, 0.5f, 0});
+    GameObject* child = GameObject::Create("unit", &parent->GetTransform());
+    auto* unit = child->AddComponent<CircleCollider2D>(0.3f);
+    Physics2D::Simulate();
+    EXPECT_FALSE(Physics2D::IsTouching(unit, range));
+    parent->GetTransform().SetLocalPosition({3, 0.5f, 0});
+    Physics2D::Simulate();
+    EXPECT_TRUE(Physics2D::IsTouching(unit, range));
+    GameObject* carrier = GameObject::Create("carrier");
+    parent->GetTransform().SetParent(&carrier->GetTransform(), false);
+    Physics2D::Simulate();
+    EXPECT_TRUE(Physics2D::IsTouching(unit, range));
+    carrier->GetTransform().SetLocalPosition({-4, 0, 0});
+    Physics2D::Simulate();
+    EXPECT_FALSE(Physics2D::IsTouching(unit, range));
+    carrier->GetTransform().SetLocalPosition({0, 0, 0});
+    Physics2D::Simulate();
+    EXPECT_TRUE(Physics2D::IsTouching(unit, range));
 }
 
 // A unit sitting in a range changes to a layer that ranges ignore: the pair ends at the next step, margin
