@@ -454,16 +454,15 @@ void PhysicsWorld::FileLayer(int layer) {
 const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
     LooseGrid& grid = loose_[layer];
     grid.builtAt = changes_[layer];
-    // A counting sort of the members by the cell of their centre: count, sum (each cell's count turning
-    // into where it ends), then place from the last member back (each cell's end moving down to where it
-    // starts, and the entries of a cell keeping the members' order).
+    // A counting sort of the members by the row of their centre: count, sum (each row's count turning
+    // into where it ends), then place from the last member back (each row's end moving down to where it
+    // starts, and the entries of a row keeping the members' order).
     const std::vector<int>& members = members_[layer];
-    const size_t cells = static_cast<size_t>(nx_) * ny_;
+    const size_t rows = static_cast<size_t>(ny_);
     std::vector<uint32_t>& start = grid.start;
-    start.assign(cells + 1, 0);
-    cellOf_.resize(members.size());
+    start.assign(rows + 1, 0);
+    rowOf_.resize(members.size());
     grid.large.clear();
-    grid.reach = {};
     const Hot* hot = hot_.data();
     float reachX = 0, reachY = 0;
     const float half = 0.5f * cellSize_;
@@ -471,25 +470,25 @@ const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
         const Hot& h = hot[members[k]];
         // Large: reaching further than half a cell (NaN extents too: no cell can hold them).
         if (!((h.extent.x <= half) & (h.extent.y <= half))) {
-            cellOf_[k] = UINT32_MAX;
-            grid.large.push_back({h, members[k]});
+            rowOf_[k] = UINT32_MAX;
+            grid.large.push_back({h, members[k], 0});
             continue;
         }
-        const uint32_t cell = static_cast<uint32_t>(CellY(h.center.y) * nx_ + CellX(h.center.x));
-        cellOf_[k] = cell;
-        ++start[cell];
+        const uint32_t row = static_cast<uint32_t>(CellY(h.center.y));
+        rowOf_[k] = row;
+        ++start[row];
         reachX = std::max(reachX, h.extent.x);
         reachY = std::max(reachY, h.extent.y);
     }
     grid.reach = {reachX, reachY};
-    for (size_t c = 1; c < cells; ++c)
-        start[c] += start[c - 1];
-    start[cells] = start[cells - 1];
-    grid.entries.resize(start[cells]);
+    for (size_t r = 1; r < rows; ++r)
+        start[r] += start[r - 1];
+    start[rows] = start[rows - 1];
+    grid.entries.resize(start[rows]);
     for (size_t k = members.size(); k-- > 0;) {
-        if (cellOf_[k] == UINT32_MAX) continue;
+        if (rowOf_[k] == UINT32_MAX) continue;
         const Hot& h = hot[members[k]];
-        grid.entries[--start[cellOf_[k]]] = {h, members[k]};
+        grid.entries[--start[rowOf_[k]]] = {h, members[k], CellX(h.center.x)};
     }
     return grid;
 }
@@ -890,8 +889,10 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
     const uint32_t now = stepStamp_, stamp = stamp_;
     const bool circle = self.kind == static_cast<uint8_t>(Kind::Circle);
     const bool tiled = self.kind == static_cast<uint8_t>(Kind::Tilemap);
-    auto visit = [&](const Entry* e, const Entry* end) {
+    // The entries from `e` to `end` whose centres lie in the columns from cx0 to cx1.
+    auto visit = [&](const Entry* e, const Entry* end, int cx0, int cx1) {
         for (; e != end; ++e) {
+            if ((e->column < cx0) | (e->column > cx1)) continue;
             bool overlap;
             if (circle & (e->kind == static_cast<uint8_t>(Kind::Circle))) {
                 Vector2 d = self.center - e->center;
@@ -912,21 +913,21 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
             scratch_.push_back(e->body);
         }
     };
-    if (!grid.large.empty()) visit(grid.large.data(), grid.large.data() + grid.large.size());
-    // The cells holding the centres of the bodies that can reach this one: one run of entries per row.
-    // The entries reach less than half a cell, so these are the body's own cells and at most one more on
-    // each side: the neighbour is taken where the reach crosses into its span (or nearly: one cell too
-    // many costs a few tests, one too few a pair).
+    if (!grid.large.empty())
+        visit(grid.large.data(), grid.large.data() + grid.large.size(), std::numeric_limits<int>::min(),
+              std::numeric_limits<int>::max());
+    // The cells holding the centres of the bodies that can reach this one, row by row. The entries reach
+    // less than half a cell, so these are the body's own cells and at most one more on each side: the
+    // neighbour is taken where the reach crosses into its span (or nearly: one cell too many costs a few
+    // tests, one too few a pair).
     const Body& a = bodies_[index];
     const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
     const int cx0 = a.cx0 - (lo.x < spanLoX_[a.cx0]), cx1 = a.cx1 + (hi.x > spanHiX_[a.cx1]);
     const int cy0 = a.cy0 - (lo.y < spanLoY_[a.cy0]), cy1 = a.cy1 + (hi.y > spanHiY_[a.cy1]);
     const uint32_t* start = grid.start.data();
     const Entry* entries = grid.entries.data();
-    for (int cy = cy0; cy <= cy1; ++cy) {
-        const size_t row = static_cast<size_t>(cy) * nx_;
-        visit(entries + start[row + cx0], entries + start[row + cx1 + 1]);
-    }
+    for (int cy = cy0; cy <= cy1; ++cy)
+        visit(entries + start[cy], entries + start[cy + 1], cx0, cx1);
 }
 
 // Tests again the watched bodies of the layers whose pairs the margin keeps: a new pair is put in
