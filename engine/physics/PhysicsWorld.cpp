@@ -454,14 +454,17 @@ void PhysicsWorld::FileLayer(int layer) {
 const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
     LooseGrid& grid = loose_[layer];
     grid.builtAt = changes_[layer];
-    // A counting sort of the members by the row of their centre: count, sum (each row's count turning
-    // into where it ends), then place from the last member back (each row's end moving down to where it
-    // starts, and the entries of a row keeping the members' order).
+    // A counting sort of the members by bucket: count, sum (each bucket's count turning into where it
+    // ends), then place from the last member back (each bucket's end moving down to where it starts, and
+    // the entries of a bucket keeping the members' order).
     const std::vector<int>& members = members_[layer];
-    const size_t rows = static_cast<size_t>(ny_);
+    const size_t cells = static_cast<size_t>(nx_) * ny_;
+    const bool byRow = members.size() * 4 < cells;
+    grid.columns = byRow ? 1 : nx_;
+    const size_t buckets = byRow ? static_cast<size_t>(ny_) : cells;
     std::vector<uint32_t>& start = grid.start;
-    start.assign(rows + 1, 0);
-    rowOf_.resize(members.size());
+    start.assign(buckets + 1, 0);
+    bucketOf_.resize(members.size());
     grid.large.clear();
     const Hot* hot = hot_.data();
     float reachX = 0, reachY = 0;
@@ -470,25 +473,26 @@ const PhysicsWorld::LooseGrid& PhysicsWorld::BuildLoose(int layer) {
         const Hot& h = hot[members[k]];
         // Large: reaching further than half a cell (NaN extents too: no cell can hold them).
         if (!((h.extent.x <= half) & (h.extent.y <= half))) {
-            rowOf_[k] = UINT32_MAX;
+            bucketOf_[k] = UINT32_MAX;
             grid.large.push_back({h, members[k], 0});
             continue;
         }
-        const uint32_t row = static_cast<uint32_t>(CellY(h.center.y));
-        rowOf_[k] = row;
-        ++start[row];
+        const int row = CellY(h.center.y);
+        const uint32_t bucket = static_cast<uint32_t>(byRow ? row : row * nx_ + CellX(h.center.x));
+        bucketOf_[k] = bucket;
+        ++start[bucket];
         reachX = std::max(reachX, h.extent.x);
         reachY = std::max(reachY, h.extent.y);
     }
     grid.reach = {reachX, reachY};
-    for (size_t r = 1; r < rows; ++r)
-        start[r] += start[r - 1];
-    start[rows] = start[rows - 1];
-    grid.entries.resize(start[rows]);
+    for (size_t c = 1; c < buckets; ++c)
+        start[c] += start[c - 1];
+    start[buckets] = start[buckets - 1];
+    grid.entries.resize(start[buckets]);
     for (size_t k = members.size(); k-- > 0;) {
-        if (rowOf_[k] == UINT32_MAX) continue;
+        if (bucketOf_[k] == UINT32_MAX) continue;
         const Hot& h = hot[members[k]];
-        grid.entries[--start[rowOf_[k]]] = {h, members[k], CellX(h.center.x)};
+        grid.entries[--start[bucketOf_[k]]] = {h, members[k], CellX(h.center.x)};
     }
     return grid;
 }
@@ -916,7 +920,7 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
     if (!grid.large.empty())
         visit(grid.large.data(), grid.large.data() + grid.large.size(), std::numeric_limits<int>::min(),
               std::numeric_limits<int>::max());
-    // The cells holding the centres of the bodies that can reach this one, row by row. The entries reach
+    // The cells holding the centres of the bodies that can reach this one. The entries reach
     // less than half a cell, so these are the body's own cells and at most one more on each side: the
     // neighbour is taken where the reach crosses into its span (or nearly: one cell too many costs a few
     // tests, one too few a pair).
@@ -924,10 +928,13 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
     const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
     const int cx0 = a.cx0 - (lo.x < spanLoX_[a.cx0]), cx1 = a.cx1 + (hi.x > spanHiX_[a.cx1]);
     const int cy0 = a.cy0 - (lo.y < spanLoY_[a.cy0]), cy1 = a.cy1 + (hi.y > spanHiY_[a.cy1]);
-    const uint32_t* start = grid.start.data();
+    // Row by row, the buckets holding those cells: the cells themselves, or the whole row.
+    const int columns = grid.columns;
+    const int first = columns == 1 ? 0 : cx0, span = columns == 1 ? 1 : cx1 - cx0 + 1;
     const Entry* entries = grid.entries.data();
-    for (int cy = cy0; cy <= cy1; ++cy)
-        visit(entries + start[cy], entries + start[cy + 1], cx0, cx1);
+    const uint32_t* bucket = grid.start.data() + static_cast<size_t>(cy0) * columns + first;
+    for (int cy = cy0; cy <= cy1; ++cy, bucket += columns)
+        visit(entries + bucket[0], entries + bucket[span], cx0, cx1);
 }
 
 // Tests again the watched bodies of the layers whose pairs the margin keeps: a new pair is put in

@@ -180,15 +180,16 @@ class PhysicsWorld {
         int body;
         int column;  // of its centre's cell
     };
-    // A layer's bodies by the row of cells holding their centre, with what the overlap test reads, built
-    // again in a step in which the layer changed and a search needs it: for layers whose bodies move every
-    // step, a plain sort is cheaper than keeping the cell lists (Cell) up to date, and each row's entries
-    // lie together. Sorted by rows, not cells, so that a build costs the bodies and the rows, not the
-    // cells (a layer changing every step holds a few dozen bodies over hundreds of cells); a search
-    // passes by the entries of its rows outside its columns. Bodies reaching further than half a cell are
-    // kept apart and met by every search.
+    // A layer's bodies by where their centre lies, with what the overlap test reads, built again in a
+    // step in which the layer changed and a search needs it: for layers whose bodies move every step, a
+    // plain sort is cheaper than keeping the cell lists (Cell) up to date. The sort is by cells where the
+    // bodies are many, and by whole rows of cells where they are few (under one body to four cells), so
+    // that a build then costs the bodies and the rows rather than every cell of the board; a search passes
+    // by the entries of its rows outside its columns. Bodies reaching further than half a cell are kept
+    // apart and met by every search.
     struct LooseGrid {
-        std::vector<uint32_t> start;  // where each row's entries begin, and their end
+        std::vector<uint32_t> start;  // where each bucket's entries begin, and their end
+        int columns = 1;              // buckets in a row: one per cell, or one for the whole row
         std::vector<Entry> entries;
         std::vector<Entry> large;
         Vector2 reach;  // the largest half extents among the entries: a search reaches this much further
@@ -291,9 +292,9 @@ class PhysicsWorld {
     std::vector<std::vector<Cell>> cells_;  // by layer, then cell
     std::vector<int> members_[32];          // the bodies of each layer
     LooseGrid loose_[32];
-    uint64_t changes_[32] = {};    // a count of each layer's changes, for its loose grid
-    uint32_t unfiled_ = 0;         // layers with bodies whose cells moved since they were filed in the lists
-    std::vector<uint32_t> rowOf_;  // the loose grid build's scratch
+    uint64_t changes_[32] = {};  // a count of each layer's changes, for its loose grid
+    uint32_t unfiled_ = 0;       // layers with bodies whose cells moved since they were filed in the lists
+    std::vector<uint32_t> bucketOf_;  // the loose grid build's scratch
     uint32_t masks_[32];
     int layerCounts_[32] = {};
     uint32_t present_ = 0;

@@ -126,7 +126,9 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
     for (int i = 0; i < 12; ++i)
         Make({x(rng), y(rng)}, 1.5f, kTowers, true, {});
     Make({4, 5}, -2.0f, kTowers, true, {});  // a box tower
-    for (int i = 0; i < 40; ++i)
+    // The units outnumber a quarter of the board's cells and the projectiles do not, so that the grid
+    // of centres is met sorted both ways (by cells and by rows).
+    for (int i = 0; i < 60; ++i)
         Make({x(rng), y(rng)}, 0.3f, kUnits, false, {unit(rng) * 0.03f, unit(rng) * 0.03f});
     for (int i = 0; i < 30; ++i)
         Make({x(rng), y(rng)}, i % 5 == 0 ? -0.4f : 0.15f, kBullets, true,
@@ -175,7 +177,7 @@ TEST_F(PhysicsStepTest, ShortcutsFindTheSamePairsAsTestingEveryPair) {
         }
         if (step % 17 == 8) {
             // A unit turns into a projectile (which towers ignore) and back.
-            GameObject& go = items[12 + rng() % 40].collider->GetGameObject();
+            GameObject& go = items[13 + rng() % 60].collider->GetGameObject();
             go.SetLayer(go.Layer() == kUnits ? kBullets : kUnits);
         }
         Physics2D::Simulate();
