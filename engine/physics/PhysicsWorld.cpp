@@ -920,10 +920,10 @@ void PhysicsWorld::SearchLoose(int index, const Hot& self, const LooseGrid& grid
     if (!grid.large.empty())
         visit(grid.large.data(), grid.large.data() + grid.large.size(), std::numeric_limits<int>::min(),
               std::numeric_limits<int>::max());
-    // The cells holding the centres of the bodies that can reach this one. The entries reach
-    // less than half a cell, so these are the body's own cells and at most one more on each side: the
-    // neighbour is taken where the reach crosses into its span (or nearly: one cell too many costs a few
-    // tests, one too few a pair).
+    // The cells holding the centres of the bodies that can reach this one. The entries reach less than
+    // half a cell, so these are the body's own cells and at most one more on each side: the neighbour is
+    // taken where the reach crosses into its span (or nearly: one cell too many costs a few tests, one too
+    // few a pair).
     const Body& a = bodies_[index];
     const Vector2 lo = self.center - self.extent - grid.reach, hi = self.center + self.extent + grid.reach;
     const int cx0 = a.cx0 - (lo.x < spanLoX_[a.cx0]), cx1 = a.cx1 + (hi.x > spanHiX_[a.cx1]);
