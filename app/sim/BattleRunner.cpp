@@ -439,12 +439,10 @@ void BattleRunner::Sample() {
     }
     if (!live.bullets)
         live.bullets = lf::Ref<lf::GameObject>(lf::GameObject::Find(BattleScene::kBulletParent));
-    if (lf::GameObject* bullets = live.bullets.Get()) {
-        int flying = 0;
-        for (const lf::Transform* child : bullets->GetTransform().Children())
-            flying += child->GetGameObject().ActiveSelf();
-        live.result.peakProjectiles = std::max(live.result.peakProjectiles, flying);
-    }
+    // The projectiles' parent keeps the count of its children switched on (its pool's idle ones are off).
+    if (lf::GameObject* bullets = live.bullets.Get())
+        live.result.peakProjectiles =
+            std::max(live.result.peakProjectiles, bullets->GetTransform().ActiveChildCount());
 }
 
 bool BattleRunner::Finished() const {

@@ -118,6 +118,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* transform, Transfo
     if (parent) {
         go.scene_ = parent->GetGameObject().scene_;
         parent->children_.push_back(go.transform_);
+        parent->activeChildren_ += go.activeSelf_;
         go.transform_->parent_ = parent;
         go.transform_->MarkDirty();
         parent->HierarchyChanged();
@@ -189,6 +190,7 @@ void Engine::SetActive(GameObject& go, bool active) {
     go.activeSelf_ = active;
     go.transform_->HierarchyChanged();
     Transform* parent = go.transform_->parent_;
+    if (parent) parent->activeChildren_ += active ? 1 : -1;
     Propagate(go, parent ? parent->GetGameObject().activeInHierarchy_ : go.scene_ != nullptr);
 }
 
@@ -255,13 +257,16 @@ void Engine::Reparent(Transform& t, Transform* parent, bool worldPositionStays) 
 
     auto& oldSiblings = SiblingList(t);
     std::erase(oldSiblings, &t);
+    if (t.parent_) t.parent_->activeChildren_ -= go.activeSelf_;
     t.parent_ = parent;
     t.MarkDirty();
     Scene* scene = parent ? parent->GetGameObject().scene_ : (go.scene_ ? go.scene_ : W().activeScene.get());
-    if (parent)
+    if (parent) {
         parent->children_.push_back(&t);
-    else if (scene)
+        parent->activeChildren_ += go.activeSelf_;
+    } else if (scene) {
         scene->roots_.push_back(&t);
+    }
     SetScene(go, scene);
     if (parent) parent->HierarchyChanged();
     t.HierarchyChanged();
@@ -381,6 +386,7 @@ void Engine::DestroyObjectNow(GameObject& go) {
     auto& siblings = SiblingList(*go.transform_);
     std::erase(siblings, go.transform_);
     if (go.transform_->parent_) {
+        go.transform_->parent_->activeChildren_ -= go.activeSelf_;
         go.transform_->parent_->HierarchyChanged();
         go.transform_->parent_ = nullptr;
     }
@@ -444,6 +450,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
             cc->transform_->parent_ = go->transform_;
             cc->transform_->MarkDirty();
             go->transform_->children_.push_back(cc->transform_);
+            go->transform_->activeChildren_ += cc->activeSelf_;
         }
         return go;
     };
@@ -454,6 +461,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
         root->transform_->parent_ = parent;
         root->transform_->MarkDirty();
         parent->children_.push_back(root->transform_);
+        parent->activeChildren_ += root->activeSelf_;
         parent->HierarchyChanged();
         root->transform_->HierarchyChanged();
     } else {

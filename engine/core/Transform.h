@@ -66,6 +66,9 @@ class alignas(64) Transform : public Component {
     Transform& Root();
 
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    // How many children are switched on themselves (their own flag, whatever this object's), kept as
+    // they change, so a count of a pool's objects in use reads no child.
+    int ActiveChildCount() const { return activeChildren_; }
     Transform* GetChild(int index) const;
     // A descendant by path of names ("a/b/c"), inactive ones included; nullptr when none.
     Transform* Find(std::string_view path) const;
@@ -153,6 +156,7 @@ class alignas(64) Transform : public Component {
     uint32_t placementStamp_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    int activeChildren_ = 0;
     mutable Affine world_;
     mutable Affine inverse_;
     static inline uint64_t watchedChanges_ = 0;

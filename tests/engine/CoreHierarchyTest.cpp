@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Ref.h"
 #include "tests/support/EngineTest.h"
 
 namespace lf {
@@ -245,6 +248,70 @@ TEST_F(CoreHierarchyTest, InstantiateCopiesTheTree) {
     ExpectNear(copiedMuzzle->Position(), {3, 1, 0});
     Marker* fromComponent = Instantiate(original->GetComponent<Marker>());
     EXPECT_EQ(fromComponent->GetGameObject().Name(), "Tower(Clone)");
+}
+
+// The count of children switched on follows every change of the hierarchy that can move it: a
+// seeded run of creations, switches, moves (under another parent or to the root), copies of whole
+// subtrees and destructions (at once, and at the frame's end, until which the child still counts),
+// checked after each against a count of the children themselves.
+TEST_F(CoreHierarchyTest, ActiveChildCountFollowsEveryChange) {
+    std::mt19937 random(11);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<Ref<GameObject>> objects;
+    auto any = [&]() -> GameObject* {
+        std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
+        return objects.empty() ? nullptr
+                               : objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))].Get();
+    };
+    auto parentOf = [&]() -> Transform* {
+        GameObject* p = pick(4) == 0 ? nullptr : any();
+        return p ? &p->GetTransform() : nullptr;
+    };
+    auto check = [&](int step) {
+        std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
+        for (const Ref<GameObject>& o : objects) {
+            int on = 0;
+            for (const Transform* child : o->GetTransform().Children())
+                on += child->GetGameObject().ActiveSelf();
+            ASSERT_EQ(o->GetTransform().ActiveChildCount(), on) << o->Name() << " after step " << step;
+        }
+    };
+    for (int step = 0; step < 600; ++step) {
+        GameObject* target = any();
+        switch (target ? pick(7) : 0) {
+            case 0: {
+                GameObject* made = GameObject::Create("o" + std::to_string(step), parentOf());
+                if (pick(2)) made->SetActive(false);
+                objects.emplace_back(made);
+                break;
+            }
+            case 1:
+            case 2:
+                target->SetActive(!target->ActiveSelf());
+                break;
+            case 3:
+                target->GetTransform().SetParent(parentOf(), pick(2) == 0);  // own subtree refused
+                break;
+            case 4: {
+                GameObject* copy = Instantiate(target, parentOf());
+                objects.emplace_back(copy);
+                for (int i = 0; i < copy->GetTransform().ChildCount(); ++i)
+                    objects.emplace_back(&copy->GetTransform().GetChild(i)->GetGameObject());
+                break;
+            }
+            case 5:
+                if (pick(2))
+                    DestroyImmediate(target);
+                else
+                    Destroy(target);
+                break;
+            case 6:
+                Step();
+                break;
+        }
+        check(step);
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST_F(CoreHierarchyTest, TagsAndLayers) {
