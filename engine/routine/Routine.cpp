@@ -302,8 +302,9 @@ bool Scheduler::Suspend(Awaiter& a) {
             StatePtr child = a.other;
             child->owner = s.owner;
             child->parent = WeakStatePtr(&s);
+            // The parent holds the child and stops it with itself, so the component's list keeps only
+            // the routines started on it (a tower awaiting a child each shot would fill it otherwise).
             s.child = child;
-            if (Component* owner = s.owner.Get()) owner->routines_.push_back(child);
             Resume(*child);
             if (s.stopped) return true;
             if (child->Finished()) {

@@ -279,14 +279,35 @@ TEST_F(RoutineTest, RoutineMayDestroyItsOwnObject) {
 }
 
 TEST_F(RoutineTest, ChildStopsWithItsParent) {
-    Host* host = MakeHost();
-    int childTicks = 0;
-    RoutineHandle h =
-        host->StartCoroutine([](int& ticks) -> Routine { co_await Counter(ticks); }(childTicks));
-    Step(2);
-    host->StopCoroutine(h);
-    Step(2);
-    EXPECT_EQ(childTicks, 2);
+    // However the parent stops, the routine it awaits inline (two levels down here) stops with it.
+    enum class How { Handle, StopAll, Deactivate, DestroyImmediate };
+    for (How how : {How::Handle, How::StopAll, How::Deactivate, How::DestroyImmediate}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Engine::Reset();
+        Host* host = MakeHost();
+        int childTicks = 0;
+        RoutineHandle h = host->StartCoroutine([](int& ticks) -> Routine {
+            co_await [](int& t) -> Routine { co_await Counter(t); }(ticks);
+        }(childTicks));
+        Step(2);
+        switch (how) {
+            case How::Handle:
+                host->StopCoroutine(h);
+                break;
+            case How::StopAll:
+                host->StopAllCoroutines();
+                break;
+            case How::Deactivate:
+                host->GetGameObject().SetActive(false);
+                break;
+            case How::DestroyImmediate:
+                DestroyImmediate(&host->GetGameObject());
+                break;
+        }
+        Step(2);
+        EXPECT_EQ(childTicks, 2);
+        EXPECT_FALSE(h.IsRunning());
+    }
 }
 
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
