@@ -377,7 +377,8 @@ void Scheduler::RunFrame() {
             else
                 Resume(*s);
         }
-        frameWaits_.insert(frameWaits_.begin(), list.begin(), list.begin() + static_cast<long>(later));
+        if (later > 0)
+            frameWaits_.insert(frameWaits_.begin(), list.begin(), list.begin() + static_cast<long>(later));
         Give(list);
     }
     RunTimed(gameTime_, Time::FrameTimeAsDouble());
@@ -408,7 +409,9 @@ void Scheduler::RunFrame() {
             } else
                 list[keep++] = std::move(e);
         }
-        predicateWaits_.insert(predicateWaits_.begin(), list.begin(), list.begin() + static_cast<long>(keep));
+        if (keep > 0)
+            predicateWaits_.insert(predicateWaits_.begin(), list.begin(),
+                                   list.begin() + static_cast<long>(keep));
         Give(list);
     }
 }
