@@ -200,8 +200,33 @@ Routine Counter(int& ticks) {
     }
 }
 
+// The ways a routine's run ends from outside (or, for the component's disabling, does not).
+enum class How { Deactivate, Destroy, DestroyImmediate, Handle, StopAll, DisableComponent };
+
+void StopBy(How how, Host* host, const RoutineHandle& h) {
+    switch (how) {
+        case How::Deactivate:
+            host->GetGameObject().SetActive(false);
+            break;
+        case How::Destroy:
+            Destroy(&host->GetGameObject());
+            break;
+        case How::DestroyImmediate:
+            DestroyImmediate(&host->GetGameObject());
+            break;
+        case How::Handle:
+            host->StopCoroutine(h);
+            break;
+        case How::StopAll:
+            host->StopAllCoroutines();
+            break;
+        case How::DisableComponent:
+            host->SetEnabled(false);
+            break;
+    }
+}
+
 TEST_F(RoutineTest, RoutinesStopOnDeactivateDestroyAndHandle) {
-    enum class How { Deactivate, Destroy, DestroyImmediate, Handle, StopAll, DisableComponent };
     struct Case {
         How how;
         bool keepsRunning;
@@ -215,26 +240,7 @@ TEST_F(RoutineTest, RoutinesStopOnDeactivateDestroyAndHandle) {
         RoutineHandle h = host->StartCoroutine(Counter(ticks));
         Step(2);
         ASSERT_EQ(ticks, 2);
-        switch (c.how) {
-            case How::Deactivate:
-                host->GetGameObject().SetActive(false);
-                break;
-            case How::Destroy:
-                Destroy(&host->GetGameObject());
-                break;
-            case How::DestroyImmediate:
-                DestroyImmediate(&host->GetGameObject());
-                break;
-            case How::Handle:
-                host->StopCoroutine(h);
-                break;
-            case How::StopAll:
-                host->StopAllCoroutines();
-                break;
-            case How::DisableComponent:
-                host->SetEnabled(false);
-                break;
-        }
+        StopBy(c.how, host, h);
         Step(3);
         // Destroy lets the routine run through its last frame; the others stop it at once.
         int expected = c.keepsRunning ? 5 : (c.how == How::Destroy ? 3 : 2);
@@ -280,7 +286,6 @@ TEST_F(RoutineTest, RoutineMayDestroyItsOwnObject) {
 
 TEST_F(RoutineTest, ChildStopsWithItsParent) {
     // However the parent stops, the routine it awaits inline (two levels down here) stops with it.
-    enum class How { Handle, StopAll, Deactivate, DestroyImmediate };
     for (How how : {How::Handle, How::StopAll, How::Deactivate, How::DestroyImmediate}) {
         SCOPED_TRACE(static_cast<int>(how));
         Engine::Reset();
@@ -290,20 +295,7 @@ TEST_F(RoutineTest, ChildStopsWithItsParent) {
             co_await [](int& t) -> Routine { co_await Counter(t); }(ticks);
         }(childTicks));
         Step(2);
-        switch (how) {
-            case How::Handle:
-                host->StopCoroutine(h);
-                break;
-            case How::StopAll:
-                host->StopAllCoroutines();
-                break;
-            case How::Deactivate:
-                host->GetGameObject().SetActive(false);
-                break;
-            case How::DestroyImmediate:
-                DestroyImmediate(&host->GetGameObject());
-                break;
-        }
+        StopBy(how, host, h);
         Step(2);
         EXPECT_EQ(childTicks, 2);
         EXPECT_FALSE(h.IsRunning());
