@@ -302,8 +302,9 @@ bool Scheduler::Suspend(Awaiter& a) {
             StatePtr child = a.other;
             child->owner = s.owner;
             child->parent = WeakStatePtr(&s);
+            // The parent holds the child and stops it with itself, so the component's list keeps only
+            // the routines started on it (a tower awaiting a child each shot would fill it otherwise).
             s.child = child;
-            if (Component* owner = s.owner.Get()) owner->routines_.push_back(child);
             Resume(*child);
             if (s.stopped) return true;
             if (child->Finished()) {
@@ -376,7 +377,8 @@ void Scheduler::RunFrame() {
             else
                 Resume(*s);
         }
-        frameWaits_.insert(frameWaits_.begin(), list.begin(), list.begin() + static_cast<long>(later));
+        if (later > 0)
+            frameWaits_.insert(frameWaits_.begin(), list.begin(), list.begin() + static_cast<long>(later));
         Give(list);
     }
     RunTimed(gameTime_, Time::FrameTimeAsDouble());
@@ -407,7 +409,9 @@ void Scheduler::RunFrame() {
             } else
                 list[keep++] = std::move(e);
         }
-        predicateWaits_.insert(predicateWaits_.begin(), list.begin(), list.begin() + static_cast<long>(keep));
+        if (keep > 0)
+            predicateWaits_.insert(predicateWaits_.begin(), list.begin(),
+                                   list.begin() + static_cast<long>(keep));
         Give(list);
     }
 }

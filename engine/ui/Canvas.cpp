@@ -72,8 +72,14 @@ float Canvas::ScaleFactor() const {
     if (!scaleWithScreen_) return constantScale_ > 0 ? constantScale_ : 1;
     float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     if (w <= 0 || h <= 0 || reference_.x <= 0 || reference_.y <= 0) return 1;
-    float logW = std::log2(w / reference_.x), logH = std::log2(h / reference_.y);
-    return std::exp2(logW + (logH - logW) * match_);
+    // The logarithms are taken again only when the screen, the reference or the match changed: the
+    // canvas update asks every frame.
+    Scaled& kept = scaled_;
+    if (!kept.valid || kept.screen != Vector2{w, h} || kept.reference != reference_ || kept.match != match_) {
+        float logW = std::log2(w / reference_.x), logH = std::log2(h / reference_.y);
+        kept = {true, {w, h}, reference_, match_, std::exp2(logW + (logH - logW) * match_)};
+    }
+    return kept.factor;
 }
 
 View Canvas::CameraView() const {
@@ -108,8 +114,12 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
 }
 
 void Canvas::PlaceRoot() {
+    if (IsRootCanvas()) PlaceAsRoot();
+}
+
+void Canvas::PlaceAsRoot() {
     RectTransform* rt = GetRectTransform();
-    if (!rt || !IsRootCanvas()) return;
+    if (!rt) return;
     float s = ScaleFactor();
     float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     rt->SetDrivenSize(true, {w / s, h / s});
@@ -161,7 +171,7 @@ void Canvas::ForceUpdateCanvases() {
     std::vector<Canvas*> canvases = R().canvases;
     for (Canvas* c : canvases) {
         if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
-        c->PlaceRoot();
+        c->PlaceAsRoot();
         if (RectTransform* rt = c->GetRectTransform()) LayoutRebuilder::RebuildChanged(*rt);
     }
 }

@@ -79,6 +79,9 @@ class Canvas : public Component {
     void OnDisable() override;
 
   private:
+    // PlaceRoot once the canvas is known to be a root.
+    void PlaceAsRoot();
+
     RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
     int sortOrder_ = 0;
     bool overrideSorting_ = false;
@@ -96,6 +99,14 @@ class Canvas : public Component {
         uint32_t parentStamp = 0;
         Vector3 position, local;
     } placed_;
+    // The scale factor and the screen size, reference and match it was worked out from.
+    struct Scaled {
+        bool valid = false;
+        Vector2 screen, reference;
+        float match = 0;
+        float factor = 1;
+    };
+    mutable Scaled scaled_;
 };
 
 }  // namespace lf

@@ -38,6 +38,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     }
 
     void SetLayout(int axis) override;
+    bool IsRowOrColumn() const final { return true; }
 
   protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -36,6 +36,9 @@ class LayoutGroup : public Component, public ILayoutElement {
 
     // Places the children along one axis (0: x, 1: y).
     virtual void SetLayout(int axis) = 0;
+    // Whether it is a row or a column (a horizontal or vertical layout group); the canvas update asks
+    // each time it lays out a health bar's frame.
+    virtual bool IsRowOrColumn() const { return false; }
 
     float MinWidth() const override { return Calc(0).min; }
     float PreferredWidth() const override { return Calc(0).preferred; }

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -184,7 +183,7 @@ bool NoLayoutIn(const RectTransform& rt) {
 bool SettlesInOneRebuild(const RectTransform& r) {
     if (!r.Fitters().empty() || r.Groups().empty()) return false;
     for (const LayoutGroup* g : r.Groups())
-        if (!dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g)) return false;
+        if (!g->IsRowOrColumn()) return false;
     for (const Transform* child : r.Children()) {
         const RectTransform* c = child->AsRectTransform();
         if (!c) continue;  // a row lays out only interface elements

@@ -1,5 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleState.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +82,30 @@ Vector2 RectTransform::ParentSize() const {
     return {};
 }
 
+namespace {
+
+// Which of the layout's kinds a component's class is, learnt once per class. A dynamic cast searches the
+// class's bases (a failed one all of them), and every element made in a battle (a floating number, a
+// health bar) reads its components once: the casts are then made only for the kinds the class is.
+enum LayoutKind : uint8_t { kSizes = 1, kFitter = 2, kGroup = 4, kElement = 8 };
+
+uint8_t LayoutKindsOf(Component& c) {
+    // Keyed by the class's type information; a class known twice (one per loaded library) only learns
+    // the same answer twice.
+    static std::unordered_map<const std::type_info*, uint8_t> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    const uint8_t kinds = (dynamic_cast<const ILayoutElement*>(&c) ? kSizes : 0) |
+                          (dynamic_cast<ContentSizeFitter*>(&c) ? kFitter : 0) |
+                          (dynamic_cast<LayoutGroup*>(&c) ? kGroup : 0) |
+                          (dynamic_cast<LayoutElement*>(&c) ? kElement : 0);
+    known.emplace(type, kinds);
+    return kinds;
+}
+
+}  // namespace
+
 void RectTransform::ReadLayoutComponentsNow() const {
     const GameObject& go = GetGameObject();
     layoutReadFrom_ = &go;
@@ -89,10 +117,13 @@ void RectTransform::ReadLayoutComponentsNow() const {
     fitters_.clear();
     groups_.clear();
     for (const auto& c : go.Components()) {
-        if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) layoutSources_.emplace_back(c.get(), e);
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) fitters_.push_back(f);
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) groups_.push_back(g);
-        if (auto* e = dynamic_cast<LayoutElement*>(c.get())) layoutElements_.push_back(e);
+        const uint8_t kinds = LayoutKindsOf(*c);
+        if (kinds == 0) continue;
+        if (kinds & kSizes)
+            layoutSources_.emplace_back(c.get(), dynamic_cast<const ILayoutElement*>(c.get()));
+        if (kinds & kFitter) fitters_.push_back(dynamic_cast<ContentSizeFitter*>(c.get()));
+        if (kinds & kGroup) groups_.push_back(dynamic_cast<LayoutGroup*>(c.get()));
+        if (kinds & kElement) layoutElements_.push_back(dynamic_cast<LayoutElement*>(c.get()));
     }
     hasLayout_ = !fitters_.empty() || !groups_.empty();
     hasLayoutElement_ = !layoutElements_.empty();

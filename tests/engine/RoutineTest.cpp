@@ -200,8 +200,33 @@ Routine Counter(int& ticks) {
     }
 }
 
+// The ways a routine's run ends from outside (or, for the component's disabling, does not).
+enum class How { Deactivate, Destroy, DestroyImmediate, Handle, StopAll, DisableComponent };
+
+void StopBy(How how, Host* host, const RoutineHandle& h) {
+    switch (how) {
+        case How::Deactivate:
+            host->GetGameObject().SetActive(false);
+            break;
+        case How::Destroy:
+            Destroy(&host->GetGameObject());
+            break;
+        case How::DestroyImmediate:
+            DestroyImmediate(&host->GetGameObject());
+            break;
+        case How::Handle:
+            host->StopCoroutine(h);
+            break;
+        case How::StopAll:
+            host->StopAllCoroutines();
+            break;
+        case How::DisableComponent:
+            host->SetEnabled(false);
+            break;
+    }
+}
+
 TEST_F(RoutineTest, RoutinesStopOnDeactivateDestroyAndHandle) {
-    enum class How { Deactivate, Destroy, DestroyImmediate, Handle, StopAll, DisableComponent };
     struct Case {
         How how;
         bool keepsRunning;
@@ -215,26 +240,7 @@ TEST_F(RoutineTest, RoutinesStopOnDeactivateDestroyAndHandle) {
         RoutineHandle h = host->StartCoroutine(Counter(ticks));
         Step(2);
         ASSERT_EQ(ticks, 2);
-        switch (c.how) {
-            case How::Deactivate:
-                host->GetGameObject().SetActive(false);
-                break;
-            case How::Destroy:
-                Destroy(&host->GetGameObject());
-                break;
-            case How::DestroyImmediate:
-                DestroyImmediate(&host->GetGameObject());
-                break;
-            case How::Handle:
-                host->StopCoroutine(h);
-                break;
-            case How::StopAll:
-                host->StopAllCoroutines();
-                break;
-            case How::DisableComponent:
-                host->SetEnabled(false);
-                break;
-        }
+        StopBy(c.how, host, h);
         Step(3);
         // Destroy lets the routine run through its last frame; the others stop it at once.
         int expected = c.keepsRunning ? 5 : (c.how == How::Destroy ? 3 : 2);
@@ -279,14 +285,21 @@ TEST_F(RoutineTest, RoutineMayDestroyItsOwnObject) {
 }
 
 TEST_F(RoutineTest, ChildStopsWithItsParent) {
-    Host* host = MakeHost();
-    int childTicks = 0;
-    RoutineHandle h =
-        host->StartCoroutine([](int& ticks) -> Routine { co_await Counter(ticks); }(childTicks));
-    Step(2);
-    host->StopCoroutine(h);
-    Step(2);
-    EXPECT_EQ(childTicks, 2);
+    // However the parent stops, the routine it awaits inline (two levels down here) stops with it.
+    for (How how : {How::Handle, How::StopAll, How::Deactivate, How::DestroyImmediate}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Engine::Reset();
+        Host* host = MakeHost();
+        int childTicks = 0;
+        RoutineHandle h = host->StartCoroutine([](int& ticks) -> Routine {
+            co_await [](int& t) -> Routine { co_await Counter(t); }(ticks);
+        }(childTicks));
+        Step(2);
+        StopBy(how, host, h);
+        Step(2);
+        EXPECT_EQ(childTicks, 2);
+        EXPECT_FALSE(h.IsRunning());
+    }
 }
 
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {

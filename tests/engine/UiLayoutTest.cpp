@@ -1,6 +1,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -110,21 +113,29 @@ TEST_F(UiLayoutTest, OffsetsAndParentResizeKeepTheAnchorsPromise) {
 }
 
 TEST_F(UiLayoutTest, CanvasScaleFollowsWidthOrHeight) {
+    // One canvas through every case, each changing one of what the scale follows.
     struct Case {
         int w, h;
         float match;
         float scale;
+        Vector2 reference{720, 1280};
     };
     const Case cases[] = {
-        {720, 1280, 0, 1},        {540, 960, 0, 0.75f},
-        {1080, 2340, 0, 1.5f},    {1080, 2340, 1, 2340.0f / 1280},
+        {720, 1280, 0, 1},
+        {540, 960, 0, 0.75f},
+        {1080, 2340, 0, 1.5f},
+        {1080, 2340, 1, 2340.0f / 1280},
         {1080, 1920, 0.5f, 1.5f},
+        {1080, 1920, 0.5f, 1, {1080, 1920}},
+        {1080, 1920, 0.5f, 2, {540, 960}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match << " reference "
+                                        << c.reference.x << "x" << c.reference.y);
         Screen::SetSize(c.w, c.h);
         Canvas* cv = canvas->GetComponent<Canvas>();
         cv->SetMatchWidthOrHeight(c.match);
+        cv->SetReferenceResolution(c.reference);
         EXPECT_NEAR(cv->ScaleFactor(), c.scale, 1e-4f);
         Canvas::ForceUpdateCanvases();
         EXPECT_NEAR(RtOf(canvas).Size().x * c.scale, c.w, 0.01f);
@@ -260,6 +271,51 @@ TEST_F(UiLayoutTest, ASizeReadAgainFollowsEachChangeAbove) {
         EXPECT_EQ(RtOf(leaf).Size(), c.expected);
         DestroyImmediate(parent);
         DestroyImmediate(other);
+    }
+}
+
+// A component of the game's own that gives sizes, and one that gives none.
+class GivesSizes : public Component, public ILayoutElement {
+  public:
+    float PreferredWidth() const override { return 40; }
+};
+class SaysNothing : public Component {};
+
+// An element's layout components are what each component is, found for one class once and then taken
+// from what was learnt: two objects carry the same classes in opposite orders.
+TEST_F(UiLayoutTest, AnElementFindsItsLayoutComponentsByWhatEachIs) {
+    using Add = std::function<Component*(GameObject&)>;
+    const std::vector<Add> adds = {
+        [](GameObject& go) { return go.AddComponent<Image>(); },
+        [](GameObject& go) { return go.AddComponent<GivesSizes>(); },
+        [](GameObject& go) { return go.AddComponent<SaysNothing>(); },
+        [](GameObject& go) { return go.AddComponent<LayoutElement>(); },
+        [](GameObject& go) { return go.AddComponent<HorizontalLayoutGroup>(); },
+        [](GameObject& go) { return go.AddComponent<ContentSizeFitter>(); },
+        [](GameObject& go) { return go.AddComponent<Text>(); },
+    };
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "in order");
+        GameObject* go = Child(reversed ? "second" : "first", canvas);
+        for (size_t i = 0; i < adds.size(); ++i)
+            adds[reversed ? adds.size() - 1 - i : i](*go);
+        std::vector<std::pair<const Component*, const ILayoutElement*>> sources;
+        std::vector<ContentSizeFitter*> fitters;
+        std::vector<LayoutGroup*> groups;
+        std::vector<LayoutElement*> elements;
+        for (const auto& c : go->Components()) {
+            if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) sources.emplace_back(c.get(), e);
+            if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) fitters.push_back(f);
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) groups.push_back(g);
+            if (auto* e = dynamic_cast<LayoutElement*>(c.get())) elements.push_back(e);
+        }
+        const RectTransform& rt = RtOf(go);
+        EXPECT_EQ(rt.LayoutSources(), sources);
+        EXPECT_EQ(rt.Fitters(), fitters);
+        EXPECT_EQ(rt.Groups(), groups);
+        EXPECT_EQ(rt.LayoutElements(), elements);
+        EXPECT_TRUE(rt.HasLayoutComponents());
+        EXPECT_TRUE(rt.HasLayoutElement());
     }
 }
 
