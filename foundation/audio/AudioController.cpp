@@ -167,31 +167,32 @@ void AudioController::EndAfter(AudioSource* source, const std::shared_ptr<const 
         EndNow(source, clip->Name());
         return;
     }
-    endWaits_.push_back({source, clip, seconds, 0, Time::FrameCount()});
+    endWaits_.push_back({0, seconds, Time::FrameCount(), false, source, clip});
+    ++endWaitsLeft_;
     if (!endWaitRun_.IsRunning()) endWaitRun_ = StartCoroutine(RunEndWaits());
 }
 
 // One routine counts every copy's wait: a routine per copy would be woken every frame of every sound.
 Routine AudioController::RunEndWaits() {
-    while (!endWaits_.empty()) {
+    while (endWaitsLeft_ > 0) {
         co_await NextFrame{};
         const int frame = Time::FrameCount();
         const float delta = Time::UnscaledDeltaTime();
+        const bool counting = !soundAllIsPause;
         // The ends are taken out before any is carried out, so a sound started meanwhile waits in the list.
         ending_.clear();
-        size_t kept = 0;
         for (EndWait& wait : endWaits_) {
-            if (wait.frame < frame) {
-                if (!soundAllIsPause) wait.waited += delta;
-                if (wait.waited >= wait.seconds) {
-                    ending_.push_back(std::move(wait));
-                    continue;
-                }
-            }
-            if (&endWaits_[kept] != &wait) endWaits_[kept] = std::move(wait);
-            ++kept;
+            if (wait.over || wait.frame >= frame) continue;
+            if (counting) wait.waited += delta;
+            if (wait.waited < wait.seconds) continue;
+            wait.over = true;
+            ending_.push_back(std::move(wait));
         }
-        endWaits_.resize(kept);
+        if (ending_.empty()) continue;
+        endWaitsLeft_ -= ending_.size();
+        // The ended waits stay in place until they are half the list, so the list keeps its order cheaply.
+        if (endWaitsLeft_ * 2 < endWaits_.size())
+            std::erase_if(endWaits_, [](const EndWait& w) { return w.over; });
         for (EndWait& wait : ending_)
             EndNow(wait.source.Get(), wait.clip->Name());
         ending_.clear();

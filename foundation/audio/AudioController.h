@@ -121,13 +121,15 @@ class AudioController : public lf::Component {
 
     // One wait per playing one-shot copy, in the order the copies began; a copy ends once it has waited.
     struct EndWait {
+        double waited = 0;
+        float seconds = 0;
+        int frame = 0;      // the frame it began in, not counted
+        bool over = false;  // ended, waiting to be dropped from the list
         lf::Ref<lf::AudioSource> source;
         std::shared_ptr<const lf::AudioClip> clip;
-        float seconds = 0;
-        double waited = 0;
-        int frame = 0;  // the frame it began in, not counted
     };
     std::vector<EndWait> endWaits_;
+    size_t endWaitsLeft_ = 0;      // the waits in the list not over
     std::vector<EndWait> ending_;  // this frame's ends, kept for its storage
     lf::RoutineHandle endWaitRun_;
 
