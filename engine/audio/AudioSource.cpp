@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,13 @@ bool AudioSource::Over(const Voice& v) const {
     return Elapsed(v) + 1e-9 >= length;
 }
 
+double AudioSource::EarliestEnd(const Voice& v) const {
+    if (v.loop) return std::numeric_limits<double>::infinity();
+    // A millionth of a second early: far more than the rounding of the sums Over compares.
+    constexpr double kEarly = 1e-6;
+    return v.start + v.pausedFor + (v.clip ? v.clip->Length() : 0) - kEarly;
+}
+
 void AudioSource::SetVolume(float v) {
     volume_ = Mathf::Clamp01(v);
     for (const Voice& voice : voices_)
@@ -50,6 +58,7 @@ void AudioSource::StartVoice(std::shared_ptr<const AudioClip> clip, bool loop, f
     v.volumeScale = volumeScale;
     v.start = Time::UnscaledTimeAsDouble();
     voices_.push_back(v);
+    checkAt_ = std::min(checkAt_, EarliestEnd(v));
     if (main) mainVoice_ = v.id;
     AudioSystem::Backend().Play({v.id, v.clip, v.loop, EffectiveVolume(v), spatialBlend_});
 }
@@ -96,15 +105,18 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::EndFinished() {
+    double checkAt = std::numeric_limits<double>::infinity();
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (Over(*it)) {
             AudioSystem::Backend().Stop(it->id);
             if (it->id == mainVoice_) mainVoice_ = 0;
             it = voices_.erase(it);
         } else {
+            checkAt = std::min(checkAt, EarliestEnd(*it));
             ++it;
         }
     }
+    checkAt_ = checkAt;
 }
 
 bool AudioSource::IsPlaying() const {
@@ -141,7 +153,8 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
-    if (!paused_) EndFinished();
+    // Pausing only moves ends later, so the time kept stays early enough.
+    if (!paused_ && Time::UnscaledTimeAsDouble() >= checkAt_) EndFinished();
 }
 
 }  // namespace lf

@@ -67,6 +67,8 @@ class AudioSource : public Component {
     bool Over(const Voice& v) const;
     float EffectiveVolume(const Voice& v) const { return mute_ ? 0.0f : volume_ * v.volumeScale; }
     void EndFinished();
+    // The real time a voice may end at, a little early; no voice ends before it.
+    double EarliestEnd(const Voice& v) const;
     void StartVoice(std::shared_ptr<const AudioClip> clip, bool loop, float volumeScale, bool main);
 
     std::shared_ptr<const AudioClip> clip_;
@@ -79,6 +81,8 @@ class AudioSource : public Component {
     double pausedAt_ = 0;
     int mainVoice_ = 0;
     std::vector<Voice> voices_;
+    // No voice is over before this real time, so a frame before it has no voice to end.
+    double checkAt_ = 0;
 };
 
 }  // namespace lf

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -29,7 +29,8 @@ class NullAudioBackend : public AudioBackend {
 
   private:
     int plays_ = 0, stops_ = 0, pauses_ = 0, resumes_ = 0;
-    std::map<std::string, int> byName_;
+    // Plays per clip name, hashed: the simulator plays thousands of sounds a battle.
+    std::unordered_map<std::string, int> byName_;
     // The voices started and not stopped, each with its volume, by voice id. Ids are handed out rising,
     // so a new voice goes at the end and most sounds ask no allocation.
     struct VoiceVolume {

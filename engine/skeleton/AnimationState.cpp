@@ -160,6 +160,21 @@ void AnimationState::Update(float delta) {
             if (!(step <= 0)) current->trackTime_ += step;
             continue;
         }
+        // Nor does an entry with nothing queued and no events whose step ends before the end of the loop
+        // under way (the end Advance would reach first, reckoned as it does).
+        if (!current->next_ && !(step <= 0) && current->animation_->events.empty()) {
+            const float duration = current->AnimationDuration();
+            if (duration > 0) {
+                const float before = current->trackTime_;
+                const float after = before + step;
+                const double firstLoop = std::floor(before / duration);
+                const double start = firstLoop * duration, end = start + duration;
+                if (end > after) {
+                    current->trackTime_ = after;
+                    continue;
+                }
+            }
+        }
         // Held while its listeners run: one of them may replace it on the track.
         const std::shared_ptr<TrackEntry> held = tracks_[i];
         Advance(*held, step);

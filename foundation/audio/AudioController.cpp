@@ -65,7 +65,28 @@ int AudioController::PlayingCount(std::string_view name) const {
 
 void AudioController::SoundPlay(AudioName name, GameObject* parent, bool loop, float threeD, bool unTimeScale,
                                 float volume) {
-    SoundPlay(ToString(name), parent, loop, threeD, unTimeScale, volume);
+    const int index = static_cast<int>(name);
+    if (index < 0 || index >= kAudioNameCount) {
+        SoundPlay(ToString(name), parent, loop, threeD, unTimeScale, volume);
+        return;
+    }
+    if (!SaveData::useSound || soundAllIsPause) return;
+    if (known_.empty()) known_.resize(kAudioNameCount);
+    Known& known = known_[index];
+    const std::string_view text = ToString(name);
+    if (!known.playing) known.playing = &playingSoundSourceDict[std::string(text)];
+    if (static_cast<int>(known.playing->size()) > MaxAudioCount) return;
+    if (!known.clip) {
+        known.clip = ClipInPool(text);
+        if (!known.clip) {
+            Debug::Log("无音效");
+            return;
+        }
+    }
+    // A copy is counted under its clip's name, which is the sound's own name but for a mislabelled clip.
+    std::vector<Ref<AudioSource>>& playing =
+        known.clip->Name() == text ? *known.playing : playingSoundSourceDict[known.clip->Name()];
+    Play(known.clip, playing, parent, loop, threeD, unTimeScale, volume);
 }
 
 void AudioController::SoundPlay(std::string_view name, GameObject* parent, bool loop, float threeD,
@@ -77,14 +98,19 @@ void AudioController::SoundPlay(std::string_view name, GameObject* parent, bool 
         Debug::Log("无音效");
         return;
     }
-    Play(std::move(clip), parent, loop, threeD, unTimeScale, volume);
+    Play(clip, playingSoundSourceDict[clip->Name()], parent, loop, threeD, unTimeScale, volume);
 }
 
 void AudioController::SoundPlay(std::shared_ptr<const AudioClip> clip, GameObject* parent, bool loop,
                                 float threeD, bool unTimeScale, float volume) {
     if (!SaveData::useSound || !clip) return;
     if (PlayingCount(clip->Name()) > MaxAudioCount) return;
-    Play(std::move(clip), parent, loop, threeD, unTimeScale, volume);
+    Play(clip, playingSoundSourceDict[clip->Name()], parent, loop, threeD, unTimeScale, volume);
+}
+
+void AudioController::ForgetPlayingLists() {
+    for (Known& known : known_)
+        known.playing = nullptr;
 }
 
 AudioSource* AudioController::TakeSource(const std::shared_ptr<const AudioClip>& clip, bool loop,
@@ -112,8 +138,9 @@ AudioSource* AudioController::TakeSource(const std::shared_ptr<const AudioClip>&
     return source;
 }
 
-void AudioController::Play(std::shared_ptr<const AudioClip> clip, GameObject* parent, bool loop, float threeD,
-                           bool unTimeScale, float volume) {
+void AudioController::Play(const std::shared_ptr<const AudioClip>& clip,
+                           std::vector<Ref<AudioSource>>& playing, GameObject* parent, bool loop,
+                           float threeD, bool unTimeScale, float volume) {
     AudioSource* source = TakeSource(clip, loop, threeD, volume);
     Transform& t = source->GetGameObject().GetTransform();
     if (threeD == 0)
@@ -122,27 +149,59 @@ void AudioController::Play(std::shared_ptr<const AudioClip> clip, GameObject* pa
         t.SetParent(&parent->GetTransform(), false);
     ResetLocal(t);
     source->GetGameObject().SetActive(true);
+    playing.push_back(source);
+    // Of several copies of one looping sound only the first is heard.
+    if (loop && playing.size() >= 2) source->SetMute(true);
     if (!loop) {
         // The wait is the clip's own length on real time, also at high battle speed: a sound held for
         // length x speed would block its copies and make sounds drop out. Sounds on game time keep a floor.
         float wait = clip->Length();
         if (!unTimeScale) wait = std::max(wait, kMinimumGameTimeWait);
-        StartCoroutine(EndAfter(source, clip->Name(), wait));
+        EndAfter(source, clip, wait);
     }
-    std::vector<Ref<AudioSource>>& list = playingSoundSourceDict[clip->Name()];
-    list.push_back(source);
-    // Of several copies of one looping sound only the first is heard.
-    if (loop && list.size() >= 2) source->SetMute(true);
 }
 
-Routine AudioController::EndAfter(Ref<AudioSource> source, std::string name, float seconds) {
-    double waited = 0;
-    while (waited < seconds) {
-        co_await NextFrame{};
-        if (!soundAllIsPause) waited += Time::UnscaledDeltaTime();
+void AudioController::EndAfter(AudioSource* source, const std::shared_ptr<const AudioClip>& clip,
+                               float seconds) {
+    if (!(seconds > 0)) {
+        EndNow(source, clip->Name());
+        return;
     }
-    if (AudioSource* live = source.Get()) {
-        CollectAudioSource(name, live, false);
+    endWaits_.push_back({0, seconds, Time::FrameCount(), false, source, clip});
+    ++endWaitsLeft_;
+    if (!endWaitRun_.IsRunning()) endWaitRun_ = StartCoroutine(RunEndWaits());
+}
+
+// One routine counts every copy's wait: a routine per copy would be woken every frame of every sound.
+Routine AudioController::RunEndWaits() {
+    while (endWaitsLeft_ > 0) {
+        co_await NextFrame{};
+        const int frame = Time::FrameCount();
+        const float delta = Time::UnscaledDeltaTime();
+        const bool counting = !soundAllIsPause;
+        // The ends are taken out before any is carried out, so a sound started meanwhile waits in the list.
+        ending_.clear();
+        for (EndWait& wait : endWaits_) {
+            if (wait.over || wait.frame >= frame) continue;
+            if (counting) wait.waited += delta;
+            if (wait.waited < wait.seconds) continue;
+            wait.over = true;
+            ending_.push_back(std::move(wait));
+        }
+        if (ending_.empty()) continue;
+        endWaitsLeft_ -= ending_.size();
+        // The ended waits stay in place until they are half the list, so the list keeps its order cheaply.
+        if (endWaitsLeft_ * 2 < endWaits_.size())
+            std::erase_if(endWaits_, [](const EndWait& w) { return w.over; });
+        for (EndWait& wait : ending_)
+            EndNow(wait.source.Get(), wait.clip->Name());
+        ending_.clear();
+    }
+}
+
+void AudioController::EndNow(AudioSource* source, std::string_view name) {
+    if (source) {
+        CollectAudioSource(name, source, false);
     } else {
         // Gone with its scene: it no longer counts as playing.
         auto it = playingSoundSourceDict.find(name);
@@ -253,10 +312,12 @@ void AudioController::SoundAllStop() {
         CollectAudioSource(s->Clip() ? s->Clip()->Name() : s->GetGameObject().Name(), s.Get(), false);
     }
     playingSoundSourceDict.clear();
+    ForgetPlayingLists();
 }
 
 void AudioController::Clear() {
     playingSoundSourceDict.clear();
+    known_.clear();
     emptySourceList.clear();
     ClipSoureDict.clear();
     tempList.clear();

@@ -92,7 +92,9 @@ class AudioController : public lf::Component {
 
   private:
     std::shared_ptr<const lf::AudioClip> ClipInPool(std::string_view name);
-    void Play(std::shared_ptr<const lf::AudioClip> clip, lf::GameObject* parent, bool loop, float threeD,
+    // Plays the clip and counts the copy in `playing`, the list of its name.
+    void Play(const std::shared_ptr<const lf::AudioClip>& clip,
+              std::vector<lf::Ref<lf::AudioSource>>& playing, lf::GameObject* parent, bool loop, float threeD,
               bool unTimeScale, float volume);
     // A pooled source (or a new one) set up and playing the clip.
     lf::AudioSource* TakeSource(const std::shared_ptr<const lf::AudioClip>& clip, bool loop, float threeD,
@@ -102,7 +104,34 @@ class AudioController : public lf::Component {
     void SetOnlyOneLoopSoundActive(std::string_view name);
     lf::GameObject* Holder(lf::Ref<lf::GameObject>& holder, const char* name, bool keepAcrossScenes);
     void DropDeadSources();
-    lf::Routine EndAfter(lf::Ref<lf::AudioSource> source, std::string name, float seconds);
+    // A one-shot copy leaves the count after `seconds` of real time, counted from the next frame on.
+    void EndAfter(lf::AudioSource* source, const std::shared_ptr<const lf::AudioClip>& clip, float seconds);
+    void EndNow(lf::AudioSource* source, std::string_view name);
+    // Counts the waits of every one-shot copy, once a frame, while any is waiting.
+    lf::Routine RunEndWaits();
+
+    // A sound of the game's list as found on its first use: its clip, and the list its playing copies are
+    // counted in. Spares the name lookups of every later play of it.
+    struct Known {
+        std::shared_ptr<const lf::AudioClip> clip;
+        std::vector<lf::Ref<lf::AudioSource>>* playing = nullptr;
+    };
+    std::vector<Known> known_;  // by AudioName, filled on first use
+    void ForgetPlayingLists();
+
+    // One wait per playing one-shot copy, in the order the copies began; a copy ends once it has waited.
+    struct EndWait {
+        double waited = 0;
+        float seconds = 0;
+        int frame = 0;      // the frame it began in, not counted
+        bool over = false;  // ended, waiting to be dropped from the list
+        lf::Ref<lf::AudioSource> source;
+        std::shared_ptr<const lf::AudioClip> clip;
+    };
+    std::vector<EndWait> endWaits_;
+    size_t endWaitsLeft_ = 0;      // the waits in the list not over
+    std::vector<EndWait> ending_;  // this frame's ends, kept for its storage
+    lf::RoutineHandle endWaitRun_;
 
     // The run's state, renewed at every engine reset.
     struct RunState {

@@ -34,10 +34,14 @@ class Delegate<R(Args...)> {
     Delegate(std::nullptr_t) {}  // NOLINT: implicit, an absent callback
 
     // Bound to an object and one of its methods; owned by the object when it is an engine object.
+    // The method is called through the object and the method kept in the key, so a bound delegate is made
+    // and copied without a heap block (a method pointer and its object are too large for std::function's
+    // own storage, and the game makes one at every shot and hit).
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Delegate(T* target, Method method) {
+        static_assert(sizeof(Method) <= sizeof(key_), "member pointers larger than the key");
         if (!target || !method) return;
-        fn_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+        invoke_ = &CallMethod<T, Method>;
         target_ = static_cast<const void*>(target);
         SetKey(typeid(Method), &method, sizeof(Method));
         if constexpr (std::derived_from<T, lf::Object>)
@@ -76,7 +80,7 @@ class Delegate<R(Args...)> {
         return d;
     }
 
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return invoke_ || static_cast<bool>(fn_); }
 
     // True once its owner has been destroyed or its subscription dropped.
     bool Expired() const { return life_ && !life_->alive; }
@@ -85,15 +89,26 @@ class Delegate<R(Args...)> {
     // True for a free function, which never dangles.
     bool IsFunction() const { return function_; }
 
-    R operator()(Args... args) const { return fn_(std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        if (invoke_) return invoke_(*this, std::forward<Args>(args)...);
+        return fn_(std::forward<Args>(args)...);
+    }
 
     bool operator==(const Delegate& other) const {
-        if (!fn_ || !other.fn_) return !fn_ && !other.fn_;
+        if (!*this || !other) return !*this && !other;
         return target_ == other.target_ && keyType_ && other.keyType_ && *keyType_ == *other.keyType_ &&
                keySize_ == other.keySize_ && std::memcmp(key_.data(), other.key_.data(), keySize_) == 0;
     }
 
   private:
+    template <class T, class Method>
+    static R CallMethod(const Delegate& self, Args... args) {
+        Method method;
+        std::memcpy(&method, self.key_.data(), sizeof(Method));
+        T* target = static_cast<T*>(const_cast<void*>(self.target_));
+        return (target->*method)(std::forward<Args>(args)...);
+    }
+
     void SetUniqueKey() {
         static std::atomic<std::uint64_t> next{1};
         std::uint64_t id = next++;
@@ -107,6 +122,7 @@ class Delegate<R(Args...)> {
     }
 
     std::function<R(Args...)> fn_;
+    R (*invoke_)(const Delegate&, Args...) = nullptr;  // a bound method's call, else none
     const void* target_ = nullptr;
     const std::type_info* keyType_ = nullptr;
     std::array<unsigned char, 32> key_{};

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,44 @@ TEST_F(AudioSourceTest, PausedTimeDoesNotCount) {
     StepSeconds(0.02);
     EXPECT_FALSE(s->IsPlaying());
     EXPECT_EQ(backend->Resumes(), 1);
+}
+
+TEST_F(AudioSourceTest, EveryVoiceStopsOnTheFrameItIsOver) {
+    // A seeded run of plays, one-shots of many lengths, pauses, resumes and stops on two sources, with
+    // frames of uneven length: after every frame the backend sounds exactly the voices not yet over.
+    AudioSource* sources[] = {MakeSource(0.7f), MakeSource(0.15f)};
+    Step();
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        AudioSource* s = sources[next(2)];
+        switch (next(12)) {
+            case 0:
+                s->Play();
+                break;
+            case 1:
+            case 2:
+                s->PlayOneShot(AudioClip::Silent("shot", 0.01f * static_cast<float>(1 + next(90))));
+                break;
+            case 3:
+                s->Pause();
+                break;
+            case 4:
+                s->UnPause();
+                break;
+            case 5:
+                if (next(4) == 0) s->Stop();
+                break;
+            default:
+                break;
+        }
+        Step(1, 0.005 * static_cast<double>(1 + next(8)));
+        ASSERT_EQ(backend->ActiveVoices(), sources[0]->VoiceCount() + sources[1]->VoiceCount())
+            << "frame " << frame;
+    }
 }
 
 TEST_F(AudioSourceTest, MuteVolumeAndMissingClips) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,51 @@ TEST_F(SkeletonTest, AQuietLoopStillNotifiesWhoeverListensLater) {
         EXPECT_EQ(j.lines, c.heard);
         if (state.GetCurrent(0) == walk) {
             EXPECT_FLOAT_EQ(walk->TrackTime(), 4.0f);
+        }
+    }
+}
+
+// Animations without events, looping and not, heard or not, run by a seeded run of frames of whole
+// sixteenths (so every sum is exact and many frames end right on an animation's end): every completion
+// comes on the frame whose time first reaches that end, and each entry's time is the sum of the frames.
+TEST_F(SkeletonTest, CompletionsWithoutEventsComeOnTheFrameThatReachesTheEnd) {
+    auto data = SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {
+        "walk": {"duration": 0.75}, "hit": {"duration": 0.5}, "eye": {"duration": 0.3125}}})"),
+                                       "E1");
+    struct Case {
+        const char* name;
+        bool loop, heard;
+    } cases[] = {{"walk", true, true},
+                 {"walk", true, false},
+                 {"hit", false, true},
+                 {"eye", false, false},
+                 {"eye", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (c.loop ? " loop" : "") << (c.heard ? " heard" : ""));
+        AnimationState state(data);
+        std::vector<int> completes;
+        int frame = 0;
+        if (c.heard) state.AddCompleteListener([&](TrackEntry&) { completes.push_back(frame); });
+        auto entry = state.SetAnimation(0, c.name, c.loop);
+        const double duration = entry->AnimationDuration();
+        std::vector<int> expected;
+        double total = 0;
+        int ends = 0;
+        uint32_t seed = 99;
+        for (frame = 1; frame <= 400; ++frame) {
+            seed = seed * 1664525u + 1013904223u;
+            const float dt = static_cast<float>((seed >> 16) % 12) / 16.0f;  // 0 to 11/16 s
+            total += dt;
+            while (total >= (ends + 1) * duration && (c.loop || ends == 0)) {
+                expected.push_back(frame);
+                ++ends;
+            }
+            state.Update(dt);
+            ASSERT_EQ(entry->TrackTime(), static_cast<float>(total)) << "frame " << frame;
+        }
+        EXPECT_EQ(entry->IsComplete(), ends > 0);
+        if (c.heard) {
+            EXPECT_EQ(completes, expected);
         }
     }
 }

@@ -138,6 +138,83 @@ TEST_F(AudioControllerTest, AOneShotStaysCountedForItsLengthOfRealTimeAtAnySpeed
     SetTimeScale(1);
 }
 
+TEST_F(AudioControllerTest, CopiesBegunOnDifferentFramesEndEachOnItsOwnFrame) {
+    // Sounds begun over several frames, some in the frame another ends: each stays counted for the frames
+    // of its own length (frames of 1/8 s), and the pool hands out the source that ended first.
+    struct Play {
+        int frame;
+        AudioName name;
+        bool unTimeScale;
+        int frames;  // frames of 1/8 s until it leaves the count
+    } plays[] = {
+        {0, AudioName::Common_Coin, true, 4},        {0, AudioName::Common_ButtonDown, true, 1},
+        {1, AudioName::Common_ButtonDown, false, 2}, {1, AudioName::Battle_TowerBuild, false, 4},
+        {2, AudioName::Common_Coin, false, 4},       {3, AudioName::Common_ButtonDown, true, 1},
+        {4, AudioName::Common_Coin, true, 4},        {5, AudioName::Battle_TowerBuild, true, 4},
+        {6, AudioName::Common_ButtonDown, false, 2}, {8, AudioName::Common_Coin, true, 4},
+    };
+    const AudioName names[] = {AudioName::Common_Coin, AudioName::Common_ButtonDown,
+                               AudioName::Battle_TowerBuild};
+    lf::AudioSource* firstEnded = nullptr;
+    for (int frame = 0; frame < 14; ++frame) {
+        for (const Play& p : plays)
+            if (p.frame == frame) Audio()->SoundPlay(p.name, nullptr, false, 0, p.unTimeScale, 1);
+        if (frame == 0) firstEnded = Audio()->playingSoundSourceDict["Common_ButtonDown"].front().Get();
+        Step(1, kDt);
+        for (AudioName name : names) {
+            int counted = 0;
+            for (const Play& p : plays)
+                counted += p.name == name && p.frame <= frame && frame < p.frame + p.frames - 1;
+            EXPECT_EQ(Audio()->PlayingCount(ToString(name)), counted) << ToString(name) << " frame " << frame;
+        }
+        if (frame == 0) {
+            // The first to end is the next to play.
+            ASSERT_FALSE(Audio()->emptySourceList.empty());
+            EXPECT_EQ(Audio()->emptySourceList.front().Get(), firstEnded);
+        }
+    }
+    EXPECT_EQ(backend->Plays(), 10);
+}
+
+// Plays a sound from a routine, a given number of frames after it began.
+class LaterPlayer : public lf::Component {
+  public:
+    lf::Routine PlayAfter(int frames, AudioName name) {
+        for (int i = 0; i < frames; ++i)
+            co_await lf::NextFrame{};
+        AudioController::Instance()->SoundPlay(name, nullptr, false, 0, true, 1);
+    }
+};
+
+TEST_F(AudioControllerTest, ASoundBegunByARoutineWaitsFromTheNextFrame) {
+    // The routine runs before the sounds' waits are counted in its frame: that frame still does not count.
+    LaterPlayer* player = lf::GameObject::Create("Player")->AddComponent<LaterPlayer>();
+    player->StartCoroutine(player->PlayAfter(2, AudioName::Common_Coin));
+    Audio()->SoundPlay(AudioName::Battle_TowerBuild, nullptr, false, 0, true, 1);
+    Step(2, kDt);
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 1);
+    Step(3, kDt);
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 1);
+    Step(1, kDt);
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 0);
+}
+
+TEST_F(AudioControllerTest, SoundsAreCountedAgainAfterEverySoundWasStoppedOrForgotten) {
+    Audio()->SoundPlay(AudioName::Common_Coin);
+    Audio()->SoundAllStop();
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 0);
+    Audio()->SoundPlay(AudioName::Common_Coin);
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 1);
+    Audio()->Clear();
+    for (int i = 0; i < 5; ++i)
+        Audio()->SoundPlay(AudioName::Common_Coin);
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 4);
+    EXPECT_EQ(Audio()->ClipSoureDict.size(), 1u);
+    EXPECT_EQ(backend->Plays("Common_Coin"), 6);
+    Step(4, kDt);
+    EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 0);
+}
+
 TEST_F(AudioControllerTest, PausingAllSoundsStretchesTheEndWaitAndRefusesNewSounds) {
     Audio()->SoundPlay(AudioName::Common_Coin, nullptr, false, 0, true, 1);
     Step(2, kDt);

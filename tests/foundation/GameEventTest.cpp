@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Subscription.h"
+#include "foundation/events/Delegate.h"
 #include "foundation/records/DailyTaskConfigBase.h"
 #include "foundation/startup/Global.h"
 #include "tests/support/EngineTest.h"
@@ -180,6 +181,53 @@ TEST_F(GameEventTest, ArgumentsArriveInOrder) {
     Global::StageThrough(true, false, true);
     Global::ResourceSpend(ResourceType::Diamond, -30);
     EXPECT_EQ(seen, (std::vector<std::string>{"C-F", "D-30"}));
+}
+
+// Objects of the shapes bound methods take: a virtual method reached through a base, and a method of a
+// second base, whose object sits at an offset inside the whole.
+struct Counted {
+    virtual ~Counted() = default;
+    virtual int Id() const { return 1; }
+    int count = 0;
+};
+struct Scaled {
+    int scale = 7;
+    int Times(int x) { return scale * x; }
+    void Into(std::string& out, const std::string& text) { out += text + std::to_string(scale); }
+};
+struct Both : Counted, Scaled {
+    int Id() const override { return 3; }
+};
+
+TEST_F(GameEventTest, ABoundMethodIsCalledOnItsObjectThroughEveryCopy) {
+    Both both;
+    both.scale = 5;
+    const Delegate<int()> id(static_cast<const Counted*>(&both), &Counted::Id);
+    const Delegate<int(int)> times(&both, &Scaled::Times);
+    const Delegate<void(std::string&, const std::string&)> into(&both, &Scaled::Into);
+    EXPECT_EQ(id(), 3);  // the override
+    EXPECT_EQ(times(4), 20);
+    // A method of the second base taken as a method of the whole carries the offset of that base.
+    const Delegate<int(int)> whole(&both, static_cast<int (Both::*)(int)>(&Scaled::Times));
+    EXPECT_EQ(whole(3), 15);
+    std::string out;
+    into(out, "x");
+    EXPECT_EQ(out, "x5");
+    // Copies and moves call the same object and stay equal to the original and to a delegate made again.
+    Delegate<int(int)> copy = times;
+    Delegate<int(int)> moved = std::move(copy);
+    both.scale = 2;
+    EXPECT_EQ(moved(10), 20);
+    EXPECT_TRUE(moved == times);
+    EXPECT_TRUE(moved == Delegate<int(int)>(&both, &Scaled::Times));
+    // Another object, a lambda and an empty delegate are not equal to it.
+    Both other;
+    EXPECT_FALSE(moved == Delegate<int(int)>(&other, &Scaled::Times));
+    EXPECT_FALSE(moved == Delegate<int(int)>([](int x) { return x; }));
+    EXPECT_FALSE(moved == Delegate<int(int)>());
+    EXPECT_TRUE(static_cast<bool>(moved));
+    EXPECT_FALSE(static_cast<bool>(Delegate<int(int)>(static_cast<Both*>(nullptr), &Scaled::Times)));
+    EXPECT_TRUE(Delegate<int(int)>() == Delegate<int(int)>(nullptr));
 }
 
 TEST_F(GameEventTest, ListenerOnADestroyedObjectIsSkipped) {
