@@ -244,10 +244,21 @@ void BlendTexels(uint8_t* row, int from, int to, Word word) {
         v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
         return _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
     };
+    const __m128i opaque = _mm_set1_epi8(-1);
     for (; i + 4 <= to; i += 4) {
         const __m128i texels = _mm_set_epi32(static_cast<int>(word(i + 3)), static_cast<int>(word(i + 2)),
                                              static_cast<int>(word(i + 1)), static_cast<int>(word(i)));
         uint8_t* p = row + i * 4;
+        // Four texels of no alpha leave their pixels as they are, four opaque ones are the pixels: the
+        // blend's own results, without its arithmetic (art is mostly clear around its figure and solid
+        // inside it). A texel's alpha is its word's top byte.
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) & 0x8888;
+        if (clear == 0x8888) continue;
+        const int solid = _mm_movemask_epi8(_mm_cmpeq_epi8(texels, opaque)) & 0x8888;
+        if (solid == 0x8888) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), texels);
+            continue;
+        }
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
         const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
