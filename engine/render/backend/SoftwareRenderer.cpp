@@ -225,7 +225,8 @@ inline uint32_t Blended(uint32_t under, int r, int g, int b, int a) {
 
 // Put's arithmetic made for every alpha, none and full too: (v * a + under * (255 - a) + 127) / 255 is the
 // under pixel's byte at no alpha and the texel's at full (and the alpha byte, a + ..., likewise), so a
-// row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word.
+// row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word (for a
+// line of text, the ink's colour under the pixel's alpha).
 template <class Word>
 void BlendTexels(uint8_t* row, int from, int to, Word word) {
     int i = from;
@@ -233,7 +234,7 @@ void BlendTexels(uint8_t* row, int from, int to, Word word) {
     // Four pixels a step, a channel in each 16-bit lane (two pixels a register): the sums stay under
     // 65,153, and (v + 1 + (v >> 8)) >> 8 is v / 255 for every v below 65,535.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), bias = _mm_set1_epi16(127),
-                  one = _mm_set1_epi16(1);
+                  one = _mm_set1_epi16(1), opaque = _mm_set1_epi8(-1);
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     auto blend = [&](__m128i src, __m128i under) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
@@ -244,7 +245,11 @@ void BlendTexels(uint8_t* row, int from, int to, Word word) {
         v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
         return _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
     };
-    const __m128i opaque = _mm_set1_epi8(-1);
+    auto blend4 = [&](__m128i texels, __m128i under) {
+        const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
+        return _mm_packus_epi16(lo, hi);
+    };
     for (; i + 4 <= to; i += 4) {
         const __m128i texels = _mm_set_epi32(static_cast<int>(word(i + 3)), static_cast<int>(word(i + 2)),
                                              static_cast<int>(word(i + 1)), static_cast<int>(word(i)));
@@ -260,17 +265,31 @@ void BlendTexels(uint8_t* row, int from, int to, Word word) {
             continue;
         }
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
-        const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), blend4(texels, under));
     }
-#endif
+    if (i < to) {
+        // The last one to three pixels, in one step too: the texels missing are clear, and only the
+        // pixels of the row are read and written back.
+        const size_t n = static_cast<size_t>(to - i);
+        uint32_t words[4] = {0, 0, 0, 0};
+        for (size_t k = 0; k < n; ++k)
+            words[k] = word(i + static_cast<int>(k));
+        uint8_t* p = row + i * 4;
+        alignas(16) uint8_t under[16] = {};
+        std::memcpy(under, p, n * 4);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+        _mm_store_si128(reinterpret_cast<__m128i*>(under),
+                        blend4(texels, _mm_load_si128(reinterpret_cast<const __m128i*>(under))));
+        std::memcpy(p, under, n * 4);
+    }
+#else
     for (; i < to; ++i) {
         const uint32_t w = word(i);
         uint8_t t[4];
         std::memcpy(t, &w, 4);
         if (t[3] > 0) Put(row + i * 4, t[0], t[1], t[2], t[3]);
     }
+#endif
 }
 
 // `n` pixels set to `word`, two a store.
@@ -983,9 +1002,11 @@ void SoftwareRenderer::DrawString(const PlacedText& t, Band& band) {
         auto stamp = [&](int ox, int oy, Color ink) {
             const Ink bytes = InkOf(ink);
             if (bytes.a <= 0) return;
-            // A new ink: no result of the last one is used again.
-            uint32_t under = 0;
-            band.NextMemo();
+            // The ink's colour under each pixel's alpha, blended as art is (an alpha of none leaves the
+            // pixel).
+            const uint32_t colour = static_cast<uint32_t>(bytes.r) | static_cast<uint32_t>(bytes.g) << 8 |
+                                    static_cast<uint32_t>(bytes.b) << 16;
+            const uint32_t inkAlpha = static_cast<uint32_t>(bytes.a);
             // Only the columns inside the clip and the screen.
             const int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
             const int yFrom = std::max(0, clip.y0 - dy - oy), yTo = std::min(dh, clip.y1 - dy - oy);
@@ -994,21 +1015,12 @@ void SoftwareRenderer::DrawString(const PlacedText& t, Band& band) {
                 uint8_t* row = PixelPtr(0, dy + y + oy) + static_cast<ptrdiff_t>(dx + ox) * 4;
                 for (int r = st.rowRuns[y]; r < st.rowRuns[y + 1]; ++r) {
                     const int x0 = std::max(from, st.runs[r].first), x1 = std::min(to, st.runs[r].second);
-                    for (int x = x0; x < x1; ++x) {
+                    if (inkAlpha >= 255) {
                         // Full ink leaves the coverage as it is: 255 * a / 255 is a.
-                        const int alpha = bytes.a >= 255 ? cover[x] : bytes.a * cover[x] / 255;
-                        if (alpha <= 0) continue;
-                        uint8_t* px = row + x * 4;
-                        uint32_t now;
-                        std::memcpy(&now, px, 4);
-                        // The blend depends on the pixel under it and the alpha alone: over a pixel like the
-                        // last one, an alpha met since gives what it gave then.
-                        if (now != under) under = now, band.NextMemo();
-                        if (band.memoSeen[alpha] != band.memoGen) {
-                            band.memo[alpha] = Blended(now, bytes.r, bytes.g, bytes.b, alpha);
-                            band.memoSeen[alpha] = band.memoGen;
-                        }
-                        std::memcpy(px, &band.memo[alpha], 4);
+                        BlendTexels(row, x0, x1, [&](int x) { return colour | uint32_t{cover[x]} << 24; });
+                    } else {
+                        BlendTexels(row, x0, x1,
+                                    [&](int x) { return colour | (inkAlpha * cover[x] / 255) << 24; });
                     }
                 }
             }

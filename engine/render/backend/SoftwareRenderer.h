@@ -96,7 +96,7 @@ class SoftwareRenderer : public Renderer {
         int outlineWidth = 0;
         Box bar{0, 0, 0, 0};
     };
-    // What a band of rows draws with: its rows, and the tables and memories its items fill as they draw,
+    // What a band of rows draws with: its rows, and the tables its items fill as they draw,
     // so that bands drawing at once share nothing they write but their own rows of pixels.
     struct Band {
         int y0 = 0, y1 = 0;
@@ -106,19 +106,6 @@ class SoftwareRenderer : public Renderer {
         // Per column, the column's half of a shape's outer and inner tests.
         std::vector<float> colOuter, colInner;
         std::vector<int> stampCols;
-        // The last results of a text's blending, by alpha, for the pixel under it: memo[a] holds while
-        // memoSeen[a] is memoGen, which moves on when the ink or the pixel under it changes.
-        uint32_t memo[256] = {};
-        uint32_t memoSeen[256] = {};
-        uint32_t memoGen = 0;
-        void NextMemo() {
-            // At the wrap the marks are cleared, so that none reads as current.
-            if (++memoGen == 0) {
-                for (uint32_t& seen : memoSeen)
-                    seen = 0;
-                memoGen = 1;
-            }
-        }
         // Texel values 0..255 times the colour of the last tinted item, as the bytes blending takes, per
         // channel; most art is drawn in white, so the table is seldom made again.
         Color tintColor;
