@@ -212,17 +212,6 @@ inline void Put(uint8_t* p, int r, int g, int b, int a) {
     p[3] = static_cast<uint8_t>(a + (p[3] * keep + 127) / 255);
 }
 
-// Put's result over the pixel `under` (its four bytes as one word), made in registers: a pixel's bytes
-// written one by one and read back at once as a word would wait for the writes to land.
-inline uint32_t Blended(uint32_t under, int r, int g, int b, int a) {
-    uint8_t p[4];
-    std::memcpy(p, &under, 4);
-    Put(p, r, g, b, a);
-    uint32_t word;
-    std::memcpy(&word, p, 4);
-    return word;
-}
-
 // Put's arithmetic made for every alpha, none and full too: (v * a + under * (255 - a) + 127) / 255 is the
 // under pixel's byte at no alpha and the texel's at full (and the alpha byte, a + ..., likewise), so a
 // row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word (for a
@@ -312,20 +301,10 @@ void PutRun(uint8_t* p, int n, const Ink& ink) {
         FillWords(p, n, word);
         return;
     }
-    // The blend is a function of the pixel under it alone (the ink is the run's), and runs mostly cross
-    // pixels of one colour: a pixel like the last one gets the last one's result.
-    uint32_t under = 0, result = 0;
-    bool known = false;
-    for (int i = 0; i < n; ++i) {
-        uint8_t* q = p + i * 4;
-        uint32_t now;
-        std::memcpy(&now, q, 4);
-        if (!known || now != under) {
-            under = now, known = true;
-            result = Blended(now, ink.r, ink.g, ink.b, ink.a);
-        }
-        std::memcpy(q, &result, 4);
-    }
+    // Translucent: blended as a row of art in the one colour, four pixels a step.
+    const uint32_t word = static_cast<uint32_t>(ink.r) | static_cast<uint32_t>(ink.g) << 8 |
+                          static_cast<uint32_t>(ink.b) << 16 | static_cast<uint32_t>(ink.a) << 24;
+    BlendTexels(p, 0, n, [word](int) { return word; });
 }
 
 // The first and last index in [a, b] where `in` holds, `in` holding on one run of indices at most; `lo`
