@@ -444,13 +444,8 @@ void SoftwareRenderer::SetThreads(int threads, int bandRows) {
     bandRows = std::max(1, bandRows);
     if (threads == threads_ && bandRows == bandRows_ && (threads == 1 || pool_)) return;
     pool_.reset();
-    bandsOf_.clear();
     threads_ = threads, bandRows_ = bandRows;
     if (threads == 1) return;
-    for (int y = 0; y < height_; y += bandRows) {
-        Band& band = bandsOf_.emplace_back();
-        band.y0 = y, band.y1 = std::min(height_, y + bandRows);
-    }
     pool_ = std::make_unique<Pool>(threads - 1);
 }
 
@@ -515,6 +510,49 @@ struct SoftwareRenderer::QuadSetup {
     Rect tr;
 };
 
+void SoftwareRenderer::CutBands() {
+    // Each row's share of the work: the widths of the items over it (their quads' boxes, their lines of
+    // text's, stamped nine times when outlined), and its clearing. Made as steps at each item's first and
+    // past its last row, then summed down the rows.
+    rowCost_.assign(static_cast<size_t>(height_) + 1, 0);
+    auto add = [&](int y0, int y1, int64_t perRow) {
+        y0 = std::clamp(y0, 0, height_), y1 = std::clamp(y1, 0, height_);
+        if (y0 >= y1 || perRow <= 0) return;
+        rowCost_[y0] += perRow;
+        rowCost_[y1] -= perRow;
+    };
+    for (const Prepared& p : prepared_) {
+        if (p.quad >= 0) add(quads_[p.quad].y0, quads_[p.quad].y1, quads_[p.quad].x1 - quads_[p.quad].x0);
+        if (p.text < 0) continue;
+        const PlacedText& t = texts_[p.text];
+        if (t.bitmap)
+            add(t.dy - t.outlineWidth, t.dy + t.dh + t.outlineWidth, int64_t{t.dw} * (t.outlined ? 9 : 1));
+        else
+            add(t.bar.y0, t.bar.y1, t.bar.x1 - t.bar.x0);
+    }
+    int64_t running = 0, total = 0;
+    for (int y = 0; y < height_; ++y) {
+        running += rowCost_[y];
+        rowCost_[y] = running + width_ / 8 + 1;
+        total += rowCost_[y];
+    }
+    // Bands of about one share each, a band at least one row and at most bandRows_: where the items crowd
+    // together the bands are thin, so that no one band keeps the other threads waiting at the end.
+    const int64_t share = std::max<int64_t>(1, total / (int64_t{threads_} * kBandsPerThread));
+    bandsUsed_ = 0;
+    for (int y = 0; y < height_;) {
+        int end = y;
+        int64_t cost = 0;
+        while (end < height_ && end - y < bandRows_ &&
+               (end - y < std::min(bandRows_, kMinBandRows) || cost + rowCost_[end] <= share))
+            cost += rowCost_[end++];
+        if (bandsUsed_ == bandsOf_.size()) bandsOf_.emplace_back();
+        Band& band = bandsOf_[bandsUsed_++];
+        band.y0 = y, band.y1 = end;
+        y = end;
+    }
+}
+
 void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
                     static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
@@ -522,6 +560,7 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     std::memcpy(&word, c, 4);
     Prepare(list);
     const bool banded = path_ == Path::Fast && pool_;
+    if (banded) CutBands();
     std::vector<Band>& bands = banded ? bandsOf_ : bands_;
     // A blur reads the pixels of every band drawn before it: the bands meet there, it blurs on this
     // thread, and they go on from the item after it.
@@ -539,7 +578,7 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
             DrawItems(list, from, to, band);
         };
         if (banded)
-            pool_->Run(static_cast<int>(bands.size()), task);
+            pool_->Run(static_cast<int>(bandsUsed_), task);
         else
             task(0);
         cleared = true;
