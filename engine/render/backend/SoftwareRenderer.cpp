@@ -536,8 +536,9 @@ void SoftwareRenderer::CutBands() {
         rowCost_[y] = running + width_ / 8 + 1;
         total += rowCost_[y];
     }
-    // Bands of about one share each, a band at least one row and at most bandRows_: where the items crowd
-    // together the bands are thin, so that no one band keeps the other threads waiting at the end.
+    // Bands of at most bandRows_ rows, cut short after a share of the work but never below kMinBandRows
+    // (nor bandRows_, when that is fewer): where the items crowd together the bands are thinner, so that
+    // no one band keeps the other threads waiting at the end.
     const int64_t share = std::max<int64_t>(1, total / (int64_t{threads_} * kBandsPerThread));
     bandsUsed_ = 0;
     for (int y = 0; y < height_;) {
