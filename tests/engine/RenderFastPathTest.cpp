@@ -60,6 +60,25 @@ std::shared_ptr<Sprite> Art(int w, int h, unsigned seed) {
     return sprite;
 }
 
+// A texture whose texels come in stretches of none, of full and of mixed alphas, a stretch from 1 to 11
+// texels long, so that rows of art cross clear and solid runs of every length and place.
+std::shared_ptr<Sprite> Patchy(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    const uint8_t mixed[] = {1, 128, 254, 255};
+    int left = 0, kind = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        if (left-- <= 0) left = static_cast<int>(rng() % 11), kind = static_cast<int>(rng() % 3);
+        for (int c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<uint8_t>(rng() % 256);
+        rgba[i + 3] = kind == 0 ? 0 : kind == 1 ? 255 : mixed[rng() % std::size(mixed)];
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "patchy";
+    sprite->texture = std::make_shared<Texture>(w, h, std::move(rgba));
+    return sprite;
+}
+
 DrawItem Shape(const std::string& name, ScreenQuad q, Color color = Color::White()) {
     DrawItem item;
     item.sprite = Named(name);
@@ -212,6 +231,28 @@ const Case kCases[] = {
          tiny.fillAmount = 1;
          tiny.quad = Upright(270, 200, 6, 5);
          items.push_back(tiny);
+     }},
+    {"art with clear and solid stretches, stretched, shrunk, mirrored and tinted",
+     [](std::vector<DrawItem>& items) {
+         // Untinted, opaque texels are the pixels and clear ones leave them; tinted, a solid texel is no
+         // longer opaque under a tint with alpha, and a clear one stays clear.
+         const Color tints[] = {Color::White(), {1, 0.5f, 0.25f, 1}, {1, 1, 1, 0.5f}};
+         const float sizes[][2] = {{64, 40}, {37.5f, 21.25f}, {23, 61}, {5, 3}, {130.5f, 9}};
+         int i = 0;
+         for (const Color& tint : tints)
+             for (const auto& size : sizes)
+                 for (bool mirrored : {false, true}) {
+                     DrawItem item;
+                     item.sprite = Patchy(48, 30, static_cast<unsigned>(i + 7));
+                     const float x = static_cast<float>(i % 5) * 62 + 0.3f * static_cast<float>(i % 4),
+                                 y = static_cast<float>(i / 5) * 40 - 10.6f;
+                     item.quad =
+                         mirrored ? Mirrored(x, y, size[0], size[1]) : Upright(x, y, size[0], size[1]);
+                     item.color = tint;
+                     item.sliced = i % 3 == 2;
+                     items.push_back(item);
+                     ++i;
+                 }
      }},
     {"turned and mirrored quads",
      [](std::vector<DrawItem>& items) {

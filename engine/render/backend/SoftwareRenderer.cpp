@@ -212,20 +212,10 @@ inline void Put(uint8_t* p, int r, int g, int b, int a) {
     p[3] = static_cast<uint8_t>(a + (p[3] * keep + 127) / 255);
 }
 
-// Put's result over the pixel `under` (its four bytes as one word), made in registers: a pixel's bytes
-// written one by one and read back at once as a word would wait for the writes to land.
-inline uint32_t Blended(uint32_t under, int r, int g, int b, int a) {
-    uint8_t p[4];
-    std::memcpy(p, &under, 4);
-    Put(p, r, g, b, a);
-    uint32_t word;
-    std::memcpy(&word, p, 4);
-    return word;
-}
-
 // Put's arithmetic made for every alpha, none and full too: (v * a + under * (255 - a) + 127) / 255 is the
 // under pixel's byte at no alpha and the texel's at full (and the alpha byte, a + ..., likewise), so a
-// row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word.
+// row of texels blends with no test per pixel. `word(i)` is texel i's four bytes as one word (for a
+// line of text, the ink's colour under the pixel's alpha).
 template <class Word>
 void BlendTexels(uint8_t* row, int from, int to, Word word) {
     int i = from;
@@ -233,7 +223,7 @@ void BlendTexels(uint8_t* row, int from, int to, Word word) {
     // Four pixels a step, a channel in each 16-bit lane (two pixels a register): the sums stay under
     // 65,153, and (v + 1 + (v >> 8)) >> 8 is v / 255 for every v below 65,535.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), bias = _mm_set1_epi16(127),
-                  one = _mm_set1_epi16(1);
+                  one = _mm_set1_epi16(1), opaque = _mm_set1_epi8(-1);
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     auto blend = [&](__m128i src, __m128i under) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
@@ -244,22 +234,51 @@ void BlendTexels(uint8_t* row, int from, int to, Word word) {
         v = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
         return _mm_add_epi16(v, _mm_and_si128(alphaLanes, a));
     };
+    auto blend4 = [&](__m128i texels, __m128i under) {
+        const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
+        return _mm_packus_epi16(lo, hi);
+    };
     for (; i + 4 <= to; i += 4) {
         const __m128i texels = _mm_set_epi32(static_cast<int>(word(i + 3)), static_cast<int>(word(i + 2)),
                                              static_cast<int>(word(i + 1)), static_cast<int>(word(i)));
         uint8_t* p = row + i * 4;
+        // Four texels of no alpha leave their pixels as they are, four opaque ones are the pixels: the
+        // blend's own results, without its arithmetic (art is mostly clear around its figure and solid
+        // inside it). A texel's alpha is its word's top byte.
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(texels, zero)) & 0x8888;
+        if (clear == 0x8888) continue;
+        const int solid = _mm_movemask_epi8(_mm_cmpeq_epi8(texels, opaque)) & 0x8888;
+        if (solid == 0x8888) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), texels);
+            continue;
+        }
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(under, zero));
-        const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(under, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), blend4(texels, under));
     }
-#endif
+    if (i < to) {
+        // The last one to three pixels, in one step too: the texels missing are clear, and only the
+        // pixels of the row are read and written back.
+        const size_t n = static_cast<size_t>(to - i);
+        uint32_t words[4] = {0, 0, 0, 0};
+        for (size_t k = 0; k < n; ++k)
+            words[k] = word(i + static_cast<int>(k));
+        uint8_t* p = row + i * 4;
+        alignas(16) uint8_t under[16] = {};
+        std::memcpy(under, p, n * 4);
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+        _mm_store_si128(reinterpret_cast<__m128i*>(under),
+                        blend4(texels, _mm_load_si128(reinterpret_cast<const __m128i*>(under))));
+        std::memcpy(p, under, n * 4);
+    }
+#else
     for (; i < to; ++i) {
         const uint32_t w = word(i);
         uint8_t t[4];
         std::memcpy(t, &w, 4);
         if (t[3] > 0) Put(row + i * 4, t[0], t[1], t[2], t[3]);
     }
+#endif
 }
 
 // `n` pixels set to `word`, two a store.
@@ -282,20 +301,10 @@ void PutRun(uint8_t* p, int n, const Ink& ink) {
         FillWords(p, n, word);
         return;
     }
-    // The blend is a function of the pixel under it alone (the ink is the run's), and runs mostly cross
-    // pixels of one colour: a pixel like the last one gets the last one's result.
-    uint32_t under = 0, result = 0;
-    bool known = false;
-    for (int i = 0; i < n; ++i) {
-        uint8_t* q = p + i * 4;
-        uint32_t now;
-        std::memcpy(&now, q, 4);
-        if (!known || now != under) {
-            under = now, known = true;
-            result = Blended(now, ink.r, ink.g, ink.b, ink.a);
-        }
-        std::memcpy(q, &result, 4);
-    }
+    // Translucent: blended as a row of art in the one colour, four pixels a step.
+    const uint32_t word = static_cast<uint32_t>(ink.r) | static_cast<uint32_t>(ink.g) << 8 |
+                          static_cast<uint32_t>(ink.b) << 16 | static_cast<uint32_t>(ink.a) << 24;
+    BlendTexels(p, 0, n, [word](int) { return word; });
 }
 
 // The first and last index in [a, b] where `in` holds, `in` holding on one run of indices at most; `lo`
@@ -435,13 +444,8 @@ void SoftwareRenderer::SetThreads(int threads, int bandRows) {
     bandRows = std::max(1, bandRows);
     if (threads == threads_ && bandRows == bandRows_ && (threads == 1 || pool_)) return;
     pool_.reset();
-    bandsOf_.clear();
     threads_ = threads, bandRows_ = bandRows;
     if (threads == 1) return;
-    for (int y = 0; y < height_; y += bandRows) {
-        Band& band = bandsOf_.emplace_back();
-        band.y0 = y, band.y1 = std::min(height_, y + bandRows);
-    }
     pool_ = std::make_unique<Pool>(threads - 1);
 }
 
@@ -506,6 +510,50 @@ struct SoftwareRenderer::QuadSetup {
     Rect tr;
 };
 
+void SoftwareRenderer::CutBands() {
+    // Each row's share of the work: the widths of the items over it (their quads' boxes, their lines of
+    // text's, stamped nine times when outlined), and its clearing. Made as steps at each item's first and
+    // past its last row, then summed down the rows.
+    rowCost_.assign(static_cast<size_t>(height_) + 1, 0);
+    auto add = [&](int y0, int y1, int64_t perRow) {
+        y0 = std::clamp(y0, 0, height_), y1 = std::clamp(y1, 0, height_);
+        if (y0 >= y1 || perRow <= 0) return;
+        rowCost_[y0] += perRow;
+        rowCost_[y1] -= perRow;
+    };
+    for (const Prepared& p : prepared_) {
+        if (p.quad >= 0) add(quads_[p.quad].y0, quads_[p.quad].y1, quads_[p.quad].x1 - quads_[p.quad].x0);
+        if (p.text < 0) continue;
+        const PlacedText& t = texts_[p.text];
+        if (t.bitmap)
+            add(t.dy - t.outlineWidth, t.dy + t.dh + t.outlineWidth, int64_t{t.dw} * (t.outlined ? 9 : 1));
+        else
+            add(t.bar.y0, t.bar.y1, t.bar.x1 - t.bar.x0);
+    }
+    int64_t running = 0, total = 0;
+    for (int y = 0; y < height_; ++y) {
+        running += rowCost_[y];
+        rowCost_[y] = running + width_ / 8 + 1;
+        total += rowCost_[y];
+    }
+    // Bands of at most bandRows_ rows, cut short after a share of the work but never below kMinBandRows
+    // (nor bandRows_, when that is fewer): where the items crowd together the bands are thinner, so that
+    // no one band keeps the other threads waiting at the end.
+    const int64_t share = std::max<int64_t>(1, total / (int64_t{threads_} * kBandsPerThread));
+    bandsUsed_ = 0;
+    for (int y = 0; y < height_;) {
+        int end = y;
+        int64_t cost = 0;
+        while (end < height_ && end - y < bandRows_ &&
+               (end - y < std::min(bandRows_, kMinBandRows) || cost + rowCost_[end] <= share))
+            cost += rowCost_[end++];
+        if (bandsUsed_ == bandsOf_.size()) bandsOf_.emplace_back();
+        Band& band = bandsOf_[bandsUsed_++];
+        band.y0 = y, band.y1 = end;
+        y = end;
+    }
+}
+
 void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     uint8_t c[4] = {static_cast<uint8_t>(To8(clear.r)), static_cast<uint8_t>(To8(clear.g)),
                     static_cast<uint8_t>(To8(clear.b)), static_cast<uint8_t>(To8(clear.a))};
@@ -513,6 +561,7 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
     std::memcpy(&word, c, 4);
     Prepare(list);
     const bool banded = path_ == Path::Fast && pool_;
+    if (banded) CutBands();
     std::vector<Band>& bands = banded ? bandsOf_ : bands_;
     // A blur reads the pixels of every band drawn before it: the bands meet there, it blurs on this
     // thread, and they go on from the item after it.
@@ -530,7 +579,7 @@ void SoftwareRenderer::Render(const DrawList& list, Color clear) {
             DrawItems(list, from, to, band);
         };
         if (banded)
-            pool_->Run(static_cast<int>(bands.size()), task);
+            pool_->Run(static_cast<int>(bandsUsed_), task);
         else
             task(0);
         cleared = true;
@@ -972,9 +1021,11 @@ void SoftwareRenderer::DrawString(const PlacedText& t, Band& band) {
         auto stamp = [&](int ox, int oy, Color ink) {
             const Ink bytes = InkOf(ink);
             if (bytes.a <= 0) return;
-            // A new ink: no result of the last one is used again.
-            uint32_t under = 0;
-            band.NextMemo();
+            // The ink's colour under each pixel's alpha, blended as art is (an alpha of none leaves the
+            // pixel).
+            const uint32_t colour = static_cast<uint32_t>(bytes.r) | static_cast<uint32_t>(bytes.g) << 8 |
+                                    static_cast<uint32_t>(bytes.b) << 16;
+            const uint32_t inkAlpha = static_cast<uint32_t>(bytes.a);
             // Only the columns inside the clip and the screen.
             const int from = std::max(0, clip.x0 - dx - ox), to = std::min(dw, clip.x1 - dx - ox);
             const int yFrom = std::max(0, clip.y0 - dy - oy), yTo = std::min(dh, clip.y1 - dy - oy);
@@ -983,21 +1034,12 @@ void SoftwareRenderer::DrawString(const PlacedText& t, Band& band) {
                 uint8_t* row = PixelPtr(0, dy + y + oy) + static_cast<ptrdiff_t>(dx + ox) * 4;
                 for (int r = st.rowRuns[y]; r < st.rowRuns[y + 1]; ++r) {
                     const int x0 = std::max(from, st.runs[r].first), x1 = std::min(to, st.runs[r].second);
-                    for (int x = x0; x < x1; ++x) {
+                    if (inkAlpha >= 255) {
                         // Full ink leaves the coverage as it is: 255 * a / 255 is a.
-                        const int alpha = bytes.a >= 255 ? cover[x] : bytes.a * cover[x] / 255;
-                        if (alpha <= 0) continue;
-                        uint8_t* px = row + x * 4;
-                        uint32_t now;
-                        std::memcpy(&now, px, 4);
-                        // The blend depends on the pixel under it and the alpha alone: over a pixel like the
-                        // last one, an alpha met since gives what it gave then.
-                        if (now != under) under = now, band.NextMemo();
-                        if (band.memoSeen[alpha] != band.memoGen) {
-                            band.memo[alpha] = Blended(now, bytes.r, bytes.g, bytes.b, alpha);
-                            band.memoSeen[alpha] = band.memoGen;
-                        }
-                        std::memcpy(px, &band.memo[alpha], 4);
+                        BlendTexels(row, x0, x1, [&](int x) { return colour | uint32_t{cover[x]} << 24; });
+                    } else {
+                        BlendTexels(row, x0, x1,
+                                    [&](int x) { return colour | (inkAlpha * cover[x] / 255) << 24; });
                     }
                 }
             }

@@ -38,12 +38,19 @@ class SoftwareRenderer : public Renderer {
 
     // The fast path drawn by `threads` threads at once (the caller and threads - 1 workers of the
     // renderer's own, started here and joined when the threads change or the renderer goes), the picture
-    // cut into bands of `bandRows` rows: each band draws every item of the list in order, clipped to its
-    // rows, so each pixel meets the same operations in the same order and the bytes are the one band's.
-    // One thread (the default) draws the whole picture as one band; the plain path always does.
+    // cut each frame into bands of at most `bandRows` rows, thinner where the frame's items crowd, so that
+    // the bands hold like shares of the work: each band draws every item of the list in order, clipped to
+    // its rows, so each pixel meets the same operations in the same order and the bytes are the one
+    // band's. One thread (the default) draws the whole picture as one band; the plain path always does.
     void SetThreads(int threads, int bandRows = kBandRows);
     int Threads() const { return threads_; }
     static constexpr int kBandRows = 32;
+    // How many bands of like work a frame is cut into for each thread, so that a thread done early takes
+    // another.
+    static constexpr int kBandsPerThread = 2;
+    // The fewest rows a band is cut to (fewer only where bandRows is): each item a band meets costs it its
+    // tables of columns, which thinner bands would make again and again.
+    static constexpr int kMinBandRows = 12;
     // The threads a window's renderer draws with: half the machine's cores, 1 to 8.
     static int DefaultThreads();
 
@@ -96,7 +103,7 @@ class SoftwareRenderer : public Renderer {
         int outlineWidth = 0;
         Box bar{0, 0, 0, 0};
     };
-    // What a band of rows draws with: its rows, and the tables and memories its items fill as they draw,
+    // What a band of rows draws with: its rows, and the tables its items fill as they draw,
     // so that bands drawing at once share nothing they write but their own rows of pixels.
     struct Band {
         int y0 = 0, y1 = 0;
@@ -106,19 +113,6 @@ class SoftwareRenderer : public Renderer {
         // Per column, the column's half of a shape's outer and inner tests.
         std::vector<float> colOuter, colInner;
         std::vector<int> stampCols;
-        // The last results of a text's blending, by alpha, for the pixel under it: memo[a] holds while
-        // memoSeen[a] is memoGen, which moves on when the ink or the pixel under it changes.
-        uint32_t memo[256] = {};
-        uint32_t memoSeen[256] = {};
-        uint32_t memoGen = 0;
-        void NextMemo() {
-            // At the wrap the marks are cleared, so that none reads as current.
-            if (++memoGen == 0) {
-                for (uint32_t& seen : memoSeen)
-                    seen = 0;
-                memoGen = 1;
-            }
-        }
         // Texel values 0..255 times the colour of the last tinted item, as the bytes blending takes, per
         // channel; most art is drawn in white, so the table is seldom made again.
         Color tintColor;
@@ -139,6 +133,8 @@ class SoftwareRenderer : public Renderer {
     // Everything of each item that reads or fills a cache shared by the bands (the font's bitmaps, the
     // stamps), made on the calling thread before the bands start.
     void Prepare(const DrawList& list);
+    // The frame's bands of rows (bandsOf_'s first bandsUsed_), from its prepared items.
+    void CutBands();
     bool SetUpQuad(const DrawItem& item, QuadSetup& s) const;
     // Items [from, to) of the list, clipped to the band's rows.
     void DrawItems(const DrawList& list, size_t from, size_t to, Band& band);
@@ -173,6 +169,8 @@ class SoftwareRenderer : public Renderer {
     // bands_[0] covers the whole picture (one thread, the plain path); bandsOf_ are the bands of rows.
     std::vector<Band> bands_;
     std::vector<Band> bandsOf_;
+    size_t bandsUsed_ = 0;
+    std::vector<int64_t> rowCost_;  // CutBands' cost of each row
     std::unique_ptr<Pool> pool_;
     std::vector<Prepared> prepared_;
     std::vector<QuadSetup> quads_;
