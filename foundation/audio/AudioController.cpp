@@ -216,6 +216,13 @@ void AudioController::CollectAudioSource(std::string_view name, AudioSource* sou
         Holder(CollectedSourceParent, "CollectedSourceParent", false);
     }
     if (!source) return;
+    // A copy stopped before its end is over: its wait must not pool it a second time, perhaps while it
+    // plays the next sound.
+    for (EndWait& wait : endWaits_)
+        if (!wait.over && wait.source.Get() == source) {
+            wait.over = true;
+            --endWaitsLeft_;
+        }
     Transform& t = source->GetGameObject().GetTransform();
     t.SetParent(&CollectedSourceParent->GetTransform(), false);
     ResetLocal(t);

@@ -215,6 +215,35 @@ TEST_F(AudioControllerTest, SoundsAreCountedAgainAfterEverySoundWasStoppedOrForg
     EXPECT_EQ(Audio()->PlayingCount("Common_Coin"), 0);
 }
 
+// A sound stopped before its end goes back to the pool once, and its end, when it comes, leaves alone the
+// next sound played on its source.
+TEST_F(AudioControllerTest, AStoppedSoundIsPooledOnceAndItsEndLeavesTheNextSoundOnItsSource) {
+    for (const bool all : {true, false}) {
+        lf::Engine::Reset();
+        backend = lf::AudioSystem::UseNullBackend();
+        WriteContent();
+        Audio()->SoundPlay("Common_Coin", nullptr, false, 0, true, 1);  // over on the fourth frame
+        Step(1, kDt);
+        if (all)
+            Audio()->SoundAllStop();
+        else
+            Audio()->SoundStop("Common_Coin", nullptr);
+        ASSERT_EQ(Audio()->emptySourceList.size(), 1u) << all;
+        lf::AudioSource* source = Audio()->emptySourceList.front().Get();
+        Step(1, kDt);
+        Audio()->SoundPlay("Battle_TowerBuild", nullptr, false, 0, true, 1);
+        ASSERT_TRUE(Audio()->emptySourceList.empty()) << all;
+        // The coin's end passes; the tower's sound plays on its source until its own.
+        Step(3, kDt);
+        EXPECT_TRUE(Audio()->emptySourceList.empty()) << all;
+        EXPECT_TRUE(source->GetGameObject().ActiveSelf()) << all;
+        EXPECT_EQ(Audio()->PlayingCount("Battle_TowerBuild"), 1) << all;
+        Step(1, kDt);
+        EXPECT_EQ(Audio()->PlayingCount("Battle_TowerBuild"), 0) << all;
+        EXPECT_EQ(Audio()->emptySourceList.size(), 1u) << all;
+    }
+}
+
 TEST_F(AudioControllerTest, PausingAllSoundsStretchesTheEndWaitAndRefusesNewSounds) {
     Audio()->SoundPlay(AudioName::Common_Coin, nullptr, false, 0, true, 1);
     Step(2, kDt);
