@@ -198,6 +198,12 @@ struct Scaled {
 struct Both : Counted, Scaled {
     int Id() const override { return 3; }
 };
+// A whole of plain bases, its second at an offset: the sanitizer checks the object that a method pointer
+// of a polymorphic whole adjusts to as if it were the whole, though the call is sound.
+struct Ahead {
+    int ahead = 0;
+};
+struct Pair : Ahead, Scaled {};
 
 TEST_F(GameEventTest, ABoundMethodIsCalledOnItsObjectThroughEveryCopy) {
     Both both;
@@ -208,7 +214,9 @@ TEST_F(GameEventTest, ABoundMethodIsCalledOnItsObjectThroughEveryCopy) {
     EXPECT_EQ(id(), 3);  // the override
     EXPECT_EQ(times(4), 20);
     // A method of the second base taken as a method of the whole carries the offset of that base.
-    const Delegate<int(int)> whole(&both, static_cast<int (Both::*)(int)>(&Scaled::Times));
+    Pair pair;
+    pair.scale = 5;
+    const Delegate<int(int)> whole(&pair, static_cast<int (Pair::*)(int)>(&Scaled::Times));
     EXPECT_EQ(whole(3), 15);
     std::string out;
     into(out, "x");
